@@ -1,0 +1,25 @@
+# Source files are picked up by folder so that each area can grow on its own.
+#
+# The core (common, store, sibling, and every folder named "logic") must not
+# depend on QtWidgets; everything else under src/ is window code.
+
+function(quelt_collect_sources out_core out_windows)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+  set(core)
+  set(windows)
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${f})
+    if(rel MATCHES "^(app|programs)/")
+      continue()
+    elseif(rel MATCHES "(^|/)ui/")
+      list(APPEND windows ${f})
+    elseif(rel MATCHES "^(common|store|sibling)/" OR rel MATCHES "(^|/)logic/")
+      list(APPEND core ${f})
+    else()
+      list(APPEND windows ${f})
+    endif()
+  endforeach()
+  set(${out_core} ${core} PARENT_SCOPE)
+  set(${out_windows} ${windows} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,55 @@
+#include "common/interaccionusuario.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+namespace quelt {
+namespace {
+
+class InteraccionSilenciosa final : public InteraccionUsuario {
+ public:
+  Respuesta mostrarMensaje(const PeticionMensaje& peticion) override {
+    qInfo().noquote() << peticion.titulo << ':' << peticion.texto;
+    return peticion.porDefecto;
+  }
+  QString elegirFichero(const PeticionFichero&) override { return {}; }
+  QString elegirCarpeta(const PeticionCarpeta&) override { return {}; }
+};
+
+std::unique_ptr<InteraccionUsuario>& servicioActual() {
+  static std::unique_ptr<InteraccionUsuario> servicio = std::make_unique<InteraccionSilenciosa>();
+  return servicio;
+}
+
+QString& tituloGuardado() {
+  static QString titulo;
+  return titulo;
+}
+
+}  // namespace
+
+InteraccionUsuario& interaccion() { return *servicioActual(); }
+
+std::unique_ptr<InteraccionUsuario> instalarInteraccion(std::unique_ptr<InteraccionUsuario> servicio) {
+  if (!servicio) servicio = std::make_unique<InteraccionSilenciosa>();
+  servicioActual().swap(servicio);
+  return servicio;
+}
+
+QString tituloAplicacion() {
+  if (!tituloGuardado().isEmpty()) return tituloGuardado();
+  return QCoreApplication::applicationName();
+}
+
+void establecerTituloAplicacion(const QString& titulo) { tituloGuardado() = titulo; }
+
+void informar(const QString& titulo, const QString& texto, Icono icono) {
+  interaccion().mostrarMensaje({titulo, texto, icono, Botones::Aceptar, Respuesta::Aceptar});
+}
+
+Respuesta preguntar(const QString& titulo, const QString& texto, Botones botones,
+                    Respuesta porDefecto, Icono icono) {
+  return interaccion().mostrarMensaje({titulo, texto, icono, botones, porDefecto});
+}
+
+}  // namespace quelt

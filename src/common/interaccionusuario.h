@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace quelt {
+
+// Every message box, question and file or folder dialog of the program goes
+// through this service, so that tests can record what would be shown and
+// script the answers instead of waiting for a person.
+
+enum class Icono { Ninguno, Informacion, Exclamacion, Pregunta, Critico };
+
+enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar };
+
+enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar };
+
+struct PeticionMensaje {
+  QString titulo;  // empty: the application's own title
+  QString texto;
+  Icono icono = Icono::Ninguno;
+  Botones botones = Botones::Aceptar;
+  Respuesta porDefecto = Respuesta::Aceptar;
+};
+
+enum class TipoDialogoFichero { Abrir, Guardar };
+
+struct PeticionFichero {
+  TipoDialogoFichero tipo = TipoDialogoFichero::Abrir;
+  QString titulo;
+  QString carpetaInicial;
+  QString nombreInicial;
+  QStringList filtros;  // "Descripción (*.ext)"
+};
+
+struct PeticionCarpeta {
+  QString titulo;
+  QString carpetaInicial;
+};
+
+class InteraccionUsuario {
+ public:
+  virtual ~InteraccionUsuario() = default;
+
+  virtual Respuesta mostrarMensaje(const PeticionMensaje& peticion) = 0;
+  // Returns the chosen path, or an empty text when the user cancels.
+  virtual QString elegirFichero(const PeticionFichero& peticion) = 0;
+  virtual QString elegirCarpeta(const PeticionCarpeta& peticion) = 0;
+};
+
+// The service in force. Without one installed, a silent service answers
+// every question with its default (and writes the text to the log).
+InteraccionUsuario& interaccion();
+
+// Installs a service and returns the one it replaces.
+std::unique_ptr<InteraccionUsuario> instalarInteraccion(std::unique_ptr<InteraccionUsuario> servicio);
+
+// The title used when a message asks for the application's own title.
+QString tituloAplicacion();
+void establecerTituloAplicacion(const QString& titulo);
+
+// Shorthands for the common cases.
+void informar(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
+Respuesta preguntar(const QString& titulo, const QString& texto,
+                    Botones botones = Botones::SiNo, Respuesta porDefecto = Respuesta::Si,
+                    Icono icono = Icono::Pregunta);
+
+}  // namespace quelt

@@ -1,0 +1,78 @@
+#include "shell/ui/interaccionqt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace quelt {
+namespace {
+
+QMessageBox::StandardButtons botonesQt(Botones botones) {
+  switch (botones) {
+    case Botones::Aceptar: return QMessageBox::Ok;
+    case Botones::AceptarCancelar: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Botones::SiNo: return QMessageBox::Yes | QMessageBox::No;
+    case Botones::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Botones::ReintentarCancelar: return QMessageBox::Retry | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton botonQt(Respuesta r) {
+  switch (r) {
+    case Respuesta::Aceptar: return QMessageBox::Ok;
+    case Respuesta::Cancelar: return QMessageBox::Cancel;
+    case Respuesta::Si: return QMessageBox::Yes;
+    case Respuesta::No: return QMessageBox::No;
+    case Respuesta::Reintentar: return QMessageBox::Retry;
+  }
+  return QMessageBox::Ok;
+}
+
+Respuesta respuestaDe(int boton, Respuesta porDefecto) {
+  switch (boton) {
+    case QMessageBox::Ok: return Respuesta::Aceptar;
+    case QMessageBox::Cancel: return Respuesta::Cancelar;
+    case QMessageBox::Yes: return Respuesta::Si;
+    case QMessageBox::No: return Respuesta::No;
+    case QMessageBox::Retry: return Respuesta::Reintentar;
+    default: return porDefecto;
+  }
+}
+
+QMessageBox::Icon iconoQt(Icono icono) {
+  switch (icono) {
+    case Icono::Ninguno: return QMessageBox::NoIcon;
+    case Icono::Informacion: return QMessageBox::Information;
+    case Icono::Exclamacion: return QMessageBox::Warning;
+    case Icono::Pregunta: return QMessageBox::Question;
+    case Icono::Critico: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Respuesta InteraccionQt::mostrarMensaje(const PeticionMensaje& p) {
+  QMessageBox caja(iconoQt(p.icono), p.titulo.isEmpty() ? tituloAplicacion() : p.titulo, p.texto,
+                   botonesQt(p.botones), QApplication::activeWindow());
+  caja.setDefaultButton(botonQt(p.porDefecto));
+  // Closing the box with its close button counts as its escape answer.
+  const int boton = caja.exec();
+  return respuestaDe(boton, p.botones == Botones::Aceptar ? Respuesta::Aceptar : Respuesta::Cancelar);
+}
+
+QString InteraccionQt::elegirFichero(const PeticionFichero& p) {
+  const QString inicio = QDir(p.carpetaInicial).filePath(p.nombreInicial);
+  const QString filtro = p.filtros.join(QStringLiteral(";;"));
+  if (p.tipo == TipoDialogoFichero::Guardar)
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, inicio, filtro);
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), p.titulo, inicio, filtro);
+}
+
+QString InteraccionQt::elegirCarpeta(const PeticionCarpeta& p) {
+  return QFileDialog::getExistingDirectory(QApplication::activeWindow(), p.titulo, p.carpetaInicial);
+}
+
+}  // namespace quelt

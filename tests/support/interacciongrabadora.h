@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/interaccionusuario.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+
+namespace quelt::pruebas {
+
+// A user-interaction service for tests: records every message and dialog and
+// answers from a script (or with each request's default when the script is
+// empty). Installed for the lifetime of the object.
+class InteraccionGrabadora final : public InteraccionUsuario {
+ public:
+  InteraccionGrabadora();
+  ~InteraccionGrabadora() override;
+
+  InteraccionGrabadora(const InteraccionGrabadora&) = delete;
+  InteraccionGrabadora& operator=(const InteraccionGrabadora&) = delete;
+
+  Respuesta mostrarMensaje(const PeticionMensaje& peticion) override;
+  QString elegirFichero(const PeticionFichero& peticion) override;
+  QString elegirCarpeta(const PeticionCarpeta& peticion) override;
+
+  // Scripted answers, consumed in order.
+  void responder(Respuesta r) { respuestas_.push_back(r); }
+  void responderFichero(const QString& ruta) { ficheros_.push_back(ruta); }
+  void responderCarpeta(const QString& ruta) { carpetas_.push_back(ruta); }
+
+  const QList<PeticionMensaje>& mensajes() const { return mensajes_; }
+  const QList<PeticionFichero>& peticionesFichero() const { return peticionesFichero_; }
+  const QList<PeticionCarpeta>& peticionesCarpeta() const { return peticionesCarpeta_; }
+  QStringList textos() const;
+  QStringList titulos() const;
+  void limpiar();
+
+ private:
+  std::unique_ptr<InteraccionUsuario> anterior_;
+  std::deque<Respuesta> respuestas_;
+  std::deque<QString> ficheros_;
+  std::deque<QString> carpetas_;
+  QList<PeticionMensaje> mensajes_;
+  QList<PeticionFichero> peticionesFichero_;
+  QList<PeticionCarpeta> peticionesCarpeta_;
+};
+
+}  // namespace quelt::pruebas
