@@ -1,4 +1,5 @@
 #include "common/rutas.h"
+#include "impresionqt.h"
 #include "interacciongrabadora.h"
 
 #include <QDateTime>
