@@ -29,6 +29,17 @@ struct CasoLectura {
   qint64 centimos;
 };
 
+using Lector = Moneda (*)(const QString&, const QString&);
+
+void comprobarLecturas(Lector leer, const std::vector<CasoLectura>& casos) {
+  pruebas::InteraccionGrabadora grabadora;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.texto.toStdString() + " " + caso.unidad.toStdString());
+    EXPECT_EQ(leer(caso.texto, caso.unidad).centimos(), caso.centimos);
+  }
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
 }  // namespace
 
 TEST(Importes, UnImporteSeEscribeEnSusTresFormas) {
@@ -81,12 +92,7 @@ TEST(Importes, LaFormaDeBaseDeDatosSeLeeRedondeandoALaUnidad) {
       {u"-0.5"_s, u"P"_s, -100},
       {u"922337203685477.99"_s, u"E"_s, 92233720368547799},
   };
-  pruebas::InteraccionGrabadora grabadora;
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.texto.toStdString() + " " + caso.unidad.toStdString());
-    EXPECT_EQ(curBAS_VAL(caso.texto, caso.unidad).centimos(), caso.centimos);
-  }
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  comprobarLecturas(curBAS_VAL, casos);
 }
 
 TEST(Importes, LaFormaDePantallaSeLeeConComaDecimalYPuntosDeMiles) {
@@ -102,12 +108,7 @@ TEST(Importes, LaFormaDePantallaSeLeeConComaDecimalYPuntosDeMiles) {
       {u"-0,004"_s, u"E"_s, 0},
       {u"1.234,5"_s, u"P"_s, 123500},
   };
-  pruebas::InteraccionGrabadora grabadora;
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.texto.toStdString() + " " + caso.unidad.toStdString());
-    EXPECT_EQ(curPAN_VAL(caso.texto, caso.unidad).centimos(), caso.centimos);
-  }
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  comprobarLecturas(curPAN_VAL, casos);
 }
 
 TEST(Importes, CadaFormaLeidaYEscritaDevuelveElMismoImporte) {

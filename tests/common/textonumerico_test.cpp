@@ -1,10 +1,9 @@
 #include "common/textonumerico.h"
-#include "impresionqt.h"
+#include "casostexto.h"
 #include "interacciongrabadora.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 using namespace quelt;
@@ -23,12 +22,6 @@ void comprobarPartes(const Partes& obtenidas, const Partes& esperadas) {
   EXPECT_EQ(obtenidas.entero, esperadas.entero);
   EXPECT_EQ(obtenidas.fraccion, esperadas.fraccion);
 }
-
-struct CasoTexto {
-  const char* operacion;
-  std::function<QString()> llamada;
-  QString esperado;
-};
 
 }  // namespace
 
@@ -73,7 +66,7 @@ TEST(TextoNumerico, TrocearAdivinandoElSeparador) {
 }
 
 TEST(TextoNumerico, AyudasDeCifrasYTextos) {
-  const std::vector<CasoTexto> casos = {
+  const std::vector<pruebas::CasoTexto> casos = {
       {"redondear", [] { return strRedondearDecimales(u"567"_s, 2); }, u"0.57"_s},
       {"redondear", [] { return strRedondearDecimales(u"996"_s, 2); }, u"1"_s},
       {"redondear", [] { return strRedondearDecimales(u"9949"_s, 2); }, u"0.99"_s},
@@ -111,12 +104,7 @@ TEST(TextoNumerico, AyudasDeCifrasYTextos) {
       {"potencia", [] { return QString::number(lngPotencia(2, 0)); }, u"1"_s},
       {"potencia", [] { return QString::number(lngPotencia(10, -1)); }, u"0"_s},
   };
-  pruebas::InteraccionGrabadora grabadora;
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(std::string(caso.operacion) + " -> " + caso.esperado.toStdString());
-    EXPECT_EQ(caso.llamada(), caso.esperado);
-  }
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  pruebas::comprobarTextos(casos);
 }
 
 TEST(TextoNumerico, RedondearUnaFraccionQueNoSonCifrasAvisa) {
