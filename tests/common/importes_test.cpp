@@ -29,7 +29,7 @@ struct CasoLectura {
   qint64 centimos;
 };
 
-using Lector = Moneda (*)(const QString&, const QString&);
+using Lector = Moneda (*)(const QString&, QStringView);
 
 void comprobarLecturas(Lector leer, const std::vector<CasoLectura>& casos) {
   pruebas::InteraccionGrabadora grabadora;
