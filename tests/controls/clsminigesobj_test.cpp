@@ -1,6 +1,8 @@
 #include "common/clsminigesobj.h"
 #include "interacciongrabadora.h"
 
+#include "textoqt.h"
+
 #include <gtest/gtest.h>
 
 using namespace quelt;

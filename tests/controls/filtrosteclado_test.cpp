@@ -1,5 +1,7 @@
 #include "common/filtrosteclado.h"
 
+#include "textoqt.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
