@@ -89,12 +89,15 @@ bool BaseBloqueos::booAbrir(const QString& rutaNativa) {
   const QFileInfo info(rutaNativa);
   if (!info.isFile() || soloLectura(info)) return false;
   conexion_ = nuevoNombreConexion();
-  QSqlDatabase bd = conectar(conexion_, rutaNativa, "rw");
-  // A write transaction proves the file can be written; the query proves
-  // it is a lock database.
-  const bool valida = bd.open() && ejecutar(bd, QStringLiteral("BEGIN IMMEDIATE")) &&
-                      ejecutar(bd, QStringLiteral("ROLLBACK")) &&
-                      ejecutar(bd, QStringLiteral("SELECT OBJETO, VALOR, USUARIO FROM BLOQUEOS LIMIT 0"));
+  bool valida = false;
+  {
+    QSqlDatabase bd = conectar(conexion_, rutaNativa, "rw");
+    // A write transaction proves the file can be written; the query proves
+    // it is a lock database.
+    valida = bd.open() && ejecutar(bd, QStringLiteral("BEGIN IMMEDIATE")) &&
+             ejecutar(bd, QStringLiteral("ROLLBACK")) &&
+             ejecutar(bd, QStringLiteral("SELECT OBJETO, VALOR, USUARIO FROM BLOQUEOS LIMIT 0"));
+  }
   if (!valida) Cerrar();
   return valida;
 }
