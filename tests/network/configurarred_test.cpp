@@ -72,7 +72,9 @@ TEST_F(ConfigurarRedInicio, UnaBaseDeBloqueosInservibleSeAvisaYElProgramaSigue) 
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("GENERAL/100")});
     EXPECT_FALSE(gestor->booBloquear(QStringLiteral("DECL"), QStringLiteral("1")));
     // Nothing is made in place of a missing database, nothing foreign is changed.
-    if (c.base == Base::Ausente) EXPECT_FALSE(QFile::exists(base));
+    if (c.base == Base::Ausente) {
+      EXPECT_FALSE(QFile::exists(base));
+    }
     if (c.base == Base::Ajena) {
       QFile f(base);
       ASSERT_TRUE(f.open(QIODevice::ReadOnly));

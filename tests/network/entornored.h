@@ -6,10 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+#include "imprimirqt.h"
 
 namespace quelt::pruebas {
 

@@ -127,8 +127,9 @@ TEST_F(GestorRed, UnConflictoSeResuelveSegunSiElTitularVive) {
     const QString titular = QString::fromUtf8(c.nombre);
     const QString fichero = nativa(usuarios()) + u'/' + titular;
     BloqueoFichero retenido;
-    if (c.titular == Titular::Retenido)
+    if (c.titular == Titular::Retenido) {
       ASSERT_EQ(retenido.tomar(fichero, BloqueoFichero::Modo::Exclusivo, true), BloqueoFichero::Resultado::Tomado);
+    }
     if (c.titular == Titular::FicheroSuelto) {
       QFile f(fichero);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -148,13 +149,17 @@ TEST_F(GestorRed, UnConflictoSeResuelveSegunSiElTitularVive) {
       // Every row of the dead holder is gone, and its slot file too.
       EXPECT_EQ(filas(), QStringList{fila(QStringLiteral("DECL"), QStringLiteral("A"), *gestor)});
       EXPECT_EQ(gestor->strUsuarioenLinea(), QString());
-      if (c.titular != Titular::NombreAjeno) EXPECT_FALSE(QFile::exists(fichero));
+      if (c.titular != Titular::NombreAjeno) {
+        EXPECT_FALSE(QFile::exists(fichero));
+      }
     } else {
       EXPECT_EQ(gestor->strUsuarioenLinea(), titular);
       EXPECT_EQ(filas().size(), 2);
     }
     // A name that is no slot never leads to a file operation.
-    if (c.titular == Titular::NombreAjeno) EXPECT_TRUE(QFile::exists(ajeno));
+    if (c.titular == Titular::NombreAjeno) {
+      EXPECT_TRUE(QFile::exists(ajeno));
+    }
     retenido.soltar();
     gestor.reset();
     vaciarBloqueos();

@@ -99,6 +99,7 @@ bool ClsConfInstalacion::booMarcarPrimeraVezHecha() {
 
 bool ClsConfInstalacion::booInstalarArchivosRed(const QString& carpeta) {
   CursorEspera espera;
+  QStringList copiados;
   for (const QString& origen : std::as_const(archivosRed_)) {
     const QString destino = strComponerRuta(carpeta, strExtraerFichero(origen));
     // What another workstation installed is never overwritten.
@@ -111,8 +112,11 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const QString& carpeta) {
       informar(QStringLiteral("Copiar Archivo de Red"),
                fichero.errorString() + QStringLiteral("\nOrigen: ") + origen + QStringLiteral("\nDestino: ") +
                    destino);
+      // A partial set would make the folder invalid for the next attempt.
+      for (const QString& copiado : std::as_const(copiados)) QFile::remove(copiado);
       return false;
     }
+    copiados << nativaDestino;
     // Every workstation writes the shared databases.
     QFile::setPermissions(nativaDestino, QFile::permissions(nativaDestino) | QFileDevice::WriteOwner |
                                              QFileDevice::WriteUser | QFileDevice::WriteGroup);
