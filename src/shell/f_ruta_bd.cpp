@@ -1,30 +1,18 @@
 #include "shell/f_ruta_bd.h"
 
 #include "shell/f_selecdirect.h"
+#include "shell/montardialogoinstalacion.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace quelt {
 
 F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Instalación en Red"));
-  setModal(true);
-
-  auto* titulo = new QLabel(QStringLiteral("Instalación en Red"), this);
-  QFont grande = titulo->font();
-  grande.setBold(true);
-  grande.setPointSizeF(grande.pointSizeF() * 1.4);
-  titulo->setFont(grande);
-
-  auto* dibujo = new QLabel(this);
-  dibujo->setPixmap(style()->standardIcon(QStyle::SP_DirIcon).pixmap(48, 48));
-
   auto* marco = new QGroupBox(this);
   auto* explicacion =
       new QLabel(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"), marco);
@@ -54,17 +42,7 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
     reject();
   });
 
-  auto* cuerpo = new QHBoxLayout;
-  cuerpo->addWidget(dibujo, 0, Qt::AlignTop);
-  cuerpo->addWidget(marco, 1);
-  auto* pie = new QHBoxLayout;
-  pie->addStretch();
-  pie->addWidget(aceptar);
-  pie->addWidget(cancelar);
-  auto* todo = new QVBoxLayout(this);
-  todo->addWidget(titulo);
-  todo->addLayout(cuerpo);
-  todo->addLayout(pie);
+  montarDialogoInstalacion(this, QStyle::SP_DirIcon, marco, {aceptar, cancelar});
 }
 
 void F_RUTA_BD::Examinar() {

@@ -16,7 +16,19 @@ using namespace quelt::pruebas;
 
 namespace {
 
-using DialogosDeInstalacion = EntornoInstalacion;
+class DialogosDeInstalacion : public EntornoInstalacion {
+ protected:
+  // The first-run installation through the program's own dialogs, answered
+  // by the script, which must be played out in full.
+  void instalarConDialogos(const GuionModal& guion) {
+    DialogosInstalacionQt dialogos;
+    ClsConfInstalacion conf(dialogos);
+    preparar(conf);
+    EXPECT_TRUE(conf.booCompletarInstalacion());
+    EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+    EXPECT_EQ(guion.pasosSinUsar(), 0);
+  }
+};
 
 template <typename T>
 T* hijo(QWidget* dialogo, const char* nombre) {
@@ -48,14 +60,8 @@ TEST_F(DialogosDeInstalacion, UnaInstalacionEnRedPorLosDialogos) {
                       EXPECT_EQ(hijo<QLineEdit>(d, "txtRuta")->text(), carpeta);
                       hijo<QPushButton>(d, "cmdAceptar")->click();
                     }});
-  DialogosInstalacionQt dialogos;
-  ClsConfInstalacion conf(dialogos);
-  preparar(conf);
+  instalarConDialogos(guion);
 
-  EXPECT_TRUE(conf.booCompletarInstalacion());
-
-  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
-  EXPECT_EQ(guion.pasosSinUsar(), 0);
   EXPECT_TRUE(seguiaAbierto);
   EXPECT_EQ(grabadora.textos(), QStringList{QStringLiteral("Debe especificar la ruta.")});
   ASSERT_EQ(grabadora.peticionesCarpeta().size(), 1);
@@ -78,14 +84,8 @@ TEST_F(DialogosDeInstalacion, CancelarLaCarpetaYCerrarElTipoAcabanEnLocal) {
                       hijo<QRadioButton>(d, "optRed")->setChecked(true);
                       qobject_cast<QDialog*>(d)->reject();
                     }});
-  DialogosInstalacionQt dialogos;
-  ClsConfInstalacion conf(dialogos);
-  preparar(conf);
+  instalarConDialogos(guion);
 
-  EXPECT_TRUE(conf.booCompletarInstalacion());
-
-  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
-  EXPECT_EQ(guion.pasosSinUsar(), 0);
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
   EXPECT_EQ(leerIni("TipoInstalacion"), QStringLiteral("LOCAL"));
   EXPECT_EQ(leerIni("CarpetaRed"), QString());
