@@ -18,6 +18,13 @@ bool SecuenciaArranque::sustituir(const QString& nombre, Accion accion) {
   return false;
 }
 
+SecuenciaArranque::Accion SecuenciaArranque::accion(const QString& nombre) const {
+  for (const Paso& paso : pasos_) {
+    if (paso.nombre == nombre) return paso.accion;
+  }
+  return {};
+}
+
 QStringList SecuenciaArranque::nombres() const {
   QStringList lista;
   for (const Paso& paso : pasos_) lista << paso.nombre;
@@ -59,6 +66,7 @@ void SecuenciaArranque::liberar() {
     // another one (or fails) never runs twice.
     Pendiente ultimo = std::move(pendientes_.back());
     pendientes_.pop_back();
+    if (observador_) observador_(ultimo.nombre);
     try {
       if (ultimo.liberacion) ultimo.liberacion();
     } catch (const std::exception&) {

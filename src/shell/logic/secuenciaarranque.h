@@ -32,6 +32,8 @@ class SecuenciaArranque {
   void agregar(Paso paso);
   // Replaces the work of a step; false when there is no step of that name.
   bool sustituir(const QString& nombre, Accion accion);
+  // The work of a step (empty when there is no step of that name).
+  Accion accion(const QString& nombre) const;
   QStringList nombres() const;
 
   void establecerAnuncio(Anuncio anuncio) { anuncio_ = std::move(anuncio); }
@@ -56,6 +58,10 @@ class SecuenciaArranque {
   // once; safe to call again.
   void liberar();
   QStringList pendientesDeLiberar() const;
+  // Told the name of each release as it runs.
+  void establecerObservadorLiberacion(std::function<void(const QString&)> observador) {
+    observador_ = std::move(observador);
+  }
 
  private:
   struct Pendiente {
@@ -66,6 +72,7 @@ class SecuenciaArranque {
   std::vector<Paso> pasos_;
   std::vector<Pendiente> pendientes_;
   Anuncio anuncio_;
+  std::function<void(const QString&)> observador_;
   QString tituloError_;
   bool fallido_ = false;
   QString pasoFallido_;
