@@ -10,10 +10,10 @@ namespace {
 // ten-thousandths, kept so that stored values stay interchangeable).
 constexpr qint64 kEnteroMaximo = 922337203685477;
 
-qint16 decimalesDe(const QString& unidad) { return unidad == kUnidadEuros ? 2 : 0; }
+qint16 decimalesDe(QStringView unidad) { return unidad == kUnidadEuros ? 2 : 0; }
 
 // The amount rounded to the unit's decimals, as database-form text.
-QString formaBaseDatos(Moneda importe, const QString& unidad) {
+QString formaBaseDatos(Moneda importe, QStringView unidad) {
   const qint64 c = importe.centimos();
   const bool negativo = c < 0;
   const quint64 magnitud = negativo ? 0 - static_cast<quint64>(c) : static_cast<quint64>(c);
@@ -35,7 +35,7 @@ QString formaBaseDatos(Moneda importe, const QString& unidad) {
 }  // namespace
 
 Moneda curCrearCurrency(const QString& signo, const QString& entero, const QString& fraccion,
-                        const QString& unidad) {
+                        QStringView unidad) {
   const qint16 decimales = decimalesDe(unidad);
   qint64 centimos = 0;
   const QString e = entero.trimmed();
@@ -87,29 +87,29 @@ QString strFormalizarValorBaseDatos(const QString& texto) {
   return QStringLiteral("0");
 }
 
-Moneda curBAS_VAL(const QString& texto, const QString& unidad) {
+Moneda curBAS_VAL(const QString& texto, QStringView unidad) {
   QString signo, entero, fraccion;
   voidTrocearNumero(strFormalizarValorBaseDatos(texto), signo, entero, fraccion, QStringLiteral("."));
   return curCrearCurrency(signo, entero, fraccion, unidad);
 }
 
-Moneda curPAN_VAL(const QString& texto, const QString& unidad) {
+Moneda curPAN_VAL(const QString& texto, QStringView unidad) {
   QString signo, entero, fraccion;
   voidTrocearNumero(texto, signo, entero, fraccion, QStringLiteral(","));
   return curCrearCurrency(signo, entero, fraccion, unidad);
 }
 
-QString strCurrencyVAL_BAS(Moneda importe, const QString& unidad) {
+QString strCurrencyVAL_BAS(Moneda importe, QStringView unidad) {
   return formaBaseDatos(importe, unidad);
 }
 
-QString strCurrencyVAL_PAN(Moneda importe, const QString& unidad) {
+QString strCurrencyVAL_PAN(Moneda importe, QStringView unidad) {
   QString signo, entero, fraccion;
   voidTrocearNumero(formaBaseDatos(importe, unidad), signo, entero, fraccion, QStringLiteral("."));
   return StrValorPantalla(signo, entero, fraccion, decimalesDe(unidad), true);
 }
 
-QString strCurrencyVAL_FIC(Moneda importe, const QString& unidad) {
+QString strCurrencyVAL_FIC(Moneda importe, QStringView unidad) {
   QString texto = strCurrencyVAL_PAN(importe, unidad);
   for (const QChar c : {u' ', u',', u'.', u'-', u'+'}) texto.remove(c);
   return texto.isEmpty() ? QStringLiteral("0") : texto;

@@ -3,6 +3,7 @@
 #include "common/moneda.h"
 
 #include <QString>
+#include <QStringView>
 
 namespace quelt {
 
@@ -19,17 +20,18 @@ namespace quelt {
 // beyond the range of the amounts show an overflow in the module's error box
 // and keep only their rounded fraction.
 
-inline const QString kUnidadEuros = QStringLiteral("E");
+inline constexpr QStringView kUnidadEuros = u"E";
+inline constexpr QStringView kUnidadPesetas = u"P";
 
 // Amount from a database-form text (also "12,5": the last non-digit is the
 // decimal separator).
-Moneda curBAS_VAL(const QString& texto, const QString& unidad = kUnidadEuros);
+Moneda curBAS_VAL(const QString& texto, QStringView unidad = kUnidadEuros);
 // Amount from a screen-form text: sign from a leading "+" or "-", the last
 // "," is the decimal separator, every other non-digit is ignored.
-Moneda curPAN_VAL(const QString& texto, const QString& unidad = kUnidadEuros);
-QString strCurrencyVAL_BAS(Moneda importe, const QString& unidad = kUnidadEuros);
-QString strCurrencyVAL_PAN(Moneda importe, const QString& unidad = kUnidadEuros);
-QString strCurrencyVAL_FIC(Moneda importe, const QString& unidad = kUnidadEuros);
+Moneda curPAN_VAL(const QString& texto, QStringView unidad = kUnidadEuros);
+QString strCurrencyVAL_BAS(Moneda importe, QStringView unidad = kUnidadEuros);
+QString strCurrencyVAL_PAN(Moneda importe, QStringView unidad = kUnidadEuros);
+QString strCurrencyVAL_FIC(Moneda importe, QStringView unidad = kUnidadEuros);
 
 // The database form of a number text: "+007,500" gives "7.5", "-0,00" "0".
 QString strFormalizarValorBaseDatos(const QString& texto);
@@ -37,6 +39,6 @@ QString strFormalizarValorBaseDatos(const QString& texto);
 // Amount from parts (as voidTrocearNumero gives them), the fraction rounded
 // to the unit's decimals.
 Moneda curCrearCurrency(const QString& signo, const QString& entero, const QString& fraccion,
-                        const QString& unidad = kUnidadEuros);
+                        QStringView unidad = kUnidadEuros);
 
 }  // namespace quelt

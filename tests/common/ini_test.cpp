@@ -1,5 +1,6 @@
 #include "common/ini.h"
 #include "common/rutas.h"
+#include "impresionqt.h"
 #include "interacciongrabadora.h"
 
 #include <QDir>

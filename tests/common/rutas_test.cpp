@@ -1,4 +1,5 @@
 #include "common/rutas.h"
+#include "casostexto.h"
 #include "interacciongrabadora.h"
 
 #include <QDateTime>
@@ -9,19 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CasoTexto {
-  const char* operacion;
-  std::function<QString()> llamada;
-  QString esperado;
-};
 
 void escribir(const QString& nativa, const QByteArray& contenido) {
   QDir().mkpath(QFileInfo(nativa).path());
@@ -48,7 +42,7 @@ class RutasEnDisco : public ::testing::Test {
 }  // namespace
 
 TEST(RutasTexto, ComponenYSeparanRutasConLaBarraInversa) {
-  const std::vector<CasoTexto> casos = {
+  const std::vector<pruebas::CasoTexto> casos = {
       {"componer", [] { return strComponerRuta(uR"(C:\DATOS)"_s, u"F.MDB"_s); }, uR"(C:\DATOS\F.MDB)"_s},
       {"componer", [] { return strComponerRuta(uR"(C:\DATOS\)"_s, uR"(\F.MDB)"_s); }, uR"(C:\DATOS\F.MDB)"_s},
       {"componer", [] { return strComponerRuta(u""_s, u" F.MDB "_s); }, u"F.MDB"_s},
@@ -75,12 +69,7 @@ TEST(RutasTexto, ComponenYSeparanRutasConLaBarraInversa) {
       {"buscar", [] { return QString::number(strBurcarCaracterDesdeElFinal(u"abc"_s, u"C"_s)); }, u"0"_s},
       {"buscar", [] { return QString::number(strBurcarCaracterDesdeElFinal(u"abc"_s, u""_s)); }, u"0"_s},
   };
-  pruebas::InteraccionGrabadora grabadora;
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(std::string(caso.operacion) + " -> " + caso.esperado.toStdString());
-    EXPECT_EQ(caso.llamada(), caso.esperado);
-  }
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  pruebas::comprobarTextos(casos);
 }
 
 TEST(RutasFrontera, ConvierteEntreRutasDelProgramaYDelSistema) {
