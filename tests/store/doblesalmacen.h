@@ -9,7 +9,7 @@
 #include <QString>
 
 #include <memory>
-#include <tuple>
+#include <ostream>
 
 namespace quelt::pruebas {
 
@@ -63,3 +63,6 @@ class ServiciosPrueba final : public ServiciosAlmacen {
 };
 
 }  // namespace quelt::pruebas
+
+// Readable texts in the failures of the tests.
+inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
