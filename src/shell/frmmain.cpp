@@ -46,16 +46,17 @@ void frmMain::Mostrar() {
 void frmMain::Descargar() {
   descargandoDesdeCodigo_ = true;
   area_->closeAllSubWindows();
-  close();
+  // Inside the user's close the window goes when that close is accepted.
+  if (!cerrandoPorUsuario_) close();
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
   if (!descargandoDesdeCodigo_) {
     // Closed by the user: the whole program ends, through the same command
     // as the menu's.
-    evento->ignore();
+    cerrandoPorUsuario_ = true;
     boundary_.Ejecutar(QStringLiteral("SALIR"), QString());
-    return;
+    cerrandoPorUsuario_ = false;
   }
   evento->accept();
 }

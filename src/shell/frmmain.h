@@ -56,6 +56,7 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   int estado_ = 0;
   bool cargada_ = false;
   bool descargandoDesdeCodigo_ = false;
+  bool cerrandoPorUsuario_ = false;
   QHash<Clave, QAction*> acciones_;
   QHash<Clave, QString> tags_;
 };
