@@ -183,7 +183,7 @@ TEST_F(ArranqueTest, UnArranqueCompletoMuestraLaVentanaYSalirLoLiberaTodoAlReves
   VentanaFalsa& v = *ventanas_.ventana;
   EXPECT_EQ(v.titulo, QStringLiteral("Sociedades ") + arranque_->app().objBoundaryMain->strMensajeVersion());
   EXPECT_TRUE(v.menus.value({QStringLiteral("mnuIdioma"), 1}).marcado);
-  EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 9}).caption, QStringLiteral("&Irten"));
+  EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 9}).caption, QStringLiteral("&Irten _"));
 
   // While it runs, the program folder is taken.
   InstanciaUnica otra(carpeta_.filePath(QStringLiteral("QUELT_2003.lck")));
