@@ -73,7 +73,7 @@ class ArranqueTest : public ::testing::Test {
   // fails (or throws).
   void preparar(const QString& fallo = {}, bool lanzar = false) {
     arranque_ = std::make_unique<Arranque>(
-        Arranque::Entorno{&aviso_, &ventanas_, [this] { registro_(QStringLiteral("fin")); }});
+        Arranque::Entorno{&aviso_, &ventanas_, nullptr, [this] { registro_(QStringLiteral("fin")); }});
     SecuenciaArranque& s = arranque_->secuencia();
     for (const QString& n : s.nombres()) {
       const SecuenciaArranque::Accion original = s.accion(n);
