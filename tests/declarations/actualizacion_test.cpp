@@ -1,6 +1,6 @@
 #include "common/rutas.h"
 #include "declarations/logic/actualizaciondeclaracion.h"
-#include "declarations/logic/bloqueofichero.h"
+#include "declarations/logic/bloqueodeclaracion.h"
 #include "declarations/logic/versiondeclaracion.h"
 #include "fixturedeclaraciones.h"
 #include "interacciongrabadora.h"
@@ -158,7 +158,7 @@ TEST_F(Actualizacion, LoQueNoSePuedeActualizarSeRechazaSinTocarLaDeclaracion) {
 TEST_F(Actualizacion, UnaDeclaracionAbiertaEnOtroSitioNoSeToca) {
   preparar();
   crearDeclaracion(ruta_, 7, u"B01"_s, u"Abierta"_s);
-  BloqueoFichero otro;
+  BloqueoDeclaracion otro;
   ASSERT_TRUE(otro.booBloquear(ruta_));
   const QByteArray antes = contenido(ruta_);
   EXPECT_FALSE(comprobar());

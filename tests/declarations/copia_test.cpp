@@ -1,10 +1,9 @@
 #include "common/rutas.h"
-#include "declarations/logic/bloqueofichero.h"
+#include "declarations/logic/bloqueodeclaracion.h"
 #include "declarations/logic/copiadeclaracion.h"
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "fixturedeclaraciones.h"
 #include "interacciongrabadora.h"
-#include "sibling/registrodatos.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +71,7 @@ TEST_F(Copia, ConDestinoPreguntaMostrandoAmbasYObedece) {
 
 TEST_F(Copia, UnaDeclaracionAbiertaNoSeReemplaza) {
   crearDeclaracion(esc_.nativa(u"destino/A.S03"_s), 8, u"D02"_s, u"Destino"_s);
-  BloqueoFichero abierta;
+  BloqueoDeclaracion abierta;
   ASSERT_TRUE(abierta.booBloquear(esc_.nativa(u"destino/A.S03"_s)));
   EXPECT_TRUE(copiar());
   ASSERT_EQ(ui_.mensajes().size(), 1);
@@ -137,8 +136,8 @@ TEST(FicherosDeclaracion, SoloSeOfrecenLasDeclaracionesLegibles) {
   QDir().mkpath(c + u"CARPETA.S03"_s);
 
   QStringList nombres;
-  for (const RegistroPtr& e : colLeerImportables(esc.programa(u"disco"_s), *esc.actual))
-    nombres << e->strValor(u"FICHERO"_s) + u'=' + e->strValor(u"NOMBRE"_s);
+  for (const auto& e : colLeerImportables(esc.programa(u"disco"_s), *esc.actual))
+    nombres << e->strFichero + u'=' + e->strNombre;
   EXPECT_EQ(nombres, (QStringList{u"antigua.s03=Antigua"_s, u"BUENA.S03=Buena"_s, u"O'NEIL.S03=Comilla"_s}));
   EXPECT_TRUE(ui.mensajes().isEmpty());
 }

@@ -1,10 +1,7 @@
 #include "fixturedeclaraciones.h"
+#include "rutas.h"
 
 #include "common/rutas.h"
-#include "sibling/definicioncampo.h"
-#include "sibling/definicionregistro.h"
-#include "sibling/registrodatos.h"
-#include "sibling/tipodato.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,29 +34,8 @@ void conBase(const QString& nativa, F&& f) {
   QSqlDatabase::removeDatabase(nombre);
 }
 
-const QStringList kGrupos = {u"DECLARACIONES"_s, u"DECLARACION_NUEVA"_s, u"ESCOGER_DECLARACION"_s,
-                             u"EXPORTAR"_s, u"IMPORTAR"_s};
 
 }  // namespace
-
-QString textoMensaje(const QString& grupo, int numero) { return u"%1 %2"_s.arg(grupo).arg(numero); }
-
-DefRegistroPtr defCabecera() {
-  static DefRegistroPtr def = [] {
-    auto d = std::make_shared<DefinicionRegistro>(u"CABECERA_DECLARACION"_s, u"Cabecera"_s, u"Goiburua"_s);
-    const QStringList campos = {u"FICHERO"_s, u"TIPO_FICHERO"_s, u"TAMAÑO"_s, u"FECHA"_s, u"HORA"_s,
-                                u"NIF"_s, u"NOMBRE"_s, u"MODELO"_s, u"TIPO_MODELO"_s, u"PERIODO_INICIO"_s,
-                                u"PERIODO_FIN"_s, u"EJERCICIO"_s, u"PRINT_FECHA"_s, u"PRINT_HORA"_s,
-                                u"PRINT_TIPO"_s, u"FICHERO_ANTERIOR"_s};
-    for (const QString& c : campos) {
-      DefinicionCampo campo(c, TipoDato(c == u"TAMAÑO"_s ? u"N0"_s : u"TX"_s));
-      campo.EstablecerDescripciones(u"Descripción de "_s + c.toLower(), c.toLower());
-      d->AgregarCampo(campo);
-    }
-    return DefRegistroPtr(d);
-  }();
-  return def;
-}
 
 void ejecutarSql(const QString& nativa, const QStringList& sentencias) {
   conBase(nativa, [&](QSqlDatabase& db) {
@@ -119,13 +95,16 @@ void crearPlantilla(const QString& nativa) {
   ejecutarSql(nativa, s);
 }
 
-CatalogoPrueba::CatalogoPrueba(QString carpeta)
-    : carpeta_(std::move(carpeta)), lista_(defCabecera()->objNuevaLista()) {}
+CatalogoPrueba::CatalogoPrueba(QString carpeta) : carpeta_(std::move(carpeta)) {}
 
-RegistroPtr CatalogoPrueba::objNuevaEntrada() { return defCabecera()->objNuevoRegistro(); }
+QStringList CatalogoPrueba::ficheros() const {
+  QStringList r;
+  for (const auto& e : lista_) r << e->strFichero;
+  return r;
+}
 
-bool CatalogoPrueba::booRecuperarValores(const RegistroPtr& e, const QString& ruta) {
-  const QString r = ruta.isEmpty() ? strComponerRuta(carpeta_, e->strValor(u"FICHERO"_s)) : ruta;
+bool CatalogoPrueba::booRecuperarValores(CabeceraDeclaracion& e, const QString& ruta) {
+  const QString r = ruta.isEmpty() ? strComponerRuta(carpeta_, e.strFichero) : ruta;
   const QFileInfo info(rutaNativa(r));
   if (!info.isFile()) return false;
   bool ok = false;
@@ -135,34 +114,31 @@ bool CatalogoPrueba::booRecuperarValores(const RegistroPtr& e, const QString& ru
     ok = true;
     while (q.next()) {
       const int c = q.value(0).toInt();
-      e->strValor(c == 1 ? u"NIF"_s : c == 2 ? u"NOMBRE"_s : u"MODELO"_s, q.value(1).toString().trimmed());
+      (c == 1 ? e.strNif : c == 2 ? e.strNombre : e.strModelo) = q.value(1).toString().trimmed();
     }
   });
   if (!ok) return false;
-  e->strValor(u"TAMAÑO"_s, QString::number(info.size()));
-  e->strValor(u"FECHA"_s, info.lastModified().toString(u"yyyy/MM/dd"_s));
-  e->strValor(u"HORA"_s, info.lastModified().toString(u"HH:mm:ss"_s));
-  e->strValor(u"TIPO_MODELO"_s, u"N"_s);
+  e.lngTamano = info.size();
+  e.strFecha = info.lastModified().toString(u"yyyy/MM/dd"_s);
+  e.strHora = info.lastModified().toString(u"HH:mm:ss"_s);
+  e.strTipoModelo = u"N"_s;
   return true;
 }
 
 void CatalogoPrueba::Refresh() {
   ++refrescos;
-  QStringList enDisco = QDir(rutaNativa(carpeta_)).entryList({u"*.S03"_s}, QDir::Files, QDir::Name);
-  for (qint32 i = lista_->lngNumElementos(); i >= 1; --i) {
-    const QString f = lista_->strValor(i, u"FICHERO"_s);
-    if (!enDisco.contains(f, Qt::CaseInsensitive)) lista_->Eliminar(i);
-  }
+  const QStringList enDisco = QDir(rutaNativa(carpeta_)).entryList({u"*.S03"_s}, QDir::Files, QDir::Name);
+  lista_.removeIf([&](const auto& e) { return !enDisco.contains(e->strFichero, Qt::CaseInsensitive); });
   for (const QString& f : enDisco) {
-    if (lista_->lngBuscar(u"FICHERO"_s, f) > 0) continue;
-    RegistroPtr e = objNuevaEntrada();
-    e->strValor(u"FICHERO"_s, f);
-    if (booRecuperarValores(e, {})) lista_->Insertar(0, e);
+    if (ficheros().contains(f, Qt::CaseInsensitive)) continue;
+    auto e = std::make_shared<CabeceraDeclaracion>();
+    e->strFichero = f;
+    if (booRecuperarValores(*e, {})) lista_.append(e);
   }
 }
 
 bool CatalogoPrueba::booNuevaDeclaracion(qint32 modo, qint32 modelo, const QString& anterior, QString& fichero,
-                                         QString& codigo, const RegistroPtr& base) {
+                                         QString& codigo, const CabeceraDeclaracion* base) {
   nuevas.append({modo, modelo, anterior, base});
   fichero.clear();
   if (!resultadoNueva) return false;
@@ -179,19 +155,8 @@ EscenarioDeclaraciones::EscenarioDeclaraciones() {
   actual = std::make_unique<CatalogoPrueba>(programa(u"trabajo\\DATOS"_s));
   anterior = std::make_unique<CatalogoPrueba>(programa(u"anterior\\DATOS"_s));
 
-  const QString definiciones = nativa(u"programa/QUELTR03.MDB"_s);
-  QStringList s = {u"CREATE TABLE Mensajes (GRUPO TEXT, NUMERO INTEGER, TEXTO_CAS TEXT, TEXTO_EUS TEXT)"_s,
-                   u"CREATE TABLE DefListas (LISTA TEXT, ORDEN INTEGER, ORIGEN_DATO TEXT, TITULO_CAS TEXT, "
-                   "TITULO_EUS TEXT, ANCHO INTEGER, ALINEACION INTEGER, VISIBLE TEXT)"_s};
-  for (const QString& g : kGrupos)
-    for (int n = 1; n <= 10; ++n)
-      s << u"INSERT INTO Mensajes VALUES ('%1', %2, '%3', '%3')"_s.arg(g).arg(n).arg(textoMensaje(g, n));
-  const QStringList columnas = {u"NIF"_s, u"NOMBRE"_s, u"MODELO"_s, u"FICHERO"_s};
-  for (int i = 0; i < columnas.size(); ++i)
-    s << u"INSERT INTO DefListas VALUES ('LISTA_DECLARACIONES', %1, '%2', 'Columna %2', '%2', -1, 0, 'S')"_s
-             .arg(i + 1)
-             .arg(columnas[i]);
-  ejecutarSql(definiciones, s);
+  // The program's own definitions: messages and list columns as shipped.
+  const QString definiciones = carpetaPrograma() + u"/QUELTR03.MDB"_s;
   servidor.Inicializar();
   servidor.objBDLectura().strRuta(definiciones);
   servidor.objBDLectura().booAbrir();

@@ -3,7 +3,6 @@
 #include "declarations/logic/aperturadeclaracion.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "declarations/logic/entornodeclaraciones.h"
-#include "sibling/listaregistros.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QList>
@@ -15,9 +14,6 @@
 #include <memory>
 
 namespace quelt::pruebas {
-
-// The catalogue entry definition, built in code.
-DefRegistroPtr defCabecera();
 
 // A declaration file (native path): VERSION with the given version (none
 // when version < 0, no table at all when sinVersion), PARTIDAS with NIF and
@@ -37,26 +33,27 @@ void escribirFichero(const QString& nativa, const QByteArray& contenido);
 class CatalogoPrueba final : public CatalogoDeclaraciones {
  public:
   explicit CatalogoPrueba(QString carpeta);
-  ListaRegistros& lstDeclaraciones() override { return *lista_; }
+  ListaCabeceras& lstDeclaraciones() override { return lista_; }
   void Refresh() override;
   QString strRutaDeclaraciones() const override { return carpeta_; }
   bool booNuevaDeclaracion(qint32 modo, qint32 modelo, const QString& anterior, QString& fichero,
-                           QString& codigo, const RegistroPtr& base) override;
-  bool booRecuperarValores(const RegistroPtr& entrada, const QString& ruta) override;
-  RegistroPtr objNuevaEntrada() override;
+                           QString& codigo, const CabeceraDeclaracion* base) override;
+  bool booRecuperarValores(CabeceraDeclaracion& entrada, const QString& ruta) override;
+  // The FICHERO of every entry, in list order.
+  QStringList ficheros() const;
 
   int refrescos = 0;
   bool resultadoNueva = true;
   struct LlamadaNueva {
     qint32 modo, modelo;
     QString anterior;
-    RegistroPtr base;
+    const CabeceraDeclaracion* base;
   };
   QList<LlamadaNueva> nuevas;
 
  private:
   QString carpeta_;
-  ListaPtr lista_;
+  ListaCabeceras lista_;
 };
 
 class AperturaPrueba final : public AperturaDeclaracion {
@@ -73,8 +70,7 @@ class AperturaPrueba final : public AperturaDeclaracion {
 };
 
 // A work folder with its DATOS folder, a program folder with the template,
-// a definitions database with the messages and list columns of these
-// windows, and an environment over all of them.
+// the program's own definitions database, and an environment over them.
 class EscenarioDeclaraciones {
  public:
   EscenarioDeclaraciones();
@@ -84,6 +80,7 @@ class EscenarioDeclaraciones {
   QString programa(const QString& relativa) const;
   // A declaration in DATOS (native name given).
   void declaracion(const QString& fichero, const QString& nif, const QString& nombre, int version = 8);
+  QString mensaje(const QString& grupo, int numero) { return servidor.strMensaje(grupo, numero); }
 
   QTemporaryDir dir_;
   std::unique_ptr<CatalogoPrueba> actual;
@@ -96,7 +93,5 @@ class EscenarioDeclaraciones {
   QList<QStringList> impresiones;
 };
 
-// Message text of the definitions above: "<GROUP> <n>".
-QString textoMensaje(const QString& grupo, int numero);
 
 }  // namespace quelt::pruebas

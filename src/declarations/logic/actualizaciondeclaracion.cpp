@@ -2,7 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "declarations/logic/bloqueofichero.h"
+#include "declarations/logic/bloqueodeclaracion.h"
 #include "declarations/logic/versiondeclaracion.h"
 #include "sibling/identificadorsql.h"
 
@@ -106,7 +106,7 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
   const QString nativa = rutaNativa(ruta);
 
   // Held to the end, so no one opens the declaration while it is rebuilt.
-  BloqueoFichero bloqueo;
+  BloqueoDeclaracion bloqueo;
   if (!bloqueo.booBloquear(nativa)) {
     informar(kTituloComprobar,
              u"No se puede acceder de forma exclusiva al archivo de la declaración: "_s + kSalto + ruta);

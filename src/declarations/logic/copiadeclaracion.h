@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sibling/punterosdatos.h"
+#include "store/cabeceradeclaracion.h"
 
 #include <QString>
 
@@ -16,6 +16,6 @@ class CatalogoDeclaraciones;
 bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, CatalogoDeclaraciones& catalogo);
 
 // Two lines: NIF and name, then the date and time of the last change.
-QString strDescripcionDeclaracion(const RegistroPtr& entrada);
+QString strDescripcionDeclaracion(const CabeceraDeclaracion& entrada);
 
 }  // namespace quelt

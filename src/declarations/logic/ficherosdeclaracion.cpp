@@ -3,7 +3,6 @@
 #include "common/rutas.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "declarations/logic/copiadeclaracion.h"
-#include "sibling/registrodatos.h"
 
 #include <QDir>
 
@@ -37,18 +36,18 @@ qint32 lngCopiarDeclaraciones(const QStringList& ficheros, const QString& origen
   return i;
 }
 
-QList<RegistroPtr> colLeerImportables(const QString& carpeta, CatalogoDeclaraciones& catalogo,
-                                      const std::function<void(qint32, qint32)>& progreso) {
-  QList<RegistroPtr> r;
+ListaCabeceras colLeerImportables(const QString& carpeta, CatalogoDeclaraciones& catalogo,
+                                  const std::function<void(qint32, qint32)>& progreso) {
+  ListaCabeceras r;
   const QStringList nombres = colFicherosDeclaracion(carpeta);
   qint32 i = 0;
   for (const QString& nombre : nombres) {
     if (progreso) progreso(++i, static_cast<qint32>(nombres.size()));
     const QString ruta = strComponerRuta(carpeta, nombre);
     if (revisarFichero(rutaNativa(ruta), catalogo.intVersionBD()).estado != EstadoFichero::Declaracion) continue;
-    RegistroPtr entrada = catalogo.objNuevaEntrada();
-    if (!entrada || !catalogo.booRecuperarValores(entrada, ruta)) continue;
-    entrada->strValor(u"FICHERO"_s, strExtraerFichero(ruta));
+    auto entrada = std::make_shared<CabeceraDeclaracion>();
+    if (!catalogo.booRecuperarValores(*entrada, ruta)) continue;
+    entrada->strFichero = strExtraerFichero(ruta);
     r.append(entrada);
   }
   return r;

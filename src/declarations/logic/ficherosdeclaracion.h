@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declarations/logic/versiondeclaracion.h"
-#include "sibling/punterosdatos.h"
+#include "store/cabeceradeclaracion.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,7 @@ qint32 lngCopiarDeclaraciones(const QStringList& ficheros, const QString& origen
 // databases with the tables of a declaration, of the current version or an
 // older one, whose header values can be read. One entry each, FICHERO set
 // to the bare file name, in name order; the callback sees each name first.
-QList<RegistroPtr> colLeerImportables(const QString& carpeta, CatalogoDeclaraciones& catalogo,
+ListaCabeceras colLeerImportables(const QString& carpeta, CatalogoDeclaraciones& catalogo,
                                       const std::function<void(qint32 i, qint32 n)>& progreso = {});
 
 }  // namespace quelt

@@ -2,6 +2,7 @@
 
 #include "common/ini.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,19 @@ qint32 lngValorNumerico(const QString& texto) {
   qint64 valor = 0;
   for (; i < t.size() && t[i].isDigit() && valor < 1000000000; ++i) valor = valor * 10 + t[i].digitValue();
   return static_cast<qint32>(negativo ? -valor : valor);
+}
+
+void OrdenarCabeceras(ListaCabeceras& lista, const QString& campo) {
+  const QString c = campo.trimmed().toUpper();
+  if (!CabeceraDeclaracion::campos().contains(c)) return;
+  if (c == u"TAMAÑO"_s) {
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const auto& a, const auto& b) { return a->lngTamano < b->lngTamano; });
+    return;
+  }
+  std::stable_sort(lista.begin(), lista.end(), [&c](const auto& a, const auto& b) {
+    return a->strValor(c).trimmed().compare(b->strValor(c).trimmed(), Qt::CaseInsensitive) < 0;
+  });
 }
 
 OrdenLista::OrdenLista(QString ficheroIni, QString seccion)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/cabeceradeclaracion.h"
+
 #include <QString>
 
 namespace quelt {
@@ -26,6 +28,12 @@ class OrdenLista {
   qint32 campo_ = 2;
   QString tipo_ = QStringLiteral("A");
 };
+
+// Sorts catalogue entries in place by one field, ascending: TAMAÑO by
+// value, the others as texts without regard to letter case (dates and times
+// are "YYYY/MM/DD" and "HH:MM:SS", so they sort as texts); empty values
+// first; equal entries keep their order. An unknown field changes nothing.
+void OrdenarCabeceras(ListaCabeceras& lista, const QString& campo);
 
 // The number a text begins with (blanks and a sign allowed), 0 when none.
 qint32 lngValorNumerico(const QString& texto);

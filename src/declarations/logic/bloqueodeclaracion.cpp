@@ -1,4 +1,4 @@
-#include "declarations/logic/bloqueofichero.h"
+#include "declarations/logic/bloqueodeclaracion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +9,9 @@
 
 namespace quelt {
 
-BloqueoFichero::~BloqueoFichero() { Liberar(); }
+BloqueoDeclaracion::~BloqueoDeclaracion() { Liberar(); }
 
-bool BloqueoFichero::booBloquear(const QString& rutaNativa) {
+bool BloqueoDeclaracion::booBloquear(const QString& rutaNativa) {
   Liberar();
   descriptor_ = ::open(QFile::encodeName(rutaNativa).constData(), O_RDONLY | O_CLOEXEC);
   if (descriptor_ < 0) return false;
@@ -23,16 +23,16 @@ bool BloqueoFichero::booBloquear(const QString& rutaNativa) {
   return true;
 }
 
-void BloqueoFichero::Liberar() {
+void BloqueoDeclaracion::Liberar() {
   if (descriptor_ < 0) return;
   ::flock(descriptor_, LOCK_UN);
   ::close(descriptor_);
   descriptor_ = -1;
 }
 
-bool BloqueoFichero::booEnUso(const QString& rutaNativa) {
+bool BloqueoDeclaracion::booEnUso(const QString& rutaNativa) {
   if (!QFileInfo(rutaNativa).isFile()) return false;
-  BloqueoFichero prueba;
+  BloqueoDeclaracion prueba;
   return !prueba.booBloquear(rutaNativa);
 }
 
