@@ -1,0 +1,230 @@
+#include "common/rutas.h"
+
+#include "common/errorcomun.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quelt {
+namespace {
+
+const QChar kBarra = u'\\';
+
+QString& carpetaProgramaFijada() {
+  static QString carpeta;
+  return carpeta;
+}
+
+// The file-name part of a path, before trimming.
+QString parteFichero(const QString& ruta) {
+  const QString r = ruta.trimmed();
+  return r.mid(r.lastIndexOf(kBarra) + 1).trimmed();
+}
+
+// Finds an entry of a folder whose name equals nombre without regard to case.
+QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
+  const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
+  const QStringList entradas =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDir::Name);
+  for (const QString& entrada : entradas) {
+    if (entrada.compare(nombre, Qt::CaseInsensitive) == 0) return entrada;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString strComponerRuta(const QString& carpeta, const QString& nombre) {
+  QString c = carpeta.trimmed();
+  QString n = nombre.trimmed();
+  if (c.isEmpty()) return n;
+  if (!c.endsWith(kBarra)) c += kBarra;
+  if (n.startsWith(kBarra)) n = n.mid(1).trimmed();
+  return c + n;
+}
+
+QString strExtraerRuta(const QString& ruta) {
+  const QString r = ruta.trimmed();
+  const qsizetype pos = r.lastIndexOf(kBarra);
+  if (pos < 0) return {};
+  return r.left(pos + 1).trimmed();
+}
+
+QString strExtraerFichero(const QString& ruta) { return parteFichero(ruta); }
+
+QString strExtraerNombre(const QString& ruta) {
+  const QString fichero = parteFichero(ruta);
+  const qsizetype punto = fichero.lastIndexOf(u'.');
+  if (punto < 0) return fichero;
+  return fichero.left(punto).trimmed();
+}
+
+QString strExtraerExtension(const QString& ruta) {
+  const QString fichero = parteFichero(ruta);
+  const qsizetype punto = fichero.lastIndexOf(u'.');
+  if (punto < 0) return {};
+  return fichero.mid(punto + 1);
+}
+
+QString strCambiarExtension(const QString& ruta, const QString& extension) {
+  const QString r = ruta.trimmed();
+  return strComponerRuta(strExtraerRuta(r), strExtraerNombre(r) + u'.' + extension.trimmed());
+}
+
+qint32 strBurcarCaracterDesdeElFinal(const QString& texto, const QString& caracter) {
+  if (caracter.isEmpty()) return 0;
+  return static_cast<qint32>(texto.lastIndexOf(caracter.at(0), -1, Qt::CaseSensitive) + 1);
+}
+
+bool booExisteFichero(const QString& ruta) {
+  const QString r = ruta.trimmed();
+  if (r.isEmpty()) return false;
+  return QFileInfo(rutaNativa(r)).isFile();
+}
+
+bool booExisteDirectorio(const QString& ruta) {
+  if (ruta.trimmed().isEmpty()) return false;
+  return QFileInfo(rutaNativa(ruta)).isDir();
+}
+
+bool booQuitarAtributos(const QString& ruta) {
+  if (ruta.trimmed().isEmpty()) return false;
+  const QString nativa = rutaNativa(ruta);
+  const QFileInfo info(nativa);
+  if (!info.exists()) return false;
+  return QFile::setPermissions(nativa, info.permissions() | QFileDevice::ReadOwner |
+                                           QFileDevice::WriteOwner);
+}
+
+bool booBorrarFichero(const QString& ruta) {
+  booQuitarAtributos(ruta);
+  if (ruta.trimmed().isEmpty()) return false;
+  const QString nativa = rutaNativa(ruta);
+  if (!QFileInfo(nativa).isFile()) return false;
+  return QFile::remove(nativa);
+}
+
+bool booCopiarFichero(const QString& origen, const QString& destino) {
+  auto fallar = [&](const QString& descripcion) {
+    mostrarErrorComun(QStringLiteral("booCopiarFichero"),
+                      QStringLiteral("Origen: ") + origen + QStringLiteral("\r\nDestino: ") +
+                          destino + QStringLiteral("\r\nError: ") + descripcion);
+    return false;
+  };
+  const QString nativaOrigen = rutaNativa(origen);
+  const QString nativaDestino = rutaNativa(destino);
+  if (QFileInfo(nativaOrigen).isDir()) return fallar(QStringLiteral("El origen es una carpeta"));
+  QFile entrada(nativaOrigen);
+  if (!entrada.open(QIODevice::ReadOnly)) return fallar(entrada.errorString());
+  const QDateTime modificado = QFileInfo(nativaOrigen).lastModified();
+
+  // Written beside the target and renamed over it at the end, so the old
+  // target stays whole until the copy is complete.
+  QSaveFile salida(nativaDestino);
+  salida.setDirectWriteFallback(false);
+  if (!salida.open(QIODevice::WriteOnly)) return fallar(salida.errorString());
+  constexpr qint64 kBloque = 1 << 20;
+  while (!entrada.atEnd()) {
+    const QByteArray bloque = entrada.read(kBloque);
+    if (bloque.isEmpty() && entrada.error() != QFileDevice::NoError) {
+      const QString error = entrada.errorString();
+      salida.cancelWriting();
+      return fallar(error);
+    }
+    if (salida.write(bloque) != bloque.size()) {
+      const QString error = salida.errorString();
+      salida.cancelWriting();
+      return fallar(error);
+    }
+  }
+  if (!salida.commit()) return fallar(salida.errorString());
+
+  QFile copia(nativaDestino);
+  if (copia.open(QIODevice::Append)) copia.setFileTime(modificado, QFileDevice::FileModificationTime);
+  return true;
+}
+
+bool booCrearDirectorio(const QString& ruta) {
+  if (ruta.trimmed().isEmpty()) return false;
+  const QString nativa = rutaNativa(ruta);
+  if (QFileInfo::exists(nativa)) return false;
+  return QDir().mkdir(nativa);
+}
+
+bool booCrearRuta(const QString& ruta) {
+  QString r = ruta;
+  r.replace(u'/', kBarra);
+  if (!r.isEmpty() && !r.endsWith(kBarra)) r += kBarra;
+  QString prefijo;
+  for (const QChar c : std::as_const(r)) {
+    if (c == kBarra) {
+      // The empty prefix of a path that begins with "\" is the root.
+      const bool raiz = prefijo.isEmpty() || prefijo == QStringLiteral("\\") ||
+                        prefijo == QStringLiteral("\\\\");
+      if (!raiz && !booExisteDirectorio(prefijo) && !booCrearDirectorio(prefijo)) return false;
+    }
+    prefijo += c;
+  }
+  return true;
+}
+
+QString strDirectorioWindows() {
+  QString carpeta = qEnvironmentVariable("QUELT_WINDOWS_DIR").trimmed();
+  if (carpeta.isEmpty()) {
+    carpeta = strComponerRuta(strCarpetaPrograma(), QStringLiteral("WINDOWS"));
+  } else {
+    carpeta = rutaPrograma(carpeta);
+  }
+  return carpeta.toUpper().trimmed();
+}
+
+QString strCarpetaPrograma() {
+  if (!carpetaProgramaFijada().isEmpty()) return carpetaProgramaFijada();
+  return rutaPrograma(QCoreApplication::applicationDirPath());
+}
+
+void establecerCarpetaPrograma(const QString& carpeta) {
+  carpetaProgramaFijada() = rutaPrograma(carpeta.trimmed());
+}
+
+QString rutaNativa(const QString& rutaPrograma) {
+  QString r = rutaPrograma.trimmed();
+  r.replace(kBarra, u'/');
+  if (r.size() >= 2 && r.at(1) == u':' && r.at(0).isLetter()) r = u'/' + r.mid(2);
+  if (r.isEmpty()) return r;
+
+  const bool absoluta = r.startsWith(u'/');
+  const QStringList partes = r.split(u'/', Qt::SkipEmptyParts);
+  QString resultado = absoluta ? QStringLiteral("/") : QString();
+  bool resolviendo = true;
+  for (const QString& parte : partes) {
+    QString nombre = parte;
+    if (resolviendo && parte != QStringLiteral(".") && parte != QStringLiteral("..")) {
+      const QString candidata = resultado + parte;
+      if (!QFileInfo::exists(candidata)) {
+        const QString encontrada = buscarSinMayusculas(resultado, parte);
+        if (encontrada.isEmpty()) {
+          resolviendo = false;
+        } else {
+          nombre = encontrada;
+        }
+      }
+    }
+    resultado += nombre + u'/';
+  }
+  if (!partes.isEmpty() && resultado.size() > 1) resultado.chop(1);
+  return resultado;
+}
+
+QString rutaPrograma(const QString& rutaNativa) {
+  QString r = rutaNativa;
+  r.replace(u'/', kBarra);
+  return r;
+}
+
+}  // namespace quelt

@@ -1,0 +1,231 @@
+#include "common/ini.h"
+#include "common/rutas.h"
+#include "impresionqt.h"
+#include "interacciongrabadora.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+using namespace quelt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Ini : public ::testing::Test {
+ protected:
+  QString nativa(const QString& nombre) const { return dir_.path() + u'/' + nombre; }
+  QString programa(const QString& nombre) const { return rutaPrograma(nativa(nombre)); }
+  void escribir(const QString& nombre, const QByteArray& contenido) const {
+    QFile f(nativa(nombre));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+  }
+  QByteArray leer(const QString& nombre) const {
+    QFile f(nativa(nombre));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  QTemporaryDir dir_;
+  pruebas::InteraccionGrabadora grabadora_;
+};
+
+struct Lectura {
+  QString seccion;
+  QString clave;
+  QString porDefecto;
+  QString esperado;
+};
+
+void comprobarLecturas(const QString& fichero, const std::vector<Lectura>& casos) {
+  for (const auto& caso : casos) {
+    SCOPED_TRACE((caso.seccion + u'/' + caso.clave).toStdString());
+    EXPECT_EQ(strLeerIni(fichero, caso.seccion, caso.clave, caso.porDefecto), caso.esperado);
+  }
+}
+
+}  // namespace
+
+TEST_F(Ini, LeeConValoresPorDefectoSinMirarMayusculasYRecortandoBlancos) {
+  const QByteArray larga(300, 'x');
+  escribir(u"QUELT_2003.ini"_s, "[Instalacion]\r\nPrimeraVez=N\r\n  Espacios =   abc   \r\nVacia=\r\n"
+                                "[ preferencias ]\r\nIdioma=EUS\r\nLarga=" + larga + "\r\nCorta=" +
+                                QByteArray(254, 'y') + "  z\r\n");
+  const QString fichero = programa(u"QUELT_2003.ini"_s);
+  comprobarLecturas(fichero, {
+      {u"Instalacion"_s, u"PrimeraVez"_s, u"S"_s, u"N"_s},
+      {u"INSTALACION"_s, u"primeravez"_s, u"S"_s, u"N"_s},
+      {u"Instalacion"_s, u"Espacios"_s, u""_s, u"abc"_s},
+      {u"Instalacion"_s, u"Vacia"_s, u"X"_s, u""_s},
+      {u"Instalacion"_s, u"Falta"_s, u" S "_s, u"S"_s},
+      {u"NoHay"_s, u"PrimeraVez"_s, u" S "_s, u"S"_s},
+      {u"Preferencias"_s, u"Idioma"_s, u"CAS"_s, u"EUS"_s},
+      {u"Preferencias"_s, u"Larga"_s, u""_s, QString(255, u'x')},
+      // Cut at 255 characters, then trimmed again.
+      {u"Preferencias"_s, u"Corta"_s, u""_s, QString(254, u'y')},
+      {u"Preferencias"_s, u"Falta"_s, QString(300, u'd'), QString(255, u'd')},
+  });
+  // The file name itself is found without regard to case.
+  EXPECT_EQ(strLeerIni(programa(u"quelt_2003.INI"_s), u"Instalacion"_s, u"PrimeraVez"_s, u"S"_s),
+            u"N"_s);
+  comprobarLecturas(programa(u"NOEXISTE.INI"_s), {{u"Instalacion"_s, u"PrimeraVez"_s, u" S "_s, u"S"_s}});
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
+TEST_F(Ini, EscribeCreandoFicheroYSeccionYLeeLoEscrito) {
+  const QString fichero = programa(u"NUEVO.INI"_s);
+  EXPECT_TRUE(EscribirIni(fichero, u"Instalacion"_s, u"PrimeraVez"_s, u"N"_s));
+  EXPECT_TRUE(EscribirIni(fichero, u"Instalacion"_s, u"CarpetaRed"_s, u" \\\\SERVIDOR\\QUELT "_s));
+  EXPECT_TRUE(EscribirIni(fichero, u"Preferencias"_s, u"Idioma"_s, u"EUS"_s));
+  EXPECT_TRUE(EscribirIni(fichero, u"Preferencias"_s, u"Vacia"_s, u""_s));
+  EXPECT_TRUE(EscribirIni(fichero, u"PREFERENCIAS"_s, u"idioma"_s, u"CAS"_s));
+  EXPECT_EQ(leer(u"NUEVO.INI"_s),
+            "[Instalacion]\r\nPrimeraVez=N\r\nCarpetaRed= \\\\SERVIDOR\\QUELT \r\n\r\n"
+            "[Preferencias]\r\nIdioma=CAS\r\nVacia=\r\n");
+  comprobarLecturas(fichero, {
+      {u"Instalacion"_s, u"PrimeraVez"_s, u"S"_s, u"N"_s},
+      {u"Instalacion"_s, u"CarpetaRed"_s, u""_s, u"\\\\SERVIDOR\\QUELT"_s},
+      {u"Preferencias"_s, u"Idioma"_s, u""_s, u"CAS"_s},
+      {u"Preferencias"_s, u"Vacia"_s, u"POR DEFECTO"_s, u""_s},
+  });
+  EXPECT_EQ(seccionesIni(fichero), (QStringList{u"Instalacion"_s, u"Preferencias"_s}));
+  EXPECT_EQ(clavesIni(fichero, u"instalacion"_s), (QStringList{u"PrimeraVez"_s, u"CarpetaRed"_s}));
+  EXPECT_TRUE(clavesIni(fichero, u"NoHay"_s).isEmpty());
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
+TEST_F(Ini, UnaClaveNuevaVaTrasLaUltimaDeSuSeccionYElRestoNoCambia) {
+  const QByteArray original =
+      "; comentario\r\n[A]\r\nx=1\r\n; nota\r\n\r\n[B]\r\ny=2\n[A]\r\nx=duplicada\r\n";
+  escribir(u"F.INI"_s, original);
+  const QString fichero = programa(u"F.INI"_s);
+  EXPECT_TRUE(EscribirIni(fichero, u"a"_s, u"z"_s, u"3"_s));
+  EXPECT_EQ(leer(u"F.INI"_s),
+            "; comentario\r\n[A]\r\nx=1\r\nz=3\r\n; nota\r\n\r\n[B]\r\ny=2\r\n[A]\r\nx=duplicada\r\n");
+  // The first section and key of a name are the ones that count.
+  EXPECT_EQ(strLeerIni(fichero, u"A"_s, u"x"_s, u""_s), u"1"_s);
+  EXPECT_TRUE(EscribirIni(fichero, u"B"_s, u"y"_s, u"dos"_s));
+  EXPECT_EQ(strLeerIni(fichero, u"B"_s, u"Y"_s, u""_s), u"dos"_s);
+  EXPECT_EQ(clavesIni(fichero, u"A"_s), (QStringList{u"x"_s, u"z"_s}));
+}
+
+TEST_F(Ini, LasLineasDanadasYLosBytesAjenosNoPierdenLasDemasClaves) {
+  // Windows-1252 text, a header without its bracket, lines without "=",
+  // bytes that are not UTF-8, a NUL, and no line break at the end.
+  const QByteArray danado = "[Empresa]\r\nNombre=Pe\xF1" "a y Mu\xF1oz \x80\r\n[Roto\r\nbasura sin igual\r\n"
+                            "=sinclave\r\n\x81\x8D\xFF\xFE\x00\x01\r\nNif=A12345678\r\n"
+                            "[Otra]\r\nfinal=s\xED"_ba;
+  escribir(u"D.INI"_s, danado);
+  const QString fichero = programa(u"D.INI"_s);
+  const std::vector<Lectura> lecturas = {
+      {u"Empresa"_s, u"Nombre"_s, u""_s, u"Peña y Muñoz €"_s},
+      {u"Empresa"_s, u"Nif"_s, u""_s, u"A12345678"_s},
+      {u"Otra"_s, u"final"_s, u""_s, u"sí"_s},
+      {u"Roto"_s, u"Nif"_s, u"no"_s, u"no"_s},
+      {u"Falta"_s, u"Nif"_s, u"no"_s, u"no"_s},
+  };
+  comprobarLecturas(fichero, lecturas);
+
+  // Writing keeps every other line byte for byte.
+  EXPECT_TRUE(EscribirIni(fichero, u"Otra"_s, u"Año"_s, u"2003 €"_s));
+  EXPECT_EQ(leer(u"D.INI"_s), QByteArray(danado).replace("final=s\xED", "final=s\xED\r\nA\xF1o=2003 \x80\r\n"));
+  comprobarLecturas(fichero, lecturas);
+  EXPECT_EQ(strLeerIni(fichero, u"OTRA"_s, u"AÑO"_s, u""_s), u"2003 €"_s);
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
+TEST_F(Ini, UnFicheroConMarcaUtf8SeLeeYSeEscribeEnUtf8) {
+  escribir(u"U.INI"_s, "\xEF\xBB\xBF[S]\r\nk=a\xC3\xB1o\r\n");
+  const QString fichero = programa(u"U.INI"_s);
+  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u""_s), u"año"_s);
+  EXPECT_TRUE(EscribirIni(fichero, u"S"_s, u"j"_s, u"ñ"_s));
+  EXPECT_EQ(leer(u"U.INI"_s), "\xEF\xBB\xBF[S]\r\nk=a\xC3\xB1o\r\nj=\xC3\xB1\r\n");
+}
+
+TEST_F(Ini, UnValorConSaltosDeLineaNoCreaLineasNuevas) {
+  const QString fichero = programa(u"S.INI"_s);
+  EXPECT_TRUE(EscribirIni(fichero, u"S"_s, u"k"_s, u"uno\r\n[Otra]\nclave=dos"_s));
+  EXPECT_EQ(seccionesIni(fichero), QStringList{u"S"_s});
+  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u""_s), u"uno  [Otra] clave=dos"_s);
+}
+
+TEST_F(Ini, LaEscrituraSustituyeElFicheroEnteroDeUnaVez) {
+  escribir(u"A.INI"_s, "[S]\r\nk=viejo\r\n");
+  // A second name for the old file shows that it is replaced, not rewritten
+  // in place: a crash halfway would leave the old file whole.
+  ASSERT_EQ(::link(QFile::encodeName(nativa(u"A.INI"_s)).constData(),
+                   QFile::encodeName(nativa(u"VIEJO.INI"_s)).constData()),
+            0);
+  EXPECT_TRUE(EscribirIni(programa(u"A.INI"_s), u"S"_s, u"k"_s, u"nuevo"_s));
+  EXPECT_EQ(leer(u"A.INI"_s), "[S]\r\nk=nuevo\r\n");
+  EXPECT_EQ(leer(u"VIEJO.INI"_s), "[S]\r\nk=viejo\r\n");
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(Ini, UnFicheroIlegibleSeAvisaSinPerderNadaYUnaEscrituraImposibleFalla) {
+  // A folder where the INI should be: it cannot be read nor replaced.
+  QDir().mkpath(nativa(u"CARPETA.INI/dentro"_s));
+  const QString fichero = programa(u"CARPETA.INI"_s);
+  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u" def "_s), u"def"_s);
+  EXPECT_FALSE(EscribirIni(fichero, u"S"_s, u"k"_s, u"v"_s));
+  ASSERT_EQ(grabadora_.mensajes().size(), 2);
+  for (const auto& m : grabadora_.mensajes()) {
+    EXPECT_TRUE(m.titulo.isEmpty());
+    EXPECT_EQ(m.icono, Icono::Ninguno);
+    EXPECT_TRUE(m.texto.contains(u"CARPETA.INI"_s)) << m.texto.toStdString();
+  }
+  EXPECT_TRUE(QFileInfo(nativa(u"CARPETA.INI/dentro"_s)).isDir());
+
+  grabadora_.limpiar();
+  EXPECT_FALSE(EscribirIni(programa(uR"(NO\EXISTE.INI)"_s), u"S"_s, u"k"_s, u"v"_s));
+  EXPECT_FALSE(EscribirIni(programa(u"X.INI"_s), u""_s, u"k"_s, u"v"_s));
+  EXPECT_FALSE(EscribirIni(programa(u"X.INI"_s), u"S"_s, u" "_s, u"v"_s));
+  EXPECT_FALSE(QFileInfo::exists(nativa(u"X.INI"_s)));
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
+TEST_F(Ini, OtroProcesoLeeLoMismoQueSeEscribio) {
+  const QString fichero = programa(u"COMPARTIDO.INI"_s);
+  struct Clave {
+    QString seccion;
+    QString clave;
+    QString valor;
+  };
+  const std::vector<Clave> claves = {
+      {u"Parametros"_s, u"Fichero"_s, u"C:\\QUELT\\MODIMP\\DATOS IMP.TXT"_s},
+      {u"Parametros"_s, u"Idioma"_s, u"  EUS  "_s},
+      {u"Parametros"_s, u"Nombre"_s, u"Peña, Muñoz y Cía € ¿?"_s},
+      {u"Parametros"_s, u"Vacia"_s, u""_s},
+      {u"Otros"_s, u"Larga"_s, QString(300, u'L')},
+      {u"Otros"_s, u"Igual"_s, u"a=b=c"_s},
+  };
+  QStringList argumentos{nativa(u"COMPARTIDO.INI"_s)};
+  QStringList esperados;
+  for (const auto& c : claves) {
+    ASSERT_TRUE(EscribirIni(fichero, c.seccion, c.clave, c.valor));
+  }
+  for (const auto& c : claves) {
+    argumentos << c.seccion.toUpper() << c.clave.toLower();
+    esperados << strLeerIni(fichero, c.seccion, c.clave, u"<falta>"_s);
+  }
+  EXPECT_EQ(esperados[1], u"EUS"_s);
+  EXPECT_EQ(esperados[2], claves[2].valor);
+  EXPECT_EQ(esperados[4].size(), 255);
+
+  QProcess lector;
+  lector.start(QStringLiteral(QUELT_LECTOR_INI), argumentos);
+  ASSERT_TRUE(lector.waitForFinished(30000));
+  ASSERT_EQ(lector.exitCode(), 0);
+  const QString salida = QString::fromUtf8(lector.readAllStandardOutput());
+  EXPECT_EQ(salida.split(u'\n', Qt::SkipEmptyParts).size() + 1, claves.size());  // the empty value
+  EXPECT_EQ(salida.split(u'\n').mid(0, static_cast<qsizetype>(claves.size())), esperados);
+}
