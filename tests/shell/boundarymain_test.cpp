@@ -126,7 +126,7 @@ TEST_F(BoundaryMainTest, ConfigurarMainConstruyeMenusTituloRecientesYMarcasDeIdi
     EXPECT_EQ(v.titulo, QStringLiteral("Impuesto sobre Sociedades 2003 ") +
                             boundary_->strMensajeVersion());
     EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 0}).caption,
-              cas ? QStringLiteral("&Abrir") : QStringLiteral("&Ireki"));
+              cas ? QStringLiteral("&Abrir _") : QStringLiteral("&Ireki _"));
     EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 2}).caption,
               QStringLiteral("1.- Empresa A"));
     EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 4}).caption,

@@ -3,9 +3,12 @@
 #include "common/rutas.h"
 
 #include "shell/logic/boundarymain.h"
+#include "shell/logic/clsgestorred.h"
 #include "shell/logic/igestorerrores.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
+#include "sibling/conexionbd.h"
+#include "sibling/servidoraplicaciones.h"
 
 namespace quelt {
 namespace {

@@ -4,6 +4,10 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "shell/logic/boundarymain.h"
+#include "shell/logic/clsconfinstalacion.h"
+#include "shell/logic/clsgestorred.h"
+#include "shell/logic/configurarred.h"
+#include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/gestorerroresprovisional.h"
 #include "shell/logic/iavisoarranque.h"
 #include "shell/logic/iimpresion.h"
@@ -11,6 +15,9 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/maindeclaracionprovisional.h"
+#include "shell/logic/servidorshellaplicaciones.h"
+#include "sibling/conexionbd.h"
+#include "sibling/servidoraplicaciones.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -23,6 +30,13 @@ const QString kSeccionInstalacion = QStringLiteral("Instalacion");
 const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
 
 // The hourglass while the start-up works (only where there is a screen).
+// A first run without anyone to ask installs locally.
+class SinDialogos final : public DialogosInstalacion {
+ public:
+  bool booRed() override { return false; }
+  std::optional<QString> strRutaRed() override { return std::nullopt; }
+};
+
 class PunteroEspera {
  public:
   PunteroEspera() {
@@ -72,10 +86,16 @@ void Arranque::definirPasos() {
   paso("primera-vez", QString(), [this] { return booLeerPrimeraVez(); });
   paso("instalacion", QString(), [this] { return booCompletarInstalacion(); });
   paso("marcar-instalada", QString(), [this] { return booMarcarInstalada(); });
-  paso("servidor", QStringLiteral("Creando servidor de aplicaciones ..."), nada);
-  paso("bd-lectura", QStringLiteral("Abriendo base datos de lectura ..."), nada);
-  paso("bd-escritura", QStringLiteral("Abriendo base datos de escritura ..."), nada);
-  paso("definiciones", QStringLiteral("Cargado servidor de aplicaciones ..."), nada);
+  paso("servidor", QStringLiteral("Creando servidor de aplicaciones ..."),
+       [this] { return booCrearServidor(); });
+  paso("bd-lectura", QStringLiteral("Abriendo base datos de lectura ..."),
+       [this] { return booAbrirBDLectura(); });
+  paso("bd-escritura", QStringLiteral("Abriendo base datos de escritura ..."),
+       [this] { return booAbrirBDEscritura(); });
+  paso("definiciones", QStringLiteral("Cargado servidor de aplicaciones ..."), [this] {
+    return app_.objServidorAplicaciones &&
+           app_.objServidorAplicaciones->CargarDefiniciones(QStringLiteral("DECLARACION"));
+  });
   paso("idioma", QString(), [this] {
     const QString idioma = strLeerIni(app_.strFicheroIniPrograma, QStringLiteral("Preferencias"),
                                       QStringLiteral("Idioma"), QStringLiteral("CAS"));
@@ -97,7 +117,7 @@ void Arranque::definirPasos() {
   paso("recuperar-anterior", QString(), [this] { return booRecuperarAnterior(); }, false);
   paso("gestor-errores", QStringLiteral("Cargando el gestor de errores ..."),
        [this] { return booCargarGestorErrores(); });
-  paso("red", QString(), [this] { return ConfigurarRed(); });
+  paso("red", QString(), [this] { return booConfigurarRed(); });
 }
 
 bool Arranque::Main() {
@@ -161,7 +181,15 @@ bool Arranque::booLeerPrimeraVez() {
 }
 
 bool Arranque::booCompletarInstalacion() {
-  app_.strCarpetaTrabajo = strCarpetaPrograma();
+  SinDialogos sinDialogos;
+  ClsConfInstalacion conf(entorno_.dialogos ? *entorno_.dialogos
+                                            : static_cast<DialogosInstalacion&>(sinDialogos));
+  // The files a network installation shares.
+  conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTW03.MDB")));
+  conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QV03RED.mdb")));
+  conf.setStrFicheroINI(app_.strFicheroIniPrograma);
+  if (!conf.booCompletarInstalacion()) return false;
+  app_.strCarpetaTrabajo = conf.strCarpetaTrabajo();
   return true;
 }
 
@@ -172,6 +200,45 @@ bool Arranque::booMarcarInstalada() {
     EscribirIni(app_.strFicheroIniPrograma, kSeccionInstalacion, QStringLiteral("PrimeraVez"),
                 QStringLiteral("N"));
   return true;
+}
+
+bool Arranque::booCrearServidor() {
+  app_.objServidorAplicaciones = std::make_unique<ServidorAplicaciones>();
+  app_.objServidorShell = std::make_unique<ServidorShellAplicaciones>(*app_.objServidorAplicaciones);
+  secuencia_.alLiberar(QStringLiteral("servidor"), [this] {
+    app_.objServidorShell.reset();
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->Terminar();
+    app_.objServidorAplicaciones.reset();
+  });
+  return app_.objServidorAplicaciones->Inicializar(500);
+}
+
+bool Arranque::booAbrirBDLectura() {
+  if (!app_.objServidorAplicaciones) return false;
+  ConexionBD& bd = app_.objServidorAplicaciones->objBDLectura();
+  bd.strNombre(QStringLiteral("QVr"));
+  bd.strRuta(rutaNativa(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"))));
+  bd.strClave(QString());
+  bd.booSoloLectura(true);
+  secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
+  });
+  return bd.booAbrir(false);
+}
+
+bool Arranque::booAbrirBDEscritura() {
+  app_.objBDEscritura = std::make_unique<ConexionBD>();
+  ConexionBD& bd = *app_.objBDEscritura;
+  bd.strNombre(QStringLiteral("QVW03"));
+  bd.strRuta(rutaNativa(strComponerRuta(app_.strCarpetaTrabajo, QStringLiteral("QUELTW03.MDB"))));
+  bd.strClave(QString());
+  bd.booSoloLectura(false);
+  bd.strCarpeta(app_.strCarpetaTrabajo);
+  secuencia_.alLiberar(QStringLiteral("bd-escritura"), [this] {
+    if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
+    app_.objBDEscritura.reset();
+  });
+  return bd.booAbrir(false);
 }
 
 bool Arranque::booCrearBoundary() {
@@ -214,6 +281,13 @@ bool Arranque::booRecuperarAnterior() {
 
 void Arranque::RecuperarDeclaracionesEjAnterior() {}
 
-bool Arranque::ConfigurarRed() { return true; }
+bool Arranque::booConfigurarRed() {
+  // A refused registration or connection does not stop the start.
+  app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, [this](const QString& grupo, int numero) {
+    return app_.objServidorShell ? app_.objServidorShell->strMensaje(grupo, numero) : QString();
+  });
+  secuencia_.alLiberar(QStringLiteral("red"), [this] { app_.objGesRed.reset(); });
+  return true;
+}
 
 }  // namespace quelt

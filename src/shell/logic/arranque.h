@@ -11,6 +11,7 @@
 
 namespace quelt {
 
+class DialogosInstalacion;
 class iAvisoArranque;
 class iVentanasAplicacion;
 
@@ -22,6 +23,9 @@ class Arranque {
   struct Entorno {
     iAvisoArranque* aviso = nullptr;
     iVentanasAplicacion* ventanas = nullptr;
+    // The questions of a first-run installation; without them a first run
+    // installs locally.
+    DialogosInstalacion* dialogos = nullptr;
     // Runs after the shut-down: ends the program.
     std::function<void()> alTerminar;
   };
@@ -54,12 +58,15 @@ class Arranque {
   bool booLeerPrimeraVez();
   bool booCompletarInstalacion();
   bool booMarcarInstalada();
+  bool booCrearServidor();
+  bool booAbrirBDLectura();
+  bool booAbrirBDEscritura();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
   bool booRecuperarAnterior();
   void RecuperarDeclaracionesEjAnterior();
-  bool ConfigurarRed();
+  bool booConfigurarRed();
   void pedirTerminar();
 
   Entorno entorno_;

@@ -76,7 +76,7 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
   } else if (a == u"CONFIGURARMAIN") {
     if (!ventana_) return;
     ventana_->ConfigurarMenus(servidor ? servidor->colDefMenus(QStringLiteral("MAIN"))
-                                       : ListaFilasMenu(),
+                                       : QList<DefinicionMenu>(),
                               idioma);
     ventana_->EstablecerTitulo(strCaptionMDI());
     Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/logic/filamenu.h"
+#include "sibling/definicionmenu.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -16,7 +18,7 @@ class iServidorShell {
   // A text of a message table in the current language; empty when absent.
   virtual QString strMensaje(const QString& strGrupo, int intNumero,
                              const QString& strTabla = QStringLiteral("Mensajes")) const = 0;
-  virtual ListaFilasMenu colDefMenus(const QString& strGrupo) const = 0;
+  virtual QList<DefinicionMenu> colDefMenus(const QString& strGrupo) const = 0;
 };
 
 }  // namespace quelt
