@@ -84,31 +84,34 @@ void BM_PrimerArranque(benchmark::State& estado) {
   porFichero(estado);
 }
 
+// A catalogue that has just taken in every file of the folder.
+std::unique_ptr<clsGestorDeclaraciones> catalogoCompleto(const Carpeta& c) {
+  c.vaciarCatalogo();
+  auto catalogo = std::make_unique<clsGestorDeclaraciones>(c.entorno.carpetaTrabajoPrograma());
+  catalogo->booInicializar(2003);
+  catalogo->lngActualizarDirectorio();
+  return catalogo;
+}
+
 void BM_RefrescoSinCambios(benchmark::State& estado) {
   Carpeta& c = Carpeta::una();
-  c.vaciarCatalogo();
-  clsGestorDeclaraciones catalogo(c.entorno.carpetaTrabajoPrograma());
-  catalogo.booInicializar(2003);
-  catalogo.lngActualizarDirectorio();
+  const auto catalogo = catalogoCompleto(c);
   for (auto _ : estado) {
-    catalogo.Refresh();
-    if (catalogo.lstDeclaraciones().size() != kFicheros) estado.SkipWithError("faltan declaraciones");
+    catalogo->Refresh();
+    if (catalogo->lstDeclaraciones().size() != kFicheros) estado.SkipWithError("faltan declaraciones");
   }
   porFichero(estado);
 }
 
 void BM_RefrescoTodasGuardadas(benchmark::State& estado) {
   Carpeta& c = Carpeta::una();
-  c.vaciarCatalogo();
-  clsGestorDeclaraciones catalogo(c.entorno.carpetaTrabajoPrograma());
-  catalogo.booInicializar(2003);
-  catalogo.lngActualizarDirectorio();
+  const auto catalogo = catalogoCompleto(c);
   int vez = 0;
   for (auto _ : estado) {
     estado.PauseTiming();
     c.tocarTodos(++vez);
     estado.ResumeTiming();
-    catalogo.Refresh();
+    catalogo->Refresh();
   }
   porFichero(estado);
 }

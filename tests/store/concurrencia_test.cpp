@@ -15,11 +15,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray contenido(const QString& fichero) {
-  QFile f(fichero);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(Concurrencia, ProgramasQueCreanALaVezNuncaSePisanUnFichero) {
   EntornoAlmacen entorno;
   ASSERT_TRUE(entorno.valido());

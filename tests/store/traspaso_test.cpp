@@ -16,11 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray contenido(const QString& fichero) {
-  QFile f(fichero);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // One column of a table's rows, nulls shown as "<nulo>".
 QStringList columna(const QList<Fila>& filas, const QString& nombre) {
   QStringList r;
