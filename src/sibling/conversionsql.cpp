@@ -1,0 +1,47 @@
+#include "sibling/conversionsql.h"
+
+#include "sibling/valorbasedatos.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+std::optional<QString> textoDesdeSql(const QVariant& valor) {
+  if (valor.isNull()) return std::nullopt;
+  switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+      return numeroABaseDatos(valor.toDouble(), 9);
+    case QMetaType::QByteArray:
+      return QString::fromUtf8(valor.toByteArray());
+    default:
+      return valor.toString();
+  }
+}
+
+ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoDato& tipo) {
+  if (!texto || texto->trimmed().isEmpty()) return {true, std::nullopt};
+  if (tipo.booImporte()) {
+    const auto c = centimosDesdeBaseDatos(*texto);
+    if (!c) return {false, texto};
+    return {true, centimosABaseDatos(*c)};
+  }
+  if (tipo.booNumerico()) {
+    const auto n = normalizarNumeroBaseDatos(*texto);
+    if (!n) return {false, texto};
+    return {true, *n};
+  }
+  if (tipo.booFecha()) {
+    if (!fechaDesdeBaseDatos(*texto)) return {false, texto};
+    return {true, texto->trimmed()};
+  }
+  if (tipo.booMarca()) return {true, marcaActiva(*texto) ? u"1"_s : u"0"_s};
+  return {true, texto};
+}
+
+QVariant valorParaSql(const std::optional<QString>& valor) {
+  if (!valor) return QVariant(QMetaType::fromType<QString>());
+  return *valor;
+}
+
+}  // namespace quelt

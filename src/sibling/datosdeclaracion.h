@@ -1,0 +1,67 @@
+#pragma once
+
+#include "sibling/punterosdatos.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+namespace quelt {
+
+class ConexionBD;
+class ServidorAplicaciones;
+
+// The data of one declaration, read from and written to its declaration
+// file: every record is reached by name from the root record (definition
+// "DECLARACION"). In the file, each filled box of a record is one row of
+// PARTIDAS (CONTADORPARTIDA = the field's counter, VALOR = its database form)
+// and each list is a table of its own, one row per list row, keyed by
+// CLAVE_INSERCION (a row of a list held by another list's row carries that
+// row's key in CLAVE_INSERCION2).
+//
+// Loading builds a new set of records and only replaces the current one when
+// the whole file has been read; saving is one transaction, so a failure
+// leaves the file as it was. Failures are shown through the user-interaction
+// service and answered with false.
+class DatosDeclaracion {
+ public:
+  explicit DatosDeclaracion(ServidorAplicaciones& servidor, const QString& raiz = QStringLiteral("DECLARACION"));
+
+  // Reads every box and, with booCargarListas, every list of the declaration
+  // file open on `conexion`, which is kept for booGuardar and must outlive
+  // this object's use of it. A file without table PARTIDAS or without one of
+  // the list tables, or with a value that does not fit its field (a number box
+  // holding letters, a date box holding no date), is refused. Rows of
+  // PARTIDAS whose counter no field has are kept and written back unchanged.
+  bool booCargar(ConexionBD& conexion, bool booCargarListas = true);
+  // Writes every record into the file of the last booCargar (or into
+  // `conexion`). Boxes without a value leave no PARTIDAS row. A list row
+  // without a row key is given a new one. When the lists were not loaded,
+  // the list tables are left as they are.
+  bool booGuardar();
+  bool booGuardar(ConexionBD& conexion);
+
+  // The root record; an empty declaration until a file has been loaded.
+  RegistroPtr objRegistroRaiz() const { return raiz_; }
+  ConexionBD* objConexion() const { return conexion_; }
+
+  // Two states of the declaration that the calculation sets and the
+  // declaration window reads; false until the calculation sets them.
+  bool booEstado14() const { return estado14_; }
+  void booEstado14(bool valor) { estado14_ = valor; }
+  bool booEstado15() const { return estado15_; }
+  void booEstado15(bool valor) { estado15_ = valor; }
+
+ private:
+  ServidorAplicaciones& servidor_;
+  QString nombreRaiz_;
+  RegistroPtr raiz_;
+  ConexionBD* conexion_ = nullptr;
+  bool listasCargadas_ = false;
+  QList<QPair<QVariant, QVariant>> partidasAjenas_;
+  bool estado14_ = false;
+  bool estado15_ = false;
+};
+
+}  // namespace quelt

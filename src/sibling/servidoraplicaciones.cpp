@@ -1,0 +1,278 @@
+#include "sibling/servidoraplicaciones.h"
+
+#include "common/interaccionusuario.h"
+#include "sibling/definicionaccesobd.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/identificadorsql.h"
+#include "sibling/idiomaactual.h"
+#include "sibling/listavalores.h"
+#include "sibling/valorbasedatos.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+QString texto(const QHash<QString, QVariant>& fila, const QString& columna) {
+  return fila.value(columna).toString();
+}
+
+qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint64 porDefecto = 0) {
+  const QString t = fila.value(columna).toString();
+  if (t.trimmed().isEmpty()) return porDefecto;
+  return enteroDesdeBaseDatos(t).value_or(porDefecto);
+}
+
+QString claveMensaje(const QString& grupo, qint64 numero) {
+  return grupo.trimmed().toUpper() + u'|' + QString::number(numero);
+}
+
+}  // namespace
+
+ServidorAplicaciones::ServidorAplicaciones() { bdLectura_.booSoloLectura(true); }
+
+ServidorAplicaciones::~ServidorAplicaciones() { Terminar(); }
+
+bool ServidorAplicaciones::Inicializar(qint32) {
+  bdLectura_.booSoloLectura(true);
+  return true;
+}
+
+QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString& operacion, const QString& tabla,
+                                                                  const QString& columnaClave,
+                                                                  const QString& valorClave, bool exacto) {
+  QList<Fila> filas;
+  if (!bdLectura_.booAbierta()) {
+    informar(operacion, u"La base de datos de definiciones no está abierta."_s);
+    return filas;
+  }
+  QString sql = u"SELECT * FROM %1"_s.arg(strIdentificadorSql(tabla));
+  if (!columnaClave.isEmpty())
+    sql += u" WHERE %1 = ?%2"_s.arg(strIdentificadorSql(columnaClave), exacto ? QString() : u" COLLATE NOCASE"_s);
+  QSqlQuery q(bdLectura_.objBaseDatos());
+  q.setForwardOnly(true);
+  q.prepare(sql);
+  if (!columnaClave.isEmpty()) q.addBindValue(valorClave.trimmed());
+  if (!q.exec()) {
+    informar(operacion, u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(tabla, q.lastError().text()));
+    return filas;
+  }
+  const QSqlRecord columnas = q.record();
+  while (q.next()) {
+    Fila fila;
+    for (int c = 0; c < columnas.count(); ++c) fila.insert(columnas.fieldName(c).toUpper(), q.value(c));
+    filas.append(fila);
+  }
+  // Rows come in their ORDEN when the table has that column.
+  if (columnas.indexOf(u"ORDEN"_s) >= 0)
+    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
+      return entero(a, u"ORDEN"_s) < entero(b, u"ORDEN"_s);
+    });
+  return filas;
+}
+
+bool ServidorAplicaciones::CargarDefiniciones(const QString& raiz) {
+  return objDefRegistro(raiz) != nullptr;
+}
+
+DefRegistroPtr ServidorAplicaciones::objDefRegistro(const QString& nombre, int, const QString& tabla) {
+  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  if (auto it = registros_.constFind(clave); it != registros_.constEnd()) return *it;
+  return cargarRegistro(nombre, tabla);
+}
+
+DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const QString& tabla) {
+  const QString operacion = u"objDefRegistro"_s;
+  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  const QList<Fila> cabecera = leerFilas(operacion, tabla, u"REGISTRO"_s, nombre);
+  if (cabecera.isEmpty()) {
+    if (bdLectura_.booAbierta())
+      informar(operacion, u"No existe la definición de registro '%1'."_s.arg(nombre));
+    return nullptr;
+  }
+  auto definicion = std::make_shared<DefinicionRegistro>(texto(cabecera.first(), u"REGISTRO"_s),
+                                                         texto(cabecera.first(), u"DES_CAS"_s),
+                                                         texto(cabecera.first(), u"DES_EUS"_s));
+  // Known before its children are read, so that a list of rows of the same
+  // definition finds it.
+  registros_.insert(clave, definicion);
+  registrosEnCurso_.insert(clave);
+  bool completa = true;
+  for (const Fila& f : leerFilas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre)) {
+    DefinicionCampo campo(texto(f, u"CAMPO"_s), TipoDato(texto(f, u"TIPO"_s)));
+    campo.EstablecerDescripciones(texto(f, u"DES_CAS"_s), texto(f, u"DES_EUS"_s));
+    campo.EstablecerContador(entero(f, u"CONTADOR"_s), entero(f, u"PARTIDA"_s));
+    campo.EstablecerFormato(static_cast<int>(entero(f, u"LONGITUD"_s)),
+                            static_cast<int>(entero(f, u"DECIMALES"_s, -1)));
+    campo.EstablecerColumna(texto(f, u"COLUMNA"_s).trimmed());
+    campo.EstablecerHija(texto(f, u"DEFINICION"_s), texto(f, u"TABLA"_s));
+    if (!campo.objTipo().booEscalar()) {
+      const QString claveHija = tabla.trimmed().toUpper() + u'|' + campo.strDefinicion().toUpper();
+      if (campo.objTipo().booRegistro() && registrosEnCurso_.contains(claveHija)) {
+        informar(operacion, u"La definición de registro '%1' se contiene a sí misma."_s.arg(nombre));
+        completa = false;
+      } else if (DefRegistroPtr hija = objDefRegistro(campo.strDefinicion(), 0, tabla)) {
+        campo.EstablecerDefinicionHija(hija);
+      } else {
+        completa = false;
+      }
+    }
+    definicion->AgregarCampo(campo);
+  }
+  registrosEnCurso_.remove(clave);
+  if (!completa) {
+    registros_.remove(clave);
+    return nullptr;
+  }
+  return definicion;
+}
+
+DefAccesoPtr ServidorAplicaciones::objDefAccesoBD(const QString& nombre, const QString& tabla) {
+  const QString operacion = u"objDefAccesoBD"_s;
+  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  if (auto it = accesos_.constFind(clave); it != accesos_.constEnd()) return *it;
+  const QList<Fila> cabecera = leerFilas(operacion, tabla, u"ACCESO"_s, nombre);
+  if (cabecera.isEmpty()) {
+    if (bdLectura_.booAbierta()) informar(operacion, u"No existe la definición de acceso '%1'."_s.arg(nombre));
+    return nullptr;
+  }
+  const Fila& f = cabecera.first();
+  DefRegistroPtr registro = objDefRegistro(texto(f, u"REGISTRO"_s));
+  if (!registro) return nullptr;
+  auto acceso = std::make_shared<DefinicionAccesoBD>(texto(f, u"ACCESO"_s), texto(f, u"TABLA"_s), registro);
+  acceso->EstablecerBase(texto(f, u"BASE"_s).trimmed());
+  QStringList orden;
+  for (const QString& c : texto(f, u"ORDEN"_s).split(u',', Qt::SkipEmptyParts)) orden.append(c.trimmed());
+  acceso->EstablecerOrdenDefecto(orden);
+  for (const Fila& k : leerFilas(operacion, tabla + u"_Claves"_s, u"ACCESO"_s, nombre))
+    acceso->AgregarCampoClave(static_cast<int>(entero(k, u"CLAVE"_s)), texto(k, u"CAMPO"_s).trimmed());
+  accesos_.insert(clave, acceso);
+  return acceso;
+}
+
+QList<DefinicionMenu> ServidorAplicaciones::colDefMenus(const QString& grupo, const QString& tabla) {
+  QList<DefinicionMenu> menus;
+  for (const Fila& f : leerFilas(u"colDefMenus"_s, tabla, u"GRUPO"_s, grupo)) {
+    DefinicionMenu m;
+    m.strGrupo = texto(f, u"GRUPO"_s);
+    m.strMenu = texto(f, u"MENU"_s).trimmed();
+    m.intIndice = static_cast<int>(entero(f, u"INDICE"_s));
+    m.strPadre = texto(f, u"PADRE"_s).trimmed();
+    m.intIndicePadre = static_cast<int>(entero(f, u"INDICE_PADRE"_s));
+    m.intOrden = static_cast<int>(entero(f, u"ORDEN"_s));
+    m.strCaptionCas = texto(f, u"CAPTION_CAS"_s);
+    m.strCaptionEus = texto(f, u"CAPTION_EUS"_s);
+    m.strTag = texto(f, u"TAG"_s);
+    m.booVisible = texto(f, u"VISIBLE"_s).trimmed().toUpper() != u"N";
+    menus.append(m);
+  }
+  return menus;
+}
+
+QString ServidorAplicaciones::strMensaje(const QString& grupo, const QString& numero, const QString& idioma,
+                                         const QString& tabla) {
+  const auto n = enteroDesdeBaseDatos(numero);
+  if (!n) return {};
+  return strMensaje(grupo, static_cast<int>(*n), idioma, tabla);
+}
+
+QString ServidorAplicaciones::strMensaje(const QString& grupo, int numero, const QString& idioma,
+                                         const QString& tabla) {
+  const QString claveTabla = tabla.trimmed().toUpper();
+  auto it = mensajes_.find(claveTabla);
+  if (it == mensajes_.end()) {
+    QHash<QString, QPair<QString, QString>> textos;
+    for (const Fila& f : leerFilas(u"strMensaje"_s, tabla, {}, {}))
+      textos.insert(claveMensaje(texto(f, u"GRUPO"_s), entero(f, u"NUMERO"_s)),
+                    {texto(f, u"TEXTO_CAS"_s), texto(f, u"TEXTO_EUS"_s)});
+    if (!bdLectura_.booAbierta()) return {};
+    it = mensajes_.insert(claveTabla, textos);
+  }
+  const auto mensaje = it->constFind(claveMensaje(grupo, numero));
+  if (mensaje == it->constEnd()) return {};
+  return textoSegunIdioma(mensaje->first, mensaje->second, idioma);
+}
+
+QString ServidorAplicaciones::strIdioma() const { return idiomaActual(); }
+
+void ServidorAplicaciones::strIdioma(const QString& idioma) {
+  establecerIdiomaActual(idioma.trimmed().toUpper() == u"EUS" ? u"EUS"_s : u"CAS"_s);
+}
+
+ListaValoresPtr ServidorAplicaciones::objListaValores(const QString& nombre, const QString& tabla) {
+  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  if (auto it = listas_.constFind(clave); it != listas_.constEnd()) return *it;
+  QList<ListaValores::Elemento> elementos;
+  const QList<Fila> filas = leerFilas(u"objListaValores"_s, tabla, u"LISTA"_s, nombre);
+  for (const Fila& f : filas)
+    elementos.append({texto(f, u"CODIGO"_s), texto(f, u"TEXTO_CAS"_s), texto(f, u"TEXTO_EUS"_s)});
+  auto lista = std::make_shared<const ListaValores>(nombre.trimmed(), elementos);
+  if (filas.isEmpty()) {
+    if (bdLectura_.booAbierta()) informar(u"objListaValores"_s, u"No existe la lista de valores '%1'."_s.arg(nombre));
+    return lista;
+  }
+  listas_.insert(clave, lista);
+  return lista;
+}
+
+ListaValoresPtr ServidorAplicaciones::objListaAuxiliar(const QString& nombre) {
+  const QList<Fila> filas = leerFilas(u"objListaAuxiliar"_s, u"ListasAuxiliares"_s, u"AUXILIAR"_s, nombre);
+  if (filas.isEmpty()) {
+    if (bdLectura_.booAbierta())
+      informar(u"objListaAuxiliar"_s, u"No existe la lista auxiliar '%1'."_s.arg(nombre));
+    return std::make_shared<const ListaValores>(nombre.trimmed(), QList<ListaValores::Elemento>());
+  }
+  return objListaValores(texto(filas.first(), u"LISTA"_s));
+}
+
+DefPantallaPtr ServidorAplicaciones::objDefPantalla(const QString& clave, const QString& tabla,
+                                                    const QString& tablaCampos) {
+  const QString operacion = u"objDefPantalla"_s;
+  const QString claveCache = tabla.toUpper() + u'|' + tablaCampos.toUpper() + u'|' + clave;
+  auto it = pantallas_.constFind(claveCache);
+  if (it == pantallas_.constEnd()) {
+    const QList<Fila> cabecera = leerFilas(operacion, tabla, u"PANTALLA"_s, clave, true);
+    if (cabecera.isEmpty()) {
+      if (bdLectura_.booAbierta()) informar(operacion, u"No existe la definición de pantalla '%1'."_s.arg(clave));
+      return nullptr;
+    }
+    it = pantallas_.insert(claveCache, {cabecera.first(), leerFilas(operacion, tablaCampos, u"PANTALLA"_s, clave, true)});
+  }
+  QList<CampoPantalla> campos;
+  for (const Fila& f : it->second) campos.append(CampoPantalla(f));
+  return std::make_shared<DefinicionPantalla>(it->first, campos);
+}
+
+QList<DefinicionColumna> ServidorAplicaciones::colDefLista(const QString& clave, const QString& tabla) {
+  QList<DefinicionColumna> columnas;
+  for (const Fila& f : leerFilas(u"colDefLista"_s, tabla, u"LISTA"_s, clave)) {
+    DefinicionColumna c;
+    c.strLista = texto(f, u"LISTA"_s);
+    c.intOrden = static_cast<int>(entero(f, u"ORDEN"_s));
+    c.strOrigenDato = texto(f, u"ORIGEN_DATO"_s).trimmed();
+    c.strTituloCas = texto(f, u"TITULO_CAS"_s);
+    c.strTituloEus = texto(f, u"TITULO_EUS"_s);
+    c.lngAncho = static_cast<qint32>(entero(f, u"ANCHO"_s, -1));
+    c.intAlineacion = static_cast<int>(entero(f, u"ALINEACION"_s));
+    c.booVisible = texto(f, u"VISIBLE"_s).trimmed().toUpper() != u"N";
+    columnas.append(c);
+  }
+  return columnas;
+}
+
+void ServidorAplicaciones::Terminar() {
+  registros_.clear();
+  registrosEnCurso_.clear();
+  accesos_.clear();
+  listas_.clear();
+  mensajes_.clear();
+  pantallas_.clear();
+  bdLectura_.Cerrar();
+}
+
+}  // namespace quelt

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "sibling/conexionbd.h"
+#include "sibling/definicioncolumna.h"
+#include "sibling/definicionmenu.h"
+#include "sibling/punterosdatos.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace quelt {
+
+class DefinicionRegistro;
+
+// The application server of the data layer: it owns the read-only
+// connection of the definitions database (QUELTR03.MDB) and gives out what
+// that database defines (records, accesses, screens, lists, menus, value
+// lists, messages) in the user-interface language it keeps. Definitions are
+// read once and kept.
+//
+// A definition asked for that the database lacks is reported through the
+// user-interaction service (titled with the member's name) and answered with
+// nullptr, or with an empty list.
+class ServidorAplicaciones {
+ public:
+  ServidorAplicaciones();
+  ~ServidorAplicaciones();
+  ServidorAplicaciones(const ServidorAplicaciones&) = delete;
+  ServidorAplicaciones& operator=(const ServidorAplicaciones&) = delete;
+
+  // Prepares the server. The number is kept for callers (start-up passes
+  // 500) and changes nothing.
+  bool Inicializar(qint32 lngParametro = 500);
+
+  // The connection of the definitions database; the caller sets its path and
+  // opens it.
+  ConexionBD& objBDLectura() { return bdLectura_; }
+
+  // Reads the record definition `raiz` and every definition it reaches
+  // through child records and lists; false when one of them is missing.
+  bool CargarDefiniciones(const QString& raiz);
+
+  // The record definition of that name (compared without regard to letter
+  // case). `modo` is kept for callers and changes nothing; `tabla` names the
+  // table of definitions, whose fields are in the table of the same name
+  // followed by "_Campos".
+  DefRegistroPtr objDefRegistro(const QString& nombre, int modo = 0,
+                                const QString& tabla = QStringLiteral("DefRegistros"));
+  // The access definition of that name; its keys are in the table of the
+  // same name followed by "_Claves".
+  DefAccesoPtr objDefAccesoBD(const QString& nombre, const QString& tabla = QStringLiteral("DefAccesoBD"));
+
+  // The items of a menu group, in their order.
+  QList<DefinicionMenu> colDefMenus(const QString& grupo, const QString& tabla = QStringLiteral("DefMenus"));
+
+  // A message of group and number (the number as text, "00100" and "100"
+  // alike) in a language ("CAS", "EUS"; empty: the current one), from table
+  // Mensajes, MENSAJES_VALIDACION or MENSAJESLARGOS; "" when it does not
+  // exist.
+  QString strMensaje(const QString& grupo, const QString& numero, const QString& idioma = {},
+                     const QString& tabla = QStringLiteral("Mensajes"));
+  QString strMensaje(const QString& grupo, int numero, const QString& idioma = {},
+                     const QString& tabla = QStringLiteral("Mensajes"));
+
+  // The user-interface language, "CAS" or "EUS"; any value other than Basque
+  // is taken as Spanish.
+  QString strIdioma() const;
+  void strIdioma(const QString& idioma);
+
+  // A value list by name, and the list behind an auxiliary picker name
+  // ("DPROV"), as table ListasAuxiliares maps it.
+  ListaValoresPtr objListaValores(const QString& nombre, const QString& tabla = QStringLiteral("ListasValores"));
+  ListaValoresPtr objListaAuxiliar(const QString& nombre);
+
+  // A new screen definition of that key (compared exactly) from its screen
+  // table and its bindings table.
+  DefPantallaPtr objDefPantalla(const QString& clave, const QString& tabla = QStringLiteral("DefPantallas"),
+                                const QString& tablaCampos = QStringLiteral("DefPantallas_DefRegistros"));
+
+  // The columns of a list definition, in column order (the caller's column i
+  // is element i - 1).
+  QList<DefinicionColumna> colDefLista(const QString& clave, const QString& tabla = QStringLiteral("DefListas"));
+
+  // Forgets every definition and closes the definitions database.
+  void Terminar();
+
+ private:
+  using Fila = QHash<QString, QVariant>;  // upper-cased column -> value
+  QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                        const QString& valorClave, bool exacto = false);
+  DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
+
+  ConexionBD bdLectura_;
+  QHash<QString, DefRegistroPtr> registros_;
+  QSet<QString> registrosEnCurso_;
+  QHash<QString, DefAccesoPtr> accesos_;
+  QHash<QString, ListaValoresPtr> listas_;
+  QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
+  QHash<QString, QPair<Fila, QList<Fila>>> pantallas_;
+};
+
+}  // namespace quelt
