@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -65,6 +66,9 @@ class ConexionSqlite {
   QString error_;
   bool abierta_ = false;
 };
+
+// The engine's own description of an error, else Qt's.
+QString strErrorSql(const QSqlError& error);
 
 // A SQLite identifier in double quotes, inner quotes doubled.
 QString strIdentificadorSql(const QString& nombre);
