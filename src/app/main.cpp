@@ -1,16 +1,31 @@
+#include "shell/dialogosinstalacionqt.h"
+#include "shell/frminicio.h"
+#include "shell/frmmsginformativo.h"
+#include "shell/logic/arranque.h"
 #include "shell/ui/interaccionqt.h"
+#include "shell/ventanasaplicacionqt.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Impuesto sobre Sociedades 2003"));
+  // The program ends through its shut-down routine, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
   quelt::instalarInteraccion(std::make_unique<quelt::InteraccionQt>());
 
-  QMainWindow ventana;
-  ventana.setWindowTitle(quelt::tituloAplicacion());
-  ventana.resize(1024, 720);
-  ventana.show();
-  return app.exec();
+  if (quelt::Arranque::booEsAyudaTelematica(QApplication::arguments().mid(1))) {
+    quelt::frmMsgInformativo ventana;
+    ventana.strIdioma = QStringLiteral("C");
+    ventana.Inicializar(1, false);
+    ventana.Mostrar();
+    return 0;
+  }
+
+  quelt::VentanasAplicacionQt ventanas;
+  quelt::DialogosInstalacionQt dialogos;
+  quelt::frmInicio aviso;
+  quelt::Arranque arranque({&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }});
+  if (!arranque.Main()) return 1;
+  return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#include "shell/f_red.h"
+
+#include "shell/montardialogoinstalacion.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace quelt {
+
+F_RED::F_RED(QWidget* parent) : QDialog(parent) {
+  auto* marco = new QGroupBox(this);
+  optRed_ = new QRadioButton(QStringLiteral("Instalación en Red"), marco);
+  optRed_->setObjectName(QStringLiteral("optRed"));
+  auto* optLocal = new QRadioButton(QStringLiteral("Instalación NO de Red"), marco);
+  optLocal->setObjectName(QStringLiteral("optNoRed"));
+  optLocal->setChecked(true);
+  auto* opciones = new QVBoxLayout(marco);
+  opciones->addWidget(new QLabel(QStringLiteral("Seleccione el tipo de Instalación"), marco));
+  opciones->addWidget(optRed_);
+  opciones->addWidget(optLocal);
+
+  auto* continuar = new QPushButton(QStringLiteral("Continuar"), this);
+  continuar->setObjectName(QStringLiteral("cmdContinuar"));
+  continuar->setDefault(true);
+  connect(continuar, &QPushButton::clicked, this, [this] {
+    booRed_ = optRed_->isChecked();
+    accept();
+  });
+
+  montarDialogoInstalacion(this, QStyle::SP_DriveNetIcon, marco, {continuar});
+}
+
+}  // namespace quelt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace quelt {
+
+class boundaryMain;
+class clsGestorRed;
+class ConexionBD;
+class iGestorErrores;
+class iServidorShell;
+class InstanciaUnica;
+class ServidorAplicaciones;
+
+// The program-wide objects, created by the start-up and released by the
+// shut-down. Other parts of the program reach them through aplicacion().
+struct Aplicacion {
+  Aplicacion();
+  ~Aplicacion();
+
+  QString strFicheroIniPrograma;  // program INI (program path)
+  QString strCarpetaTrabajo;      // work folder (program path)
+  bool booPrimeraVez = false;
+
+  std::unique_ptr<InstanciaUnica> instancia;
+  std::unique_ptr<ServidorAplicaciones> objServidorAplicaciones;
+  std::unique_ptr<iServidorShell> objServidorShell;  // the shell's view of the server
+  std::unique_ptr<ConexionBD> objBDEscritura;        // work database
+  std::unique_ptr<boundaryMain> objBoundaryMain;
+  std::unique_ptr<iGestorErrores> objGesErrores;
+  std::unique_ptr<clsGestorRed> objGesRed;
+};
+
+// The program INI in the program folder (program path).
+QString strRutaIniPrograma();
+
+// The objects of the program being run; null before a start-up and after
+// the shut-down.
+Aplicacion* aplicacion();
+void establecerAplicacion(Aplicacion* app);
+
+}  // namespace quelt

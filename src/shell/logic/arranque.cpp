@@ -1,0 +1,293 @@
+#include "shell/logic/arranque.h"
+
+#include "common/ini.h"
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "shell/logic/boundarymain.h"
+#include "shell/logic/clsconfinstalacion.h"
+#include "shell/logic/clsgestorred.h"
+#include "shell/logic/configurarred.h"
+#include "shell/logic/dialogosinstalacion.h"
+#include "shell/logic/gestorerroresprovisional.h"
+#include "shell/logic/iavisoarranque.h"
+#include "shell/logic/iimpresion.h"
+#include "shell/logic/impresionprovisional.h"
+#include "shell/logic/instanciaunica.h"
+#include "shell/logic/iservidorshell.h"
+#include "shell/logic/maindeclaracionprovisional.h"
+#include "shell/logic/servidorshellaplicaciones.h"
+#include "sibling/conexionbd.h"
+#include "sibling/servidoraplicaciones.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace quelt {
+namespace {
+
+const QString kSeccionInstalacion = QStringLiteral("Instalacion");
+const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
+
+// The hourglass while the start-up works (only where there is a screen).
+// A first run without anyone to ask installs locally.
+class SinDialogos final : public DialogosInstalacion {
+ public:
+  bool booRed() override { return false; }
+  std::optional<QString> strRutaRed() override { return std::nullopt; }
+};
+
+class PunteroEspera {
+ public:
+  PunteroEspera() {
+    activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  }
+  ~PunteroEspera() {
+    if (activo_) QGuiApplication::restoreOverrideCursor();
+  }
+  PunteroEspera(const PunteroEspera&) = delete;
+  PunteroEspera& operator=(const PunteroEspera&) = delete;
+
+ private:
+  bool activo_ = false;
+};
+
+}  // namespace
+
+Arranque::Arranque(Entorno entorno)
+    : entorno_(std::move(entorno)), receptor_(std::make_unique<QObject>()) {
+  secuencia_.establecerTituloError(QStringLiteral("Main"));
+  definirPasos();
+}
+
+Arranque::~Arranque() {
+  receptor_.reset();
+  if (!terminada_) {
+    secuencia_.liberar();
+    if (aplicacion() == &app_) establecerAplicacion(nullptr);
+  }
+}
+
+bool Arranque::booEsAyudaTelematica(const QStringList& argumentos) {
+  return argumentos.join(u' ').trimmed().toUpper() == u"AYUDA_TELEMATICA";
+}
+
+void Arranque::definirPasos() {
+  using Paso = SecuenciaArranque::Paso;
+  auto paso = [this](const char* nombre, const QString& aviso, SecuenciaArranque::Accion accion,
+                     bool fatal = true) {
+    secuencia_.agregar(Paso{QString::fromLatin1(nombre), aviso, std::move(accion), fatal});
+  };
+  auto nada = [] { return true; };
+
+  paso("instancia", QStringLiteral("Comprobando instancias del programa ..."),
+       [this] { return booComprobarInstancia(); });
+  paso("primera-vez", QString(), [this] { return booLeerPrimeraVez(); });
+  paso("instalacion", QString(), [this] { return booCompletarInstalacion(); });
+  paso("marcar-instalada", QString(), [this] { return booMarcarInstalada(); });
+  paso("servidor", QStringLiteral("Creando servidor de aplicaciones ..."),
+       [this] { return booCrearServidor(); });
+  paso("bd-lectura", QStringLiteral("Abriendo base datos de lectura ..."),
+       [this] { return booAbrirBDLectura(); });
+  paso("bd-escritura", QStringLiteral("Abriendo base datos de escritura ..."),
+       [this] { return booAbrirBDEscritura(); });
+  paso("definiciones", QStringLiteral("Cargado servidor de aplicaciones ..."), [this] {
+    return app_.objServidorAplicaciones &&
+           app_.objServidorAplicaciones->CargarDefiniciones(QStringLiteral("DECLARACION"));
+  });
+  paso("idioma", QString(), [this] {
+    const QString idioma = strLeerIni(app_.strFicheroIniPrograma, QStringLiteral("Preferencias"),
+                                      QStringLiteral("Idioma"), QStringLiteral("CAS"));
+    if (app_.objServidorShell) app_.objServidorShell->establecerIdioma(idioma);
+    return true;
+  });
+  paso("agente-interface", QStringLiteral("Cargando Agente Interface ..."), nada);
+  paso("agente-control", QStringLiteral("Cargando Agente Control ..."), nada);
+  paso("boundary", QStringLiteral("Cargando Agente Bounday ..."), [this] { return booCrearBoundary(); });
+  paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."), nada);
+  paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
+       [this] { return booCargarImpresion(); });
+  paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
+  paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
+  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), nada);
+  // Last year's catalogue may be missing: the start goes on without it.
+  paso("declaraciones-anterior", QStringLiteral("Cargando Gestor Declaraciones Ej anterior ..."),
+       nada, false);
+  paso("recuperar-anterior", QString(), [this] { return booRecuperarAnterior(); }, false);
+  paso("gestor-errores", QStringLiteral("Cargando el gestor de errores ..."),
+       [this] { return booCargarGestorErrores(); });
+  paso("red", QString(), [this] { return booConfigurarRed(); });
+}
+
+bool Arranque::Main() {
+  establecerAplicacion(&app_);
+  app_.strFicheroIniPrograma = strRutaIniPrograma();
+  if (entorno_.aviso) {
+    entorno_.aviso->Cargar();
+    secuencia_.establecerAnuncio([this](const QString& t) { entorno_.aviso->strMensaje(t); });
+  }
+  bool bien;
+  {
+    PunteroEspera espera;
+    bien = secuencia_.ejecutar();
+  }
+  if (entorno_.aviso) entorno_.aviso->Descargar();
+  if (bien && app_.objBoundaryMain) {
+    app_.objBoundaryMain->IniciarAplicacion();
+  } else {
+    TerminarAplicacion();
+  }
+  return bien;
+}
+
+void Arranque::TerminarAplicacion() {
+  if (terminada_) return;
+  terminada_ = true;
+  secuencia_.liberar();
+  if (aplicacion() == &app_) establecerAplicacion(nullptr);
+  if (entorno_.alTerminar) entorno_.alTerminar();
+}
+
+void Arranque::pedirTerminar() {
+  // "SALIR" comes from inside the application controller, which the
+  // shut-down releases: the shut-down runs once that call has returned.
+  QMetaObject::invokeMethod(
+      receptor_.get(), [this] { TerminarAplicacion(); }, Qt::QueuedConnection);
+}
+
+bool Arranque::booComprobarInstancia() {
+  app_.instancia = std::make_unique<InstanciaUnica>(
+      rutaNativa(strComponerRuta(strCarpetaPrograma(), kFicheroBloqueo)));
+  if (app_.instancia->booAdquirir()) {
+    secuencia_.alLiberar(QStringLiteral("instancia"), [this] { app_.instancia.reset(); });
+    return true;
+  }
+  app_.instancia.reset();
+  interaccion().mostrarMensaje(
+      {QStringLiteral("Razovovo vovud Ivaderiviz - Uzizad 200/201"),
+       QStringLiteral("Error iniciando la aplicación.\nPosiblemente la aplicación ya esté "
+                      "ejecutándose."),
+       Icono::Critico, Botones::Aceptar, Respuesta::Aceptar});
+  return false;
+}
+
+bool Arranque::booLeerPrimeraVez() {
+  app_.booPrimeraVez = strLeerIni(app_.strFicheroIniPrograma, kSeccionInstalacion,
+                                  QStringLiteral("PrimeraVez"), QStringLiteral("S"))
+                           .trimmed()
+                           .toUpper() == u"S";
+  return true;
+}
+
+bool Arranque::booCompletarInstalacion() {
+  SinDialogos sinDialogos;
+  ClsConfInstalacion conf(entorno_.dialogos ? *entorno_.dialogos
+                                            : static_cast<DialogosInstalacion&>(sinDialogos));
+  // The files a network installation shares.
+  conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTW03.MDB")));
+  conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QV03RED.mdb")));
+  conf.setStrFicheroINI(app_.strFicheroIniPrograma);
+  if (!conf.booCompletarInstalacion()) return false;
+  app_.strCarpetaTrabajo = conf.strCarpetaTrabajo();
+  return true;
+}
+
+bool Arranque::booMarcarInstalada() {
+  // Written before any database is opened, so that a later failure does
+  // not make the next start a first run again.
+  if (app_.booPrimeraVez)
+    EscribirIni(app_.strFicheroIniPrograma, kSeccionInstalacion, QStringLiteral("PrimeraVez"),
+                QStringLiteral("N"));
+  return true;
+}
+
+bool Arranque::booCrearServidor() {
+  app_.objServidorAplicaciones = std::make_unique<ServidorAplicaciones>();
+  app_.objServidorShell = std::make_unique<ServidorShellAplicaciones>(*app_.objServidorAplicaciones);
+  secuencia_.alLiberar(QStringLiteral("servidor"), [this] {
+    app_.objServidorShell.reset();
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->Terminar();
+    app_.objServidorAplicaciones.reset();
+  });
+  return app_.objServidorAplicaciones->Inicializar(500);
+}
+
+bool Arranque::booAbrirBDLectura() {
+  if (!app_.objServidorAplicaciones) return false;
+  ConexionBD& bd = app_.objServidorAplicaciones->objBDLectura();
+  bd.strNombre(QStringLiteral("QVr"));
+  bd.strRuta(rutaNativa(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"))));
+  bd.strClave(QString());
+  bd.booSoloLectura(true);
+  secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
+  });
+  return bd.booAbrir(false);
+}
+
+bool Arranque::booAbrirBDEscritura() {
+  app_.objBDEscritura = std::make_unique<ConexionBD>();
+  ConexionBD& bd = *app_.objBDEscritura;
+  bd.strNombre(QStringLiteral("QVW03"));
+  bd.strRuta(rutaNativa(strComponerRuta(app_.strCarpetaTrabajo, QStringLiteral("QUELTW03.MDB"))));
+  bd.strClave(QString());
+  bd.booSoloLectura(false);
+  bd.strCarpeta(app_.strCarpetaTrabajo);
+  secuencia_.alLiberar(QStringLiteral("bd-escritura"), [this] {
+    if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
+    app_.objBDEscritura.reset();
+  });
+  return bd.booAbrir(false);
+}
+
+bool Arranque::booCrearBoundary() {
+  boundaryMain::Entorno e;
+  e.servidor = app_.objServidorShell.get();
+  e.ventanas = entorno_.ventanas;
+  e.crearMainDeclaracion = [](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
+    return std::make_unique<MainDeclaracionProvisional>(b);
+  };
+  e.crearImpresion = []() -> std::unique_ptr<iImpresion> {
+    return std::make_unique<ImpresionProvisional>();
+  };
+  e.strFicheroIniPrograma = app_.strFicheroIniPrograma;
+  e.strCarpetaTrabajo = app_.strCarpetaTrabajo;
+  e.terminar = [this] { pedirTerminar(); };
+  app_.objBoundaryMain = std::make_unique<boundaryMain>(std::move(e));
+  secuencia_.alLiberar(QStringLiteral("boundary"), [this] {
+    if (!app_.objBoundaryMain) return;
+    app_.objBoundaryMain->Cerrar();
+    app_.objBoundaryMain.reset();
+  });
+  return true;
+}
+
+bool Arranque::booCargarImpresion() {
+  iImpresion* impresion = app_.objBoundaryMain ? app_.objBoundaryMain->objGesImpresion() : nullptr;
+  return impresion && impresion->booInicializar();
+}
+
+bool Arranque::booCargarGestorErrores() {
+  app_.objGesErrores = std::make_unique<GestorErroresProvisional>();
+  secuencia_.alLiberar(QStringLiteral("gestor-errores"), [this] { app_.objGesErrores.reset(); });
+  return app_.objGesErrores->booCargar();
+}
+
+bool Arranque::booRecuperarAnterior() {
+  RecuperarDeclaracionesEjAnterior();
+  return true;
+}
+
+void Arranque::RecuperarDeclaracionesEjAnterior() {}
+
+bool Arranque::booConfigurarRed() {
+  // A refused registration or connection does not stop the start.
+  app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, [this](const QString& grupo, int numero) {
+    return app_.objServidorShell ? app_.objServidorShell->strMensaje(grupo, numero) : QString();
+  });
+  secuencia_.alLiberar(QStringLiteral("red"), [this] { app_.objGesRed.reset(); });
+  return true;
+}
+
+}  // namespace quelt

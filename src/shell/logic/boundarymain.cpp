@@ -1,0 +1,144 @@
+#include "shell/logic/boundarymain.h"
+
+#include "shell/logic/clsgestorultimasdec.h"
+#include "shell/logic/iimpresion.h"
+#include "shell/logic/imaindeclaracion.h"
+#include "shell/logic/iservidorshell.h"
+#include "shell/logic/iventanaprincipal.h"
+#include "shell/logic/iventanasaplicacion.h"
+#include "shell/logic/numerotexto.h"
+
+#include "version.h"
+
+#include <exception>
+#include <optional>
+
+namespace quelt {
+namespace {
+
+const QString kPrefijoReciente = QStringLiteral("ABRIR_MENU_");
+
+}  // namespace
+
+boundaryMain::boundaryMain(Entorno entorno) : entorno_(std::move(entorno)) {
+  if (entorno_.ventanas) ventana_ = entorno_.ventanas->crearVentanaPrincipal(*this);
+  if (entorno_.crearMainDeclaracion) mainDeclaracion_ = entorno_.crearMainDeclaracion(*this);
+  if (entorno_.crearImpresion) impresion_ = entorno_.crearImpresion();
+  ultimasDec_ = std::make_unique<clsGestorUltimasDec>(entorno_.strFicheroIniPrograma,
+                                                      entorno_.strCarpetaTrabajo);
+}
+
+boundaryMain::~boundaryMain() { Cerrar(); }
+
+void boundaryMain::Cerrar() {
+  mainDeclaracion_.reset();
+  ventana_.reset();
+  impresion_.reset();
+  ultimasDec_.reset();
+}
+
+void boundaryMain::IniciarAplicacion() {
+  if (ventana_) ventana_->Mostrar();
+}
+
+QString boundaryMain::strMensajeVersion(int intMayor, int intMenor, int intRevision) {
+  QString texto = QStringLiteral("v") + QString::number(intMayor) + u'.' + QString::number(intMenor);
+  if (intRevision > 0) texto += u'.' + QString::number(intRevision) + QStringLiteral("(Pruebas)");
+  return texto;
+}
+
+QString boundaryMain::strMensajeVersion() const {
+  return strMensajeVersion(version::kMajor, version::kMinor, version::kRevision);
+}
+
+QString boundaryMain::strCaptionMDI() const {
+  const QString mensaje =
+      entorno_.servidor ? entorno_.servidor->strMensaje(QStringLiteral("MDI"), 2) : QString();
+  return mensaje + u' ' + strMensajeVersion();
+}
+
+void boundaryMain::Ejecutar(const QString& p_strAccion, const QString& p_strParametros) {
+  try {
+    ejecutarComando(p_strAccion, p_strParametros);
+  } catch (const std::exception&) {
+    // A failing command ends without a message.
+  }
+}
+
+void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParametros) {
+  iServidorShell* servidor = entorno_.servidor;
+  const QString idioma = servidor ? servidor->strIdioma() : QString();
+
+  if (a == u"VENTANA_INFORMATIVA") {
+    if (entorno_.ventanas)
+      entorno_.ventanas->mostrarVentanaInformativa(idioma == u"EUS" ? QStringLiteral("E")
+                                                                   : QStringLiteral("C"));
+  } else if (a == u"CONFIGURARMAIN") {
+    if (!ventana_) return;
+    ventana_->ConfigurarMenus(servidor ? servidor->colDefMenus(QStringLiteral("MAIN"))
+                                       : QList<DefinicionMenu>(),
+                              idioma);
+    ventana_->EstablecerTitulo(strCaptionMDI());
+    Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
+    const bool castellano = idioma == u"CAS";
+    ventana_->MarcarMenu(QStringLiteral("mnuIdioma"), 0, castellano);
+    ventana_->MarcarMenu(QStringLiteral("mnuIdioma"), 1, !castellano);
+  } else if (a == u"IDIOMACAS" || a == u"IDIOMAEUS") {
+    if (mainDeclaracion_)
+      mainDeclaracion_->CambiarIdioma(a == u"IDIOMACAS" ? QStringLiteral("CAS")
+                                                        : QStringLiteral("EUS"));
+  } else if (a == u"GUARDARCOPIA") {
+    if (mainDeclaracion_) mainDeclaracion_->BackUp();
+  } else if (a == u"RESTAURARCOPIA") {
+    if (mainDeclaracion_) mainDeclaracion_->RestaurarCopia();
+  } else if (a == u"REQUERIMIENTO" || a == u"RECURSO" || a == u"RECTIFICACION") {
+    // A number out of the 16-bit range ends the command.
+    const std::optional<qint16> per = entero16(valNumero(p_strParametros));
+    if (!per || !mainDeclaracion_) return;
+    if (a == u"REQUERIMIENTO") {
+      mainDeclaracion_->MostrarContestacionRequerimiento(*per);
+    } else if (a == u"RECURSO") {
+      mainDeclaracion_->MostrarRecursoReposicion(*per);
+    } else {
+      mainDeclaracion_->MostrarEscritoRectificacion(*per);
+    }
+  } else if (a == u"ATCONSULTAS") {
+    if (mainDeclaracion_) mainDeclaracion_->MostrarAtencionConsultas();
+  } else if (a == u"ABRIR-MENU") {
+    // Opening the menu itself does nothing.
+  } else if (a == u"ABRIR") {
+    if (entorno_.ventanas && ventana_) entorno_.ventanas->mostrarListaDeclaraciones(*ventana_);
+  } else if (a == u"ABRIR-DECLARACION") {
+    if (entorno_.ventanas && ventana_) entorno_.ventanas->mostrarDeclaracion(*ventana_);
+  } else if (a == u"CERRAR-DECLARACION") {
+    if (mainDeclaracion_) mainDeclaracion_->booCerrarDeclaracion();
+    Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
+    if (ventana_) ventana_->EstablecerTitulo(strCaptionMDI());
+  } else if (a == u"SALIR") {
+    // The window's own unload also asks for "SALIR"; one shut-down only.
+    if (saliendo_) return;
+    saliendo_ = true;
+    if (ventana_) ventana_->Descargar();
+    if (entorno_.terminar) entorno_.terminar();
+  } else if (a == u"ACTUALIZAR-ULTIMAS-DECLARACIONES") {
+    if (ultimasDec_ && ventana_) ultimasDec_->CargarMenu(*ventana_);
+  } else if (a.startsWith(kPrefijoReciente)) {
+    abrirReciente(a);
+  }
+}
+
+void boundaryMain::abrirReciente(const QString& p_strAccion) {
+  if (!ultimasDec_ || !mainDeclaracion_) return;
+  const std::optional<qint16> n = entero16(valNumero(p_strAccion.right(2)));
+  if (!n) return;
+  const QString fichero = ultimasDec_->strObtenerDeclaracion(*n);
+  if (fichero.isEmpty()) return;
+  // Opening over an open declaration would leave that one unsaved with its
+  // file still open: it has to be closed first.
+  if (mainDeclaracion_->booDeclaracionAbierta()) return;
+  QString modelo;
+  if (mainDeclaracion_->booAbrirDeclaracion(fichero, modelo))
+    Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());
+}
+
+}  // namespace quelt

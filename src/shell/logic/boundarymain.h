@@ -1,0 +1,77 @@
+#pragma once
+
+#include "shell/logic/iboucontrol.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace quelt {
+
+class clsGestorUltimasDec;
+class iImpresion;
+class iMainDeclaracion;
+class iServidorShell;
+class iVentanaPrincipal;
+class iVentanasAplicacion;
+
+// The application controller: owns the main window object and the
+// application-wide services, runs the application commands that travel as
+// strings from the menus and from other controllers, and builds the main
+// caption.
+class boundaryMain final : public ibouControl {
+ public:
+  struct Entorno {
+    iServidorShell* servidor = nullptr;
+    iVentanasAplicacion* ventanas = nullptr;
+    std::function<std::unique_ptr<iMainDeclaracion>(boundaryMain&)> crearMainDeclaracion;
+    std::function<std::unique_ptr<iImpresion>()> crearImpresion;
+    QString strFicheroIniPrograma;
+    QString strCarpetaTrabajo;
+    // The shut-down routine, run by "SALIR" once the main window is gone.
+    std::function<void()> terminar;
+  };
+
+  // Creates the main window object (hidden), the controller of the open
+  // declaration, the print engine and the recent list, in that order.
+  explicit boundaryMain(Entorno entorno);
+  ~boundaryMain() override;
+
+  boundaryMain(const boundaryMain&) = delete;
+  boundaryMain& operator=(const boundaryMain&) = delete;
+
+  // Releases the main window, the controller of the open declaration, the
+  // print engine and the recent list (which writes its entries).
+  void Cerrar();
+  void IniciarAplicacion();
+  QString strMensajeVersion() const;
+  QString strCaptionMDI() const;
+  // The application commands: exact, case-sensitive; unknown ones do nothing.
+  void Ejecutar(const QString& p_strAccion, const QString& p_strParametros);
+
+  // "v" major "." minor, and for a test build "." revision "(Pruebas)".
+  static QString strMensajeVersion(int intMayor, int intMenor, int intRevision);
+
+  void ibouControl_Ejecutar(const QString&, const QString&) override {}
+  void ibouControl_EjecutarChild(const QString&, const QString&) override {}
+
+  iVentanaPrincipal* ventanaPrincipal() const { return ventana_.get(); }
+  iMainDeclaracion* bouMainDeclaracion() const { return mainDeclaracion_.get(); }
+  iImpresion* objGesImpresion() const { return impresion_.get(); }
+  clsGestorUltimasDec* objGesUltimasDec() const { return ultimasDec_.get(); }
+  iServidorShell* servidor() const { return entorno_.servidor; }
+
+ private:
+  void ejecutarComando(const QString& p_strAccion, const QString& p_strParametros);
+  void abrirReciente(const QString& p_strAccion);
+
+  Entorno entorno_;
+  std::unique_ptr<iVentanaPrincipal> ventana_;
+  std::unique_ptr<iMainDeclaracion> mainDeclaracion_;
+  std::unique_ptr<iImpresion> impresion_;
+  std::unique_ptr<clsGestorUltimasDec> ultimasDec_;
+  bool saliendo_ = false;
+};
+
+}  // namespace quelt

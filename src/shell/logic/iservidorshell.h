@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sibling/definicionmenu.h"
+
+#include <QList>
+
+#include <QString>
+
+namespace quelt {
+
+// What the shell asks of the application server: the interface language,
+// user texts by group and number, and the menu definitions.
+class iServidorShell {
+ public:
+  virtual ~iServidorShell() = default;
+  virtual QString strIdioma() const = 0;
+  virtual void establecerIdioma(const QString& strIdioma) = 0;
+  // A text of a message table in the current language; empty when absent.
+  virtual QString strMensaje(const QString& strGrupo, int intNumero,
+                             const QString& strTabla = QStringLiteral("Mensajes")) const = 0;
+  virtual QList<DefinicionMenu> colDefMenus(const QString& strGrupo) const = 0;
+};
+
+}  // namespace quelt

@@ -1,0 +1,40 @@
+# Files of the shell laid out in the program folder by the build:
+# - the informative documents, into _HTML;
+# - the program INI, written for a ready local installation (no first-run
+#   dialogue) unless the folder already has one, which is never touched.
+#
+# Included from src/CMakeLists.txt; also run as a script (cmake -P) to write
+# the INI at build time.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+  # Script mode: -DCARPETA=<program folder>.
+  file(GLOB existentes LIST_DIRECTORIES false RELATIVE ${CARPETA} ${CARPETA}/*)
+  foreach(f IN LISTS existentes)
+    string(TOUPPER "${f}" mayusculas)
+    if(mayusculas STREQUAL "QUELT_2003.INI")
+      return()
+    endif()
+  endforeach()
+  file(WRITE ${CARPETA}/QUELT_2003.ini
+       "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nCarpetaRed=\r\n")
+  return()
+endif()
+
+set(_documentos_shell)
+file(GLOB _fuentes_documentos CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/documentos/*)
+foreach(origen IN LISTS _fuentes_documentos)
+  get_filename_component(nombre ${origen} NAME)
+  set(destino ${QUELT_PROGRAM_DIR}/_HTML/${nombre})
+  add_custom_command(OUTPUT ${destino}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELT_PROGRAM_DIR}/_HTML
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${origen} ${destino}
+    DEPENDS ${origen}
+    COMMENT "Copying ${nombre} into the program folder")
+  list(APPEND _documentos_shell ${destino})
+endforeach()
+add_custom_target(quelt_documentos_shell ALL DEPENDS ${_documentos_shell})
+
+add_custom_target(quelt_ini_programa ALL
+  COMMAND ${CMAKE_COMMAND} -DCARPETA=${QUELT_PROGRAM_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
+  COMMENT "Checking the program INI")
+add_dependencies(QUELT_2003 quelt_documentos_shell quelt_ini_programa)

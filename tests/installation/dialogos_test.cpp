@@ -1,0 +1,95 @@
+#include "entornoinstalacion.h"
+#include "guionmodal.h"
+#include "interacciongrabadora.h"
+
+#include "common/rutas.h"
+#include "shell/dialogosinstalacionqt.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace quelt;
+using namespace quelt::pruebas;
+
+namespace {
+
+class DialogosDeInstalacion : public EntornoInstalacion {
+ protected:
+  // The first-run installation through the program's own dialogs, answered
+  // by the script, which must be played out in full.
+  void instalarConDialogos(const GuionModal& guion) {
+    DialogosInstalacionQt dialogos;
+    ClsConfInstalacion conf(dialogos);
+    preparar(conf);
+    EXPECT_TRUE(conf.booCompletarInstalacion());
+    EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+    EXPECT_EQ(guion.pasosSinUsar(), 0);
+  }
+};
+
+template <typename T>
+T* hijo(QWidget* dialogo, const char* nombre) {
+  T* w = dialogo->findChild<T*>(QString::fromLatin1(nombre));
+  EXPECT_NE(w, nullptr) << nombre;
+  return w;
+}
+
+GuionModal::Paso elegirTipo(bool red) {
+  return [red](QWidget* d) {
+    // The dialog opens with "Instalación NO de Red" chosen.
+    EXPECT_TRUE(hijo<QRadioButton>(d, "optNoRed")->isChecked());
+    hijo<QRadioButton>(d, red ? "optRed" : "optNoRed")->setChecked(true);
+    hijo<QPushButton>(d, "cmdContinuar")->click();
+  };
+}
+
+TEST_F(DialogosDeInstalacion, UnaInstalacionEnRedPorLosDialogos) {
+  const QString carpeta = rutaNativa(raiz()) + QStringLiteral("/Compartida");
+  QDir().mkpath(carpeta);
+  pruebas::InteraccionGrabadora grabadora;
+  grabadora.responderCarpeta(carpeta);
+  bool seguiaAbierto = false;
+  GuionModal guion({elegirTipo(true), [&](QWidget* d) {
+                      // "&Aceptar" with nothing typed keeps the dialog open.
+                      hijo<QPushButton>(d, "cmdAceptar")->click();
+                      seguiaAbierto = d->isVisible();
+                      hijo<QPushButton>(d, "cmdExaminar")->click();
+                      EXPECT_EQ(hijo<QLineEdit>(d, "txtRuta")->text(), carpeta);
+                      hijo<QPushButton>(d, "cmdAceptar")->click();
+                    }});
+  instalarConDialogos(guion);
+
+  EXPECT_TRUE(seguiaAbierto);
+  EXPECT_EQ(grabadora.textos(), QStringList{QStringLiteral("Debe especificar la ruta.")});
+  ASSERT_EQ(grabadora.peticionesCarpeta().size(), 1);
+  EXPECT_EQ(grabadora.peticionesCarpeta()[0].titulo, QStringLiteral("Seleccionar directorio"));
+  EXPECT_EQ(leerIni("TipoInstalacion"), QStringLiteral("RED"));
+  EXPECT_EQ(leerIni("CarpetaRed"), rutaPrograma(carpeta));
+  EXPECT_EQ(leer(rutaPrograma(carpeta) + QStringLiteral("\\QUELTW03.MDB")), kObraTrabajo);
+  EXPECT_EQ(leer(rutaPrograma(carpeta) + QStringLiteral("\\QV03RED.mdb")), leer(redPrograma()));
+}
+
+TEST_F(DialogosDeInstalacion, CancelarLaCarpetaYCerrarElTipoAcabanEnLocal) {
+  pruebas::InteraccionGrabadora grabadora;
+  GuionModal guion({elegirTipo(true),
+                    [](QWidget* d) {
+                      hijo<QLineEdit>(d, "txtRuta")->setText(QStringLiteral("NoSeUsara"));
+                      hijo<QPushButton>(d, "cmdCancelar")->click();
+                    },
+                    [](QWidget* d) {
+                      // The close box: not a network installation.
+                      hijo<QRadioButton>(d, "optRed")->setChecked(true);
+                      qobject_cast<QDialog*>(d)->reject();
+                    }});
+  instalarConDialogos(guion);
+
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_EQ(leerIni("TipoInstalacion"), QStringLiteral("LOCAL"));
+  EXPECT_EQ(leerIni("CarpetaRed"), QString());
+  EXPECT_FALSE(QDir(rutaNativa(programa() + QStringLiteral("\\NoSeUsara"))).exists());
+}
+
+}  // namespace

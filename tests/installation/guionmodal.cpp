@@ -1,0 +1,47 @@
+#include "guionmodal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+namespace quelt::pruebas {
+namespace {
+const char* const kAtendido = "guionModalAtendido";
+
+void cerrar(QWidget* w) {
+  if (auto* d = qobject_cast<QDialog*>(w)) {
+    d->reject();
+  } else {
+    w->close();
+  }
+}
+}  // namespace
+
+GuionModal::GuionModal(std::deque<Paso> pasos, int plazoMs) : pasos_(std::move(pasos)), plazoMs_(plazoMs) {
+  transcurrido_.start();
+  temporizador_.setInterval(10);
+  connect(&temporizador_, &QTimer::timeout, this, &GuionModal::revisar);
+  temporizador_.start();
+}
+
+void GuionModal::revisar() {
+  QWidget* dialogo = QApplication::activeModalWidget();
+  if (!dialogo) return;
+  if (transcurrido_.elapsed() > plazoMs_) {
+    incidencias_ << QStringLiteral("fuera de plazo: ") + dialogo->windowTitle();
+    cerrar(dialogo);
+    return;
+  }
+  if (dialogo->property(kAtendido).toBool()) return;
+  dialogo->setProperty(kAtendido, true);
+  if (pasos_.empty()) {
+    incidencias_ << QStringLiteral("no previsto: ") + dialogo->windowTitle();
+    cerrar(dialogo);
+    return;
+  }
+  Paso paso = std::move(pasos_.front());
+  pasos_.pop_front();
+  paso(dialogo);
+}
+
+}  // namespace quelt::pruebas

@@ -1,0 +1,150 @@
+#include "entornored.h"
+#include "procesored.h"
+
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+using namespace quelt;
+using namespace quelt::pruebas;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPuesto1 = QStringLiteral("Usuario_0001.TXT");
+const QString kPuesto2 = QStringLiteral("Usuario_0002.TXT");
+
+class VariosProgramas : public EntornoRed {
+ protected:
+  std::unique_ptr<ProcesoRed> lanzar() {
+    auto p = std::make_unique<ProcesoRed>(nativa(programa()));
+    EXPECT_TRUE(p->iniciado());
+    return p;
+  }
+  // A program run registered in the work folder (its slot name is returned
+  // through puesto) and connected to the lock database.
+  std::unique_ptr<ProcesoRed> arrancar(QString* puesto = nullptr) {
+    auto p = lanzar();
+    const QString alta = p->orden(QStringLiteral("INICIALIZAR\t") + usuarios());
+    EXPECT_TRUE(alta.startsWith(QStringLiteral("1\t"))) << alta.toStdString();
+    if (puesto) *puesto = alta.mid(2);
+    EXPECT_EQ(p->orden(QStringLiteral("BD\t") + baseBloqueos()), u"1");
+    EXPECT_EQ(p->orden(QStringLiteral("COMPARTIDO")), u"1");
+    return p;
+  }
+  static QString bloquear(ProcesoRed& p, const QString& objeto, const QString& valor) {
+    return p.orden(QStringLiteral("BLOQUEAR\t") + objeto + u'\t' + valor);
+  }
+  static QString desbloquear(ProcesoRed& p, const QString& objeto, const QString& valor) {
+    return p.orden(QStringLiteral("DESBLOQUEAR\t") + objeto + u'\t' + valor);
+  }
+};
+
+TEST_F(VariosProgramas, CadaProgramaTomaSuPuestoYElLibreSeReutiliza) {
+  // Several programs register at the same moment.
+  std::vector<std::unique_ptr<ProcesoRed>> programas;
+  for (int i = 0; i < 4; ++i) programas.push_back(lanzar());
+  for (auto& p : programas) p->enviar(QStringLiteral("INICIALIZAR\t") + usuarios());
+  QStringList puestosTomados;
+  int conPuesto1 = -1;
+  for (int i = 0; i < 4; ++i) {
+    const QString r = programas[i]->respuesta();
+    puestosTomados << r;
+    if (r == u"1\t"_s + kPuesto1) conPuesto1 = i;
+  }
+  puestosTomados.sort();
+  EXPECT_EQ(puestosTomados, (QStringList{u"1\t"_s + kPuesto1, u"1\t"_s + kPuesto2, QStringLiteral("1\tUsuario_0003.TXT"),
+                                         QStringLiteral("1\tUsuario_0004.TXT")}));
+  ASSERT_GE(conPuesto1, 0);
+
+  // The one that ends normally gives its slot back; the next program takes it.
+  EXPECT_TRUE(programas[conPuesto1]->terminar());
+  EXPECT_FALSE(puestos().contains(kPuesto1));
+  QString puesto;
+  auto nuevo = arrancar(&puesto);
+  EXPECT_EQ(puesto, kPuesto1);
+}
+
+TEST_F(VariosProgramas, UnBloqueoTomadoPorUnoSeNiegaAlOtro) {
+  auto uno = arrancar();
+  auto otro = arrancar();
+  EXPECT_EQ(bloquear(*uno, QStringLiteral("declaracion"), QStringLiteral("2003abcd.s03")), u"1\t");
+  // Refused, naming the holder; and the other cannot release it either.
+  EXPECT_EQ(bloquear(*otro, QStringLiteral("DECLARACION"), QStringLiteral("2003ABCD.S03")), u"0\t"_s + kPuesto1);
+  EXPECT_EQ(desbloquear(*otro, QStringLiteral("DECLARACION"), QStringLiteral("2003ABCD.S03")), u"1");
+  EXPECT_EQ(filas(), QStringList{u"DECLARACION|2003ABCD.S03|"_s + kPuesto1});
+  // A lock with no value is stored with "-".
+  EXPECT_EQ(bloquear(*otro, QStringLiteral("DECLARACION"), QString()), u"1\t"_s + kPuesto1);
+  EXPECT_EQ(filas(), (QStringList{u"DECLARACION|-|"_s + kPuesto2, u"DECLARACION|2003ABCD.S03|"_s + kPuesto1}));
+
+  EXPECT_EQ(desbloquear(*uno, QStringLiteral("DECLARACION"), QStringLiteral("2003abcd.s03")), u"1");
+  // A lock granted at once leaves the last holder's name as it was.
+  EXPECT_EQ(bloquear(*otro, QStringLiteral("DECLARACION"), QStringLiteral("2003abcd.s03")), u"1\t"_s + kPuesto1);
+  EXPECT_EQ(bloquear(*uno, QStringLiteral("DECLARACION"), QString()), u"0\t"_s + kPuesto2);
+}
+
+TEST_F(VariosProgramas, UnProgramaMuertoDejaLibresSuPuestoYSusBloqueos) {
+  auto muerto = arrancar();
+  auto vivo = arrancar();
+  for (const char* valor : {"1", "2", ""})
+    ASSERT_EQ(bloquear(*muerto, QStringLiteral("DECL"), QString::fromUtf8(valor)), u"1\t");
+  EXPECT_EQ(bloquear(*vivo, QStringLiteral("DECL"), QStringLiteral("1")), u"0\t"_s + kPuesto1);
+
+  muerto->matar();  // SIGKILL: no chance to clean up
+  ASSERT_EQ(filas().size(), 3);
+  EXPECT_TRUE(puestos().contains(kPuesto1));
+
+  // The next conflict finds the holder dead and purges all of its locks.
+  EXPECT_EQ(bloquear(*vivo, QStringLiteral("DECL"), QStringLiteral("1")), u"1\t");
+  EXPECT_EQ(filas(), QStringList{u"DECL|1|"_s + kPuesto2});
+  // Its slot is free for the next program.
+  QString puesto;
+  auto siguiente = arrancar(&puesto);
+  EXPECT_EQ(puesto, kPuesto1);
+  EXPECT_EQ(bloquear(*siguiente, QStringLiteral("DECL"), QStringLiteral("1")), u"0\t"_s + kPuesto2);
+}
+
+TEST_F(VariosProgramas, UnNuevoUsuarioEnElPuestoDeUnMuertoNoHeredaSusBloqueos) {
+  auto muerto = arrancar();
+  ASSERT_EQ(bloquear(*muerto, QStringLiteral("DECL"), QStringLiteral("1")), u"1\t");
+  muerto->matar();
+  QString puesto;
+  auto siguiente = arrancar(&puesto);
+  ASSERT_EQ(puesto, kPuesto1);
+  EXPECT_TRUE(filas().isEmpty());
+}
+
+TEST_F(VariosProgramas, DeVariosQuePidenElMismoBloqueoALaVezSoloUnoLoObtiene) {
+  std::vector<std::unique_ptr<ProcesoRed>> programas;
+  for (int i = 0; i < 5; ++i) programas.push_back(arrancar());
+  for (int ronda = 0; ronda < 3; ++ronda) {
+    SCOPED_TRACE(ronda);
+    const QString valor = QString::number(ronda);
+    for (auto& p : programas) p->enviar(QStringLiteral("BLOQUEAR\tDECL\t") + valor);
+    int concedidos = 0;
+    for (auto& p : programas)
+      if (p->respuesta().startsWith(u'1')) ++concedidos;
+    EXPECT_EQ(concedidos, 1);
+  }
+  EXPECT_EQ(filas().size(), 3);
+}
+
+TEST_F(VariosProgramas, ElAccesoExclusivoSeNiegaMientrasOtroProgramaEstaConectado) {
+  auto uno = arrancar();
+  auto otro = arrancar();
+  EXPECT_EQ(otro->orden(QStringLiteral("EXCLUSIVO")), u"0");
+  EXPECT_EQ(otro->orden(QStringLiteral("CONECTADO")), u"1");
+
+  uno->matar();  // a dead program holds nothing
+  EXPECT_EQ(otro->orden(QStringLiteral("EXCLUSIVO")), u"1");
+  auto tercero = lanzar();
+  ASSERT_TRUE(tercero->orden(QStringLiteral("INICIALIZAR\t") + usuarios()).startsWith(u'1'));
+  tercero->orden(QStringLiteral("BD\t") + baseBloqueos());
+  EXPECT_EQ(tercero->orden(QStringLiteral("COMPARTIDO")), u"0");
+  EXPECT_EQ(otro->orden(QStringLiteral("COMPARTIDO")), u"1");
+  EXPECT_EQ(tercero->orden(QStringLiteral("COMPARTIDO")), u"1");
+  EXPECT_TRUE(tercero->mensajes().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+# The helper program of the single-instance tests lives beside the tests
+# but is a program of its own, built beside the test program.
+get_target_property(_fuentes_shell ${target} SOURCES)
+list(FILTER _fuentes_shell EXCLUDE REGEX "/ayudantes/")
+set_property(TARGET ${target} PROPERTY SOURCES ${_fuentes_shell})
+
+add_executable(ayudante_instancia ${CMAKE_CURRENT_LIST_DIR}/ayudantes/ayudante_instancia.cpp)
+target_link_libraries(ayudante_instancia PRIVATE quelt_core)
+add_dependencies(${target} ayudante_instancia)
