@@ -99,12 +99,12 @@ TEST_F(Servidor, ElMenuPrincipalLlevaLasOrdenesDeLaVentanaPrincipal) {
 
 TEST_F(Servidor, LaListaDeProvinciasTieneSusCodigos) {
   const ListaValoresPtr provincias = servidor.objListaValores(u"LISTAPROVINCIAS"_s);
-  ASSERT_EQ(provincias->intNumElementos(), 52);
+  ASSERT_EQ(provincias->lngNumElementos(), 52);
   const int tarvena = provincias->intBuscarTexto(u" tarvena "_s);
   ASSERT_GT(tarvena, 0);
   EXPECT_EQ(provincias->strCodigo(tarvena), u"48"_s);
   EXPECT_EQ(provincias->strTexto(provincias->intBuscarCodigo(u"01"_s), u"EUS"_s), u"ARABA"_s);
-  EXPECT_EQ(servidor.objListaAuxiliar(u"DPROV"_s)->intNumElementos(), 52);
+  EXPECT_EQ(servidor.objListaAuxiliar(u"DPROV"_s)->lngNumElementos(), 52);
 }
 
 TEST_F(Servidor, CadaPantallaEsUnaDefinicionNuevaYSusCajasSeBuscanPorControl) {
@@ -149,7 +149,7 @@ TEST(ServidorSinBase, SinBaseDeDefinicionesAvisaYNoFalla) {
   servidor.Inicializar(500);
   EXPECT_EQ(servidor.objDefRegistro(u"DECLARACION"_s), nullptr);
   EXPECT_EQ(servidor.strMensaje(u"MDI"_s, 2), QString());
-  EXPECT_EQ(servidor.objListaValores(u"LISTAPROVINCIAS"_s)->intNumElementos(), 0);
+  EXPECT_EQ(servidor.objListaValores(u"LISTAPROVINCIAS"_s)->lngNumElementos(), 0);
   EXPECT_FALSE(grabadora.mensajes().isEmpty());
   servidor.Terminar();
 }
