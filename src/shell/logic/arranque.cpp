@@ -15,13 +15,12 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/maindeclaracionprovisional.h"
+#include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace quelt {
 namespace {
@@ -29,28 +28,11 @@ namespace {
 const QString kSeccionInstalacion = QStringLiteral("Instalacion");
 const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
 
-// The hourglass while the start-up works (only where there is a screen).
 // A first run without anyone to ask installs locally.
 class SinDialogos final : public DialogosInstalacion {
  public:
   bool booRed() override { return false; }
   std::optional<QString> strRutaRed() override { return std::nullopt; }
-};
-
-class PunteroEspera {
- public:
-  PunteroEspera() {
-    activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~PunteroEspera() {
-    if (activo_) QGuiApplication::restoreOverrideCursor();
-  }
-  PunteroEspera(const PunteroEspera&) = delete;
-  PunteroEspera& operator=(const PunteroEspera&) = delete;
-
- private:
-  bool activo_ = false;
 };
 
 }  // namespace
