@@ -248,7 +248,7 @@ QVariant edText::valorAjuste(const QString& clave) const {
   if (clave == u"SelOnFocus"_s) return selOnFocus_;
   if (clave == u"Mayusculas"_s) return mayusculas_;
   if (clave == u"Alignment"_s) return alignment_;
-  if (clave == u"Enabled"_s) return enabled_;
+  if (clave == u"Enabled"_s) return Enabled();
   if (clave == u"Appearance"_s) return appearance_;
   if (clave == u"BackColor"_s) return colorFondoNormal_;  // not the colour of the focus
   if (clave == u"BackColorOnFocus"_s) return colorFondoFoco_;
@@ -363,15 +363,16 @@ void edText::Alignment(qint16 valor) {
   disenoCambiado(u"Alignment"_s);
 }
 
+// The box's own state, whatever its container's.
+bool edText::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+
 void edText::Enabled(bool valor) {
-  enabled_ = valor;
   setEnabled(valor);
   disenoCambiado(u"Enabled"_s);
 }
 
 void edText::booActivo(bool valor) {
   booActivo_ = valor;
-  enabled_ = valor;
   setEnabled(valor);
   disenoCambiado(u"booActivo"_s);
 }

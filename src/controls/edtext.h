@@ -83,7 +83,7 @@ class edText : public QWidget {
   void VisibleBoton(bool valor);
   qint16 Alignment() const { return alignment_; }  // 0 left, 1 right, 2 centre
   void Alignment(qint16 valor);
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const;
   void Enabled(bool valor);
   qint16 Appearance() const { return appearance_; }  // 0 flat, 1 3-D
   void Appearance(qint16 valor);
@@ -221,7 +221,6 @@ class edText : public QWidget {
   bool selOnFocus_ = true;
   bool visibleBoton_ = false;
   qint16 alignment_ = 0;
-  bool enabled_ = true;
   qint16 appearance_ = 1;
   quint32 colorFondo_;
   qint16 borderStyle_ = 1;

@@ -1,0 +1,369 @@
+#include "sibling/lectorreglas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+namespace {
+
+using Operando = TablaReglas::Operando;
+
+bool esCaracterNombre(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+bool esNombre(const QString& texto) {
+  if (texto.isEmpty() || texto.at(0).isDigit()) return false;
+  for (QChar c : texto) {
+    if (!esCaracterNombre(c)) return false;
+  }
+  return true;
+}
+
+// A number in database form ("1500", "-0.35"); a decimal comma is taken too.
+std::optional<QString> numero(const QString& texto) {
+  static const QRegularExpression patron(u"^[+-]?\\d+([.,]\\d+)?$"_s);
+  if (!patron.match(texto).hasMatch()) return std::nullopt;
+  QString n = texto;
+  n.replace(u',', u'.');
+  if (n.startsWith(u'+')) n.remove(0, 1);
+  return n;
+}
+
+// REC.CAMPO, REC.LISTA[].CAMPO, @PARAMETRO, a number; texts in double quotes
+// only where `conTexto` allows them.
+std::optional<Operando> leerOperando(const QString& token, bool conTexto, QString& error) {
+  Operando o;
+  if (token.size() >= 2 && token.startsWith(u'"') && token.endsWith(u'"')) {
+    if (!conTexto) {
+      error = u"un texto no puede sumarse: "_s + token;
+      return std::nullopt;
+    }
+    o.tipo = Operando::Tipo::Texto;
+    o.valor = token.mid(1, token.size() - 2);
+    return o;
+  }
+  if (token.startsWith(u'@')) {
+    o.tipo = Operando::Tipo::Parametro;
+    o.valor = token.mid(1).toUpper();
+    if (esNombre(o.valor)) return o;
+    error = u"nombre de parámetro no válido: "_s + token;
+    return std::nullopt;
+  }
+  if (const auto n = numero(token)) {
+    o.tipo = Operando::Tipo::Numero;
+    o.valor = *n;
+    return o;
+  }
+  const QStringList partes = token.toUpper().split(u'.');
+  if (partes.size() == 2 && esNombre(partes[0]) && esNombre(partes[1])) {
+    o.tipo = Operando::Tipo::Campo;
+    o.registro = partes[0];
+    o.campo = partes[1];
+    return o;
+  }
+  if (partes.size() == 3 && esNombre(partes[0]) && partes[1].endsWith(u"[]"_s) &&
+      esNombre(partes[1].chopped(2)) && esNombre(partes[2])) {
+    o.tipo = Operando::Tipo::TotalLista;
+    o.registro = partes[0];
+    o.lista = partes[1].chopped(2);
+    o.campo = partes[2];
+    return o;
+  }
+  error = u"referencia no válida: "_s + token;
+  return std::nullopt;
+}
+
+// Signed terms separated by blanks: "+A.B -C.D @P", "A.B - C.D".
+std::optional<QList<TablaReglas::Termino>> leerTerminos(const QString& texto, QString& error) {
+  QList<TablaReglas::Termino> terminos;
+  int signo = 0;
+  for (QString token : texto.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
+    if (token == u"+"_s || token == u"-"_s) {
+      if (signo != 0) {
+        error = u"dos signos seguidos en: "_s + texto;
+        return std::nullopt;
+      }
+      signo = token == u"-"_s ? -1 : 1;
+      continue;
+    }
+    if (signo == 0 && (token.startsWith(u'+') || token.startsWith(u'-')) && !numero(token)) {
+      signo = token.startsWith(u'-') ? -1 : 1;
+      token.remove(0, 1);
+    }
+    const auto o = leerOperando(token, false, error);
+    if (!o) return std::nullopt;
+    terminos.append({signo == 0 ? 1 : signo, *o});
+    signo = 0;
+  }
+  if (signo != 0) {
+    error = u"signo sin término en: "_s + texto;
+    return std::nullopt;
+  }
+  return terminos;
+}
+
+// Tokens of a condition: quoted texts, operators, parentheses and words.
+QStringList tokensCondicion(const QString& texto, QString& error) {
+  QStringList tokens;
+  qsizetype i = 0;
+  while (i < texto.size()) {
+    const QChar c = texto.at(i);
+    if (c.isSpace()) {
+      ++i;
+    } else if (c == u'"') {
+      const qsizetype fin = texto.indexOf(u'"', i + 1);
+      if (fin < 0) {
+        error = u"comillas sin cerrar en: "_s + texto;
+        return {};
+      }
+      tokens.append(texto.mid(i, fin - i + 1));
+      i = fin + 1;
+    } else if (c == u'(' || c == u')') {
+      tokens.append(QString(c));
+      ++i;
+    } else if (c == u'<' || c == u'>' || c == u'=') {
+      const QString dos = texto.mid(i, 2);
+      if (dos == u"<>"_s || dos == u"<="_s || dos == u">="_s) {
+        tokens.append(dos);
+        i += 2;
+      } else {
+        tokens.append(QString(c));
+        ++i;
+      }
+    } else {
+      qsizetype fin = i;
+      while (fin < texto.size() && !texto.at(fin).isSpace() && !QStringView(u"()<>=\"").contains(texto.at(fin))) {
+        ++fin;
+      }
+      tokens.append(texto.mid(i, fin - i));
+      i = fin;
+    }
+  }
+  return tokens;
+}
+
+bool esOperador(const QString& t) {
+  return t == u"="_s || t == u"<>"_s || t == u"<"_s || t == u">"_s || t == u"<="_s || t == u">="_s;
+}
+
+std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QString& error) {
+  TablaReglas::Condicion condicion;
+  const QStringList tokens = tokensCondicion(texto, error);
+  if (!error.isEmpty()) return std::nullopt;
+  if (tokens.isEmpty()) return condicion;
+  QList<TablaReglas::Comparacion> conjuncion;
+  qsizetype i = 0;
+  auto siguiente = [&]() -> QString { return i < tokens.size() ? tokens.at(i) : QString(); };
+  while (true) {
+    TablaReglas::Comparacion comparacion;
+    if (siguiente().toUpper() == u"NO"_s) {
+      comparacion.negada = true;
+      ++i;
+    }
+    const QString primero = siguiente();
+    const QString palabra = primero.toUpper();
+    if ((palabra == u"VACIO"_s || palabra == u"NIF_INVALIDO"_s) && i + 1 < tokens.size() &&
+        tokens.at(i + 1) == u"("_s) {
+      if (i + 3 >= tokens.size() || tokens.at(i + 3) != u")"_s) {
+        error = u"falta el paréntesis de cierre en: "_s + texto;
+        return std::nullopt;
+      }
+      const auto o = leerOperando(tokens.at(i + 2), false, error);
+      if (!o) return std::nullopt;
+      if (o->tipo != Operando::Tipo::Campo) {
+        error = palabra + u" necesita un campo: "_s + texto;
+        return std::nullopt;
+      }
+      comparacion.funcion = palabra;
+      comparacion.izquierda = *o;
+      i += 4;
+    } else {
+      if (primero.isEmpty() || esOperador(primero)) {
+        error = u"falta un operando en: "_s + texto;
+        return std::nullopt;
+      }
+      const auto izquierda = leerOperando(primero, true, error);
+      if (!izquierda) return std::nullopt;
+      comparacion.izquierda = *izquierda;
+      ++i;
+      if (esOperador(siguiente())) {
+        comparacion.operador = siguiente();
+        ++i;
+        const QString segundo = siguiente();
+        if (segundo.isEmpty()) {
+          error = u"falta el segundo operando en: "_s + texto;
+          return std::nullopt;
+        }
+        const auto derecha = leerOperando(segundo, true, error);
+        if (!derecha) return std::nullopt;
+        comparacion.derecha = *derecha;
+        ++i;
+      }
+    }
+    conjuncion.append(comparacion);
+    const QString enlace = siguiente().toUpper();
+    if (enlace.isEmpty()) break;
+    ++i;
+    if (enlace == u"O"_s) {
+      condicion.alternativas.append(conjuncion);
+      conjuncion.clear();
+    } else if (enlace != u"Y"_s) {
+      error = u"se esperaba Y u O en lugar de \""_s + tokens.at(i - 1) + u"\" en: "_s + texto;
+      return std::nullopt;
+    }
+  }
+  condicion.alternativas.append(conjuncion);
+  return condicion;
+}
+
+std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
+  const QString t = texto.toUpper();
+  if (t == u"SUMA"_s) return TablaReglas::Operacion::Suma;
+  if (t == u"DIFERENCIA"_s) return TablaReglas::Operacion::Diferencia;
+  if (t == u"COPIA"_s) return TablaReglas::Operacion::Copia;
+  if (t == u"TASA"_s) return TablaReglas::Operacion::Tasa;
+  if (t == u"MINIMO"_s) return TablaReglas::Operacion::Minimo;
+  return std::nullopt;
+}
+
+QString columna(const QStringList& columnas, int i) {
+  return i < columnas.size() ? columnas.at(i).trimmed() : QString();
+}
+
+}  // namespace
+
+std::optional<LectorReglas::Clase> LectorReglas::claseDeFichero(const QString& nombreFichero) {
+  const QString n = nombreFichero.toLower();
+  if (!n.endsWith(u".txt"_s)) return std::nullopt;
+  if (n.startsWith(u"formulas_"_s)) return Clase::Formulas;
+  if (n.startsWith(u"validaciones_"_s)) return Clase::Validaciones;
+  if (n.startsWith(u"parametros"_s)) return Clase::Parametros;
+  return std::nullopt;
+}
+
+bool LectorReglas::fallo(const QString& origen, const QString& texto) {
+  errores_.append(origen + u": "_s + texto);
+  return false;
+}
+
+bool LectorReglas::booLeerTexto(Clase clase, const QString& texto, const QString& origen) {
+  bool bien = true;
+  const QStringList lineas = texto.split(u'\n');
+  for (qsizetype i = 0; i < lineas.size(); ++i) {
+    const QString linea = lineas.at(i).trimmed();
+    if (linea.isEmpty() || linea.startsWith(u'#')) continue;
+    if (!booAgregarFila(clase, linea.split(u'|'), origen + u':' + QString::number(i + 1))) bien = false;
+  }
+  return bien;
+}
+
+bool LectorReglas::booLeerCarpeta(const QString& carpeta) {
+  const QDir dir(carpeta);
+  if (!dir.exists()) return fallo(carpeta, u"no existe la carpeta de reglas"_s);
+  bool bien = true;
+  const QStringList nombres = dir.entryList({u"*.txt"_s, u"*.TXT"_s}, QDir::Files, QDir::Name);
+  for (const QString& nombre : nombres) {
+    const auto clase = claseDeFichero(nombre);
+    if (!clase) continue;
+    QFile fichero(dir.filePath(nombre));
+    if (!fichero.open(QIODevice::ReadOnly)) {
+      bien = fallo(nombre, u"no se puede leer: "_s + fichero.errorString());
+      continue;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(fichero.readAll());
+    if (utf8.hasError()) {
+      bien = fallo(nombre, u"el fichero no está en UTF-8"_s);
+      continue;
+    }
+    if (!booLeerTexto(*clase, texto, nombre)) bien = false;
+  }
+  return bien;
+}
+
+bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, const QString& origen) {
+  QString error;
+  switch (clase) {
+    case Clase::Parametros: {
+      TablaReglas::Parametro p;
+      p.nombre = columna(columnas, 0).toUpper();
+      p.fuente = columna(columnas, 2);
+      const auto valor = numero(columna(columnas, 1));
+      if (!esNombre(p.nombre)) return fallo(origen, u"nombre de parámetro no válido: "_s + p.nombre);
+      if (!valor) return fallo(origen, u"el valor de "_s + p.nombre + u" no es un número"_s);
+      if (p.fuente.isEmpty()) return fallo(origen, u"el parámetro "_s + p.nombre + u" no dice su fuente"_s);
+      p.valor = *valor;
+      if (!tabla_.AgregarParametro(p)) return fallo(origen, u"parámetro repetido: "_s + p.nombre);
+      return true;
+    }
+    case Clase::Formulas: {
+      TablaReglas::Formula f;
+      f.origen = origen;
+      const auto destino = leerOperando(columna(columnas, 0), false, error);
+      if (!destino) return fallo(origen, error);
+      if (destino->tipo != Operando::Tipo::Campo) {
+        return fallo(origen, u"el destino ha de ser un campo: "_s + columna(columnas, 0));
+      }
+      f.destino = *destino;
+      const auto operacion = leerOperacion(columna(columnas, 1));
+      if (!operacion) return fallo(origen, u"operación desconocida: "_s + columna(columnas, 1));
+      f.operacion = *operacion;
+      const auto terminos = leerTerminos(columna(columnas, 2), error);
+      if (!terminos) return fallo(origen, error);
+      f.terminos = *terminos;
+      if (f.terminos.isEmpty()) return fallo(origen, u"la fórmula no tiene términos"_s);
+      const QString factor = columna(columnas, 3);
+      if (f.operacion == TablaReglas::Operacion::Tasa) {
+        const auto o = leerOperando(factor, false, error);
+        if (!o) return fallo(origen, factor.isEmpty() ? u"la tasa no tiene porcentaje"_s : error);
+        if (o->tipo == Operando::Tipo::TotalLista) return fallo(origen, u"porcentaje no válido: "_s + factor);
+        f.factor = *o;
+      } else if (!factor.isEmpty()) {
+        return fallo(origen, u"sólo una tasa lleva porcentaje"_s);
+      }
+      if (f.operacion == TablaReglas::Operacion::Copia &&
+          (f.terminos.size() != 1 || f.terminos.first().signo != 1 ||
+           f.terminos.first().operando.tipo != Operando::Tipo::Campo)) {
+        return fallo(origen, u"una copia toma un solo campo, sin signo"_s);
+      }
+      const auto condicion = leerCondicion(columna(columnas, 4), error);
+      if (!condicion) return fallo(origen, error);
+      f.condicion = *condicion;
+      tabla_.AgregarFormula(f);
+      return true;
+    }
+    case Clase::Validaciones: {
+      TablaReglas::Validacion v;
+      v.origen = origen;
+      v.registro = columna(columnas, 0).toUpper();
+      v.campo = columna(columnas, 1).toUpper();
+      v.numero = columna(columnas, 2);
+      if (!esNombre(v.registro)) return fallo(origen, u"registro no válido: "_s + v.registro);
+      if (!v.campo.isEmpty() && !esNombre(v.campo)) return fallo(origen, u"campo no válido: "_s + v.campo);
+      if (v.numero.isEmpty()) return fallo(origen, u"falta el número del mensaje"_s);
+      const QString texto = columna(columnas, 3);
+      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      const auto condicion = leerCondicion(texto, error);
+      if (!condicion) return fallo(origen, error);
+      v.condicion = *condicion;
+      const QString tipo = columna(columnas, 4);
+      if (!tipo.isEmpty()) {
+        bool ok = false;
+        v.tipo = tipo.toInt(&ok);
+        if (!ok || v.tipo < 0) return fallo(origen, u"tipo no válido: "_s + tipo);
+      }
+      v.grupo = columna(columnas, 5).toUpper();
+      if (v.grupo.isEmpty()) v.grupo = v.registro;
+      v.texto = columna(columnas, 6);
+      tabla_.AgregarValidacion(v);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace quelt

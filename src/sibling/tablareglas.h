@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace quelt {
+
+// The calculation and validation rules of the declaration, as read from the
+// rule tables (definitions/rules/README.md describes their text form):
+// formulas that compute fields from other fields, checks that file
+// validation messages, and the tax parameters both use.
+class TablaReglas {
+ public:
+  // A value a rule reads: a field of a record, the total of a field over the
+  // rows of a child list, a tax parameter, or a literal.
+  struct Operando {
+    enum class Tipo { Campo, TotalLista, Parametro, Numero, Texto };
+    Tipo tipo = Tipo::Campo;
+    QString registro;  // record or row-definition name, upper case
+    QString lista;     // TotalLista: the child list of `registro`
+    QString campo;     // field, upper case
+    QString valor;     // Parametro: its name; Numero: database form; Texto: as written
+
+    QString strTexto() const;  // as written in a rule, for messages
+    bool operator==(const Operando&) const = default;
+  };
+
+  struct Termino {
+    int signo = 1;  // +1 or -1
+    Operando operando;
+  };
+
+  // One test of a condition: a bare operand (true when it holds a value that
+  // is not zero), a comparison, or a test function on a field; optionally
+  // negated.
+  struct Comparacion {
+    bool negada = false;
+    QString funcion;  // "VACIO", "NIF_INVALIDO" or empty
+    Operando izquierda;
+    QString operador;  // "=", "<>", "<", ">", "<=", ">=" or empty
+    std::optional<Operando> derecha;
+  };
+
+  // Alternatives (O) of conjunctions (Y); an empty condition always holds.
+  struct Condicion {
+    QList<QList<Comparacion>> alternativas;
+    bool booVacia() const { return alternativas.isEmpty(); }
+  };
+
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo };
+
+  struct Formula {
+    Operando destino;  // always a field
+    Operacion operacion = Operacion::Suma;
+    QList<Termino> terminos;
+    std::optional<Operando> factor;  // the percentage of a rate
+    Condicion condicion;
+    QString origen;  // "file:line", for messages
+  };
+
+  struct Validacion {
+    QString registro;  // the record (or list row) the message points at
+    QString campo;
+    QString numero;    // message number in MENSAJES_VALIDACION
+    Condicion condicion;  // the message is filed when it holds
+    int tipo = 1;
+    QString grupo;     // message group; the record's name unless given
+    QString texto;     // additional text
+    QString origen;
+  };
+
+  struct Parametro {
+    QString nombre;  // upper case
+    QString valor;   // database form
+    QString fuente;  // where the value comes from
+  };
+
+  const QList<Formula>& colFormulas() const { return formulas_; }
+  const QList<Validacion>& colValidaciones() const { return validaciones_; }
+  const Parametro* objParametro(const QString& nombre) const;
+  QList<Parametro> colParametros() const { return parametros_.values(); }
+
+  void AgregarFormula(const Formula& formula) { formulas_.append(formula); }
+  void AgregarValidacion(const Validacion& validacion) { validaciones_.append(validacion); }
+  // False when a parameter of that name is already there (the first stays).
+  bool AgregarParametro(const Parametro& parametro);
+
+  // Every parameter that a rule names exists; the names missing otherwise.
+  QStringList colParametrosDesconocidos() const;
+
+ private:
+  QList<Formula> formulas_;
+  QList<Validacion> validaciones_;
+  QHash<QString, Parametro> parametros_;
+};
+
+}  // namespace quelt
