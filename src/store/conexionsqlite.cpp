@@ -141,10 +141,4 @@ QStringList ConexionSqlite::columnas(const QString& tabla, const QString& esquem
   return r;
 }
 
-QString strIdentificadorSql(const QString& nombre) {
-  QString r = nombre;
-  r.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + r + u'"';
-}
-
 }  // namespace quelt

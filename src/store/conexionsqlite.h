@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sibling/identificadorsql.h"  // strIdentificadorSql
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -65,8 +67,5 @@ class ConexionSqlite {
   QString error_;
   bool abierta_ = false;
 };
-
-// A SQLite identifier in double quotes, inner quotes doubled.
-QString strIdentificadorSql(const QString& nombre);
 
 }  // namespace quelt
