@@ -310,6 +310,9 @@ void Arranque::RecuperarDeclaracionesEjAnterior() {
       informar(QStringLiteral("RecuperarDeclaracionesEjAnterior"), QString::fromLocal8Bit(e.what()));
     }
   }
+  // New files reach the catalogue's list at its next synchronisation: the
+  // program starts with the imported declarations listed.
+  if (actual.lngActualizarDirectorio() >= 1) actual.booRecuperarDeclaraciones();
 }
 
 bool Arranque::booConfigurarRed() {
