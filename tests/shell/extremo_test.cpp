@@ -9,7 +9,6 @@
 #include "common/rutas.h"
 #include "shell/frmmain.h"
 #include "shell/logic/arranque.h"
-#include "shell/logic/basebloqueos.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/instanciaunica.h"
@@ -120,8 +119,10 @@ class ExtremoTest : public ::testing::Test {
                 raiz.mkpath(QStringLiteral("quelt2002/DATOS")));
     programa_ = raiz.filePath(QStringLiteral("programa"));
     ASSERT_TRUE(copiarPrograma(programa_));
-    if (!QFile::exists(QDir(programa_).filePath(QStringLiteral("QV03RED.mdb"))))
-      ASSERT_TRUE(crearBaseBloqueos(QDir(programa_).filePath(QStringLiteral("QV03RED.mdb"))));
+    // The build lays out every file the program needs.
+    for (const char* f : {"QUELTR03.MDB", "QUELTW03.MDB", "QV03RED.mdb", "_NEW/NEW.MDB",
+                          "_HTML/Info-Domiciliacion_C.html", "_HTML/Info-Domiciliacion_E.html"})
+      ASSERT_TRUE(QFile::exists(nativa(f))) << f;
     establecerCarpetaPrograma(programa_);
     ASSERT_TRUE(EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"),
                             QStringLiteral("S")));
