@@ -137,7 +137,8 @@ edText::edText(QWidget* parent)
       colorTexto_(kColorTextoVentana),
       colorFondoFoco_(kColorFondoBoton),
       colorFondoNormal_(kColorFondoBoton),
-      colorFondoCargado_(kColorFondoBoton) {
+      colorFondoCargado_(kColorFondoBoton),
+      colorTextoCargado_(kColorTextoVentana) {
   setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(txt_);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -178,6 +179,7 @@ void edText::CargarAjustes(const QVariantMap& ajustes) {
   seguimiento_ = true;
   colorFondoNormal_ = colorFondo_;
   colorFondoCargado_ = colorFondo_;
+  colorTextoCargado_ = colorTexto_;
   TabIndex(qint16(porClave.value(u"tabindex"_s, qint16(0)).toInt()));
 }
 
@@ -520,7 +522,7 @@ void edText::booDeSalida(bool valor) {
     Enabled(true);
     colorFondo_ = colorFondoCargado_;
     colorFondoNormal_ = colorFondoCargado_;
-    colorTexto_ = kColorTextoVentana;
+    colorTexto_ = colorTextoCargado_;
   }
   pintarColores();
 }

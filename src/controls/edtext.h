@@ -136,7 +136,7 @@ class edText : public QWidget {
   QString strDescripcion() const { return strDescripcion_; }
   void strDescripcion(const QString& valor) { strDescripcion_ = valor; }
   // Output box: disabled, light grey with dark red text; false makes it an
-  // entry box again with its loaded colours.
+  // entry box again, enabled, with the colours it was loaded with.
   bool booDeSalida() const { return booDeSalida_; }
   void booDeSalida(bool valor);
   // The enabled state of the whole box, as the layout stores it.
@@ -243,6 +243,7 @@ class edText : public QWidget {
   bool dentro_ = false;            // the focus is inside the control
   quint32 colorFondoNormal_;       // back colour outside the first moment of focus
   quint32 colorFondoCargado_;      // restored by booDeSalida(false)
+  quint32 colorTextoCargado_;      // restored by booDeSalida(false)
   bool fuentePropia_ = false;      // a font was set (else the host's)
 };
 

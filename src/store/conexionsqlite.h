@@ -3,6 +3,7 @@
 #include "sibling/identificadorsql.h"  // strIdentificadorSql
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -67,5 +68,8 @@ class ConexionSqlite {
   QString error_;
   bool abierta_ = false;
 };
+
+// The engine's own description of an error, else Qt's.
+QString strErrorSql(const QSqlError& error);
 
 }  // namespace quelt

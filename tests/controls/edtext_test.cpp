@@ -257,6 +257,9 @@ TEST_F(Ventana, ElCambioSigueALoTecleadoYNoALasReescriturasDeLaCaja) {
 
 TEST_F(Ventana, LaCajaDeSalidaSeSaltaConTabYRecuperaSusColores) {
   edText* salida = cajas[1];
+  constexpr quint32 kAzul = 0xFF0000;
+  salida->CargarAjustes({{u"BackColor"_s, kBlanco}, {u"BackColorOnFocus"_s, kAmarillo},
+                         {u"ForeColor"_s, kAzul}});
   salida->booDeSalida(true);
   EXPECT_TRUE(salida->booDeSalida());
   EXPECT_FALSE(salida->isEnabled());
@@ -274,7 +277,7 @@ TEST_F(Ventana, LaCajaDeSalidaSeSaltaConTabYRecuperaSusColores) {
   salida->booDeSalida(false);
   EXPECT_TRUE(salida->isEnabled());
   EXPECT_EQ(salida->BackColor(), kBlanco);  // the loaded colour, not the focus colour
-  EXPECT_EQ(salida->ForeColor(), kColorTextoVentana);
+  EXPECT_EQ(salida->ForeColor(), kAzul);
   enfocar(cajas[0]);
   tecla(cajas[0], Qt::Key_Tab);
   EXPECT_TRUE(salida->cajaTexto()->hasFocus());

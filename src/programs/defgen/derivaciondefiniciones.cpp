@@ -199,9 +199,9 @@ void Derivacion::recorrerFila(const QString& fila, const QString& origen, bool a
   camino.append(r->nombre.toUpper());
   filas_.insert(r->nombre.toUpper());
   if (!r->tieneCampo(u"CLAVE_INSERCION"_s))
-    error(r->origen, u"list row %1 needs the row key field CLAVE_INSERCION"_s.arg(r->nombre));
+    error(origen, u"list row %1 needs the row key field CLAVE_INSERCION"_s.arg(r->nombre));
   if (anidada && !r->tieneCampo(u"CLAVE_INSERCION2"_s))
-    error(r->origen, u"list row %1 lives in other rows and needs CLAVE_INSERCION2 for its parent's key"_s.arg(r->nombre));
+    error(origen, u"list row %1 lives in other rows and needs CLAVE_INSERCION2 for its parent's key"_s.arg(r->nombre));
   for (const Campo& c : std::as_const(r->campos)) {
     if (c.tipo == u"RG") error(c.origen, u"list row %1 cannot hold the child record %2"_s.arg(r->nombre, c.nombre));
     if (c.tipo != u"LS") continue;
