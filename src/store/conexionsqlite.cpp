@@ -141,10 +141,4 @@ QString strErrorSql(const QSqlError& error) {
   return propia.isEmpty() ? error.text().trimmed() : propia;
 }
 
-QString strIdentificadorSql(const QString& nombre) {
-  QString r = nombre;
-  r.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + r + u'"';
-}
-
 }  // namespace quelt

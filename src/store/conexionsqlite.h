@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sibling/identificadorsql.h"  // strIdentificadorSql
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -69,8 +71,5 @@ class ConexionSqlite {
 
 // The engine's own description of an error, else Qt's.
 QString strErrorSql(const QSqlError& error);
-
-// A SQLite identifier in double quotes, inner quotes doubled.
-QString strIdentificadorSql(const QString& nombre);
 
 }  // namespace quelt
