@@ -66,7 +66,7 @@ class Declaracion : public ::testing::Test {
     datos->strValor(u"TEXTO"_s, u"O'Brien \"y\"; DROP TABLE PARTIDAS; --"_s);
     datos->strValor(u"EPIGRAFE"_s, u"6201"_s);
     datos->booValor(u"MARCA"_s, true);
-    datos->curValor(u"IMPORTE"_s, -123456);
+    datos->curValor(u"IMPORTE"_s, Moneda::desdeCentimos(-123456));
     datos->lngValor(u"ENTERO"_s, 42);
     datos->lngValor(u"ENTERO_E"_s, -7);
     datos->dblValor(u"TRES"_s, 1.234);
@@ -76,7 +76,7 @@ class Declaracion : public ::testing::Test {
     RegistroPtr primera = filas->objAgregarNuevo();
     primera->strValor(u"CLAVE_INSERCION"_s, u"2003073109300001"_s);
     primera->strValor(u"NOMBRE"_s, u"Primera"_s);
-    primera->curValor(u"CANTIDAD"_s, 150);
+    primera->curValor(u"CANTIDAD"_s, Moneda::desdeCentimos(150));
     for (const QString& texto : {u"sub a"_s, u"sub b"_s})
       primera->objLista(u"SUBFILAS"_s)->objAgregarNuevo()->strValor(u"TEXTO"_s, texto);
     RegistroPtr segunda = filas->objAgregarNuevo();  // no row key yet
@@ -128,7 +128,7 @@ TEST_F(Declaracion, LoGuardadoSeVuelveACargarIgualCampoACampo) {
   ASSERT_TRUE(leida.booCargar(*otra));
   comparar(*declaracion.objRegistroRaiz(), *leida.objRegistroRaiz(), u"DECLARACION"_s);
   RegistroPtr datos = leida.objRegistroRaiz()->objRegistro(u"DATOS"_s);
-  EXPECT_EQ(datos->curValor(u"IMPORTE"_s), -123456);
+  EXPECT_EQ(datos->curValor(u"IMPORTE"_s), Moneda::desdeCentimos(-123456));
   EXPECT_EQ(datos->datValor(u"FECHA"_s), QDate(2003, 12, 31));
   ListaPtr subfilas = leida.objRegistroRaiz()->objLista(u"FILAS"_s)->objListaElemento(1, u"SUBFILAS"_s);
   ASSERT_EQ(subfilas->lngNumElementos(), 2);
