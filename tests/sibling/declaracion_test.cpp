@@ -1,5 +1,6 @@
 #include "fuentesprueba.h"
 #include "interacciongrabadora.h"
+#include "common/reloj.h"
 #include "rutas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
@@ -279,6 +280,35 @@ TEST_F(Declaracion, SinListasCargadasNoSeTocanLasTablasDeLista) {
   ASSERT_TRUE(leida.booCargar(*conexion));
   EXPECT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->lngNumElementos(), 2);
   EXPECT_EQ(leida.objRegistroRaiz()->strValor(u"MODELO"_s), u"201"_s);
+}
+
+// Rows without a key get one when they are saved, unique in their table even
+// when the clock and the random source give the same key over and over.
+TEST_F(Declaracion, LasFilasSinClaveRecibenUnaClaveUnicaAlGuardar) {
+  struct RelojFijo : Reloj {
+    QDateTime ahora() const override { return QDateTime(QDate(2003, 7, 25), QTime(9, 30, 0)); }
+  };
+  struct AzarFijo : Aleatorio {
+    int entero(int minimo, int) override { return minimo; }
+  };
+  auto reloj = instalarReloj(std::make_unique<RelojFijo>());
+  auto azar = instalarAleatorio(std::make_unique<AzarFijo>());
+  auto conexion = abrir();
+  DatosDeclaracion declaracion(servidor);
+  ASSERT_TRUE(declaracion.booCargar(*conexion));
+  ListaPtr filas = declaracion.objRegistroRaiz()->objLista(u"FILAS"_s);
+  for (int i = 0; i < 4; ++i) filas->objAgregarNuevo()->lngValor(u"VECES"_s, i);
+  const bool guardado = declaracion.booGuardar();
+  instalarReloj(std::move(reloj));
+  instalarAleatorio(std::move(azar));
+  ASSERT_TRUE(guardado);
+  QSet<QString> claves;
+  for (int i = 1; i <= filas->lngNumElementos(); ++i) claves.insert(filas->strValor(i, u"CLAVE_INSERCION"_s));
+  EXPECT_EQ(claves.size(), 4);
+  EXPECT_TRUE(claves.contains(u"2003072509300001"_s));
+  DatosDeclaracion leida(servidor);
+  ASSERT_TRUE(leida.booCargar(*conexion));
+  EXPECT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->strValor(4, u"CLAVE_INSERCION"_s), filas->strValor(4, u"CLAVE_INSERCION"_s));
 }
 
 // The real template and definitions: the boxes the catalogue reads by
