@@ -117,6 +117,36 @@ TEST_F(Catalogo, SinFiltrosGuardarRegistroUsaLaClaveDelRegistro) {
   EXPECT_EQ(grabadora.mensajes().size(), 1);
 }
 
+// Numeric filters with their comparison and an order of the query's own, on
+// the box master of the definitions database.
+TEST(Conexion, LosFiltrosNumericosUsanSuOperadorYLaConsultaSuOrden) {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  ASSERT_TRUE(pruebas::abrirServidor(servidor));
+  const DefAccesoPtr acceso = servidor.objDefAccesoBD(u"PARTIDAS_MAESTRO"_s);
+  ASSERT_TRUE(acceso);
+  auto cargar = [&](int operador, double numero, bool ascendente) {
+    ListaPtr lista = acceso->objDefinicionRegistro()->objNuevaLista();
+    ConsultaBD q = acceso->objConsulta();
+    q.Inicializar(1);
+    q.AgregarFiltroNumerico(u"CONTADOR"_s, numero);
+    q.EstablecerOperador(u"CONTADOR"_s, operador);
+    q.AgregarOrden(u"CONTADOR"_s, ascendente);
+    EXPECT_TRUE(servidor.objBDLectura().CargarLista(*lista, q));
+    return lista;
+  };
+  ListaPtr bajos = cargar(ConsultaBD::Menor, 38, true);
+  ASSERT_EQ(bajos->lngNumElementos(), 3);  // 1, 2 and 37
+  EXPECT_EQ(bajos->lngValor(3, u"CONTADOR"_s), 37);
+  ListaPtr altos = cargar(ConsultaBD::MayorOIgual, 9271, false);
+  ASSERT_EQ(altos->lngNumElementos(), 5);
+  EXPECT_EQ(altos->lngValor(1, u"CONTADOR"_s), 9275);
+  const qint32 todos = cargar(ConsultaBD::Mayor, 0, true)->lngNumElementos();
+  EXPECT_EQ(cargar(ConsultaBD::Distinto, 1, true)->lngNumElementos(), todos - 1);
+  EXPECT_EQ(cargar(ConsultaBD::Igual, 1213, true)->strValor(1, u"CAMPO"_s), u"MODELO"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
 TEST(Conexion, UnFicheroQueNoExisteNoSeCreaYUnoQueNoEsBaseDeDatosNoSeAbre) {
   pruebas::InteraccionGrabadora grabadora;
   QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "fuentesprueba.h"
 #include "interacciongrabadora.h"
+#include "common/reloj.h"
 #include "rutas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
@@ -66,7 +67,7 @@ class Declaracion : public ::testing::Test {
     datos->strValor(u"TEXTO"_s, u"O'Brien \"y\"; DROP TABLE PARTIDAS; --"_s);
     datos->strValor(u"EPIGRAFE"_s, u"6201"_s);
     datos->booValor(u"MARCA"_s, true);
-    datos->curValor(u"IMPORTE"_s, -123456);
+    datos->curValor(u"IMPORTE"_s, Moneda::desdeCentimos(-123456));
     datos->lngValor(u"ENTERO"_s, 42);
     datos->lngValor(u"ENTERO_E"_s, -7);
     datos->dblValor(u"TRES"_s, 1.234);
@@ -76,7 +77,7 @@ class Declaracion : public ::testing::Test {
     RegistroPtr primera = filas->objAgregarNuevo();
     primera->strValor(u"CLAVE_INSERCION"_s, u"2003073109300001"_s);
     primera->strValor(u"NOMBRE"_s, u"Primera"_s);
-    primera->curValor(u"CANTIDAD"_s, 150);
+    primera->curValor(u"CANTIDAD"_s, Moneda::desdeCentimos(150));
     for (const QString& texto : {u"sub a"_s, u"sub b"_s})
       primera->objLista(u"SUBFILAS"_s)->objAgregarNuevo()->strValor(u"TEXTO"_s, texto);
     RegistroPtr segunda = filas->objAgregarNuevo();  // no row key yet
@@ -107,28 +108,36 @@ class Declaracion : public ::testing::Test {
     }
   }
 
+  // A declaration loaded from the file through a connection of its own.
+  DatosDeclaracion& cargada(bool listas = true) {
+    conexiones_.push_back(abrir());
+    declaraciones_.push_back(std::make_unique<DatosDeclaracion>(servidor));
+    EXPECT_TRUE(declaraciones_.back()->booCargar(*conexiones_.back(), listas));
+    return *declaraciones_.back();
+  }
+
   pruebas::InteraccionGrabadora grabadora;
   pruebas::FuentesPrueba fuentes;
   ServidorAplicaciones servidor;
   QString ruta;
+
+ private:
+  std::vector<std::unique_ptr<ConexionBD>> conexiones_;
+  std::vector<std::unique_ptr<DatosDeclaracion>> declaraciones_;  // released before their connections
 };
 
 TEST_F(Declaracion, LoGuardadoSeVuelveACargarIgualCampoACampo) {
-  auto conexion = abrir();
-  DatosDeclaracion declaracion(servidor);
-  ASSERT_TRUE(declaracion.booCargar(*conexion));
+  DatosDeclaracion& declaracion = cargada();
   rellenar(declaracion.objRegistroRaiz());
   ASSERT_TRUE(declaracion.booGuardar());
   // The row without a key got one, unique in its table.
   const QString clave = declaracion.objRegistroRaiz()->objLista(u"FILAS"_s)->strValor(2, u"CLAVE_INSERCION"_s);
   EXPECT_EQ(clave.size(), 16);
 
-  auto otra = abrir();
-  DatosDeclaracion leida(servidor);
-  ASSERT_TRUE(leida.booCargar(*otra));
+  DatosDeclaracion& leida = cargada();
   comparar(*declaracion.objRegistroRaiz(), *leida.objRegistroRaiz(), u"DECLARACION"_s);
   RegistroPtr datos = leida.objRegistroRaiz()->objRegistro(u"DATOS"_s);
-  EXPECT_EQ(datos->curValor(u"IMPORTE"_s), -123456);
+  EXPECT_EQ(datos->curValor(u"IMPORTE"_s), Moneda::desdeCentimos(-123456));
   EXPECT_EQ(datos->datValor(u"FECHA"_s), QDate(2003, 12, 31));
   ListaPtr subfilas = leida.objRegistroRaiz()->objLista(u"FILAS"_s)->objListaElemento(1, u"SUBFILAS"_s);
   ASSERT_EQ(subfilas->lngNumElementos(), 2);
@@ -144,9 +153,7 @@ TEST_F(Declaracion, LoGuardadoSeVuelveACargarIgualCampoACampo) {
 }
 
 TEST_F(Declaracion, UnaCasillaVaciadaNoDejaFilaEnPartidas) {
-  auto conexion = abrir();
-  DatosDeclaracion declaracion(servidor);
-  ASSERT_TRUE(declaracion.booCargar(*conexion));
+  DatosDeclaracion& declaracion = cargada();
   rellenar(declaracion.objRegistroRaiz());
   ASSERT_TRUE(declaracion.booGuardar());
   RegistroPtr datos = declaracion.objRegistroRaiz()->objRegistro(u"DATOS"_s);
@@ -158,12 +165,11 @@ TEST_F(Declaracion, UnaCasillaVaciadaNoDejaFilaEnPartidas) {
   EXPECT_FALSE(filas.contains(10));
   EXPECT_FALSE(filas.contains(18));
   EXPECT_TRUE(filas.contains(11));
-  auto otra = abrir();
-  DatosDeclaracion leida(servidor);
-  ASSERT_TRUE(leida.booCargar(*otra));
+  DatosDeclaracion& leida = cargada();
   EXPECT_TRUE(leida.objRegistroRaiz()->objRegistro(u"DATOS"_s)->booEsNulo(u"TEXTO"_s));
   ASSERT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->lngNumElementos(), 1);
   // The deleted row took its own rows with it.
+  auto otra = abrir();
   QSqlQuery q(otra->objBaseDatos());
   q.exec(u"SELECT count(*) FROM SUBFILAS"_s);
   ASSERT_TRUE(q.next());
@@ -172,9 +178,7 @@ TEST_F(Declaracion, UnaCasillaVaciadaNoDejaFilaEnPartidas) {
 
 TEST_F(Declaracion, LasCasillasQueNoConoceSeConservan) {
   sql(u"INSERT INTO PARTIDAS (CONTADORPARTIDA, VALOR) VALUES (777777, 'de otra versión')"_s);
-  auto conexion = abrir();
-  DatosDeclaracion declaracion(servidor);
-  ASSERT_TRUE(declaracion.booCargar(*conexion));
+  DatosDeclaracion& declaracion = cargada();
   declaracion.objRegistroRaiz()->strValor(u"MODELO"_s, u"201"_s);
   ASSERT_TRUE(declaracion.booGuardar());
   EXPECT_EQ(partidas().value(777777), u"de otra versión"_s);
@@ -197,7 +201,7 @@ TEST_P(FicheroMalo, SeRechazaConUnMensajeSinTocarElFichero) {
   ASSERT_TRUE(declaracion.booCargar(*buena));
   declaracion.objRegistroRaiz()->strValor(u"MODELO"_s, u"200A"_s);
   const RegistroPtr antes = declaracion.objRegistroRaiz();
-  buena.reset();
+  buena.reset();  // closed before the file is damaged
 
   GetParam().estropear(ruta, [this](const QString& s) { sql(s); });
   const QByteArray original = pruebas::bytes(ruta);
@@ -206,7 +210,9 @@ TEST_P(FicheroMalo, SeRechazaConUnMensajeSinTocarElFichero) {
   conexion.strRuta(ruta);
   const bool abre = conexion.booAbrir(false);
   EXPECT_EQ(abre, GetParam().abre);
-  if (abre) EXPECT_FALSE(declaracion.booCargar(conexion));
+  if (abre) {
+    EXPECT_FALSE(declaracion.booCargar(conexion));
+  }
   conexion.Cerrar();
   ASSERT_EQ(grabadora.mensajes().size(), 1);
   EXPECT_EQ(grabadora.titulos().first(), abre ? u"booCargar"_s : u"booAbrir"_s);
@@ -245,9 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoMalo>& info) { return std::string(info.param.nombre); });
 
 TEST_F(Declaracion, UnGuardadoQueFallaDejaElFicheroComoEstaba) {
-  auto conexion = abrir();
-  DatosDeclaracion declaracion(servidor);
-  ASSERT_TRUE(declaracion.booCargar(*conexion));
+  DatosDeclaracion& declaracion = cargada();
   rellenar(declaracion.objRegistroRaiz());
   ASSERT_TRUE(declaracion.booGuardar());
   // The last table written refuses rows: PARTIDAS and the lists before it were
@@ -265,20 +269,42 @@ TEST_F(Declaracion, UnGuardadoQueFallaDejaElFicheroComoEstaba) {
 }
 
 TEST_F(Declaracion, SinListasCargadasNoSeTocanLasTablasDeLista) {
-  auto conexion = abrir();
-  DatosDeclaracion completa(servidor);
-  ASSERT_TRUE(completa.booCargar(*conexion));
+  DatosDeclaracion& completa = cargada();
   rellenar(completa.objRegistroRaiz());
   ASSERT_TRUE(completa.booGuardar());
-  DatosDeclaracion cabecera(servidor);
-  ASSERT_TRUE(cabecera.booCargar(*conexion, false));
+  DatosDeclaracion& cabecera = cargada(false);
   EXPECT_EQ(cabecera.objRegistroRaiz()->objLista(u"FILAS"_s)->lngNumElementos(), 0);
   cabecera.objRegistroRaiz()->strValor(u"MODELO"_s, u"201"_s);
   ASSERT_TRUE(cabecera.booGuardar());
-  DatosDeclaracion leida(servidor);
-  ASSERT_TRUE(leida.booCargar(*conexion));
+  DatosDeclaracion& leida = cargada();
   EXPECT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->lngNumElementos(), 2);
   EXPECT_EQ(leida.objRegistroRaiz()->strValor(u"MODELO"_s), u"201"_s);
+}
+
+// Rows without a key get one when they are saved, unique in their table even
+// when the clock and the random source give the same key over and over.
+TEST_F(Declaracion, LasFilasSinClaveRecibenUnaClaveUnicaAlGuardar) {
+  struct RelojFijo : Reloj {
+    QDateTime ahora() const override { return QDateTime(QDate(2003, 7, 25), QTime(9, 30, 0)); }
+  };
+  struct AzarFijo : Aleatorio {
+    int entero(int minimo, int) override { return minimo; }
+  };
+  auto reloj = instalarReloj(std::make_unique<RelojFijo>());
+  auto azar = instalarAleatorio(std::make_unique<AzarFijo>());
+  DatosDeclaracion& declaracion = cargada();
+  ListaPtr filas = declaracion.objRegistroRaiz()->objLista(u"FILAS"_s);
+  for (int i = 0; i < 4; ++i) filas->objAgregarNuevo()->lngValor(u"VECES"_s, i);
+  const bool guardado = declaracion.booGuardar();
+  instalarReloj(std::move(reloj));
+  instalarAleatorio(std::move(azar));
+  ASSERT_TRUE(guardado);
+  QSet<QString> claves;
+  for (int i = 1; i <= filas->lngNumElementos(); ++i) claves.insert(filas->strValor(i, u"CLAVE_INSERCION"_s));
+  EXPECT_EQ(claves.size(), 4);
+  EXPECT_TRUE(claves.contains(u"2003072509300001"_s));
+  DatosDeclaracion& leida = cargada();
+  EXPECT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->strValor(4, u"CLAVE_INSERCION"_s), filas->strValor(4, u"CLAVE_INSERCION"_s));
 }
 
 // The real template and definitions: the boxes the catalogue reads by

@@ -64,20 +64,21 @@ QString FuentesPrueba::carpeta() const { return QDir(dir_.path()).filePath(u"def
 
 QString FuentesPrueba::carpetaPrograma() const { return QDir(dir_.path()).filePath(u"program"_s); }
 
-void FuentesPrueba::escribir(const QString& relativo, const QString& contenido) {
-  const QString ruta = QDir(carpeta()).filePath(relativo);
+namespace {
+void escribirFichero(const QString& ruta, const QString& contenido, QIODevice::OpenMode modo) {
   QDir().mkpath(QFileInfo(ruta).absolutePath());
   QFile f(ruta);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.open(QIODevice::WriteOnly | modo);
   f.write(contenido.toUtf8());
+}
+}  // namespace
+
+void FuentesPrueba::escribir(const QString& relativo, const QString& contenido) {
+  escribirFichero(QDir(carpeta()).filePath(relativo), contenido, QIODevice::Truncate);
 }
 
 void FuentesPrueba::agregar(const QString& relativo, const QString& lineas) {
-  const QString ruta = QDir(carpeta()).filePath(relativo);
-  QDir().mkpath(QFileInfo(ruta).absolutePath());
-  QFile f(ruta);
-  f.open(QIODevice::WriteOnly | QIODevice::Append);
-  f.write(lineas.toUtf8());
+  escribirFichero(QDir(carpeta()).filePath(relativo), lineas, QIODevice::Append);
 }
 
 QStringList FuentesPrueba::generar() { return GeneradorDefiniciones::Generar(carpeta(), carpetaPrograma()); }

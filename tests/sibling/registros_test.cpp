@@ -49,11 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Registro, LosAccesosTipadosLeenYEscribenCadaTipo) {
   RegistroPtr r = pruebas::definicionConTodosLosTipos()->objNuevoRegistro();
-  EXPECT_TRUE(r->curValor(u"IM"_s, -123456));
+  EXPECT_TRUE(r->curValor(u"IM"_s, Moneda::desdeCentimos(-123456)));
   EXPECT_EQ(r->strValor(u"IM"_s), u"-1234.56"_s);
   EXPECT_DOUBLE_EQ(r->dblValor(u"IM"_s), -1234.56);
   EXPECT_TRUE(r->dblValor(u"IM"_s, 0.005));
-  EXPECT_EQ(r->curValor(u"IM"_s), 1);
+  EXPECT_EQ(r->curValor(u"IM"_s), Moneda::desdeCentimos(1));
   EXPECT_TRUE(r->dblValor(u"N3"_s, 1.23456));
   EXPECT_EQ(r->strValor(u"N3"_s), u"1.235"_s);
   EXPECT_TRUE(r->lngValor(u"N0"_s, 2003));
