@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/filtrosteclado.h"
-
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QList>
@@ -11,8 +10,9 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
-
 #include <utility>
+
+#include "common/filtrosteclado.h"
 
 class QLineEdit;
 class QToolButton;
@@ -174,9 +174,13 @@ class edText : public QWidget {
   friend class CajaInterna;
   friend class BotonInterno;
 
+  struct AccesoAjuste;
+  static const QHash<QString, AccesoAjuste>& accesosAjustes();
   void aplicarAjuste(const QString& clave, const QVariant& valor);
   QVariant valorAjuste(const QString& clave) const;
   void disenoCambiado(const QString& clave) { emit PropiedadCambiada(clave); }
+  template <class T>
+  void guardar(T& miembro, const T& valor, const QString& clave);
 
   // Rewrites the text without counting it as a change.
   void reescribir(const QString& texto);
@@ -239,12 +243,12 @@ class edText : public QWidget {
   bool booDeSalida_ = false;
   bool booActivo_ = true;
 
-  bool seguimiento_ = false;       // change tracking
-  bool dentro_ = false;            // the focus is inside the control
-  quint32 colorFondoNormal_;       // back colour outside the first moment of focus
-  quint32 colorFondoCargado_;      // restored by booDeSalida(false)
-  quint32 colorTextoCargado_;      // restored by booDeSalida(false)
-  bool fuentePropia_ = false;      // a font was set (else the host's)
+  bool seguimiento_ = false;   // change tracking
+  bool dentro_ = false;        // the focus is inside the control
+  quint32 colorFondoNormal_;   // back colour outside the first moment of focus
+  quint32 colorFondoCargado_;  // restored by booDeSalida(false)
+  quint32 colorTextoCargado_;  // restored by booDeSalida(false)
+  bool fuentePropia_ = false;  // a font was set (else the host's)
 };
 
 }  // namespace quelt
