@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "controls/accesosedtext.h"
 #include "controls/logic/ajustesedtext.h"
 #include "controls/logic/colorvb.h"
 #include "controls/logic/conversiontexto.h"
@@ -176,7 +177,7 @@ void edText::CargarAjustes(const QVariantMap& ajustes) {
   for (const AjusteEdText& a : ajustesEdText()) {
     if (a.clave == u"TabIndex"_s) continue;
     const QVariant v = valor(a);
-    if (v.isValid()) aplicarAjuste(a.clave, v);
+    if (v.isValid()) AccesosEdText::poner(*this, a.clave, v);
   }
   Locked(Locked());
   booChanged_ = false;
@@ -192,140 +193,11 @@ QList<std::pair<QString, QVariant>> edText::GuardarAjustes() const {
   for (const QString& clave : ordenEscrituraEdText()) {
     if (clave == u"Font"_s && !fuentePropia_) continue;
     if (clave == u"PictureBoton"_s && pictureBoton_.isNull()) continue;
-    const QVariant valor = valorAjuste(clave);
+    const QVariant valor = AccesosEdText::leer(*this, clave);
     if (valor == defectoAjusteEdText(clave)) continue;
     ajustes.append({clave, valor});
   }
   return ajustes;
-}
-
-// How each design setting is written to and read from a box.
-struct edText::AccesoAjuste {
-  void (*poner)(edText&, const QVariant&);
-  QVariant (*leer)(const edText&);
-};
-
-const QHash<QString, edText::AccesoAjuste>& edText::accesosAjustes() {
-  static const QHash<QString, AccesoAjuste> accesos{
-      {u"booActivo"_s,
-       {[](edText& e, const QVariant& v) { e.booActivo(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.booActivo(); }}},
-      {u"EnterAsTab"_s,
-       {[](edText& e, const QVariant& v) { e.EnterAsTab(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.EnterAsTab(); }}},
-      {u"lngTag"_s,
-       {[](edText& e, const QVariant& v) { e.lngTag(v.toInt()); },
-        [](const edText& e) -> QVariant { return e.lngTag(); }}},
-      {u"VisibleBoton"_s,
-       {[](edText& e, const QVariant& v) { e.VisibleBoton(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.VisibleBoton(); }}},
-      {u"Signo"_s,
-       {[](edText& e, const QVariant& v) { e.Signo(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.Signo(); }}},
-      {u"Enteros"_s,
-       {[](edText& e, const QVariant& v) { e.Enteros(qint16(v.toInt())); },
-        [](const edText& e) -> QVariant { return e.Enteros(); }}},
-      {u"Decimales"_s,
-       {[](edText& e, const QVariant& v) { e.Decimales(qint16(v.toInt())); },
-        [](const edText& e) -> QVariant { return e.Decimales(); }}},
-      {u"Mascara"_s,
-       {[](edText& e, const QVariant& v) { e.Mascara(v.toString()); },
-        [](const edText& e) -> QVariant { return e.Mascara(); }}},
-      // Loading stores the data type without its effects on the text.
-      {u"TipoDato"_s,
-       {[](edText& e, const QVariant& v) { e.tipoDato_ = v.toInt(); },
-        [](const edText& e) -> QVariant { return e.TipoDato(); }}},
-      {u"Caracteres"_s,
-       {[](edText& e, const QVariant& v) { e.Caracteres(v.toInt()); },
-        [](const edText& e) -> QVariant { return e.Caracteres(); }}},
-      {u"strNombreCampo"_s,
-       {[](edText& e, const QVariant& v) { e.strNombreCampo(v.toString()); },
-        [](const edText& e) -> QVariant { return e.strNombreCampo(); }}},
-      {u"SeparadorDecimal"_s,
-       {[](edText& e, const QVariant& v) { e.SeparadorDecimal(v.toString()); },
-        [](const edText& e) -> QVariant { return e.SeparadorDecimal(); }}},
-      {u"SeparadorFecha"_s,
-       {[](edText& e, const QVariant& v) { e.SeparadorFecha(v.toString()); },
-        [](const edText& e) -> QVariant { return e.SeparadorFecha(); }}},
-      {u"SelOnFocus"_s,
-       {[](edText& e, const QVariant& v) { e.SelOnFocus(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.SelOnFocus(); }}},
-      {u"Mayusculas"_s,
-       {[](edText& e, const QVariant& v) { e.Mayusculas(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.Mayusculas(); }}},
-      {u"Alignment"_s,
-       {[](edText& e, const QVariant& v) { e.Alignment(qint16(v.toInt())); },
-        [](const edText& e) -> QVariant { return e.Alignment(); }}},
-      {u"Enabled"_s,
-       {[](edText& e, const QVariant& v) { e.Enabled(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.Enabled(); }}},
-      {u"Appearance"_s,
-       {[](edText& e, const QVariant& v) { e.Appearance(qint16(v.toInt())); },
-        [](const edText& e) -> QVariant { return e.Appearance(); }}},
-      // The box's own colour, not the colour of the focus.
-      {u"BackColor"_s,
-       {[](edText& e, const QVariant& v) { e.BackColor(v.toUInt()); },
-        [](const edText& e) -> QVariant { return e.colorFondoNormal_; }}},
-      {u"BackColorOnFocus"_s,
-       {[](edText& e, const QVariant& v) { e.BackColorOnFocus(v.toUInt()); },
-        [](const edText& e) -> QVariant { return e.BackColorOnFocus(); }}},
-      {u"BorderStyle"_s,
-       {[](edText& e, const QVariant& v) { e.BorderStyle(qint16(v.toInt())); },
-        [](const edText& e) -> QVariant { return e.BorderStyle(); }}},
-      {u"CausesValidation"_s,
-       {[](edText& e, const QVariant& v) { e.CausesValidation(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.CausesValidation(); }}},
-      {u"Font"_s,
-       {[](edText& e, const QVariant& v) { e.Font(v.value<QFont>()); },
-        [](const edText& e) -> QVariant { return e.Font(); }}},
-      {u"ForeColor"_s,
-       {[](edText& e, const QVariant& v) { e.ForeColor(v.toUInt()); },
-        [](const edText& e) -> QVariant { return e.ForeColor(); }}},
-      {u"Locked"_s,
-       {[](edText& e, const QVariant& v) { e.Locked(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.Locked(); }}},
-      {u"MaxLength"_s,
-       {[](edText& e, const QVariant& v) { e.MaxLength(v.toInt()); },
-        [](const edText& e) -> QVariant { return e.MaxLength(); }}},
-      {u"SelLength"_s,
-       {[](edText& e, const QVariant& v) { e.SelLength(v.toInt()); },
-        [](const edText& e) -> QVariant { return e.SelLength(); }}},
-      {u"SelStart"_s,
-       {[](edText& e, const QVariant& v) { e.SelStart(v.toInt()); },
-        [](const edText& e) -> QVariant { return e.SelStart(); }}},
-      {u"SelText"_s,
-       {[](edText& e, const QVariant& v) { e.SelText(v.toString()); },
-        [](const edText& e) -> QVariant { return e.SelText(); }}},
-      {u"Text"_s,
-       {[](edText& e, const QVariant& v) { e.Text(v.toString()); },
-        [](const edText& e) -> QVariant { return e.Text(); }}},
-      {u"ToolTipText"_s,
-       {[](edText& e, const QVariant& v) { e.ToolTipText(v.toString()); },
-        [](const edText& e) -> QVariant { return e.ToolTipText(); }}},
-      {u"WhatsThisHelpID"_s,
-       {[](edText& e, const QVariant& v) { e.WhatsThisHelpID(v.toInt()); },
-        [](const edText& e) -> QVariant { return e.WhatsThisHelpID(); }}},
-      {u"PictureBoton"_s,
-       {[](edText& e, const QVariant& v) { e.PictureBoton(v.value<QIcon>()); },
-        [](const edText& e) -> QVariant { return e.PictureBoton(); }}},
-      {u"EnabledBoton"_s,
-       {[](edText& e, const QVariant& v) { e.EnabledBoton(v.toBool()); },
-        [](const edText& e) -> QVariant { return e.EnabledBoton(); }}},
-      {u"TabIndex"_s,
-       {[](edText& e, const QVariant& v) { e.TabIndex(qint16(v.toInt())); },
-        [](const edText& e) -> QVariant { return e.TabIndex(); }}},
-  };
-  return accesos;
-}
-
-void edText::aplicarAjuste(const QString& clave, const QVariant& v) {
-  if (const auto it = accesosAjustes().constFind(clave); it != accesosAjustes().cend())
-    it->poner(*this, v);
-}
-
-QVariant edText::valorAjuste(const QString& clave) const {
-  const auto it = accesosAjustes().constFind(clave);
-  return it != accesosAjustes().cend() ? it->leer(*this) : QVariant();
 }
 
 // --- Members -------------------------------------------------------------------------
@@ -705,6 +577,8 @@ bool edText::teclaPulsada(QKeyEvent* evento) {
     default:
       break;
   }
+  // A read-only box lets the filters move the caret, never change the text.
+  if (txt_->isReadOnly()) estado.Text = antes.Text;
   if (!mismoEstado(estado, antes)) ponerEstadoCaja(estado);
   if (caracter > 0) emit KeyPress(caracter);
   if (caracter <= 0) return true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QList>
@@ -173,11 +172,8 @@ class edText : public QWidget {
   class BotonInterno;
   friend class CajaInterna;
   friend class BotonInterno;
+  friend class AccesosEdText;
 
-  struct AccesoAjuste;
-  static const QHash<QString, AccesoAjuste>& accesosAjustes();
-  void aplicarAjuste(const QString& clave, const QVariant& valor);
-  QVariant valorAjuste(const QString& clave) const;
   void disenoCambiado(const QString& clave) { emit PropiedadCambiada(clave); }
   template <class T>
   void guardar(T& miembro, const T& valor, const QString& clave);

@@ -188,6 +188,13 @@ TEST_F(Ventana, CajaDeFechaConSuMascara) {
   tecla(otra, Qt::Key_Tab);
   EXPECT_EQ(otra->Text(), u"01/07/2003"_s);
   EXPECT_TRUE(otra->booChanged());
+
+  otra->Locked(true);  // a read-only box takes no typing
+  enfocar(otra);
+  tecla(otra, Qt::Key_Home);
+  tecla(otra, Qt::Key_Right);
+  teclear(otra, u"9"_s);  // where the filter itself writes the digit and the separator
+  EXPECT_EQ(otra->Text(), u"01/07/2003"_s);
 }
 
 TEST_F(Ventana, CajaDeTextoEnMayusculasYSoloDigitos) {
