@@ -1,9 +1,5 @@
 #include "controls/clsimpresionvq.h"
 
-#include "common/interaccionusuario.h"
-#include "common/rutas.h"
-#include "controls/logic/eleccionimpresora.h"
-
 #include <QCursor>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,6 +7,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "controls/logic/eleccionimpresora.h"
 
 using namespace Qt::StringLiterals;
 
@@ -57,8 +57,8 @@ void clsImpresionVQ::ImpresionOnLine() {
   lineas_.clear();
 }
 
-void clsImpresionVQ::mensaje(const QString& titulo, const QString& castellano, const QString& euskera,
-                             bool conIcono) const {
+void clsImpresionVQ::mensaje(const QString& titulo, const QString& castellano,
+                             const QString& euskera, bool conIcono) const {
   informar(titulo, strIdioma_.trimmed().toUpper() == u"C"_s ? castellano : euskera,
            conIcono ? Icono::Informacion : Icono::Ninguno);
 }
@@ -81,7 +81,8 @@ bool clsImpresionVQ::elegirDestino(const QString& p_strImpresora) {
       return true;
     }
     mensaje(QString(), u"No se puede imprimir si no hay ninguna impresora instalada en Windows"_s,
-            u"Ezin duzu inprimatu, Windowsen ez daukazulako ezein inprimagailu instalaturik"_s, false);
+            u"Ezin duzu inprimatu, Windowsen ez daukazulako ezein inprimagailu instalaturik"_s,
+            false);
     return false;
   }
   impresoraActual_ = strElegirImpresora(instaladas, p_strImpresora, impresoraActual_);
@@ -100,7 +101,8 @@ bool clsImpresionVQ::abrirTrabajo() {
     destino = impresoraActual_;
     impresora_->setPrinterName(impresoraActual_);
   }
-  impresora_->setPageOrientation(orientacion_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  impresora_->setPageOrientation(orientacion_ == 2 ? QPageLayout::Landscape
+                                                   : QPageLayout::Portrait);
   pintor_ = std::make_unique<QPainter>();
   if (!pintor_->begin(impresora_.get())) {
     pintor_.reset();
@@ -153,7 +155,8 @@ void clsImpresionVQ::voidImprimirLinea(const QString& p_strLinea, bool p_booNegr
                                        bool p_booSubrayado) {
   if (!iniciado_) return;
   if (!pintor_ || !pintor_->isActive()) {
-    mensaje(kTituloLinea, u"La impresión no está abierta."_s, u"Inprimaketa ez dago irekita."_s, true);
+    mensaje(kTituloLinea, u"La impresión no está abierta."_s, u"Inprimaketa ez dago irekita."_s,
+            true);
     return;
   }
   VoidEstablecerLetrayTamaño(impresora_.get(), intTamañoLetra_);

@@ -1,16 +1,15 @@
 #include "controls/clslistview.h"
 
-#include "common/ini.h"
-#include "common/interaccionusuario.h"
-#include "common/rutas.h"
-#include "controls/logic/twips.h"
-
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QTreeWidget>
-
 #include <utility>
+
+#include "common/ini.h"
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "controls/logic/twips.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +24,9 @@ void cajaError(const QString& titulo, const QString& descripcion) {
 }
 
 Qt::Alignment alineacionDe(qint32 alineacion) {
-  const Qt::Alignment horizontal =
-      alineacion == 1 ? Qt::AlignRight : alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  const Qt::Alignment horizontal = alineacion == 1   ? Qt::AlignRight
+                                   : alineacion == 2 ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft;
   return horizontal | Qt::AlignVCenter;
 }
 
@@ -49,7 +49,8 @@ struct clsListView::Orden {
 
 class clsListView::Fila final : public QTreeWidgetItem {
  public:
-  explicit Fila(std::shared_ptr<Orden> orden) : QTreeWidgetItem(UserType), orden_(std::move(orden)) {}
+  explicit Fila(std::shared_ptr<Orden> orden)
+      : QTreeWidgetItem(UserType), orden_(std::move(orden)) {}
 
   bool operator<(const QTreeWidgetItem& otra) const override {
     return compararCeldas(orden_->clase, text(orden_->columna), otra.text(orden_->columna)) < 0;
@@ -72,7 +73,8 @@ void clsListView::booPermitirOrdenar(bool p_booValor) {
   ordenarFilas();
 }
 
-void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p_booPermitirOrdenar) {
+void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar,
+                           bool p_booPermitirOrdenar) {
   if (control_) disconnect(control_->header(), nullptr, this, nullptr);
   control_ = p_Control;
   if (!p_Control) {
@@ -93,7 +95,8 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar, bool p
   connect(p_Control->header(), &QHeaderView::sectionClicked, this,
           [this](int seccion) { ColumnClick(seccion + 1); });
   if (strFicheroConfiguracion_.isEmpty())
-    strFicheroConfiguracion_ = strComponerRuta(strCarpetaPrograma(), p_Control->objectName() + u".INI"_s);
+    strFicheroConfiguracion_ =
+        strComponerRuta(strCarpetaPrograma(), p_Control->objectName() + u".INI"_s);
 }
 
 bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAncho,
@@ -161,7 +164,8 @@ bool clsListView::booAgregarFila(const QStringList& p_colFila, const QString& p_
   fila->setData(0, kRolClave, p_strKey);
   if (p_lngIcono >= 0) {
     fila->setData(0, kRolIcono, p_lngIcono);
-    if (p_lngIcono >= 1 && p_lngIcono <= imagenes_.size()) fila->setIcon(0, imagenes_[p_lngIcono - 1]);
+    if (p_lngIcono >= 1 && p_lngIcono <= imagenes_.size())
+      fila->setIcon(0, imagenes_[p_lngIcono - 1]);
   }
   if (p_booBold) {
     QFont negrita = control_->font();
@@ -203,7 +207,8 @@ void clsListView::colocarFila(QTreeWidgetItem* fila) {
 void clsListView::ordenarFilas() {
   if (!control_ || !ordenar_ || orden_->columna >= control_->columnCount()) return;
   orden_->clase = clasificadores_.value(orden_->columna).clase();
-  control_->sortItems(orden_->columna, orden_->descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+  control_->sortItems(orden_->columna,
+                      orden_->descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void clsListView::rotularColumnas() {
@@ -247,14 +252,16 @@ void clsListView::SeleccionarTodos() {
     cajaError(u"Seleccionar Todos"_s, kSinControl);
     return;
   }
-  for (int i = 0; i < control_->topLevelItemCount(); ++i) control_->topLevelItem(i)->setSelected(true);
+  for (int i = 0; i < control_->topLevelItemCount(); ++i)
+    control_->topLevelItem(i)->setSelected(true);
 }
 
 void clsListView::GuardarConfiguracion(QString& p_strFichero) {
   if (p_strFichero.isEmpty()) p_strFichero = strFicheroConfiguracion_;
   if (!control_) return;
   const int columnas = control_->columnCount();
-  EscribirIni(p_strFichero, prefijo() + u"Configuracion"_s, u"Columnas"_s, QString::number(columnas));
+  EscribirIni(p_strFichero, prefijo() + u"Configuracion"_s, u"Columnas"_s,
+              QString::number(columnas));
   for (int n = 1; n <= columnas; ++n)
     EscribirIni(p_strFichero, prefijo() + u"Columna"_s + QString::number(n), u"Ancho"_s,
                 QString::number(twipsDePixeles(control_->columnWidth(n - 1))));
@@ -262,11 +269,12 @@ void clsListView::GuardarConfiguracion(QString& p_strFichero) {
 
 void clsListView::CargarConfiguracion(QString& p_strFichero) {
   if (p_strFichero.isEmpty()) p_strFichero = strFicheroConfiguracion_;
-  if (!control_ || !booExisteFichero(p_strFichero) || QFileInfo(rutaNativa(p_strFichero)).size() == 0)
+  if (!control_ || !booExisteFichero(p_strFichero) ||
+      QFileInfo(rutaNativa(p_strFichero)).size() == 0)
     return;
   for (int n = 1; n <= control_->columnCount(); ++n) {
-    const double ancho = numeroInicial(
-        strLeerIni(p_strFichero, prefijo() + u"Columna"_s + QString::number(n), u"Ancho"_s, u"0"_s));
+    const double ancho = numeroInicial(strLeerIni(
+        p_strFichero, prefijo() + u"Columna"_s + QString::number(n), u"Ancho"_s, u"0"_s));
     if (ancho > 0) control_->setColumnWidth(n - 1, pixelesDeTwips(ancho));
   }
 }

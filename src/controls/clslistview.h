@@ -1,15 +1,14 @@
 #pragma once
 
-#include "controls/logic/ordenlista.h"
-
 #include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
+
+#include "controls/logic/ordenlista.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;

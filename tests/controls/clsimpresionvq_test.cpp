@@ -1,8 +1,4 @@
-#include "common/rutas.h"
 #include "controls/clsimpresionvq.h"
-#include "controls/logic/eleccionimpresora.h"
-#include "interacciongrabadora.h"
-#include "textoqt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +6,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include "common/rutas.h"
+#include "controls/logic/eleccionimpresora.h"
+#include "interacciongrabadora.h"
+#include "textoqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -138,7 +139,8 @@ TEST_F(Impresion, SinImpresoraSeOfreceUnPdfYSiNoSeAvisa) {
   };
   for (const Caso& c :
        {Caso{u"C"_s, u"No se puede imprimir si no hay ninguna impresora instalada en Windows"_s},
-        Caso{u"E"_s, u"Ezin duzu inprimatu, Windowsen ez daukazulako ezein inprimagailu instalaturik"_s}}) {
+        Caso{u"E"_s,
+             u"Ezin duzu inprimatu, Windowsen ez daukazulako ezein inprimagailu instalaturik"_s}}) {
     grabadora.limpiar();
     clsImpresionVQ impresion;
     impresion.strIdioma(c.idioma);

@@ -1,9 +1,4 @@
-#include "common/ini.h"
-#include "common/rutas.h"
 #include "controls/clslistview.h"
-#include "controls/logic/ordenlista.h"
-#include "interacciongrabadora.h"
-#include "textoqt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include "common/ini.h"
+#include "common/rutas.h"
+#include "controls/logic/ordenlista.h"
+#include "interacciongrabadora.h"
+#include "textoqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -67,7 +68,8 @@ class Lista : public ::testing::Test {
 
   QStringList columna(int c) const {
     QStringList textos;
-    for (int i = 0; i < control.topLevelItemCount(); ++i) textos << control.topLevelItem(i)->text(c);
+    for (int i = 0; i < control.topLevelItemCount(); ++i)
+      textos << control.topLevelItem(i)->text(c);
     return textos;
   }
 
@@ -134,7 +136,8 @@ TEST_F(Lista, SinOrdenarSoloSeRecuerdaLaColumna) {
 
 TEST_F(Lista, Seleccion) {
   for (int i = 1; i <= 6; ++i)
-    lista.booAgregarFila({QString::number(i), QString(), QString(), QString()}, QString(), -1, false);
+    lista.booAgregarFila({QString::number(i), QString(), QString(), QString()}, QString(), -1,
+                         false);
   EXPECT_EQ(lista.lngElementoSeleccionado(), 0);
   lista.SeleccionarFila(5);
   lista.SeleccionarFila(2);
@@ -168,7 +171,8 @@ TEST_F(Lista, LosAnchosPasanDeUnaEjecucionALaSiguiente) {
   clsListView siguiente;
   siguiente.strNombre(u"LV_IMPORTAR"_s);
   siguiente.Conectar(&otro, true, true);
-  for (const QString& t : {u"NIF"_s, u"Importe"_s, u"Fecha"_s}) siguiente.booAgregarColumna(t, 1500, -1, true);
+  for (const QString& t : {u"NIF"_s, u"Importe"_s, u"Fecha"_s})
+    siguiente.booAgregarColumna(t, 1500, -1, true);
   EscribirIni(ini, u"LV_IMPORTAR - Columna2"_s, u"Ancho"_s, u"0"_s);  // 0 keeps the design
   siguiente.CargarConfiguracion(ini);
   EXPECT_EQ(otro.columnWidth(0), 80);

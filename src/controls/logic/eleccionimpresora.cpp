@@ -2,7 +2,8 @@
 
 namespace quelt {
 
-QString strElegirImpresora(const QStringList& instaladas, const QString& pedida, const QString& actual) {
+QString strElegirImpresora(const QStringList& instaladas, const QString& pedida,
+                           const QString& actual) {
   const QString buscada = pedida.trimmed().toUpper();
   for (const QString& nombre : instaladas)
     if (nombre.trimmed().toUpper() == buscada) return nombre;

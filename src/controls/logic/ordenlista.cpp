@@ -1,11 +1,10 @@
 #include "controls/logic/ordenlista.h"
 
-#include "common/importes.h"
-
 #include <QDate>
 #include <QRegularExpression>
-
 #include <optional>
+
+#include "common/importes.h"
 
 namespace quelt {
 namespace {
