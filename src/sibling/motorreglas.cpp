@@ -183,9 +183,9 @@ Valor numeroLiteral(const QString& texto) {
   Valor v;
   v.numerico = true;
   v.texto = texto;
-  if (const auto c = centimosDesdeBaseDatos(texto)) {
+  if (const auto c = importeDesdeBaseDatos(texto)) {
     v.nulo = false;
-    v.centimos = *c;
+    v.centimos = c->centimos();
   }
   return v;
 }
@@ -232,7 +232,7 @@ class Evaluador {
         v.nulo = v.texto.isEmpty();
         v.numerico = d->objTipo().booNumerico();
         v.marca = d->objTipo().booMarca();
-        if (v.numerico) v.centimos = r->curValor(o.campo);
+        if (v.numerico) v.centimos = r->curValor(o.campo).centimos();
         return v;
       }
       case Operando::Tipo::TotalLista: {
@@ -245,7 +245,7 @@ class Evaluador {
           const DefinicionCampo* d = definicionCampo(fila, o.campo);
           if (!d || !d->objTipo().booNumerico() || fila->booEsNulo(o.campo)) continue;
           v.nulo = false;
-          v.centimos += fila->curValor(o.campo);
+          v.centimos += fila->curValor(o.campo).centimos();
         }
         return v;
       }
@@ -337,11 +337,11 @@ void escribirImporte(RegistroDatos& r, const QString& campo, const TipoDato& tip
   if (importe.esCero()) {
     r.EstablecerNulo(campo);
   } else if (tipo.booImporte()) {
-    r.curValor(campo, importe.centimos());
+    r.curValor(campo, importe);
   } else if (tipo.booEntero()) {
     r.lngValor(campo, importe.multiplicada(1, 100).centimos());
   } else {
-    r.strValor(campo, centimosABaseDatos(importe.centimos()));
+    r.strValor(campo, importeABaseDatos(importe));
   }
 }
 
