@@ -11,7 +11,7 @@
 
 #include "controls/logic/colorvb.h"
 #include "controls/logic/conversiontexto.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
