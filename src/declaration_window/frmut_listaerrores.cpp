@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -101,6 +102,10 @@ void frmUT_ListaErrores::Cargar() {
   lista_->ListaImagenes({style()->standardIcon(QStyle::SP_DirIcon)});
   lista_->Conectar(lsv_, true, false);
   lista_->booAgregarColumna(servidor_ ? servidor_->strMensaje(kGrupo, 5) : QString(), -1, -1, true);
+  // The one column is as wide as the list until the user sets its width,
+  // which is then kept.
+  lsv_->header()->setStretchLastSection(false);
+  lsv_->setColumnWidth(0, lsv_->viewport()->width());
   lista_->CargarConfiguracion(ficheroIni_);
   lsv_->setVisible(true);
   manejador_.InicializarFormularioNormal(this);

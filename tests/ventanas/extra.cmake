@@ -1,0 +1,5 @@
+# The windows are driven with real key and mouse events, on the program's
+# own definitions database.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(${target} PRIVATE Qt6::Test)
+add_dependencies(${target} quelt_definiciones)
