@@ -100,10 +100,6 @@ bool ConexionSqlite::adjuntarLectura(const QString& rutaNativa, const QString& e
                                QStringLiteral(".sqlite_master"));
 }
 
-bool ConexionSqlite::separar(const QString& esquema) {
-  return ejecutar(QStringLiteral("DETACH DATABASE ") + strIdentificadorSql(esquema));
-}
-
 bool ConexionSqlite::comenzar() { return ejecutar(QStringLiteral("BEGIN IMMEDIATE")); }
 
 bool ConexionSqlite::confirmar() { return ejecutar(QStringLiteral("COMMIT")); }

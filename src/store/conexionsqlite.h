@@ -45,7 +45,6 @@ class ConexionSqlite {
 
   // Attaches another file read-only under a schema name of the code's own.
   bool adjuntarLectura(const QString& rutaNativa, const QString& esquema);
-  bool separar(const QString& esquema);
 
   // An immediate transaction: the write lock is taken at its start.
   bool comenzar();
