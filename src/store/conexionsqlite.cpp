@@ -38,7 +38,7 @@ bool ConexionSqlite::abrir(const QString& rutaNativa, Acceso acceso) {
   cerrar();
   error_.clear();
   ruta_ = rutaNativa;
-  if (acceso != Acceso::Crear && !QFileInfo(rutaNativa).isFile()) {
+  if (!QFileInfo(rutaNativa).isFile()) {
     return fallar(QStringLiteral("No existe el fichero '%1'.").arg(rutaNativa));
   }
   QSqlDatabase bd = QSqlDatabase::addDatabase(kDriver, nombre_);
