@@ -1,3 +1,4 @@
+#include "shell/dialogosinstalacionqt.h"
 #include "shell/frminicio.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/arranque.h"
@@ -22,8 +23,9 @@ int main(int argc, char* argv[]) {
   }
 
   quelt::VentanasAplicacionQt ventanas;
+  quelt::DialogosInstalacionQt dialogos;
   quelt::frmInicio aviso;
-  quelt::Arranque arranque({&aviso, &ventanas, [] { QCoreApplication::quit(); }});
+  quelt::Arranque arranque({&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }});
   if (!arranque.Main()) return 1;
   return QApplication::exec();
 }

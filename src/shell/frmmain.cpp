@@ -16,7 +16,12 @@
 namespace quelt {
 namespace {
 
-bool esSeparador(const FilaMenu& fila) { return fila.strCaptionCas.trimmed() == u"-"; }
+// Stored captions end in "_", which is not shown.
+QString textoMenu(const DefinicionMenu& fila, const QString& idioma) {
+  QString texto = fila.strCaption(idioma).trimmed();
+  if (texto.endsWith(u'_')) texto.chop(1);
+  return texto.trimmed();
+}
 
 }  // namespace
 
@@ -46,16 +51,17 @@ void frmMain::Mostrar() {
 void frmMain::Descargar() {
   descargandoDesdeCodigo_ = true;
   area_->closeAllSubWindows();
-  close();
+  // Inside the user's close the window goes when that close is accepted.
+  if (!cerrandoPorUsuario_) close();
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
   if (!descargandoDesdeCodigo_) {
     // Closed by the user: the whole program ends, through the same command
     // as the menu's.
-    evento->ignore();
+    cerrandoPorUsuario_ = true;
     boundary_.Ejecutar(QStringLiteral("SALIR"), QString());
-    return;
+    cerrandoPorUsuario_ = false;
   }
   evento->accept();
 }
@@ -67,21 +73,21 @@ bool frmMain::eventFilter(QObject* objeto, QEvent* evento) {
   return QMainWindow::eventFilter(objeto, evento);
 }
 
-void frmMain::ConfigurarMenus(const ListaFilasMenu& filas, const QString& strIdioma) {
+void frmMain::ConfigurarMenus(const QList<DefinicionMenu>& filas, const QString& strIdioma) {
   menuBar()->clear();
   acciones_.clear();
   tags_.clear();
 
-  ListaFilasMenu ordenadas = filas;
-  std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const FilaMenu& a, const FilaMenu& b) {
+  QList<DefinicionMenu> ordenadas = filas;
+  std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const DefinicionMenu& a, const DefinicionMenu& b) {
     return a.intOrden < b.intOrden;
   });
-  auto hijas = [&ordenadas](const FilaMenu* padre) {
-    QList<const FilaMenu*> lista;
-    for (const FilaMenu& f : ordenadas) {
+  auto hijas = [&ordenadas](const DefinicionMenu* padre) {
+    QList<const DefinicionMenu*> lista;
+    for (const DefinicionMenu& f : ordenadas) {
       const bool superior = f.strPadre.trimmed().isEmpty();
       if (padre == nullptr ? superior
-                           : (!superior && f.strPadre == padre->strNombre &&
+                           : (!superior && f.strPadre == padre->strMenu &&
                               f.intIndicePadre == padre->intIndice))
         lista << &f;
     }
@@ -90,20 +96,20 @@ void frmMain::ConfigurarMenus(const ListaFilasMenu& filas, const QString& strIdi
 
   // Builds one item into its parent menu (the menu bar for top items),
   // with the items under it.
-  std::function<void(const FilaMenu&, QWidget*)> construir = [&](const FilaMenu& fila,
+  std::function<void(const DefinicionMenu&, QWidget*)> construir = [&](const DefinicionMenu& fila,
                                                                  QWidget* padre) {
-    const Clave clave{fila.strNombre, fila.intIndice};
+    const Clave clave{fila.strMenu, fila.intIndice};
     tags_.insert(clave, fila.strTag);
     QAction* accion = nullptr;
-    const QList<const FilaMenu*> debajo = hijas(&fila);
-    if (esSeparador(fila)) {
+    const QList<const DefinicionMenu*> debajo = hijas(&fila);
+    if (fila.booSeparador()) {
       accion = new QAction(padre);
       accion->setSeparator(true);
       padre->addAction(accion);
     } else if (!debajo.isEmpty() || fila.strPadre.trimmed().isEmpty()) {
-      auto* menu = new QMenu(fila.strCaption(strIdioma), padre);
-      menu->setObjectName(fila.strNombre + u'_' + QString::number(fila.intIndice));
-      for (const FilaMenu* h : debajo) construir(*h, menu);
+      auto* menu = new QMenu(textoMenu(fila, strIdioma), padre);
+      menu->setObjectName(fila.strMenu + u'_' + QString::number(fila.intIndice));
+      for (const DefinicionMenu* h : debajo) construir(*h, menu);
       accion = menu->menuAction();
       if (auto* barra = qobject_cast<QMenuBar*>(padre)) {
         barra->addMenu(menu);
@@ -111,25 +117,24 @@ void frmMain::ConfigurarMenus(const ListaFilasMenu& filas, const QString& strIdi
         padre->addAction(accion);
       }
       if (fila.strPadre.trimmed().isEmpty()) {
-        const QString nombre = fila.strNombre;
+        const QString nombre = fila.strMenu;
         const int indice = fila.intIndice;
         connect(menu, &QMenu::aboutToShow, this,
                 [this, nombre, indice] { abrirMenuSuperior(nombre, indice); });
       }
     } else {
-      accion = new QAction(fila.strCaption(strIdioma), padre);
+      accion = new QAction(textoMenu(fila, strIdioma), padre);
       padre->addAction(accion);
-      const QString nombre = fila.strNombre;
+      const QString nombre = fila.strMenu;
       const int indice = fila.intIndice;
       connect(accion, &QAction::triggered, this, [this, nombre, indice] { clic(nombre, indice); });
     }
-    accion->setObjectName(fila.strNombre + u'_' + QString::number(fila.intIndice));
-    accion->setEnabled(fila.booHabilitado);
+    accion->setObjectName(fila.strMenu + u'_' + QString::number(fila.intIndice));
     accion->setVisible(fila.booVisible);
     acciones_.insert(clave, accion);
   };
 
-  for (const FilaMenu* f : hijas(nullptr)) construir(*f, menuBar());
+  for (const DefinicionMenu* f : hijas(nullptr)) construir(*f, menuBar());
 }
 
 QAction* frmMain::accionMenu(const QString& strNombre, int intIndice) const {

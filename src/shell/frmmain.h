@@ -27,7 +27,7 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   int Estado() const override { return estado_; }
   void Mostrar() override;
   void Descargar() override;
-  void ConfigurarMenus(const ListaFilasMenu& filas, const QString& strIdioma) override;
+  void ConfigurarMenus(const QList<DefinicionMenu>& filas, const QString& strIdioma) override;
   void EstablecerTitulo(const QString& strTitulo) override;
   QString strTitulo() const override;
   void PonerMenu(const QString& strNombre, int intIndice, const QString& strCaption,
@@ -56,6 +56,7 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   int estado_ = 0;
   bool cargada_ = false;
   bool descargandoDesdeCodigo_ = false;
+  bool cerrandoPorUsuario_ = false;
   QHash<Clave, QAction*> acciones_;
   QHash<Clave, QString> tags_;
 };

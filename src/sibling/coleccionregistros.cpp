@@ -8,7 +8,7 @@ namespace quelt {
 bool ColeccionRegistros::Agregar(const RegistroPtr& registro, const QString& clave) {
   if (!registro) return false;
   QString k = clave.trimmed();
-  if (k.isEmpty() && registro->objDefinicion()) k = registro->objDefinicion()->strNombre().trimmed();
+  if (k.isEmpty()) k = strClaveDe(registro);
   if (k.isEmpty() || indice(k) >= 0) return false;
   elementos_.append({k, registro});
   return true;
@@ -22,16 +22,21 @@ bool ColeccionRegistros::Eliminar(const QString& clave) {
 }
 
 RegistroPtr ColeccionRegistros::objElemento(qint32 i) const {
-  return i < 1 || i > intNumElementos() ? nullptr : elementos_.at(i - 1).registro;
+  return i < 1 || i > lngNumElementos() ? nullptr : elementos_.at(i - 1).registro;
+}
+
+RegistroPtr ColeccionRegistros::objElemento(const QString& clave) const {
+  const qsizetype i = indice(clave);
+  return i < 0 ? nullptr : elementos_.at(i).registro;
 }
 
 QString ColeccionRegistros::strClave(qint32 i) const {
-  return i < 1 || i > intNumElementos() ? QString() : elementos_.at(i - 1).clave;
+  return i < 1 || i > lngNumElementos() ? QString() : elementos_.at(i - 1).clave;
 }
 
-RegistroPtr ColeccionRegistros::objRegistro(const QString& clave) const {
-  const qsizetype i = indice(clave);
-  return i < 0 ? nullptr : elementos_.at(i).registro;
+QString ColeccionRegistros::strClaveDe(const RegistroPtr& registro) {
+  if (!registro || !registro->objDefinicion()) return {};
+  return registro->objDefinicion()->strNombre().trimmed();
 }
 
 qsizetype ColeccionRegistros::indice(const QString& clave) const {

@@ -83,7 +83,7 @@ class Ambito {
     if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) return it.value();
     Resuelto r;
     if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->intNumElementos() && !r.registro; ++i) {
+      for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
         const RegistroPtr reg = pagina_->objElemento(i);
         if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
           r = {reg, true};
@@ -103,7 +103,7 @@ class Ambito {
     if (const auto it = filas_.constFind(definicionFila); it != filas_.constEnd()) return it.value();
     QList<RegistroPtr> encontradas;
     if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->intNumElementos(); ++i)
+      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i)
         buscarFilas(pagina_->objElemento(i), definicionFila, encontradas);
     } else {
       buscarFilas(raiz_, definicionFila, encontradas);

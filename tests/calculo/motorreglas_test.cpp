@@ -136,13 +136,13 @@ TEST_F(MotorReglasTest, UnaPaginaDaLosMismosValoresQueLaDeclaracion) {
     ColeccionRegistros copias;
     for (const QString& nombre : paso.registros)
       copias.Agregar(RegistroDatos::objRegistroDeclaracion(porPaginas, nombre)->objCopia(0));
-    for (const auto& [campo, v] : paso.cambio.valores) copias.objRegistro(paso.cambio.registro)->strValor(campo, v);
+    for (const auto& [campo, v] : paso.cambio.valores) copias.objElemento(paso.cambio.registro)->strValor(campo, v);
     motor_.Calcular(copias, porPaginas);
 
     poner(directa, paso.cambio.registro, paso.cambio.valores);
     motor_.CalcularDeclaracion(directa);
     // What the page shows is what the declaration computes.
-    for (qint32 i = 1; i <= copias.intNumElementos(); ++i) {
+    for (qint32 i = 1; i <= copias.lngNumElementos(); ++i) {
       const RegistroPtr copia = copias.objElemento(i);
       const RegistroPtr suyo = RegistroDatos::objRegistroDeclaracion(directa, copias.strClave(i));
       for (int c = 1; c <= copia->objDefinicion()->intNumCampos(); ++c) {
@@ -150,7 +150,7 @@ TEST_F(MotorReglasTest, UnaPaginaDaLosMismosValoresQueLaDeclaracion) {
         EXPECT_EQ(copia->strValor(campo), suyo->strValor(campo)) << campo.toStdString();
       }
     }
-    for (qint32 i = 1; i <= copias.intNumElementos(); ++i)
+    for (qint32 i = 1; i <= copias.lngNumElementos(); ++i)
       RegistroDatos::objRegistroDeclaracion(porPaginas, copias.strClave(i))->CopiarDesde(*copias.objElemento(i));
     motor_.CalcularDeclaracion(porPaginas);
   }
@@ -170,9 +170,9 @@ TEST_F(MotorReglasTest, UnaPaginaNoEscribeFueraDeSusCopias) {
   motor_.CalcularDeclaracion(raiz);
   ColeccionRegistros copias;
   copias.Agregar(RegistroDatos::objRegistroDeclaracion(raiz, u"ING"_s)->objCopia(0));
-  copias.objRegistro(u"ING"_s)->strValor(u"VENTAS"_s, u"900"_s);
+  copias.objElemento(u"ING"_s)->strValor(u"VENTAS"_s, u"900"_s);
   motor_.Calcular(copias, raiz);
-  EXPECT_EQ(copias.objRegistro(u"ING"_s)->strValor(u"TOTAL"_s), u"900"_s);
+  EXPECT_EQ(copias.objElemento(u"ING"_s)->strValor(u"TOTAL"_s), u"900"_s);
   // The declaration keeps its values until the page is accepted.
   EXPECT_EQ(valor(raiz, u"ING"_s, u"TOTAL"_s), u"100"_s);
   EXPECT_EQ(valor(raiz, u"PYG"_s, u"INGRESOS"_s), u"100"_s);

@@ -73,7 +73,7 @@ class ArranqueTest : public ::testing::Test {
   // fails (or throws).
   void preparar(const QString& fallo = {}, bool lanzar = false) {
     arranque_ = std::make_unique<Arranque>(
-        Arranque::Entorno{&aviso_, &ventanas_, [this] { registro_(QStringLiteral("fin")); }});
+        Arranque::Entorno{&aviso_, &ventanas_, nullptr, [this] { registro_(QStringLiteral("fin")); }});
     SecuenciaArranque& s = arranque_->secuencia();
     for (const QString& n : s.nombres()) {
       const SecuenciaArranque::Accion original = s.accion(n);
@@ -183,7 +183,7 @@ TEST_F(ArranqueTest, UnArranqueCompletoMuestraLaVentanaYSalirLoLiberaTodoAlReves
   VentanaFalsa& v = *ventanas_.ventana;
   EXPECT_EQ(v.titulo, QStringLiteral("Sociedades ") + arranque_->app().objBoundaryMain->strMensajeVersion());
   EXPECT_TRUE(v.menus.value({QStringLiteral("mnuIdioma"), 1}).marcado);
-  EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 9}).caption, QStringLiteral("&Irten"));
+  EXPECT_EQ(v.menus.value({QStringLiteral("mnuDeclaracion"), 9}).caption, QStringLiteral("&Irten _"));
 
   // While it runs, the program folder is taken.
   InstanciaUnica otra(carpeta_.filePath(QStringLiteral("QUELT_2003.lck")));

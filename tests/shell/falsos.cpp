@@ -2,13 +2,14 @@
 
 namespace quelt::pruebas {
 
-ListaFilasMenu filasMenuPrincipal() {
-  ListaFilasMenu filas;
+QList<DefinicionMenu> filasMenuPrincipal() {
+  QList<DefinicionMenu> filas;
   int orden = 0;
   auto fila = [&](const char* nombre, int indice, const char* padre, int indicePadre,
                   const char* cas, const char* eus, const char* tag) {
-    FilaMenu f;
-    f.strNombre = QString::fromLatin1(nombre);
+    DefinicionMenu f;
+    f.strGrupo = QStringLiteral("MAIN");
+    f.strMenu = QString::fromLatin1(nombre);
     f.intIndice = indice;
     f.strPadre = QString::fromLatin1(padre);
     f.intIndicePadre = indicePadre;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/logic/boundarymain.h"
-#include "shell/logic/filamenu.h"
+#include "sibling/definicionmenu.h"
+
+#include <QList>
 #include "shell/logic/iavisoarranque.h"
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/iservidorshell.h"
@@ -53,10 +55,10 @@ class VentanaFalsa final : public iVentanaPrincipal {
     registro_(QStringLiteral("ventana mostrada"));
   }
   void Descargar() override { registro_(QStringLiteral("ventana descargada")); }
-  void ConfigurarMenus(const ListaFilasMenu& filas, const QString& idioma) override {
+  void ConfigurarMenus(const QList<DefinicionMenu>& filas, const QString& idioma) override {
     menus.clear();
-    for (const FilaMenu& f : filas)
-      menus.insert({f.strNombre, f.intIndice}, {f.strCaption(idioma), f.strTag, f.booVisible});
+    for (const DefinicionMenu& f : filas)
+      menus.insert({f.strMenu, f.intIndice}, {f.strCaption(idioma), f.strTag, f.booVisible});
     registro_(QStringLiteral("menus ") + idioma);
   }
   void EstablecerTitulo(const QString& t) override { titulo = t; }
@@ -106,15 +108,16 @@ class ServidorFalso final : public iServidorShell {
  public:
   QString strIdioma() const override { return idioma; }
   void establecerIdioma(const QString& i) override { idioma = i; }
-  QString strMensaje(const QString& g, int n, const QString& t) const override {
-    return mensajes.value(t + u'/' + g + u'/' + QString::number(n));
+  using iServidorShell::strMensaje;
+  QString strMensaje(const QString& g, const QString& n, const QString& t) const override {
+    return mensajes.value(t + u'/' + g + u'/' + QString::number(n.toInt()));
   }
-  ListaFilasMenu colDefMenus(const QString& grupo) const override {
-    return grupo == u"MAIN" ? filas : ListaFilasMenu();
+  QList<DefinicionMenu> colDefMenus(const QString& grupo) const override {
+    return grupo == u"MAIN" ? filas : QList<DefinicionMenu>();
   }
   QString idioma = QStringLiteral("CAS");
   QHash<QString, QString> mensajes;  // "table/group/number"
-  ListaFilasMenu filas;
+  QList<DefinicionMenu> filas;
 };
 
 class MainDeclaracionFalsa final : public iMainDeclaracion {
@@ -158,6 +161,6 @@ class MainDeclaracionFalsa final : public iMainDeclaracion {
 };
 
 // The rows of the main menu as the definitions give them.
-ListaFilasMenu filasMenuPrincipal();
+QList<DefinicionMenu> filasMenuPrincipal();
 
 }  // namespace quelt::pruebas

@@ -3,9 +3,13 @@
 #include "common/rutas.h"
 
 #include "shell/logic/boundarymain.h"
+#include "shell/logic/clsgestorred.h"
 #include "shell/logic/igestorerrores.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
+#include "sibling/conexionbd.h"
+#include "store/clsgestordeclaraciones.h"
+#include "sibling/servidoraplicaciones.h"
 
 namespace quelt {
 namespace {

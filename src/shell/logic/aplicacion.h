@@ -7,9 +7,14 @@
 namespace quelt {
 
 class boundaryMain;
+class clsGestorDeclaraciones;
+class clsGestorRed;
+class ConexionBD;
 class iGestorErrores;
 class iServidorShell;
 class InstanciaUnica;
+class ServidorAplicaciones;
+class ServiciosAlmacen;
 
 // The program-wide objects, created by the start-up and released by the
 // shut-down. Other parts of the program reach them through aplicacion().
@@ -22,9 +27,15 @@ struct Aplicacion {
   bool booPrimeraVez = false;
 
   std::unique_ptr<InstanciaUnica> instancia;
-  std::unique_ptr<iServidorShell> objServidorShell;
+  std::unique_ptr<ServidorAplicaciones> objServidorAplicaciones;
+  std::unique_ptr<iServidorShell> objServidorShell;  // the shell's view of the server
+  std::unique_ptr<ConexionBD> objBDEscritura;        // work database
   std::unique_ptr<boundaryMain> objBoundaryMain;
+  std::shared_ptr<ServiciosAlmacen> serviciosAlmacen;  // the store's view of the server
+  std::unique_ptr<clsGestorDeclaraciones> objGesDeclaraciones;          // this year's catalogue
+  std::unique_ptr<clsGestorDeclaraciones> objGesDeclaracionesAnterior;  // last year's
   std::unique_ptr<iGestorErrores> objGesErrores;
+  std::unique_ptr<clsGestorRed> objGesRed;
 };
 
 // The program INI in the program folder (program path).

@@ -4,6 +4,10 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "shell/logic/boundarymain.h"
+#include "shell/logic/clsconfinstalacion.h"
+#include "shell/logic/clsgestorred.h"
+#include "shell/logic/configurarred.h"
+#include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/gestorerroresprovisional.h"
 #include "shell/logic/iavisoarranque.h"
 #include "shell/logic/iimpresion.h"
@@ -11,10 +15,16 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/maindeclaracionprovisional.h"
+#include "shell/logic/punteroespera.h"
+#include "shell/logic/servidorshellaplicaciones.h"
+#include "shell/logic/serviciosalmacenprograma.h"
+#include "sibling/conexionbd.h"
+#include "sibling/servidoraplicaciones.h"
+#include "store/clsgestordeclaraciones.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
+
+#include <exception>
 
 namespace quelt {
 namespace {
@@ -22,21 +32,11 @@ namespace {
 const QString kSeccionInstalacion = QStringLiteral("Instalacion");
 const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
 
-// The hourglass while the start-up works (only where there is a screen).
-class PunteroEspera {
+// A first run without anyone to ask installs locally.
+class SinDialogos final : public DialogosInstalacion {
  public:
-  PunteroEspera() {
-    activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~PunteroEspera() {
-    if (activo_) QGuiApplication::restoreOverrideCursor();
-  }
-  PunteroEspera(const PunteroEspera&) = delete;
-  PunteroEspera& operator=(const PunteroEspera&) = delete;
-
- private:
-  bool activo_ = false;
+  bool booRed() override { return false; }
+  std::optional<QString> strRutaRed() override { return std::nullopt; }
 };
 
 }  // namespace
@@ -72,10 +72,16 @@ void Arranque::definirPasos() {
   paso("primera-vez", QString(), [this] { return booLeerPrimeraVez(); });
   paso("instalacion", QString(), [this] { return booCompletarInstalacion(); });
   paso("marcar-instalada", QString(), [this] { return booMarcarInstalada(); });
-  paso("servidor", QStringLiteral("Creando servidor de aplicaciones ..."), nada);
-  paso("bd-lectura", QStringLiteral("Abriendo base datos de lectura ..."), nada);
-  paso("bd-escritura", QStringLiteral("Abriendo base datos de escritura ..."), nada);
-  paso("definiciones", QStringLiteral("Cargado servidor de aplicaciones ..."), nada);
+  paso("servidor", QStringLiteral("Creando servidor de aplicaciones ..."),
+       [this] { return booCrearServidor(); });
+  paso("bd-lectura", QStringLiteral("Abriendo base datos de lectura ..."),
+       [this] { return booAbrirBDLectura(); });
+  paso("bd-escritura", QStringLiteral("Abriendo base datos de escritura ..."),
+       [this] { return booAbrirBDEscritura(); });
+  paso("definiciones", QStringLiteral("Cargado servidor de aplicaciones ..."), [this] {
+    return app_.objServidorAplicaciones &&
+           app_.objServidorAplicaciones->CargarDefiniciones(QStringLiteral("DECLARACION"));
+  });
   paso("idioma", QString(), [this] {
     const QString idioma = strLeerIni(app_.strFicheroIniPrograma, QStringLiteral("Preferencias"),
                                       QStringLiteral("Idioma"), QStringLiteral("CAS"));
@@ -90,14 +96,19 @@ void Arranque::definirPasos() {
        [this] { return booCargarImpresion(); });
   paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
   paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
-  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), nada);
+  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
+    return booCargarCatalogo(app_.objGesDeclaraciones, "declaraciones", 2003);
+  });
   // Last year's catalogue may be missing: the start goes on without it.
   paso("declaraciones-anterior", QStringLiteral("Cargando Gestor Declaraciones Ej anterior ..."),
-       nada, false);
+       [this] {
+         return booCargarCatalogo(app_.objGesDeclaracionesAnterior, "declaraciones-anterior", 2002);
+       },
+       false);
   paso("recuperar-anterior", QString(), [this] { return booRecuperarAnterior(); }, false);
   paso("gestor-errores", QStringLiteral("Cargando el gestor de errores ..."),
        [this] { return booCargarGestorErrores(); });
-  paso("red", QString(), [this] { return ConfigurarRed(); });
+  paso("red", QString(), [this] { return booConfigurarRed(); });
 }
 
 bool Arranque::Main() {
@@ -161,7 +172,15 @@ bool Arranque::booLeerPrimeraVez() {
 }
 
 bool Arranque::booCompletarInstalacion() {
-  app_.strCarpetaTrabajo = strCarpetaPrograma();
+  SinDialogos sinDialogos;
+  ClsConfInstalacion conf(entorno_.dialogos ? *entorno_.dialogos
+                                            : static_cast<DialogosInstalacion&>(sinDialogos));
+  // The files a network installation shares.
+  conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTW03.MDB")));
+  conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QV03RED.mdb")));
+  conf.setStrFicheroINI(app_.strFicheroIniPrograma);
+  if (!conf.booCompletarInstalacion()) return false;
+  app_.strCarpetaTrabajo = conf.strCarpetaTrabajo();
   return true;
 }
 
@@ -172,6 +191,45 @@ bool Arranque::booMarcarInstalada() {
     EscribirIni(app_.strFicheroIniPrograma, kSeccionInstalacion, QStringLiteral("PrimeraVez"),
                 QStringLiteral("N"));
   return true;
+}
+
+bool Arranque::booCrearServidor() {
+  app_.objServidorAplicaciones = std::make_unique<ServidorAplicaciones>();
+  app_.objServidorShell = std::make_unique<ServidorShellAplicaciones>(*app_.objServidorAplicaciones);
+  secuencia_.alLiberar(QStringLiteral("servidor"), [this] {
+    app_.objServidorShell.reset();
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->Terminar();
+    app_.objServidorAplicaciones.reset();
+  });
+  return app_.objServidorAplicaciones->Inicializar(500);
+}
+
+bool Arranque::booAbrirBDLectura() {
+  if (!app_.objServidorAplicaciones) return false;
+  ConexionBD& bd = app_.objServidorAplicaciones->objBDLectura();
+  bd.strNombre(QStringLiteral("QVr"));
+  bd.strRuta(rutaNativa(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"))));
+  bd.strClave(QString());
+  bd.booSoloLectura(true);
+  secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
+  });
+  return bd.booAbrir(false);
+}
+
+bool Arranque::booAbrirBDEscritura() {
+  app_.objBDEscritura = std::make_unique<ConexionBD>();
+  ConexionBD& bd = *app_.objBDEscritura;
+  bd.strNombre(QStringLiteral("QVW03"));
+  bd.strRuta(rutaNativa(strComponerRuta(app_.strCarpetaTrabajo, QStringLiteral("QUELTW03.MDB"))));
+  bd.strClave(QString());
+  bd.booSoloLectura(false);
+  bd.strCarpeta(app_.strCarpetaTrabajo);
+  secuencia_.alLiberar(QStringLiteral("bd-escritura"), [this] {
+    if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
+    app_.objBDEscritura.reset();
+  });
+  return bd.booAbrir(false);
 }
 
 bool Arranque::booCrearBoundary() {
@@ -207,13 +265,63 @@ bool Arranque::booCargarGestorErrores() {
   return app_.objGesErrores->booCargar();
 }
 
+bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo,
+                                 const char* nombre, qint32 lngEjercicio) {
+  if (!app_.serviciosAlmacen && app_.objServidorAplicaciones)
+    app_.serviciosAlmacen = std::make_shared<ServiciosAlmacenPrograma>(*app_.objServidorAplicaciones);
+  catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
+  secuencia_.alLiberar(QString::fromLatin1(nombre), [&catalogo] { catalogo.reset(); });
+  // A catalogue that cannot start stays empty.
+  if (!catalogo->booInicializar(lngEjercicio)) return false;
+  secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
+  catalogo->booRecuperarDeclaraciones();
+  secuencia_.anunciar(QStringLiteral("Detectando declaraciones nuevas ..."));
+  if (catalogo->lngActualizarDirectorio() >= 1) catalogo->booRecuperarDeclaraciones();
+  return true;
+}
+
 bool Arranque::booRecuperarAnterior() {
+  // Only on the first run, into an empty catalogue.
+  if (!app_.booPrimeraVez || !app_.objGesDeclaraciones || !app_.objGesDeclaracionesAnterior)
+    return true;
+  if (!app_.objGesDeclaraciones->lstDeclaraciones().isEmpty() ||
+      app_.objGesDeclaracionesAnterior->lstDeclaraciones().isEmpty())
+    return true;
+  secuencia_.anunciar(QStringLiteral("Recuperando declaraciones Ej.Anterior ..."));
   RecuperarDeclaracionesEjAnterior();
   return true;
 }
 
-void Arranque::RecuperarDeclaracionesEjAnterior() {}
+void Arranque::RecuperarDeclaracionesEjAnterior() {
+  clsGestorDeclaraciones& actual = *app_.objGesDeclaraciones;
+  const clsGestorDeclaraciones& anterior = *app_.objGesDeclaracionesAnterior;
+  const ListaCabeceras filas = anterior.lstDeclaraciones();
+  for (qsizetype i = 0; i < filas.size(); ++i) {
+    const CabeceraDeclaracion& fila = *filas.at(i);
+    secuencia_.anunciar(QStringLiteral("Importando declaración ") + QString::number(i + 1) +
+                        QStringLiteral(" ..."));
+    // A declaration that cannot be carried over is reported by the catalogue;
+    // the next one is tried.
+    try {
+      QString fichero, modelo;
+      actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
+                                 fichero, modelo, &fila);
+    } catch (const std::exception& e) {
+      informar(QStringLiteral("RecuperarDeclaracionesEjAnterior"), QString::fromLocal8Bit(e.what()));
+    }
+  }
+  // New files reach the catalogue's list at its next synchronisation: the
+  // program starts with the imported declarations listed.
+  if (actual.lngActualizarDirectorio() >= 1) actual.booRecuperarDeclaraciones();
+}
 
-bool Arranque::ConfigurarRed() { return true; }
+bool Arranque::booConfigurarRed() {
+  // A refused registration or connection does not stop the start.
+  app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, [this](const QString& grupo, int numero) {
+    return app_.objServidorShell ? app_.objServidorShell->strMensaje(grupo, numero) : QString();
+  });
+  secuencia_.alLiberar(QStringLiteral("red"), [this] { app_.objGesRed.reset(); });
+  return true;
+}
 
 }  // namespace quelt

@@ -11,6 +11,8 @@
 
 namespace quelt {
 
+class clsGestorDeclaraciones;
+class DialogosInstalacion;
 class iAvisoArranque;
 class iVentanasAplicacion;
 
@@ -22,6 +24,9 @@ class Arranque {
   struct Entorno {
     iAvisoArranque* aviso = nullptr;
     iVentanasAplicacion* ventanas = nullptr;
+    // The questions of a first-run installation; without them a first run
+    // installs locally.
+    DialogosInstalacion* dialogos = nullptr;
     // Runs after the shut-down: ends the program.
     std::function<void()> alTerminar;
   };
@@ -54,12 +59,17 @@ class Arranque {
   bool booLeerPrimeraVez();
   bool booCompletarInstalacion();
   bool booMarcarInstalada();
+  bool booCrearServidor();
+  bool booAbrirBDLectura();
+  bool booAbrirBDEscritura();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
+  bool booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, const char* nombre,
+                         qint32 lngEjercicio);
   bool booRecuperarAnterior();
   void RecuperarDeclaracionesEjAnterior();
-  bool ConfigurarRed();
+  bool booConfigurarRed();
   void pedirTerminar();
 
   Entorno entorno_;

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "shell/logic/filamenu.h"
+#include "sibling/definicionmenu.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -19,7 +21,7 @@ class iVentanaPrincipal {
   // Unloads the window from code: its child windows first.
   virtual void Descargar() = 0;
 
-  virtual void ConfigurarMenus(const ListaFilasMenu& filas, const QString& strIdioma) = 0;
+  virtual void ConfigurarMenus(const QList<DefinicionMenu>& filas, const QString& strIdioma) = 0;
   virtual void EstablecerTitulo(const QString& strTitulo) = 0;
   virtual QString strTitulo() const = 0;
 

@@ -1,0 +1,169 @@
+#include "comprobadordefiniciones.h"
+
+#include <QHash>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+QString clave(const QString& a, const QString& b = {}) { return a.trimmed().toUpper() + u'\t' + b.trimmed().toUpper(); }
+
+void comprobarContadores(const ModeloDefiniciones& m, QStringList& errores) {
+  if (const TablaDefiniciones* t = m.objTabla(u"DefRegistros_Campos"_s)) {
+    QHash<qint64, int> vistos;
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      const qint64 contador = t->strValor(f, u"CONTADOR"_s).toLongLong();
+      if (contador <= 0) continue;
+      if (vistos.contains(contador))
+        errores.append(u"%1: counter %2 of %3.%4 is already the counter of %5.%6 (%7)"_s.arg(
+            t->colOrigenes[f], QString::number(contador), t->strValor(f, u"REGISTRO"_s), t->strValor(f, u"CAMPO"_s),
+            t->strValor(vistos[contador], u"REGISTRO"_s), t->strValor(vistos[contador], u"CAMPO"_s),
+            t->colOrigenes[vistos[contador]]));
+      else
+        vistos.insert(contador, f);
+    }
+  }
+  if (const TablaDefiniciones* t = m.objTabla(u"PARTIDAS_MAESTRO"_s)) {
+    QHash<QString, int> vistas;
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      if (t->strValor(f, u"PARTIDA"_s).toLongLong() < 1) continue;
+      const QString k = clave(t->strValor(f, u"TIPODECLARACION"_s), t->strValor(f, u"PARTIDA"_s));
+      if (vistas.contains(k))
+        errores.append(u"%1: box number %2 of declaration type %3 is already given to counter %4 (%5)"_s.arg(
+            t->colOrigenes[f], t->strValor(f, u"PARTIDA"_s), t->strValor(f, u"TIPODECLARACION"_s),
+            t->strValor(vistas[k], u"CONTADOR"_s), t->colOrigenes[vistas[k]]));
+      else
+        vistas.insert(k, f);
+    }
+  }
+}
+
+void comprobarPantallas(const ModeloDefiniciones& m, QStringList& errores) {
+  QHash<QString, QString> campos;  // record+field -> type
+  QSet<QString> registros, listas;
+  if (const TablaDefiniciones* t = m.objTabla(u"DefRegistros_Campos"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      campos.insert(clave(t->strValor(f, u"REGISTRO"_s), t->strValor(f, u"CAMPO"_s)),
+                    t->strValor(f, u"TIPO"_s).trimmed().toUpper());
+      if (t->strValor(f, u"TIPO"_s).trimmed().toUpper() == u"LS") listas.insert(clave(t->strValor(f, u"CAMPO"_s)));
+    }
+  if (const TablaDefiniciones* t = m.objTabla(u"DefRegistros"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) registros.insert(clave(t->strValor(f, u"REGISTRO"_s)));
+  QSet<QString> pantallas, defListas;
+  if (const TablaDefiniciones* t = m.objTabla(u"DefListas"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) defListas.insert(clave(t->strValor(f, u"LISTA"_s)));
+  if (const TablaDefiniciones* t = m.objTabla(u"DefPantallas"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      pantallas.insert(t->strValor(f, u"PANTALLA"_s).trimmed());
+      for (const QString& r : t->strValor(f, u"REGISTROS"_s).split(u',', Qt::SkipEmptyParts))
+        if (!registros.contains(clave(r)) && !listas.contains(clave(r)))
+          errores.append(u"%1: screen %2 names %3, which is neither a record nor a list"_s.arg(
+              t->colOrigenes[f], t->strValor(f, u"PANTALLA"_s), r.trimmed()));
+    }
+  const TablaDefiniciones* t = m.objTabla(u"DefPantallas_DefRegistros"_s);
+  if (!t) return;
+  for (int f = 0; f < t->colFilas.size(); ++f) {
+    const QString o = t->colOrigenes[f];
+    const QString pantalla = t->strValor(f, u"PANTALLA"_s).trimmed();
+    const QString registro = t->strValor(f, u"REGISTRO"_s).trimmed();
+    const QString campo = t->strValor(f, u"CAMPO"_s).trimmed();
+    if (!pantallas.contains(pantalla)) errores.append(u"%1: screen %2 is not defined in DefPantallas"_s.arg(o, pantalla));
+    if (!registros.contains(clave(registro))) {
+      errores.append(u"%1: screen %2 binds a field of %3, which is not a record"_s.arg(o, pantalla, registro));
+      continue;
+    }
+    const auto tipo = campos.constFind(clave(registro, campo));
+    if (tipo == campos.constEnd()) {
+      errores.append(u"%1: screen %2 binds %3.%4, which is not a field"_s.arg(o, pantalla, registro, campo));
+      continue;
+    }
+    const bool vista = t->strValor(f, u"TIPO_CONTROL"_s).trimmed().toUpper() == u"LSV";
+    if (vista && *tipo != u"LS")
+      errores.append(u"%1: the list view of screen %2 is bound to %3.%4, which is not a list"_s.arg(o, pantalla, registro, campo));
+    if (!vista && (*tipo == u"LS" || *tipo == u"RG"))
+      errores.append(u"%1: screen %2 binds a box to %3.%4, which holds no value"_s.arg(o, pantalla, registro, campo));
+    const QString defLista = t->strValor(f, u"DEF_LISTA"_s).trimmed();
+    if (!defLista.isEmpty() && !defListas.contains(clave(defLista)))
+      errores.append(u"%1: screen %2 names the list definition %3, which does not exist"_s.arg(o, pantalla, defLista));
+  }
+}
+
+void comprobarMensajes(const ModeloDefiniciones& m, QStringList& errores) {
+  for (const QString& nombre : {u"Mensajes"_s, u"MENSAJES_VALIDACION"_s, u"MENSAJESLARGOS"_s}) {
+    const TablaDefiniciones* t = m.objTabla(nombre);
+    if (!t) continue;
+    QHash<QString, int> vistos;
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      const QString o = t->colOrigenes[f];
+      const QString grupo = t->strValor(f, u"GRUPO"_s);
+      const QString numero = QString::number(t->strValor(f, u"NUMERO"_s).toLongLong());
+      for (const QString& idioma : {u"TEXTO_CAS"_s, u"TEXTO_EUS"_s})
+        if (t->strValor(f, idioma).trimmed().isEmpty())
+          errores.append(u"%1: message %2 %3 of %4 has no %5"_s.arg(o, grupo, numero, nombre, idioma));
+      const QString k = clave(grupo, numero);
+      if (vistos.contains(k))
+        errores.append(u"%1: message %2 %3 of %4 is already defined (%5)"_s.arg(o, grupo, numero, nombre, t->colOrigenes[vistos[k]]));
+      else
+        vistos.insert(k, f);
+    }
+  }
+}
+
+// Every pair of language columns, in every table: both texts or neither.
+void comprobarIdiomas(const ModeloDefiniciones& m, QStringList& errores) {
+  for (const TablaDefiniciones& t : m.colTablas) {
+    for (int c = 0; c < t.colColumnas.size(); ++c) {
+      const QString nombre = t.colColumnas[c].nombre;
+      if (!nombre.endsWith(u"_CAS"_s, Qt::CaseInsensitive)) continue;
+      const int e = t.intColumna(nombre.left(nombre.size() - 4) + u"_EUS"_s);
+      if (e < 0) continue;
+      for (int f = 0; f < t.colFilas.size(); ++f) {
+        const bool cas = !t.colFilas[f].value(c).trimmed().isEmpty();
+        const bool eus = !t.colFilas[f].value(e).trimmed().isEmpty();
+        if (cas != eus)
+          errores.append(u"%1: %2 is given in one language only (%3)"_s.arg(t.colOrigenes[f], nombre.left(nombre.size() - 4),
+                                                                          cas ? t.colColumnas[e].nombre : nombre));
+      }
+    }
+  }
+}
+
+void comprobarMenusYListas(const ModeloDefiniciones& m, QStringList& errores) {
+  if (const TablaDefiniciones* t = m.objTabla(u"DefMenus"_s)) {
+    QSet<QString> items;
+    for (int f = 0; f < t->colFilas.size(); ++f)
+      items.insert(clave(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"MENU"_s) + u'(' +
+                                                        QString::number(t->strValor(f, u"INDICE"_s).toInt()) + u')'));
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      const QString padre = t->strValor(f, u"PADRE"_s).trimmed();
+      if (padre.isEmpty()) continue;
+      const QString item = padre + u'(' + QString::number(t->strValor(f, u"INDICE_PADRE"_s).toInt()) + u')';
+      if (!items.contains(clave(t->strValor(f, u"GRUPO"_s), item)))
+        errores.append(u"%1: the menu item hangs from %2, which is not an item of its group"_s.arg(t->colOrigenes[f], item));
+    }
+  }
+  QSet<QString> listas;
+  if (const TablaDefiniciones* t = m.objTabla(u"ListasValores"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) listas.insert(clave(t->strValor(f, u"LISTA"_s)));
+  if (const TablaDefiniciones* t = m.objTabla(u"ListasAuxiliares"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f)
+      if (!listas.contains(clave(t->strValor(f, u"LISTA"_s))))
+        errores.append(u"%1: auxiliary list %2 names the value list %3, which does not exist"_s.arg(
+            t->colOrigenes[f], t->strValor(f, u"AUXILIAR"_s), t->strValor(f, u"LISTA"_s)));
+}
+
+}  // namespace
+
+QStringList ComprobadorDefiniciones::Comprobar(const ModeloDefiniciones& modelo) {
+  QStringList errores;
+  comprobarContadores(modelo, errores);
+  comprobarPantallas(modelo, errores);
+  comprobarMensajes(modelo, errores);
+  comprobarIdiomas(modelo, errores);
+  comprobarMenusYListas(modelo, errores);
+  return errores;
+}
+
+}  // namespace quelt

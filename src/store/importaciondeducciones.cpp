@@ -1,0 +1,258 @@
+#include "store/importaciondeducciones.h"
+
+#include "common/importes.h"
+#include "common/interaccionusuario.h"
+#include "common/reloj.h"
+#include "common/rutas.h"
+#include "store/conexionsqlite.h"
+#include "store/partidas.h"
+#include "store/valornumerico.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringEncoder>
+
+#include <vector>
+
+namespace quelt {
+namespace {
+
+const QString kTitulo = QStringLiteral("booImportarTablaDeduccion");
+const QString kCompensacion = QStringLiteral("COMPENSACION_BASES");
+constexpr qint32 kEjercicioActual = 2003;
+
+// One row of last year's pending amounts, every value as trimmed upper-case
+// text.
+struct FilaPendiente {
+  QString deduccion;
+  QString concepto;
+  QString ejercicio;
+  QString ultimoAno;
+  QString primerEjercicio;
+  QString pendiente;
+};
+
+struct Seleccion {
+  QString sql;
+  QVariantList valores;
+};
+
+// The row set of each kind, every row with the same columns.
+bool seleccionDelTipo(qint32 tipo, bool diferimiento, Seleccion& s) {
+  const QString columnas = QStringLiteral(
+      "DEDUCCION, CONCEPTO, EJERCICIO, %1 AS ULTIMOANO, %2 AS PRIMEREJERCICIO, PENDIENTE");
+  switch (tipo) {
+    case 1:
+      s.sql = QStringLiteral(
+          "SELECT 'COMPENSACION_BASES' AS DEDUCCION, COALESCE(NORMATIVA, '') || 'CB' AS CONCEPTO, "
+          "EJE AS EJERCICIO, 0 AS ULTIMOANO, 0 AS PRIMEREJERCICIO, PTE AS PENDIENTE, NORMATIVA "
+          "FROM COMPENSACION_BASES WHERE PTE IS NOT NULL");
+      return true;
+    case 2:
+      s.sql = QStringLiteral("SELECT ") + columnas.arg(QStringLiteral("ULTIMOANO"), QStringLiteral("0")) +
+              QStringLiteral(" FROM DEDUCCIONES_VALORES WHERE UPPER(DEDUCCION) = ? "
+                             "AND PENDIENTE IS NOT NULL AND CAST(ULTIMOANO AS INTEGER) >= ?");
+      s.valores = {QStringLiteral("DOBLE_IMPOSICION"), kEjercicioActual};
+      return true;
+    case 3:
+      if (diferimiento) {
+        s.sql = QStringLiteral("SELECT ") +
+                columnas.arg(QStringLiteral("ULTIMOEJERCICIO"), QStringLiteral("PRIMEREJERCICIO")) +
+                QStringLiteral(" FROM DIFERIMIENTOS_VALORES WHERE UPPER(DEDUCCION) IN (?, ?) "
+                               "AND PENDIENTE IS NOT NULL AND CAST(ULTIMOEJERCICIO AS INTEGER) >= ?");
+      } else {
+        s.sql = QStringLiteral("SELECT ") + columnas.arg(QStringLiteral("ULTIMOANO"), QStringLiteral("0")) +
+                QStringLiteral(" FROM DEDUCCIONES_VALORES WHERE UPPER(DEDUCCION) IN (?, ?) "
+                               "AND PENDIENTE IS NOT NULL AND CAST(ULTIMOANO AS INTEGER) >= ?");
+      }
+      s.valores = {QStringLiteral("CON_LIMITE"), QStringLiteral("SIN_LIMITE"), kEjercicioActual};
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Last year's concept codes that this year's rules know by another code.
+QString conceptoDeEsteAno(qint32 tipo, const QString& concepto) {
+  struct Equivalencia {
+    qint32 tipo;
+    const char16_t* anterior;
+    const char16_t* actual;
+  };
+  static const Equivalencia kTabla[] = {
+      {1, u"FCB", u"BF01"},    {1, u"ECB", u"BE01"},    {2, u"IN_NF", u"DF01"},
+      {2, u"IN_E", u"DE01"},   {2, u"INAL_E", u"IE01"}, {2, u"INAL_NF", u"IF01"},
+  };
+  for (const Equivalencia& e : kTabla) {
+    if (e.tipo == tipo && concepto == QStringView(e.anterior)) return QString::fromUtf16(e.actual);
+  }
+  return concepto;
+}
+
+QString textoLeido(const QSqlQuery& q, const char* columna) {
+  const QVariant v = q.value(QString::fromLatin1(columna));
+  return v.isNull() ? QString() : v.toString().trimmed().toUpper();
+}
+
+// Reads the whole row set in one pass before anything is written.
+bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
+                    std::vector<FilaPendiente>& filas, QString& error) {
+  Seleccion s;
+  if (!seleccionDelTipo(tipo, diferimiento, s)) {
+    error = QStringLiteral("Tipo de deducción desconocido: %1").arg(tipo);
+    return false;
+  }
+  ConexionSqlite conexion;
+  if (!conexion.abrir(rutaNativa(origen), ConexionSqlite::Acceso::Lectura)) {
+    error = conexion.error();
+    return false;
+  }
+  QSqlQuery q;
+  if (!conexion.consultar(q, s.sql, s.valores)) {
+    error = conexion.error();
+    return false;
+  }
+  while (q.next()) {
+    filas.push_back({textoLeido(q, "DEDUCCION"), textoLeido(q, "CONCEPTO"), textoLeido(q, "EJERCICIO"),
+                     textoLeido(q, "ULTIMOANO"), textoLeido(q, "PRIMEREJERCICIO"),
+                     textoLeido(q, "PENDIENTE")});
+  }
+  // A damaged row stops the reading; what was read is still imported.
+  if (q.lastError().isValid()) informar(QStringLiteral("AlmacenarRecordset"), strErrorSql(q.lastError()));
+  return true;
+}
+
+struct FilaDetalle {
+  QString clave;
+  QString posicion;
+  ConfiguracionDeduccion configuracion;
+  NormativaDeduccion normativa;
+  ConceptoDeduccion concepto;
+  qint32 primerEjercicio = 0;
+  qint32 ultimoEjercicio = 0;
+  Moneda importe;
+};
+
+bool escribirDetalle(ConexionSqlite& conexion, ServiciosAlmacen& servicios, const FilaDetalle& f) {
+  const QString importe = strCurrencyVAL_BAS(f.importe);
+  return conexion.ejecutar(
+      QStringLiteral("INSERT INTO DETALLE_DEDUCCION (CLAVE_INSERCION, CLAVE, NORMATIVA, TIPO, "
+                     "CONCEPTO, EJERCICIO, PRIMER_EJERCICIO, ULTIMO_EJERCICIO, GENERADO, PENDIENTE) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {QStringLiteral("IMP_") + f.clave + u'_' + f.posicion,
+       servicios.strConvertirCodigo(f.configuracion.strObjLista), f.normativa.strNormativa,
+       f.normativa.strTipo, f.normativa.strCodConcepto, f.concepto.lngEjercicio, f.primerEjercicio,
+       f.ultimoEjercicio, importe, importe});
+}
+
+}  // namespace
+
+bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFicheroOrigen,
+                                                       const QString& strFicheroDestino,
+                                                       qint32 lngContadorAplicacion, qint32 lngTipo,
+                                                       bool booDiferimiento, Moneda curBaseAnterior,
+                                                       const QString& strClaveImportacion) {
+  const QString claveBase = reloj().ahora().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                            QStringLiteral("_%1_").arg(lngTipo, 2, 10, QChar(u'0')) +
+                            strClaveImportacion.trimmed().toUpper() +
+                            QStringLiteral("%1").arg(aleatorio().entero(1, 99), 3, 10, QChar(u'0'));
+
+  std::vector<FilaPendiente> filas;
+  QString error;
+  if (!leerPendientes(strFicheroOrigen, lngTipo, booDiferimiento, filas, error)) {
+    informar(kTitulo, error);
+    return false;
+  }
+
+  ConexionSqlite destino;
+  if (!destino.abrir(rutaNativa(strFicheroDestino), ConexionSqlite::Acceso::Escritura) ||
+      !destino.comenzar()) {
+    informar(kTitulo, destino.error());
+    return false;
+  }
+  bool correcto = true;
+  if (lngContadorAplicacion > 0 &&
+      !booGrabarPartida(destino.bd(), lngContadorAplicacion, QStringLiteral("A"))) {
+    correcto = false;
+  }
+
+  for (std::size_t i = 0; correcto && i < filas.size(); ++i) {
+    const FilaPendiente& fila = filas[i];
+    FilaDetalle detalle;
+    detalle.importe = curBAS_VAL(fila.pendiente);
+    if (detalle.importe <= Moneda()) continue;
+    const QString concepto = lngTipo == 3 ? fila.concepto : conceptoDeEsteAno(lngTipo, fila.concepto);
+    const auto configuracion = servicios_.objConfiguracion(fila.deduccion, booDiferimiento, true);
+    const auto normativa = servicios_.objNormativa(fila.deduccion, booDiferimiento, concepto, true);
+    const auto conceptoAnual =
+        servicios_.objConcepto(fila.deduccion, booDiferimiento, concepto,
+                               lngEnteroInicial(fila.ejercicio),
+                               lngEnteroInicial(fila.primerEjercicio), true);
+    if (!configuracion || !normativa || !conceptoAnual) {
+      anotarRegistro(fila.deduccion, fila.concepto, fila.ejercicio);
+      continue;
+    }
+    detalle.clave = claveBase;
+    detalle.posicion = QStringLiteral("%1").arg(i + 1, 4, 10, QChar(u'0'));
+    detalle.configuracion = *configuracion;
+    detalle.normativa = *normativa;
+    detalle.concepto = *conceptoAnual;
+    detalle.primerEjercicio = lngEnteroInicial(fila.primerEjercicio);
+    detalle.ultimoEjercicio = lngEnteroInicial(fila.ultimoAno);
+    if (!escribirDetalle(destino, servicios_, detalle)) {
+      informar(kTitulo, destino.error());
+      correcto = false;
+    }
+  }
+
+  // Last year's own negative base becomes a row of its own.
+  if (correcto && lngTipo == 1 && curBaseAnterior < Moneda()) {
+    const QString bf01 = QStringLiteral("BF01");
+    const auto configuracion = servicios_.objConfiguracion(kCompensacion, false, false);
+    const auto normativa = servicios_.objNormativa(kCompensacion, false, bf01, false);
+    const auto conceptoAnual = servicios_.objConcepto(kCompensacion, false, bf01, 2002, 0, false);
+    if (configuracion && normativa && conceptoAnual) {
+      FilaDetalle detalle;
+      detalle.clave = claveBase;
+      detalle.posicion = QStringLiteral("0000");
+      detalle.configuracion = *configuracion;
+      detalle.normativa = *normativa;
+      detalle.concepto = *conceptoAnual;
+      detalle.importe = -curBaseAnterior;
+      if (!escribirDetalle(destino, servicios_, detalle)) {
+        informar(kTitulo, destino.error());
+        correcto = false;
+      }
+    }
+  }
+
+  if (correcto && !destino.confirmar()) {
+    informar(kTitulo, destino.error());
+    correcto = false;
+  }
+  if (!correcto) destino.deshacer();
+  return correcto;
+}
+
+QString ImportacionDeducciones::strRutaRegistro() {
+  return strComponerRuta(strCarpetaPrograma(), QStringLiteral("DEDUCCIONES.TXT"));
+}
+
+void ImportacionDeducciones::vaciarRegistro() {
+  QFile fichero(rutaNativa(strRutaRegistro()));
+  if (fichero.open(QIODevice::WriteOnly | QIODevice::Truncate)) fichero.close();
+}
+
+void ImportacionDeducciones::anotarRegistro(const QString& deduccion, const QString& concepto,
+                                            const QString& ejercicio) {
+  QFile fichero(rutaNativa(strRutaRegistro()));
+  if (!fichero.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  QStringEncoder codificador("windows-1252");
+  const QByteArray linea =
+      codificador.encode(deduccion + QStringLiteral(" - ") + concepto + QStringLiteral(" - ") +
+                         ejercicio + QStringLiteral("\r\n"));
+  fichero.write(linea);
+}
+
+}  // namespace quelt

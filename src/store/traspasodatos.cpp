@@ -1,0 +1,271 @@
+#include "store/traspasodatos.h"
+
+#include "common/importes.h"
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "store/conexionsqlite.h"
+#include "store/fechasdeclaracion.h"
+#include "store/importaciondeducciones.h"
+#include "store/partidas.h"
+#include "store/valornumerico.h"
+
+#include <QSqlQuery>
+
+#include <utility>
+#include <vector>
+
+namespace quelt {
+namespace {
+
+const QString kTitulo = QStringLiteral("GestorDeclaraciones:CopiarTablas");
+const QString kDefiniciones = QStringLiteral("def");
+const QString kOrigen = QStringLiteral("base");
+// The carried counters, kept for the statements of one carry-over.
+const QString kConjunto = QStringLiteral("temp.traspaso_contadores");
+const QString kEnConjunto =
+    QStringLiteral("CONTADORPARTIDA IN (SELECT CONTADOR FROM temp.traspaso_contadores)");
+
+// Last year's yes/no columns of the list tables, stored this year as "1"
+// or nothing.
+const std::pair<const char16_t*, const char16_t*> kIndicadores[] = {
+    {u"ADMINISTRADORES", u"EXTRANJERO"},       {u"PARTICIPACIONESB1", u"EXTRANJERO"},
+    {u"PARTICIPACIONESB2", u"EXTRANJERO"},     {u"ESTABLECIMIENTOS", u"ARR_EXTRANJERO"},
+    {u"SOCIOS", u"PREGUNTA"},
+};
+
+QString tablaEn(const QString& esquema, const QString& tabla) {
+  return strIdentificadorSql(esquema) + u'.' + strIdentificadorSql(tabla);
+}
+
+}  // namespace
+
+bool TraspasoDatos::fallar(const QString& descripcion) {
+  informar(kTitulo, descripcion);
+  return false;
+}
+
+bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
+                                   const QString& p_strFicheroDestino, const QString& p_strModelo,
+                                   bool p_booEjAnterior) {
+  const QString definiciones = strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"));
+  bool correcto = true;
+  Moneda base437;
+  {
+    ConexionSqlite c;
+    if (!c.abrir(rutaNativa(p_strFicheroDestino), ConexionSqlite::Acceso::Escritura) ||
+        !c.adjuntarLectura(rutaNativa(definiciones), kDefiniciones) ||
+        !c.adjuntarLectura(rutaNativa(p_strFicheroOrigen), kOrigen) || !c.comenzar()) {
+      correcto = fallar(c.error());
+    }
+    correcto = correcto && prepararConjunto(c, p_booEjAnterior);
+    correcto = correcto && vaciarDestino(c);
+    correcto = correcto && copiarDeOrigen(c, p_booEjAnterior, base437);
+    if (correcto && !c.ejecutar(QStringLiteral("UPDATE SOCIOS SET BASE = 0"))) correcto = fallar(c.error());
+    if (p_booEjAnterior) {
+      correcto = correcto && convertirMarcas(c);
+      correcto = correcto && convertirFechas(c);
+      correcto = correcto && convertirProvincia(c);
+      correcto = correcto && convertirIndicadores(c);
+    }
+    correcto = correcto && fijarModelo(c.bd(), p_strModelo);
+    if (correcto && !booMarcada(strRecuperarPartida(c.bd(), 27))) {
+      correcto = booGrabarPartida(c.bd(), 88, {}) && booGrabarPartida(c.bd(), 1214, {});
+    }
+    if (p_booEjAnterior) correcto = correcto && renumerar(c, p_strFicheroOrigen);
+    if (correcto && !c.confirmar()) correcto = fallar(c.error());
+    if (!correcto && c.abierta()) c.deshacer();
+  }
+
+  // The log of deductions not imported always starts empty.
+  ImportacionDeducciones::vaciarRegistro();
+  if (correcto && p_booEjAnterior) {
+    correcto = importarDeducciones(p_strFicheroOrigen, p_strFicheroDestino, base437);
+  }
+  return correcto;
+}
+
+bool TraspasoDatos::prepararConjunto(ConexionSqlite& c, bool ejAnterior) {
+  maestro_.clear();
+  for (const QString& nombre : {QStringLiteral("PARTIDAS_MAESTRO"), QStringLiteral("PARTIDAS MAESTRO")}) {
+    if (c.existeTabla(nombre, kDefiniciones)) {
+      maestro_ = nombre;
+      break;
+    }
+  }
+  if (maestro_.isEmpty()) {
+    return fallar(QStringLiteral("Falta la tabla de partidas en la base de datos de definiciones."));
+  }
+  QVariantList clases = {QStringLiteral("SIEMPRE"), QStringLiteral("VITAL"),
+                         QStringLiteral("FILIACION"), QStringLiteral("CARACTER")};
+  if (ejAnterior) clases << QStringLiteral("PLANTILLA");
+  for (const QString& tabla : std::as_const(tablas_)) clases << tabla;
+  QStringList marcas;
+  for (qsizetype i = 0; i < clases.size(); ++i) marcas << QStringLiteral("?");
+
+  if (!c.ejecutar(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS traspaso_contadores "
+                                 "(CONTADOR INTEGER PRIMARY KEY)")) ||
+      !c.ejecutar(QStringLiteral("DELETE FROM ") + kConjunto) ||
+      !c.ejecutar(QStringLiteral("INSERT OR IGNORE INTO ") + kConjunto +
+                      QStringLiteral(" SELECT CONTADOR FROM ") + tablaEn(kDefiniciones, maestro_) +
+                      QStringLiteral(" WHERE CONTADOR IS NOT NULL AND RECUPERAR IN (") +
+                      marcas.join(QStringLiteral(", ")) + u')',
+                  clases)) {
+    return fallar(c.error());
+  }
+  return true;
+}
+
+bool TraspasoDatos::vaciarDestino(ConexionSqlite& c) {
+  for (const QString& tabla : std::as_const(tablas_)) {
+    if (!c.existeTabla(tabla)) {
+      return fallar(QStringLiteral("La nueva declaración no tiene la tabla '%1'.").arg(tabla));
+    }
+    if (!c.ejecutar(QStringLiteral("DELETE FROM ") + tablaEn(QStringLiteral("main"), tabla))) {
+      return fallar(c.error());
+    }
+  }
+  if (!c.ejecutar(QStringLiteral("DELETE FROM main.PARTIDAS WHERE ") + kEnConjunto)) {
+    return fallar(c.error());
+  }
+  return true;
+}
+
+bool TraspasoDatos::copiarDeOrigen(ConexionSqlite& c, bool ejAnterior, Moneda& base437) {
+  for (const QString& tabla : std::as_const(tablas_)) {
+    if (!c.existeTabla(tabla, kOrigen)) {
+      return fallar(QStringLiteral("La declaración de origen no tiene la tabla '%1'.").arg(tabla));
+    }
+    // Columns by name: the two files need not hold them in the same order.
+    const QStringList deOrigen = c.columnas(tabla, kOrigen);
+    QStringList comunes;
+    for (const QString& columna : c.columnas(tabla)) {
+      if (deOrigen.contains(columna, Qt::CaseInsensitive)) comunes << strIdentificadorSql(columna);
+    }
+    if (comunes.isEmpty()) continue;
+    const QString lista = comunes.join(QStringLiteral(", "));
+    if (!c.ejecutar(QStringLiteral("INSERT INTO ") + tablaEn(QStringLiteral("main"), tabla) +
+                    QStringLiteral(" (") + lista + QStringLiteral(") SELECT ") + lista +
+                    QStringLiteral(" FROM ") + tablaEn(kOrigen, tabla))) {
+      return fallar(c.error());
+    }
+  }
+  if (!c.ejecutar(QStringLiteral("INSERT INTO main.PARTIDAS (CONTADORPARTIDA, VALOR) "
+                                 "SELECT CONTADORPARTIDA, VALOR FROM base.PARTIDAS WHERE ") +
+                  kEnConjunto)) {
+    return fallar(c.error());
+  }
+  if (ejAnterior) base437 = curBAS_VAL(strRecuperarPartida(c.bd(), 437, kOrigen));
+  return true;
+}
+
+bool TraspasoDatos::convertirMarcas(ConexionSqlite& c) {
+  if (!c.ejecutar(QStringLiteral("UPDATE main.PARTIDAS SET VALOR = '1' WHERE UPPER(VALOR) = 'X' "
+                                 "AND CONTADORPARTIDA IN (SELECT CONTADOR FROM ") +
+                      tablaEn(kDefiniciones, maestro_) + QStringLiteral(" WHERE TIPO = ?)"),
+                  {QStringLiteral("MR")})) {
+    return fallar(c.error());
+  }
+  return true;
+}
+
+bool TraspasoDatos::convertirFechas(ConexionSqlite& c) {
+  std::vector<std::pair<qint32, QString>> fechas;
+  {
+    QSqlQuery q;
+    if (!c.consultar(q, QStringLiteral("SELECT CONTADORPARTIDA, VALOR FROM main.PARTIDAS "
+                                       "WHERE CONTADORPARTIDA IN (69, 70, 71) AND VALOR IS NOT NULL"))) {
+      return fallar(c.error());
+    }
+    while (q.next()) fechas.emplace_back(q.value(0).toInt(), q.value(1).toString());
+  }
+  for (const auto& [contador, valor] : fechas) {
+    if (!booGrabarPartida(c.bd(), contador, strFechaVB40_VB60(valor))) return false;
+  }
+  return true;
+}
+
+bool TraspasoDatos::convertirProvincia(ConexionSqlite& c) {
+  const QString provincia = strRecuperarPartida(c.bd(), 76);
+  if (provincia.isEmpty()) return true;
+  const auto codigo =
+      servicios_.strBuscarValorLista(provincia, QStringLiteral("CAS"), QStringLiteral("LISTAPROVINCIAS"));
+  if (!codigo) return true;
+  return booGrabarPartida(c.bd(), 12, *codigo);
+}
+
+bool TraspasoDatos::convertirIndicadores(ConexionSqlite& c) {
+  for (const QString& tabla : std::as_const(tablas_)) {
+    const QString nombre = tabla.trimmed().toUpper();
+    for (const auto& [tablaIndicador, columnaIndicador] : kIndicadores) {
+      if (nombre != QStringView(tablaIndicador)) continue;
+      const QString t = tablaEn(QStringLiteral("main"), tabla);
+      const QString col = strIdentificadorSql(QString::fromUtf16(columnaIndicador));
+      if (!c.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + col +
+                          QStringLiteral(" = '1' WHERE ") + col + QStringLiteral(" IN ('S', 's')")) ||
+          !c.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + col +
+                      QStringLiteral(" = NULL WHERE CAST(") + col +
+                      QStringLiteral(" AS TEXT) <> '1'"))) {
+        return fallar(c.error());
+      }
+    }
+  }
+  return true;
+}
+
+bool TraspasoDatos::fijarModelo(QSqlDatabase bd, const QString& modelo) {
+  // Every write runs even when one fails.
+  bool correcto = booGrabarPartida(bd, 1213, modelo);
+  correcto = booGrabarPartida(bd, 37, {}) && correcto;
+  correcto = booGrabarPartida(bd, 38, {}) && correcto;
+  if (modelo == QStringLiteral("200B")) correcto = booGrabarPartida(bd, 37, QStringLiteral("1")) && correcto;
+  if (modelo == QStringLiteral("200A")) correcto = booGrabarPartida(bd, 38, QStringLiteral("1")) && correcto;
+  return correcto;
+}
+
+bool TraspasoDatos::renumerar(ConexionSqlite& c, const QString& origen) {
+  if (!booGrabarPartida(c.bd(), 1229, strExtraerFichero(rutaPrograma(origen)))) return false;
+  static constexpr std::pair<qint32, qint32> kRenumeradas[] = {{638, 637}, {642, 641}, {646, 645}};
+  for (const auto& [anterior, nuevo] : kRenumeradas) {
+    // The renumbered box replaces what the target held under its new
+    // number, so that no box ends up with two rows.
+    if (!c.ejecutar(QStringLiteral("DELETE FROM main.PARTIDAS WHERE CONTADORPARTIDA = ? AND EXISTS "
+                                   "(SELECT 1 FROM main.PARTIDAS WHERE CONTADORPARTIDA = ?)"),
+                    {nuevo, anterior}) ||
+        !c.ejecutar(QStringLiteral("UPDATE main.PARTIDAS SET CONTADORPARTIDA = ? WHERE CONTADORPARTIDA = ?"),
+                    {nuevo, anterior})) {
+      return fallar(c.error());
+    }
+  }
+  const QString valor645 = strRecuperarPartida(c.bd(), 645);
+  // A failed write of box 16 is shown by the write and does not fail the
+  // carry-over.
+  if (dblValorInicial(valor645) != 0.0) booGrabarPartida(c.bd(), 16, valor645);
+  return true;
+}
+
+bool TraspasoDatos::importarDeducciones(const QString& origen, const QString& destino, Moneda base437) {
+  struct Importacion {
+    qint32 contador;
+    qint32 tipo;
+    bool diferimiento;
+    bool conBase;
+    const char16_t* clave;
+  };
+  static constexpr Importacion kImportaciones[] = {
+      {1887, 1, false, true, u"X1"},
+      {1888, 2, false, false, u"X2"},
+      {0, 3, false, false, u"X3"},
+      {0, 3, true, false, u"X4"},
+  };
+  ImportacionDeducciones importacion(servicios_);
+  for (const Importacion& i : kImportaciones) {
+    if (!importacion.booImportarTablaDeduccion(origen, destino, i.contador, i.tipo, i.diferimiento,
+                                               i.conBase ? base437 : Moneda(),
+                                               QString::fromUtf16(i.clave))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quelt

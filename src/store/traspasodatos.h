@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/moneda.h"
+#include "store/serviciosalmacen.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace quelt {
+
+class ConexionSqlite;
+
+// Fills a new declaration file (a fresh copy of the template) from another
+// declaration: the boxes whose carry-over class the box master marks, the
+// list tables of TABLA_IMPORTACION and the model boxes; from a declaration
+// of last year also the conversion of last year's value forms, three boxes
+// renumbered, the file it came from and the pending deductions.
+class TraspasoDatos {
+ public:
+  // tablasImportacion: the list tables carried whole, in their order.
+  TraspasoDatos(const QStringList& tablasImportacion, ServiciosAlmacen& servicios)
+      : tablas_(tablasImportacion), servicios_(servicios) {}
+
+  // Program paths. The target is written in one transaction: a failure
+  // leaves it as the template was. Errors are shown under the title
+  // "GestorDeclaraciones:CopiarTablas" and give false.
+  bool booCopiarDatos(const QString& p_strFicheroOrigen, const QString& p_strFicheroDestino,
+                      const QString& p_strModelo, bool p_booEjAnterior);
+
+ private:
+  bool prepararConjunto(ConexionSqlite& c, bool ejAnterior);
+  bool vaciarDestino(ConexionSqlite& c);
+  bool copiarDeOrigen(ConexionSqlite& c, bool ejAnterior, Moneda& base437);
+  bool convertirMarcas(ConexionSqlite& c);
+  bool convertirFechas(ConexionSqlite& c);
+  bool convertirProvincia(ConexionSqlite& c);
+  bool convertirIndicadores(ConexionSqlite& c);
+  bool fijarModelo(QSqlDatabase bd, const QString& modelo);
+  bool renumerar(ConexionSqlite& c, const QString& origen);
+  bool importarDeducciones(const QString& origen, const QString& destino, Moneda base437);
+  bool fallar(const QString& descripcion);
+
+  QStringList tablas_;
+  ServiciosAlmacen& servicios_;
+  QString maestro_;  // name of the box master table in the definitions
+};
+
+}  // namespace quelt
