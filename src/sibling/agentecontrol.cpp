@@ -40,7 +40,7 @@ int buscarTexto(const ListaValores& lista, const QString& texto, const QString& 
   const QString buscado = plegar(texto);
   if (buscado.isEmpty()) return 0;
   for (const QString& i : {normalizarIdioma(idioma), otroIdioma(idioma)}) {
-    for (int n = 1; n <= lista.intNumElementos(); ++n) {
+    for (int n = 1; n <= lista.lngNumElementos(); ++n) {
       if (plegar(lista.strTexto(n, i)) == buscado) return n;
     }
   }
@@ -131,7 +131,7 @@ bool AgenteControl::CopiarDatosPersona(ColeccionRegistros& registros, const QStr
                                        qint32 posicion) const {
   const ListaPtr personas = declaracion_ ? declaracion_->objListaPersonas() : nullptr;
   const RegistroPtr persona = personas ? personas->objElemento(posicion) : nullptr;
-  const RegistroPtr destino = registros.objRegistro(registroFila);
+  const RegistroPtr destino = registros.objElemento(registroFila);
   return persona && destino && ListaPersonas::booCopiar(*persona, *destino);
 }
 
@@ -163,7 +163,7 @@ bool AgenteControl::booPantallaConDatos(const QString& pantalla, bool enDeclarac
   bool hay = false;
   for (const QString& nombre : definicion->colRegistros()) {
     if (!enDeclaracion) {
-      const RegistroPtr r = registros ? registros->objRegistro(nombre) : nullptr;
+      const RegistroPtr r = registros ? registros->objElemento(nombre) : nullptr;
       hay = tieneDatos(r) || hay;
       if (borrar) borrarDatos(r);
     } else if (const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz, nombre)) {

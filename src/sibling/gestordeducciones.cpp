@@ -242,15 +242,15 @@ bool GestorDeducciones::booValidarFila(const ColeccionRegistros& registros, cons
     informe.Agregar(MensajeValidacion(kGrupoMensajes, QString::number(numero), registro, campo));
   };
   auto numero = [&](const QString& campo) { return fila->booTieneCampo(campo) ? fila->lngValor(campo) : 0; };
-  auto importe = [&](const QString& campo) { return fila->booTieneCampo(campo) ? fila->curValor(campo) : 0; };
+  auto importe = [&](const QString& campo) { return fila->booTieneCampo(campo) ? fila->curValor(campo) : Moneda(); };
 
   const qint32 ejercicio = static_cast<qint32>(numero(u"EJERCICIO"_s));
   const qint32 primero = conPrimerEjercicio ? static_cast<qint32>(numero(u"PRIMER_EJERCICIO"_s)) : 0;
   if (!objConcepto(maestro, conPrimerEjercicio, fila->strValor(u"CONCEPTO"_s), ejercicio, primero, true))
     anotar(1, u"CONCEPTO"_s);
-  if (importe(u"GENERADO"_s) <= 0) anotar(2, u"GENERADO"_s);
+  if (importe(u"GENERADO"_s) <= Moneda()) anotar(2, u"GENERADO"_s);
   if (!aplicacionAutomatica) {
-    if (importe(u"APLICADO"_s) < 0) {
+    if (importe(u"APLICADO"_s).esNegativa()) {
       anotar(3, u"APLICADO"_s);
     } else if (importe(u"APLICADO"_s) > importe(u"GENERADO"_s)) {
       anotar(4, u"APLICADO"_s);
@@ -274,11 +274,11 @@ void GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) co
     return std::pair(a->lngValor(u"EJERCICIO"_s), a->lngValor(u"PRIMER_EJERCICIO"_s)) <
            std::pair(b->lngValor(u"EJERCICIO"_s), b->lngValor(u"PRIMER_EJERCICIO"_s));
   });
-  qint64 disponible = std::max<qint64>(0, datos->curValor(u"CUOTA"_s));
+  Moneda disponible = std::max(Moneda(), datos->curValor(u"CUOTA"_s));
   for (const RegistroPtr& fila : filas) {
     if (!fila->booTieneCampo(u"APLICADO"_s) || !fila->booTieneCampo(u"GENERADO"_s)) continue;
-    const qint64 aplicado = std::min(std::max<qint64>(0, fila->curValor(u"GENERADO"_s)), disponible);
-    if (aplicado == 0) {
+    const Moneda aplicado = std::min(std::max(Moneda(), fila->curValor(u"GENERADO"_s)), disponible);
+    if (aplicado.esCero()) {
       fila->EstablecerNulo(u"APLICADO"_s);
     } else {
       fila->curValor(u"APLICADO"_s, aplicado);
@@ -293,7 +293,7 @@ void GestorDeducciones::Calcular(ColeccionRegistros& registros, const RegistroPt
   if (motor) motor->Calcular(registros, raiz);
   const Fila* conf = configuracionPorMaestro(maestro);
   if (!conf) return;
-  aplicar(registros.objRegistro(maestro), *conf);
+  aplicar(registros.objElemento(maestro), *conf);
   if (motor) motor->Calcular(registros, raiz);
 }
 

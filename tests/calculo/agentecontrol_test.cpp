@@ -49,15 +49,15 @@ TEST_F(AgenteControlTest, LaCalculadoraDeUnaPaginaYLaDeclaracionDanLosMismosTota
   ColeccionRegistros copias;
   copias.Agregar(registro(u"ING"_s)->objCopia(0));
   copias.Agregar(registro(u"PYG"_s)->objCopia(0));
-  copias.objRegistro(u"ING"_s)->strValor(u"VENTAS"_s, u"1250,40"_s);
+  copias.objElemento(u"ING"_s)->strValor(u"VENTAS"_s, u"1250,40"_s);
   const auto calculadora = entorno_.agente().objCalculadora(u"INGRESOS"_s);
   EXPECT_EQ(calculadora->strPantalla(), u"INGRESOS"_s);
   calculadora->Calcular(copias, entorno_.raiz());
-  EXPECT_EQ(copias.objRegistro(u"ING"_s)->strValor(u"TOTAL"_s), u"1250.4"_s);
-  EXPECT_EQ(copias.objRegistro(u"PYG"_s)->strValor(u"BENEFICIO"_s), u"1150.4"_s);
+  EXPECT_EQ(copias.objElemento(u"ING"_s)->strValor(u"TOTAL"_s), u"1250.4"_s);
+  EXPECT_EQ(copias.objElemento(u"PYG"_s)->strValor(u"BENEFICIO"_s), u"1150.4"_s);
   // Accepted: the opener copies back and the declaration is calculated.
-  registro(u"ING"_s)->CopiarDesde(*copias.objRegistro(u"ING"_s));
-  registro(u"PYG"_s)->CopiarDesde(*copias.objRegistro(u"PYG"_s));
+  registro(u"ING"_s)->CopiarDesde(*copias.objElemento(u"ING"_s));
+  registro(u"PYG"_s)->CopiarDesde(*copias.objElemento(u"PYG"_s));
   calcular(informe);
   EXPECT_EQ(registro(u"PYG"_s)->strValor(u"BENEFICIO"_s), u"1150.4"_s);
   EXPECT_EQ(registro(u"LIQ"_s)->strValor(u"CUOTA"_s), u"373.88"_s);  // 32.5 % of 1150.40
@@ -245,7 +245,7 @@ TEST_F(AgenteControlTest, SabeSiUnaPantallaTieneDatosYLosBorra) {
   ColeccionRegistros copias;
   copias.Agregar(registro(u"ING"_s)->objCopia(0));
   EXPECT_TRUE(entorno_.agente().booPantallaConDatos(u"INGRESOS"_s, false, &copias, true));
-  EXPECT_TRUE(copias.objRegistro(u"ING"_s)->booEsNulo(u"VENTAS"_s));
+  EXPECT_TRUE(copias.objElemento(u"ING"_s)->booEsNulo(u"VENTAS"_s));
   EXPECT_EQ(registro(u"ING"_s)->strValor(u"VENTAS"_s), u"1"_s);
 }
 
