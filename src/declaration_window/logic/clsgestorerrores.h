@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/logic/igestorerrores.h"
 #include "sibling/punterosdatos.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 
 namespace quelt {
 
+class InformeValidacion;
 class ServidorAplicaciones;
 class VentanaApartados;
 
@@ -20,7 +22,7 @@ class VentanaApartados;
 // while a section ordered before "PROGRAMA" is in error. Read once from the
 // definitions and never written, apart from each section's ACTIVO and
 // CAPTION fields.
-class clsGestorErrores {
+class clsGestorErrores final : public iGestorErrores {
  public:
   static constexpr QRgb kColorError = qRgb(128, 0, 0);  // dark red
   static constexpr QRgb kColorNormal = qRgb(0, 0, 0);
@@ -29,7 +31,7 @@ class clsGestorErrores {
 
   // Reads the three tables and builds both indexes; false when anything
   // failed (a missing table, a section or record named twice).
-  bool booCargar();
+  bool booCargar() override;
 
   // The section rows, positions from 1 (fields NOMBRE, ORDEN, one per model,
   // ACTIVO, CAPTION, and the child lists CONTROLES and REGISTROS).
@@ -46,11 +48,10 @@ class clsGestorErrores {
   // others, tags every section control with its section and keeps each
   // section's caption. An empty model changes nothing.
   void HabilitarApartados(const QString& p_strModelo, VentanaApartados& p_Formulario);
-  // Marks in error the sections of the records that the last validation
-  // filed entries under (one name per entry, in the report's order), and
-  // paints each section's caption: dark red and underlined in error, black
-  // otherwise.
-  void MarcarApartadosErroneos(const QStringList& p_colRegistrosInforme, VentanaApartados& p_Formulario);
+  // Marks in error the sections of the records that the report's entries
+  // are filed under (MensajeValidacion.strGrupo), and paints each section's
+  // caption: dark red and underlined in error, black otherwise.
+  void MarcarApartadosErroneos(const InformeValidacion& p_objInforme, VentanaApartados& p_Formulario);
   // True unless a section ordered before the named one is in error; the
   // first such section is named in the refusal.
   bool booAccesoPermitido(const QString& p_strApartado);

@@ -5,14 +5,25 @@
 
 namespace quelt {
 
+bool ColeccionRegistros::Agregar(const RegistroPtr& registro, const QString& clave) {
+  if (!registro) return false;
+  QString k = clave.trimmed();
+  if (k.isEmpty() && registro->objDefinicion()) k = registro->objDefinicion()->strNombre();
+  if (k.isEmpty() || indice(k) >= 0) return false;
+  elementos_.append({k, registro});
+  return true;
+}
+
+bool ColeccionRegistros::Eliminar(const QString& clave) {
+  const qsizetype i = indice(clave);
+  if (i < 0) return false;
+  elementos_.removeAt(i);
+  return true;
+}
+
 RegistroPtr ColeccionRegistros::objElemento(qint32 i) const {
   if (i < 1 || i > elementos_.size()) return nullptr;
   return elementos_[i - 1].registro;
-}
-
-RegistroPtr ColeccionRegistros::objElemento(const QString& clave) const {
-  const int p = posicion(clave);
-  return p < 0 ? nullptr : elementos_[p].registro;
 }
 
 QString ColeccionRegistros::strClave(qint32 i) const {
@@ -20,23 +31,15 @@ QString ColeccionRegistros::strClave(qint32 i) const {
   return elementos_[i - 1].clave;
 }
 
-bool ColeccionRegistros::booExiste(const QString& clave) const { return posicion(clave) >= 0; }
-
-bool ColeccionRegistros::Agregar(const RegistroPtr& registro, const QString& clave) {
-  const QString k = clave.isEmpty() ? strClaveDe(registro) : clave;
-  if (!registro || k.isEmpty() || posicion(k) >= 0) return false;
-  elementos_.append({k, registro});
-  return true;
+RegistroPtr ColeccionRegistros::objRegistro(const QString& clave) const {
+  const qsizetype i = indice(clave);
+  return i < 0 ? nullptr : elementos_[i].registro;
 }
 
-QString ColeccionRegistros::strClaveDe(const RegistroPtr& registro) {
-  if (!registro || !registro->objDefinicion()) return {};
-  return registro->objDefinicion()->strNombre();
-}
-
-int ColeccionRegistros::posicion(const QString& clave) const {
-  for (int i = 0; i < elementos_.size(); ++i)
-    if (elementos_[i].clave.compare(clave, Qt::CaseInsensitive) == 0) return i;
+qsizetype ColeccionRegistros::indice(const QString& clave) const {
+  const QString k = clave.trimmed();
+  for (qsizetype i = 0; i < elementos_.size(); ++i)
+    if (elementos_[i].clave.compare(k, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
 
