@@ -37,6 +37,9 @@ PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ve
   ciclo_.strPantalla(clave);
   for (const auto& [fila, control] : ConstructorPagina::Construir(diseno_, *this))
     if (control != this) conectar(*fila, control);
+  // Cancelling reads nothing: leaving a box for the cancel button is no
+  // reason to read it.
+  if (QWidget* cancelar = objWidget(u"Cmd"_s, 1)) cancelar->setProperty("CausesValidation", false);
   if (gancho_) gancho_->Construida(*this);
 }
 
@@ -84,6 +87,7 @@ void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
   entornoPaginas().Ejecutar(fila.strPantalla, fila.intAccion, -1, QString(), QString(), false, nullptr);
   ciclo_.PAN_MEM();
   if (area) area->setEnabled(true);
+  window()->activateWindow();
   PonerFocoEn(objWidget(fila.strNombre, fila.intIndice));
 }
 
