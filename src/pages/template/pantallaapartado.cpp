@@ -44,6 +44,9 @@ PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ve
 }
 
 PantallaApartado::~PantallaApartado() {
+  // Boxes that lose the focus while they are destroyed must not call back
+  // into a page that is already half gone.
+  for (QWidget* control : findChildren<QWidget*>()) control->disconnect(this);
   CursorEspera(false);
   // The MDI frame must not take the page with it, nor keep an empty frame.
   if (QMdiSubWindow* marco = subventana_) {
