@@ -70,6 +70,19 @@ void DefinicionesPrueba::Fila(const QString& tabla, const QVariantMap& valores) 
   ejecutar(bd, u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(t, columnas.join(u", "_s), marcas.join(u", "_s)), datos);
 }
 
+void DefinicionesPrueba::Ejecutar(const QString& sql) {
+  QSqlDatabase bd = QSqlDatabase::database(conexion_);
+  ejecutar(bd, sql);
+}
+
+void DefinicionesPrueba::Tabla(const QString& tabla, const QStringList& columnas) {
+  QSqlDatabase bd = QSqlDatabase::database(conexion_);
+  if (bd.tables().contains(tabla, Qt::CaseInsensitive)) return;
+  QStringList nombres;
+  for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
+  ejecutar(bd, u"CREATE TABLE %1 (%2)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s)));
+}
+
 void DefinicionesPrueba::Registro(const QString& nombre, const QStringList& campos) {
   Fila(u"DefRegistros"_s, {{u"REGISTRO"_s, nombre}, {u"DES_CAS"_s, nombre}, {u"DES_EUS"_s, nombre}});
   int orden = 0;
@@ -83,6 +96,7 @@ void DefinicionesPrueba::Registro(const QString& nombre, const QStringList& camp
 }
 
 void DefinicionesPrueba::Acceso(const QString& nombre, const QString& registro) {
+  Tabla(u"DefAccesoBD_Claves"_s, {u"ACCESO"_s, u"CLAVE"_s, u"ORDEN"_s, u"CAMPO"_s});
   Fila(u"DefAccesoBD"_s, {{u"ACCESO"_s, nombre}, {u"TABLA"_s, nombre},
                           {u"REGISTRO"_s, registro.isEmpty() ? nombre : registro}, {u"BASE"_s, u"QUELTR03"_s}});
 }

@@ -25,6 +25,9 @@ class DefinicionesPrueba {
   QString strRuta() const { return ruta_; }
 
   void Fila(const QString& tabla, const QVariantMap& valores);
+  void Ejecutar(const QString& sql);
+  // A table with these columns and no rows (when it does not exist yet).
+  void Tabla(const QString& tabla, const QStringList& columnas);
 
   // A record definition with its fields ("NOMBRE:TIPO"; TIPO RG:DEF or
   // LS:DEF for a child record or list of definition DEF).
