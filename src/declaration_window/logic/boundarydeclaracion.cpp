@@ -69,6 +69,21 @@ QString nombreDefinicion(const RegistroPtr& registro) {
   return registro && registro->objDefinicion() ? registro->objDefinicion()->strNombre() : QString();
 }
 
+// The names of a detail page's definition, less the row records its boxes
+// are bound to: each row is the row of a list named before it.
+QStringList sinFilasDeLista(const QStringList& nombres) {
+  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+  QStringList filas;
+  QStringList listas;
+  for (const QString& nombre : nombres) {
+    if (filas.contains(nombre, Qt::CaseInsensitive)) continue;
+    listas.append(nombre);
+    const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
+    if (lista && lista->objDefinicion()) filas.append(lista->objDefinicion()->strNombre());
+  }
+  return listas;
+}
+
 }  // namespace
 
 AccesosPaginas& boundaryDeclaracion::objAccesos() {
@@ -229,6 +244,7 @@ void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla,
   if (!pagina) return;
   QStringList nombres;
   if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
+  nombres = sinFilasDeLista(nombres);
   entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   if (a.booFallido()) return;
   if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverFilas(a, *pagina, nombres, p_intIndex);
