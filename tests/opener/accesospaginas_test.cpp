@@ -1,6 +1,6 @@
 #include "declaration_window/logic/accesospaginas.h"
 
-#include "../controls/textoqt.h"
+#include "imprimirqt.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
 #include "sibling/conexionbd.h"

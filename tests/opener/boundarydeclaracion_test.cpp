@@ -1,11 +1,12 @@
 #include "paginasprueba.h"
 
-#include "../controls/textoqt.h"
+#include "imprimirqt.h"
 
 #include "controls/edtext.h"
-#include "pages/template/logic/coleccionregistros.h"
+#include "sibling/coleccionregistros.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
+#include "common/moneda.h"
 #include "sibling/registrodatos.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ struct Rechazo {
 class ClaveRechazada : public Opener, public ::testing::WithParamInterface<Rechazo> {};
 
 TEST_P(ClaveRechazada, SeAvisaYNoSeAbreNada) {
-  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, 100);
+  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(100));
   const QString clave = QString::fromUtf16(GetParam().clave);
   abrir(clave, GetParam().tipo, 0, u"2003010112000001"_s);
   ASSERT_EQ(interaccion_.mensajes().size(), 1);
@@ -120,7 +121,7 @@ TEST_P(ClaveRechazada, SeAvisaYNoSeAbreNada) {
   EXPECT_EQ(m.botones, Botones::Aceptar);
   EXPECT_EQ(m.icono, Icono::Ninguno);
   EXPECT_FALSE(entorno().diario.join(u'|').contains(u"inicializa"_s));
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s), 100);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 100);
   EXPECT_EQ(socios(), QStringList());
   // The dispatcher recalculates whatever the outcome.
   EXPECT_TRUE(entorno().diario.contains(u"calcula la declaración"_s));
@@ -145,11 +146,11 @@ TEST_F(Opener, LosRegistrosDelLlamanteSeEditanEnSuSitioYNoSeDevuelven) {
     cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
       ASSERT_EQ(p.colRegistros().intNumElementos(), 2);
       EXPECT_EQ(p.colRegistros().objElemento(2), propio);  // not a copy
-      p.colRegistros().objElemento(2)->curValor(u"A"_s, aceptar ? 200 : 100);
+      p.colRegistros().objElemento(2)->curValor(u"A"_s, Moneda::desdeCentimos(aceptar ? 200 : 100));
       pulsar(p, u"Cmd"_s, aceptar ? 0 : 1);
     });
     entorno().Ejecutar(u"BAL_PRUEBA"_s, 1, -1, {}, {}, false, coleccion);
-    EXPECT_EQ(propio->curValor(u"A"_s), aceptar ? 200 : 100);
+    EXPECT_EQ(propio->curValor(u"A"_s).centimos(), aceptar ? 200 : 100);
     EXPECT_TRUE(registro(u"PASIVO_200"_s)->booEsNulo(u"A"_s));  // never written back
   }
   // Action type 2 hands only the copies, even when the caller has records.
@@ -224,7 +225,7 @@ TEST_F(Opener, ElEditorDeDeduccionesEsModalYDevuelveSuFila) {
     const RegistroPtr fila = p.colRegistros().objRegistro(u"DED_X"_s);
     ASSERT_TRUE(fila);
     EXPECT_EQ(fila->strValor(u"CLAVE_INSERCION"_s), u"D1"_s);
-    fila->curValor(u"IMPORTE"_s, 4200);
+    fila->curValor(u"IMPORTE"_s, Moneda::desdeCentimos(4200));
     p.estado = 5;
   });
   entorno().Ejecutar(u"Deducción por inversiones"_s, 6, 0, u"D1"_s, u"Deducción X"_s, true, nullptr);
@@ -234,7 +235,7 @@ TEST_F(Opener, ElEditorDeDeduccionesEsModalYDevuelveSuFila) {
             QStringList({u"intElemento=0"_s, u"strDeduccion=Deducción X"_s, u"booDiferimiento=true"_s}));
   const ListaPtr lista = registro(u"DECLARACION"_s)->objLista(u"DEDUCCIONES_X"_s);
   ASSERT_EQ(lista->lngNumElementos(), 1);
-  EXPECT_EQ(lista->curValor(1, u"IMPORTE"_s), 4200);
+  EXPECT_EQ(lista->curValor(1, u"IMPORTE"_s).centimos(), 4200);
   EXPECT_EQ(claveRecibida, u"Deducción por inversiones"_s);
 }
 
@@ -251,8 +252,8 @@ TEST_P(Patrimoniales, RecibeSusCopiasYElRegistroDelGrupo) {
   const QString grupo = QString::fromUtf16(GetParam().grupo);
   definiciones_.Pantalla(clave, u"ACTIVO_200"_s, u"frmGAN_PER_PATR"_s, u"Ganancias_"_s);
   ventanaPropia(u"frmGAN_PER_PATR"_s, [&](PaginaFalsa& p) {
-    p.colRegistros().objElemento(1)->curValor(u"A"_s, 700);
-    p.colRegistros().objElemento(2)->curValor(u"IMPORTE"_s, 900);
+    p.colRegistros().objElemento(1)->curValor(u"A"_s, Moneda::desdeCentimos(700));
+    p.colRegistros().objElemento(2)->curValor(u"IMPORTE"_s, Moneda::desdeCentimos(900));
     p.estado = 5;
   });
   abrir(clave, 7);
@@ -263,8 +264,8 @@ TEST_P(Patrimoniales, RecibeSusCopiasYElRegistroDelGrupo) {
   EXPECT_EQ(vista.claves, QStringList({u"(definición)"_s, grupo}));
   EXPECT_NE(vista.registros->objElemento(1), registro(u"ACTIVO_200"_s));
   EXPECT_EQ(vista.registros->objElemento(2), registro(grupo));  // the declaration's own
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s), 700);
-  EXPECT_EQ(registro(grupo)->curValor(u"IMPORTE"_s), 900);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 700);
+  EXPECT_EQ(registro(grupo)->curValor(u"IMPORTE"_s).centimos(), 900);
   EXPECT_EQ(interaccion_.mensajes().size(), 0) << interaccion_.textos().join(u'\n').toStdString();
 }
 

@@ -1,6 +1,6 @@
 #include "declaration_window/logic/clsgestorerrores.h"
 
-#include "../controls/textoqt.h"
+#include "imprimirqt.h"
 #include "declaration_window/logic/ventanaapartados.h"
 #include "definicionesprueba.h"
 #include "interacciongrabadora.h"

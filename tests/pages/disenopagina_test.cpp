@@ -1,6 +1,6 @@
 #include "pages/template/logic/disenopagina.h"
 
-#include "../controls/textoqt.h"
+#include "imprimirqt.h"
 
 #include <gtest/gtest.h>
 

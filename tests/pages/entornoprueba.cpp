@@ -4,7 +4,7 @@
 
 #include "controls/ayudasventana.h"
 #include "pages/template/logic/calculadorapagina.h"
-#include "pages/template/logic/coleccionregistros.h"
+#include "sibling/coleccionregistros.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/logic/formulariopagina.h"
 #include "pages/template/logic/iformesperaactiva.h"
@@ -45,7 +45,7 @@ class CalculadoraPrueba final : public CalculadoraPagina {
                DefinicionPantalla* definicion, const QString& titulo) override {
     for (qint32 i = 1; i <= registros.intNumElementos(); ++i) {
       const RegistroPtr r = registros.objElemento(i);
-      if (!r->booTieneCampo(u"A"_s) || r->curValor(u"A"_s) >= 0) continue;
+      if (!r->booTieneCampo(u"A"_s) || r->curValor(u"A"_s).centimos() >= 0) continue;
       informar(titulo, u"El importe A no puede ser negativo."_s);
       if (definicion)
         if (CampoPantalla* campo = definicion->objCampoPorNombre(u"A"_s))

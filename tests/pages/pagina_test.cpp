@@ -1,10 +1,11 @@
 #include "paginasprueba.h"
 
-#include "../controls/textoqt.h"
+#include "imprimirqt.h"
 
 #include "controls/edtext.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/pantallaapartado.h"
+#include "common/moneda.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -35,9 +36,9 @@ TEST_F(Pagina, AceptadaDevuelveSusCopiasYSeRecalculaLaDeclaracion) {
   const RegistroPtr activo = registro(u"ACTIVO_200"_s);
   ASSERT_TRUE(copia);
   EXPECT_NE(copia, activo);  // the page worked on a copy
-  EXPECT_EQ(activo->curValor(u"A"_s), 10000);
-  EXPECT_EQ(activo->curValor(u"B"_s), 2300);
-  EXPECT_EQ(activo->curValor(u"TOTAL"_s), 12300);
+  EXPECT_EQ(activo->curValor(u"A"_s).centimos(), 10000);
+  EXPECT_EQ(activo->curValor(u"B"_s).centimos(), 2300);
+  EXPECT_EQ(activo->curValor(u"TOTAL"_s).centimos(), 12300);
   // The copies are written back before the whole declaration is recalculated.
   ASSERT_GE(entorno().diario.size(), 2);
   EXPECT_EQ(entorno().diario.mid(entorno().diario.size() - 2),
@@ -53,7 +54,7 @@ struct Abandono {
 class Abandonada : public PaginasPrueba, public ::testing::WithParamInterface<Abandono> {};
 
 TEST_P(Abandonada, NoDevuelveNadaYNoVuelveACalcular) {
-  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, 500);
+  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(500));
   int calculos = -1;
   cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
     teclear(p, 0, u"999"_s);
@@ -65,9 +66,9 @@ TEST_P(Abandonada, NoDevuelveNadaYNoVuelveACalcular) {
     EXPECT_EQ(entorno().intLecturas, lecturas);
   });
   abrir(u"BAL_PRUEBA"_s);
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s), 500);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 500);
   // Whatever the page's end, the whole declaration is recalculated.
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"TOTAL"_s), 500);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"TOTAL"_s).centimos(), 500);
   EXPECT_EQ(entorno().diario.last(), u"vuelve BAL_PRUEBA"_s);
 }
 
@@ -114,14 +115,14 @@ TEST_F(Pagina, UnaValidacionFallidaDejaLaPaginaAbiertaConElFocoEnLaCaja) {
     EXPECT_EQ(interaccion_.mensajes().first().titulo, u"Balance de prueba"_s);  // the page title
     EXPECT_TRUE(caja(p, 0)->cajaTexto()->hasFocus());
     // The copy keeps what was read from the screen.
-    EXPECT_EQ(p.colRegistros().objRegistro(u"ACTIVO_200"_s)->curValor(u"A"_s), -500);
+    EXPECT_EQ(p.colRegistros().objRegistro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), -500);
     teclear(p, 0, u"5"_s);
     pulsar(p, u"Cmd"_s, 0);
     EXPECT_EQ(p.Estado(), 5);
   });
   abrir(u"BAL_PRUEBA"_s);
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s), 500);
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"TOTAL"_s), 600);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 500);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"TOTAL"_s).centimos(), 600);
 }
 
 TEST_F(Pagina, UnaPaginaAbiertaDesdeOtraTerminaAntesQueSuPadre) {
@@ -138,8 +139,8 @@ TEST_F(Pagina, UnaPaginaAbiertaDesdeOtraTerminaAntesQueSuPadre) {
     pulsar(resumen, u"cmdPantalla"_s, 0);
     // By now the detail page has ended, its record is the declaration's,
     // the declaration is recalculated and the summary read and repainted.
-    EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"B"_s), 700);
-    EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"TOTAL"_s), 700);
+    EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"B"_s).centimos(), 700);
+    EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"TOTAL"_s).centimos(), 700);
     // Leaving the changed box for the button reads the summary first.
     const QStringList esperado{u"lee frmBalPrueba"_s,      u"calcula BAL_PRUEBA"_s,      u"pinta frmBalPrueba"_s,
                                u"abre DET_PRUEBA 1"_s,     u"inicializa frmDetPrueba"_s, u"calcula DET_PRUEBA"_s,
@@ -156,7 +157,7 @@ TEST_F(Pagina, UnaPaginaAbiertaDesdeOtraTerminaAntesQueSuPadre) {
   });
   abrir(u"BAL_PRUEBA"_s);
   EXPECT_TRUE(registro(u"ACTIVO_200"_s)->booEsNulo(u"A"_s));
-  EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"B"_s), 700);
+  EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"B"_s).centimos(), 700);
 }
 
 TEST_F(Pagina, SeConstruyeDeSuDisenoEnElIdiomaDelUsuario) {
@@ -213,7 +214,7 @@ class GanchoPrueba final : public GanchoPagina {
   void Construida(PantallaApartado& p) override { diario_ << u"construida "_s + p.objectName(); }
   void INICIALIZAR_VALORES(PantallaApartado& p) override {
     diario_ << u"valores iniciales"_s;
-    p.colRegistros().objRegistro(u"ACTIVO_200"_s)->curValor(u"B"_s, 300);
+    p.colRegistros().objRegistro(u"ACTIVO_200"_s)->curValor(u"B"_s, Moneda::desdeCentimos(300));
   }
   void Pintado(PantallaApartado&) override { diario_ << u"pintada"_s; }
   bool Click(PantallaApartado& p, const QString& control, int indice) override {
@@ -238,7 +239,7 @@ TEST_F(Pagina, UnGanchoAnadeLoPropioDeLaPagina) {
   EXPECT_EQ(diario, QStringList({u"construida frmBalPrueba"_s, u"valores iniciales"_s, u"pintada"_s,
                                  u"clic cmdPantalla(0)"_s, u"clic Cmd(0)"_s, u"pintada"_s}));
   EXPECT_FALSE(entorno().diario.contains(u"abre DET_PRUEBA 1"_s));
-  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"TOTAL"_s), 300);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"TOTAL"_s).centimos(), 300);
 }
 
 }  // namespace

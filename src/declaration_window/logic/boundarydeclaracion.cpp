@@ -1,7 +1,7 @@
 #include "declaration_window/logic/boundarydeclaracion.h"
 
 #include "common/interaccionusuario.h"
-#include "pages/template/logic/coleccionregistros.h"
+#include "sibling/coleccionregistros.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/logic/paginaseccion.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/logic/igestorerrores.h"
 #include "sibling/punterosdatos.h"
 
 #include <QColor>
@@ -22,7 +21,7 @@ class VentanaApartados;
 // while a section ordered before "PROGRAMA" is in error. Read once from the
 // definitions and never written, apart from each section's ACTIVO and
 // CAPTION fields.
-class clsGestorErrores final : public iGestorErrores {
+class clsGestorErrores {
  public:
   static constexpr QRgb kColorError = qRgb(128, 0, 0);  // dark red
   static constexpr QRgb kColorNormal = qRgb(0, 0, 0);
@@ -31,7 +30,7 @@ class clsGestorErrores final : public iGestorErrores {
 
   // Reads the three tables and builds both indexes; false when anything
   // failed (a missing table, a section or record named twice).
-  bool booCargar() override;
+  bool booCargar();
 
   // The section rows, positions from 1 (fields NOMBRE, ORDEN, one per model,
   // ACTIVO, CAPTION, and the child lists CONTROLES and REGISTROS).

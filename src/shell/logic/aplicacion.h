@@ -7,12 +7,14 @@
 namespace quelt {
 
 class boundaryMain;
+class clsGestorDeclaraciones;
 class clsGestorRed;
 class ConexionBD;
-class iGestorErrores;
+class clsGestorErrores;
 class iServidorShell;
 class InstanciaUnica;
 class ServidorAplicaciones;
+class ServiciosAlmacen;
 
 // The program-wide objects, created by the start-up and released by the
 // shut-down. Other parts of the program reach them through aplicacion().
@@ -29,7 +31,10 @@ struct Aplicacion {
   std::unique_ptr<iServidorShell> objServidorShell;  // the shell's view of the server
   std::unique_ptr<ConexionBD> objBDEscritura;        // work database
   std::unique_ptr<boundaryMain> objBoundaryMain;
-  std::unique_ptr<iGestorErrores> objGesErrores;
+  std::shared_ptr<ServiciosAlmacen> serviciosAlmacen;  // the store's view of the server
+  std::unique_ptr<clsGestorDeclaraciones> objGesDeclaraciones;          // this year's catalogue
+  std::unique_ptr<clsGestorDeclaraciones> objGesDeclaracionesAnterior;  // last year's
+  std::unique_ptr<clsGestorErrores> objGesErrores;  // section catalogue
   std::unique_ptr<clsGestorRed> objGesRed;
 };
 

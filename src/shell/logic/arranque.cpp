@@ -3,25 +3,28 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declaration_window/logic/clsgestorerrores.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsconfinstalacion.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/configurarred.h"
 #include "shell/logic/dialogosinstalacion.h"
-#include "shell/logic/gestorerroresprovisional.h"
 #include "shell/logic/iavisoarranque.h"
 #include "shell/logic/iimpresion.h"
 #include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/maindeclaracionprovisional.h"
+#include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
+#include "shell/logic/serviciosalmacenprograma.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
+#include "store/clsgestordeclaraciones.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
+
+#include <exception>
 
 namespace quelt {
 namespace {
@@ -29,28 +32,11 @@ namespace {
 const QString kSeccionInstalacion = QStringLiteral("Instalacion");
 const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
 
-// The hourglass while the start-up works (only where there is a screen).
 // A first run without anyone to ask installs locally.
 class SinDialogos final : public DialogosInstalacion {
  public:
   bool booRed() override { return false; }
   std::optional<QString> strRutaRed() override { return std::nullopt; }
-};
-
-class PunteroEspera {
- public:
-  PunteroEspera() {
-    activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~PunteroEspera() {
-    if (activo_) QGuiApplication::restoreOverrideCursor();
-  }
-  PunteroEspera(const PunteroEspera&) = delete;
-  PunteroEspera& operator=(const PunteroEspera&) = delete;
-
- private:
-  bool activo_ = false;
 };
 
 }  // namespace
@@ -110,10 +96,15 @@ void Arranque::definirPasos() {
        [this] { return booCargarImpresion(); });
   paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
   paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
-  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), nada);
+  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
+    return booCargarCatalogo(app_.objGesDeclaraciones, "declaraciones", 2003);
+  });
   // Last year's catalogue may be missing: the start goes on without it.
   paso("declaraciones-anterior", QStringLiteral("Cargando Gestor Declaraciones Ej anterior ..."),
-       nada, false);
+       [this] {
+         return booCargarCatalogo(app_.objGesDeclaracionesAnterior, "declaraciones-anterior", 2002);
+       },
+       false);
   paso("recuperar-anterior", QString(), [this] { return booRecuperarAnterior(); }, false);
   paso("gestor-errores", QStringLiteral("Cargando el gestor de errores ..."),
        [this] { return booCargarGestorErrores(); });
@@ -269,17 +260,61 @@ bool Arranque::booCargarImpresion() {
 }
 
 bool Arranque::booCargarGestorErrores() {
-  app_.objGesErrores = std::make_unique<GestorErroresProvisional>();
+  if (!app_.objServidorAplicaciones) return false;
+  app_.objGesErrores = std::make_unique<clsGestorErrores>(*app_.objServidorAplicaciones);
   secuencia_.alLiberar(QStringLiteral("gestor-errores"), [this] { app_.objGesErrores.reset(); });
   return app_.objGesErrores->booCargar();
 }
 
+bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo,
+                                 const char* nombre, qint32 lngEjercicio) {
+  if (!app_.serviciosAlmacen && app_.objServidorAplicaciones)
+    app_.serviciosAlmacen = std::make_shared<ServiciosAlmacenPrograma>(*app_.objServidorAplicaciones);
+  catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
+  secuencia_.alLiberar(QString::fromLatin1(nombre), [&catalogo] { catalogo.reset(); });
+  // A catalogue that cannot start stays empty.
+  if (!catalogo->booInicializar(lngEjercicio)) return false;
+  secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
+  catalogo->booRecuperarDeclaraciones();
+  secuencia_.anunciar(QStringLiteral("Detectando declaraciones nuevas ..."));
+  if (catalogo->lngActualizarDirectorio() >= 1) catalogo->booRecuperarDeclaraciones();
+  return true;
+}
+
 bool Arranque::booRecuperarAnterior() {
+  // Only on the first run, into an empty catalogue.
+  if (!app_.booPrimeraVez || !app_.objGesDeclaraciones || !app_.objGesDeclaracionesAnterior)
+    return true;
+  if (!app_.objGesDeclaraciones->lstDeclaraciones().isEmpty() ||
+      app_.objGesDeclaracionesAnterior->lstDeclaraciones().isEmpty())
+    return true;
+  secuencia_.anunciar(QStringLiteral("Recuperando declaraciones Ej.Anterior ..."));
   RecuperarDeclaracionesEjAnterior();
   return true;
 }
 
-void Arranque::RecuperarDeclaracionesEjAnterior() {}
+void Arranque::RecuperarDeclaracionesEjAnterior() {
+  clsGestorDeclaraciones& actual = *app_.objGesDeclaraciones;
+  const clsGestorDeclaraciones& anterior = *app_.objGesDeclaracionesAnterior;
+  const ListaCabeceras filas = anterior.lstDeclaraciones();
+  for (qsizetype i = 0; i < filas.size(); ++i) {
+    const CabeceraDeclaracion& fila = *filas.at(i);
+    secuencia_.anunciar(QStringLiteral("Importando declaración ") + QString::number(i + 1) +
+                        QStringLiteral(" ..."));
+    // A declaration that cannot be carried over is reported by the catalogue;
+    // the next one is tried.
+    try {
+      QString fichero, modelo;
+      actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
+                                 fichero, modelo, &fila);
+    } catch (const std::exception& e) {
+      informar(QStringLiteral("RecuperarDeclaracionesEjAnterior"), QString::fromLocal8Bit(e.what()));
+    }
+  }
+  // New files reach the catalogue's list at its next synchronisation: the
+  // program starts with the imported declarations listed.
+  if (actual.lngActualizarDirectorio() >= 1) actual.booRecuperarDeclaraciones();
+}
 
 bool Arranque::booConfigurarRed() {
   // A refused registration or connection does not stop the start.

@@ -11,6 +11,7 @@
 
 namespace quelt {
 
+class clsGestorDeclaraciones;
 class DialogosInstalacion;
 class iAvisoArranque;
 class iVentanasAplicacion;
@@ -64,6 +65,8 @@ class Arranque {
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
+  bool booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, const char* nombre,
+                         qint32 lngEjercicio);
   bool booRecuperarAnterior();
   void RecuperarDeclaracionesEjAnterior();
   bool booConfigurarRed();

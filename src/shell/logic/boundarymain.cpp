@@ -1,15 +1,21 @@
 #include "shell/logic/boundarymain.h"
 
+#include "common/interaccionusuario.h"
 #include "shell/logic/clsgestorultimasdec.h"
 #include "shell/logic/iimpresion.h"
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
-#include "shell/logic/numerotexto.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/mensajevalidacion.h"
+#include "store/valornumerico.h"
 
 #include "version.h"
 
+#include <QVariant>
+
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -17,6 +23,14 @@ namespace quelt {
 namespace {
 
 const QString kPrefijoReciente = QStringLiteral("ABRIR_MENU_");
+
+// The number a command parameter begins with, rounded half to even into the
+// 16-bit range; nothing when it falls outside.
+std::optional<qint16> entero16(const QString& texto) {
+  const double redondeado = std::nearbyint(dblValorInicial(texto));
+  if (!std::isfinite(redondeado) || redondeado < -32768.0 || redondeado > 32767.0) return {};
+  return static_cast<qint16>(redondeado);
+}
 
 }  // namespace
 
@@ -93,7 +107,7 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     if (mainDeclaracion_) mainDeclaracion_->RestaurarCopia();
   } else if (a == u"REQUERIMIENTO" || a == u"RECURSO" || a == u"RECTIFICACION") {
     // A number out of the 16-bit range ends the command.
-    const std::optional<qint16> per = entero16(valNumero(p_strParametros));
+    const std::optional<qint16> per = entero16(p_strParametros);
     if (!per || !mainDeclaracion_) return;
     if (a == u"REQUERIMIENTO") {
       mainDeclaracion_->MostrarContestacionRequerimiento(*per);
@@ -127,18 +141,51 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
   }
 }
 
+void boundaryMain::MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
+                                            const InformeValidacion& p_objValInforme,
+                                            QString& p_strTitulo) {
+  try {
+    if (p_strTitulo.isEmpty() && p_frm) p_strTitulo = p_frm->property("windowTitle").toString();
+    const MensajeValidacion* mensaje =
+        p_objValInforme.lngNumMensajes() > 0 ? p_objValInforme.objMensaje(1) : nullptr;
+    if (!mensaje) return;
+    const QString texto = MensajeValidacion::strComponerTexto(
+        entorno_.servidor ? entorno_.servidor->strMensaje(mensaje->strGrupo(), mensaje->strNumero(),
+                                                          QStringLiteral("MENSAJES_VALIDACION"))
+                          : QString(),
+        mensaje->strTextoAdicional());
+    interaccion().mostrarMensaje(
+        {p_strTitulo, texto, Icono::Exclamacion, Botones::Aceptar, Respuesta::Aceptar});
+    if (!mensaje->strCampo().isEmpty() && entorno_.enfocarCampo)
+      entorno_.enfocarCampo(p_frm, p_objDefinicion, mensaje->strCampo());
+  } catch (const std::exception& e) {
+    informar(QStringLiteral("Mostrar Mensaje Validación"), QString::fromLocal8Bit(e.what()));
+  }
+}
+
 void boundaryMain::abrirReciente(const QString& p_strAccion) {
   if (!ultimasDec_ || !mainDeclaracion_) return;
-  const std::optional<qint16> n = entero16(valNumero(p_strAccion.right(2)));
+  const std::optional<qint16> n = entero16(p_strAccion.right(2));
   if (!n) return;
   const QString fichero = ultimasDec_->strObtenerDeclaracion(*n);
   if (fichero.isEmpty()) return;
   // Opening over an open declaration would leave that one unsaved with its
   // file still open: it has to be closed first.
   if (mainDeclaracion_->booDeclaracionAbierta()) return;
-  QString modelo;
-  if (mainDeclaracion_->booAbrirDeclaracion(fichero, modelo))
-    Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());
+  if (booAbrirDeclaracion(fichero, QString())) Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());
+}
+
+bool boundaryMain::booAbrirDeclaracion(const QString& p_strFichero, const QString& p_strModelo) {
+  if (!mainDeclaracion_) return false;
+  QString modelo = p_strModelo;
+  if (!mainDeclaracion_->booAbrirDeclaracion(p_strFichero, modelo)) return false;
+  ficheroAbierto_ = p_strFichero.trimmed().toUpper();
+  return true;
+}
+
+QString boundaryMain::strFicheroAbierto() const {
+  if (!mainDeclaracion_ || !mainDeclaracion_->booDeclaracionAbierta()) return {};
+  return ficheroAbierto_;
 }
 
 }  // namespace quelt

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "declarations/logic/aperturadeclaracion.h"
 #include "shell/logic/iboucontrol.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -10,6 +12,8 @@
 namespace quelt {
 
 class clsGestorUltimasDec;
+class DefinicionPantalla;
+class InformeValidacion;
 class iImpresion;
 class iMainDeclaracion;
 class iServidorShell;
@@ -19,8 +23,8 @@ class iVentanasAplicacion;
 // The application controller: owns the main window object and the
 // application-wide services, runs the application commands that travel as
 // strings from the menus and from other controllers, and builds the main
-// caption.
-class boundaryMain final : public ibouControl {
+// caption. The declaration windows open declarations through it.
+class boundaryMain final : public ibouControl, public AperturaDeclaracion {
  public:
   struct Entorno {
     iServidorShell* servidor = nullptr;
@@ -31,6 +35,10 @@ class boundaryMain final : public ibouControl {
     QString strCarpetaTrabajo;
     // The shut-down routine, run by "SALIR" once the main window is gone.
     std::function<void()> terminar;
+    // Puts the focus on the box of a page bound to a field.
+    std::function<void(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
+                       const QString& p_strCampo)>
+        enfocarCampo;
   };
 
   // Creates the main window object (hidden), the controller of the open
@@ -49,9 +57,19 @@ class boundaryMain final : public ibouControl {
   QString strCaptionMDI() const;
   // The application commands: exact, case-sensitive; unknown ones do nothing.
   void Ejecutar(const QString& p_strAccion, const QString& p_strParametros);
+  // Shows the first entry of a page's validation report and puts the focus
+  // on its box. An empty title becomes the page's caption (and the caller's
+  // variable receives it).
+  void MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
+                                const InformeValidacion& p_objValInforme, QString& p_strTitulo);
 
   // "v" major "." minor, and for a test build "." revision "(Pruebas)".
   static QString strMensajeVersion(int intMayor, int intMenor, int intRevision);
+
+  // Opens a file of the declarations folder through the controller of the
+  // open declaration, and keeps its name while it stays open.
+  bool booAbrirDeclaracion(const QString& p_strFichero, const QString& p_strModelo) override;
+  QString strFicheroAbierto() const override;
 
   void ibouControl_Ejecutar(const QString&, const QString&) override {}
   void ibouControl_EjecutarChild(const QString&, const QString&) override {}
@@ -72,6 +90,7 @@ class boundaryMain final : public ibouControl {
   std::unique_ptr<iImpresion> impresion_;
   std::unique_ptr<clsGestorUltimasDec> ultimasDec_;
   bool saliendo_ = false;
+  QString ficheroAbierto_;
 };
 
 }  // namespace quelt

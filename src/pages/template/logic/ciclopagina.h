@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/template/logic/coleccionregistros.h"
+#include "sibling/coleccionregistros.h"
 #include "pages/template/logic/iformesperaactiva.h"
 #include "sibling/punterosdatos.h"
 

@@ -16,18 +16,27 @@ namespace quelt {
 class ColeccionRegistros {
  public:
   // Adds the record under the key (its definition's name when empty); false
-  // for no record or a key already present.
+  // for no record, a record without a key, or a key already present.
   bool Agregar(const RegistroPtr& registro, const QString& clave = {});
   bool Eliminar(const QString& clave);
   void Vaciar() { elementos_.clear(); }
 
-  qint32 intNumElementos() const { return static_cast<qint32>(elementos_.size()); }
+  qint32 lngNumElementos() const { return static_cast<qint32>(elementos_.size()); }
+  bool booVacia() const { return elementos_.isEmpty(); }
   // Element i, counted from 1 in the order of adding; nullptr outside.
   RegistroPtr objElemento(qint32 i) const;
-  QString strClave(qint32 i) const;
   // The record under a key; nullptr when none.
-  RegistroPtr objRegistro(const QString& clave) const;
-  bool booContiene(const QString& clave) const { return indice(clave) >= 0; }
+  RegistroPtr objElemento(const QString& clave) const;
+  QString strClave(qint32 i) const;
+  bool booExiste(const QString& clave) const { return indice(clave) >= 0; }
+
+  // The same answers under the names some callers use.
+  qint32 intNumElementos() const { return lngNumElementos(); }
+  RegistroPtr objRegistro(const QString& clave) const { return objElemento(clave); }
+  bool booContiene(const QString& clave) const { return booExiste(clave); }
+
+  // The key a record is kept under by default: its definition's name.
+  static QString strClaveDe(const RegistroPtr& registro);
 
  private:
   struct Elemento {
