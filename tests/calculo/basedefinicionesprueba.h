@@ -15,7 +15,7 @@ class BaseDefinicionesPrueba {
   explicit BaseDefinicionesPrueba(const QString& ruta);
   ~BaseDefinicionesPrueba();
 
-  // A table with text columns and its rows.
+  // Rows of a table, made with text columns when it is not there yet.
   void tabla(const QString& nombre, const QStringList& columnas, const QList<QStringList>& filas);
   // DefRegistros and DefRegistros_Campos from records as registrosDeclaracion gives them.
   void registros(const QList<QPair<QString, QStringList>>& registros);

@@ -17,6 +17,7 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
     const QStringList partes = c.split(u':');
     DefinicionCampo campo(partes.value(0), TipoDato(partes.value(1)));
     campo.EstablecerDescripciones(u"Campo "_s + partes.value(0), u"Eremua "_s + partes.value(0));
+    if (partes.value(1) == u"PR"_s) campo.EstablecerFormato(0, 2);
     if (partes.size() > 2) {
       campo.EstablecerHija(partes.value(2), QString());
       campo.EstablecerDefinicionHija(objDefinicion(partes.value(2)));
@@ -30,11 +31,11 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
 QList<QPair<QString, QStringList>> registrosDeclaracion() {
   return {
       {u"REG_FIS"_s, {u"SOC_PATR:MR"_s, u"ENT_TRAN_FIS:MR"_s, u"UTE:MR"_s, u"ENT_TRAN_FIS_INT:MR"_s,
-                      u"REG_TRIB_EMP_TR_MAR:MR"_s}},
+                      u"REG_TRIB_EMP_TR_MAR:MR"_s, u"TIPO_ENT:N0"_s}},
       {u"ING"_s, {u"VENTAS:IM"_s, u"DEVOLUCIONES:IM"_s, u"OTROS:IM"_s, u"TOTAL:IM"_s}},
       {u"PYG"_s, {u"INGRESOS:IM"_s, u"GASTOS:IM"_s, u"BENEFICIO:IM"_s, u"PERDIDA:IM"_s}},
       {u"LIQ"_s, {u"BASE:IM"_s, u"CUOTA:IM"_s, u"DEDUCCIONES:IM"_s, u"LIMITE:IM"_s, u"APLICADAS:IM"_s,
-                  u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s}},
+                  u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s, u"FECHA:FE"_s, u"PROVINCIA:TX"_s}},
       {u"DAT_IDEN_EMP_G"_s, {u"CIF:TX"_s, u"NOMBRE:TX"_s}},
       {u"INM_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"NOMBRE:TX"_s, u"FECHA:FE"_s,
                       u"VALOR_TRANSMISION:IM"_s, u"VALOR_NETO:IM"_s, u"PERDIDA:IM"_s}},

@@ -38,6 +38,7 @@ EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)
   const QString ruta = dir_.filePath(u"QUELTR03.MDB"_s);
   {
     BaseDefinicionesPrueba base(ruta);
+    if (anadir) anadir(base);
     base.registros(registrosDeclaracion());
     base.mensajes(u"MENSAJES_VALIDACION"_s,
                   {{u"ING"_s, u"1"_s, u"Las devoluciones superan a las ventas."_s,
@@ -65,7 +66,6 @@ EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)
     base.tabla(u"DefPantallas_DefRegistros"_s,
                {u"PANTALLA"_s, u"CONTROL"_s, u"INDICE"_s, u"ORDEN"_s, u"TIPO_CONTROL"_s, u"REGISTRO"_s, u"CAMPO"_s},
                {{u"INGRESOS"_s, u"edText"_s, u"0"_s, u"1"_s, u"ED"_s, u"ING"_s, u"VENTAS"_s}});
-    if (anadir) anadir(base);
     base.reglas(reglas);
   }
   servidor_.Inicializar(500);
