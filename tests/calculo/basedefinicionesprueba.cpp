@@ -1,6 +1,6 @@
 #include "basedefinicionesprueba.h"
 
-#include "sibling/escritorreglas.h"
+#include "declaracionprueba.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -71,10 +71,9 @@ void BaseDefinicionesPrueba::mensajes(const QString& tabla, const QList<QStringL
   this->tabla(tabla, {u"GRUPO"_s, u"NUMERO"_s, u"TEXTO_CAS"_s, u"TEXTO_EUS"_s}, filas);
 }
 
-void BaseDefinicionesPrueba::reglas(const QString& carpeta) {
-  QSqlDatabase db = QSqlDatabase::database(conexion_);
-  QStringList errores;
-  EXPECT_TRUE(EscritorReglas::booEscribir(carpeta, db, errores)) << errores.join(u'\n').toStdString();
+void BaseDefinicionesPrueba::reglas(const std::function<QString(LectorReglas::Clase)>& filas) {
+  for (LectorReglas::Clase clase : LectorReglas::colClases())
+    tabla(LectorReglas::strTabla(clase), LectorReglas::colColumnas(clase), filasDe(filas(clase)));
 }
 
 }  // namespace quelt::pruebas

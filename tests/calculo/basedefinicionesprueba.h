@@ -1,9 +1,13 @@
 #pragma once
 
+#include "sibling/lectorreglas.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace quelt::pruebas {
 
@@ -21,8 +25,8 @@ class BaseDefinicionesPrueba {
   void registros(const QList<QPair<QString, QStringList>>& registros);
   // Messages of a table: group, number, Spanish text, Basque text.
   void mensajes(const QString& tabla, const QList<QStringList>& filas);
-  // The rule files of a folder, through the rule writer.
-  void reglas(const QString& carpeta);
+  // The rule tables, with their rows written compactly (see filasDe).
+  void reglas(const std::function<QString(LectorReglas::Clase)>& filas);
 
  private:
   QString conexion_;

@@ -74,6 +74,40 @@ QString valor(const RegistroPtr& raiz, const QString& registro, const QString& c
 
 QString lineas(const QStringList& filas) { return filas.join(u'\n'); }
 
+QList<QStringList> filasDe(const QString& texto) {
+  QList<QStringList> filas;
+  for (const QString& linea : texto.split(u'\n')) {
+    const QString l = linea.trimmed();
+    if (l.isEmpty() || l.startsWith(u'#')) continue;
+    QStringList columnas = l.split(u'|');
+    for (QString& c : columnas) c = c.trimmed();
+    filas.append(columnas);
+  }
+  return filas;
+}
+
+bool leerFilas(LectorReglas& lector, LectorReglas::Clase clase, const QString& texto, const QString& origen) {
+  bool bien = true;
+  int n = 0;
+  for (const QStringList& fila : filasDe(texto))
+    bien = lector.booAgregarFila(clase, fila, origen + u':' + QString::number(++n)) && bien;
+  return bien;
+}
+
+QString reglasPrueba(LectorReglas::Clase clase) {
+  using C = LectorReglas::Clase;
+  switch (clase) {
+    case C::Formulas: return formulasPrueba();
+    case C::Validaciones: return validacionesPrueba();
+    case C::Estados: return estadosPrueba();
+    case C::Parametros: return parametrosPrueba();
+    case C::DeduccionesConfiguracion: return deduccionesConfiguracionPrueba();
+    case C::DeduccionesNormativas: return deduccionesNormativasPrueba();
+    case C::DeduccionesConceptos: return deduccionesConceptosPrueba();
+  }
+  return {};
+}
+
 // Rows out of order on purpose: the engine orders them by what they read.
 QString formulasPrueba() {
   return lineas({
@@ -151,16 +185,8 @@ QString deduccionesConceptosPrueba() {
 TablaReglas tablaPrueba() {
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Formulas, formulasPrueba(), u"formulas"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Validaciones, validacionesPrueba(), u"validaciones"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Estados, estadosPrueba(), u"estados"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Parametros, parametrosPrueba(), u"parametros"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesConfiguracion, deduccionesConfiguracionPrueba(),
-                                  u"configuracion"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesNormativas, deduccionesNormativasPrueba(),
-                                  u"normativas"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesConceptos, deduccionesConceptosPrueba(),
-                                  u"conceptos"_s));
+  for (LectorReglas::Clase clase : LectorReglas::colClases())
+    EXPECT_TRUE(leerFilas(lector, clase, reglasPrueba(clase), LectorReglas::strTabla(clase)));
   EXPECT_TRUE(lector.colErrores().isEmpty()) << lector.colErrores().join(u'\n').toStdString();
   return tabla;
 }
