@@ -9,6 +9,7 @@
 #include "shell/logic/iservidorshell.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
+#include "store/iagentecontrol.h"
 
 namespace quelt {
 namespace {

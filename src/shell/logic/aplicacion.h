@@ -9,6 +9,7 @@ namespace quelt {
 class boundaryMain;
 class clsGestorRed;
 class ConexionBD;
+class iAgenteControl;
 class iGestorErrores;
 class iServidorShell;
 class InstanciaUnica;
@@ -28,6 +29,7 @@ struct Aplicacion {
   std::unique_ptr<ServidorAplicaciones> objServidorAplicaciones;
   std::unique_ptr<iServidorShell> objServidorShell;  // the shell's view of the server
   std::unique_ptr<ConexionBD> objBDEscritura;        // work database
+  std::unique_ptr<iAgenteControl> objAgenteControl;
   std::unique_ptr<boundaryMain> objBoundaryMain;
   std::unique_ptr<iGestorErrores> objGesErrores;
   std::unique_ptr<clsGestorRed> objGesRed;

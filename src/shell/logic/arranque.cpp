@@ -14,14 +14,14 @@
 #include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
-#include "shell/logic/maindeclaracionprovisional.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
+#include "store/agentecontrolprovisional.h"
+#include "store/boundarymaindeclaracion.h"
+#include "store/punteroespera.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace quelt {
 namespace {
@@ -29,28 +29,11 @@ namespace {
 const QString kSeccionInstalacion = QStringLiteral("Instalacion");
 const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
 
-// The hourglass while the start-up works (only where there is a screen).
 // A first run without anyone to ask installs locally.
 class SinDialogos final : public DialogosInstalacion {
  public:
   bool booRed() override { return false; }
   std::optional<QString> strRutaRed() override { return std::nullopt; }
-};
-
-class PunteroEspera {
- public:
-  PunteroEspera() {
-    activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~PunteroEspera() {
-    if (activo_) QGuiApplication::restoreOverrideCursor();
-  }
-  PunteroEspera(const PunteroEspera&) = delete;
-  PunteroEspera& operator=(const PunteroEspera&) = delete;
-
- private:
-  bool activo_ = false;
 };
 
 }  // namespace
@@ -103,7 +86,8 @@ void Arranque::definirPasos() {
     return true;
   });
   paso("agente-interface", QStringLiteral("Cargando Agente Interface ..."), nada);
-  paso("agente-control", QStringLiteral("Cargando Agente Control ..."), nada);
+  paso("agente-control", QStringLiteral("Cargando Agente Control ..."),
+       [this] { return booCrearAgenteControl(); });
   paso("boundary", QStringLiteral("Cargando Agente Bounday ..."), [this] { return booCrearBoundary(); });
   paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."), nada);
   paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
@@ -241,12 +225,30 @@ bool Arranque::booAbrirBDEscritura() {
   return bd.booAbrir(false);
 }
 
+bool Arranque::booCrearAgenteControl() {
+  app_.objAgenteControl = std::make_unique<AgenteControlProvisional>(app_.objServidorAplicaciones.get());
+  secuencia_.alLiberar(QStringLiteral("agente-control"), [this] { app_.objAgenteControl.reset(); });
+  return true;
+}
+
 bool Arranque::booCrearBoundary() {
   boundaryMain::Entorno e;
   e.servidor = app_.objServidorShell.get();
   e.ventanas = entorno_.ventanas;
-  e.crearMainDeclaracion = [](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
-    return std::make_unique<MainDeclaracionProvisional>(b);
+  e.crearMainDeclaracion = [this](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
+    boundaryMainDeclaracion::Entorno d;
+    d.boundary = &b;
+    d.agente = app_.objAgenteControl.get();
+    d.red = [this] { return app_.objGesRed.get(); };
+    d.strCarpetaTrabajo = app_.strCarpetaTrabajo;
+    // A restore replaces the work database under its connection.
+    d.liberarBaseTrabajo = [this] {
+      if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
+    };
+    d.recuperarBaseTrabajo = [this] {
+      if (app_.objBDEscritura) app_.objBDEscritura->booAbrir(false);
+    };
+    return std::make_unique<boundaryMainDeclaracion>(std::move(d));
   };
   e.crearImpresion = []() -> std::unique_ptr<iImpresion> {
     return std::make_unique<ImpresionProvisional>();

@@ -61,6 +61,7 @@ class Arranque {
   bool booCrearServidor();
   bool booAbrirBDLectura();
   bool booAbrirBDEscritura();
+  bool booCrearAgenteControl();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();

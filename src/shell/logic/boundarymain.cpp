@@ -127,15 +127,23 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
   }
 }
 
+bool boundaryMain::booCerrarDeclaracionAbierta() {
+  if (!mainDeclaracion_ || !mainDeclaracion_->booDeclaracionAbierta()) return true;
+  // The declaration window closes the declaration as it unloads.
+  if (ventana_) ventana_->CerrarVentanaDeclaracion();
+  if (mainDeclaracion_->booDeclaracionAbierta()) Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
+  return !mainDeclaracion_->booDeclaracionAbierta();
+}
+
 void boundaryMain::abrirReciente(const QString& p_strAccion) {
   if (!ultimasDec_ || !mainDeclaracion_) return;
   const std::optional<qint16> n = entero16(valNumero(p_strAccion.right(2)));
   if (!n) return;
   const QString fichero = ultimasDec_->strObtenerDeclaracion(*n);
   if (fichero.isEmpty()) return;
-  // Opening over an open declaration would leave that one unsaved with its
-  // file still open: it has to be closed first.
-  if (mainDeclaracion_->booDeclaracionAbierta()) return;
+  // The open declaration is saved and closed first; one that cannot be
+  // saved stays open and nothing is opened over it.
+  if (!booCerrarDeclaracionAbierta()) return;
   QString modelo;
   if (mainDeclaracion_->booAbrirDeclaracion(fichero, modelo))
     Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());

@@ -50,6 +50,10 @@ class boundaryMain final : public ibouControl {
   // The application commands: exact, case-sensitive; unknown ones do nothing.
   void Ejecutar(const QString& p_strAccion, const QString& p_strParametros);
 
+  // Closes the open declaration with its window ("CERRAR-DECLARACION"
+  // saves it first); true when no declaration is open afterwards.
+  bool booCerrarDeclaracionAbierta();
+
   // "v" major "." minor, and for a test build "." revision "(Pruebas)".
   static QString strMensajeVersion(int intMayor, int intMenor, int intRevision);
 

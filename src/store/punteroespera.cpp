@@ -1,0 +1,18 @@
+#include "store/punteroespera.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace quelt {
+
+PunteroEspera::PunteroEspera() {
+  activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+PunteroEspera::~PunteroEspera() {
+  if (activo_) QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace quelt
