@@ -14,9 +14,15 @@ void AvisoAtencionConsultas::AsignarTexto(int intPropiedad, int intIndice, const
   textos_[intPropiedad][intIndice] = texto;
 }
 
+QString AvisoAtencionConsultas::strTitulo() const {
+  const QString titulo = textos_.value(kTitulo).value(0).trimmed();
+  return titulo.isEmpty() ? titulo_ : titulo;
+}
+
 QString AvisoAtencionConsultas::strTexto() const {
   QStringList bloques;
   for (auto it = textos_.cbegin(); it != textos_.cend(); ++it) {
+    if (it.key() == kTitulo || it.key() == kBoton) continue;
     QStringList lineas;
     for (const QString& t : it.value())
       if (!t.trimmed().isEmpty()) lineas.append(t.trimmed());
@@ -30,7 +36,7 @@ void AvisoAtencionConsultas::Mostrar() const {
   if (texto.isEmpty())
     texto = textoSegunIdioma(QStringLiteral("No se encuentran los textos del servicio de atención de consultas."),
                              QStringLiteral("Ez dira aurkitzen kontsulten arreta-zerbitzuaren testuak."), idioma_);
-  informar(titulo_, texto);
+  informar(strTitulo(), texto);
 }
 
 }  // namespace quelt

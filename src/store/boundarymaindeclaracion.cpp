@@ -481,7 +481,7 @@ void boundaryMainDeclaracion::AsignarDatosDocumentosAdjuntos(EscritoTributario& 
 void boundaryMainDeclaracion::MostrarEscrito(EscritoTributario::Clase tipo, qint16 p_intPer,
                                              const QString& strOperacion) {
   try {
-    const bool pruebas = version::kRevision > 0;
+    const int revision = entorno_.intRevision >= 0 ? entorno_.intRevision : version::kRevision;
     const bool castellano = strIdioma() == u"CAS";
     EscritoTributario escrito(tipo);
     if (tipo != EscritoTributario::Clase::Recurso) {
@@ -492,7 +492,13 @@ void boundaryMainDeclaracion::MostrarEscrito(EscritoTributario::Clase tipo, qint
                                      : QStringLiteral("Tarvenako Foru Ogasuna - Zuzeneko Zergen Zerbitzua");
     }
     if (p_intPer > 0) AsignarDatosDocumentosAdjuntos(escrito);
-    escrito.Mostrar(strIdioma(), QStringLiteral("200"), pruebas, QStringLiteral("2003"), QStringLiteral("QVDA03.MDB"));
+    const EscritoTributario::Presentacion presentacion{strIdioma(), QStringLiteral("200"), revision > 0,
+                                                       QStringLiteral("2003"), QStringLiteral("QVDA03.MDB")};
+    if (entorno_.mostrarEscrito) {
+      entorno_.mostrarEscrito(escrito, presentacion);
+    } else {
+      escrito.Mostrar(presentacion);
+    }
   } catch (const std::exception& e) {
     informar(strOperacion, descripcion(e));
   }

@@ -50,6 +50,12 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
     // reads it, such as the catalogue) around a restore.
     std::function<void()> liberarBaseTrabajo;
     std::function<void()> recuperarBaseTrabajo;
+    // Shows a letter once it is filled in; by default its own Mostrar
+    // (a PDF document opened with the desktop's viewer).
+    std::function<void(EscritoTributario&, const EscritoTributario::Presentacion&)> mostrarEscrito;
+    // The build's revision number (greater than 0: a test build); negative
+    // for the running build's own.
+    int intRevision = -1;
   };
 
   explicit boundaryMainDeclaracion(Entorno entorno);

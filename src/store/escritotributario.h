@@ -14,7 +14,17 @@ class EscritoTributario {
  public:
   enum class Clase { Contestacion, Rectificacion, Recurso };
 
+  // What Mostrar is given besides the letter's own data.
+  struct Presentacion {
+    QString strIdioma;    // "CAS" or "EUS"
+    QString strModelo;    // "200"
+    bool booPruebas = false;
+    QString strEjercicio;  // "2003"
+    QString strBaseCompartida;
+  };
+
   explicit EscritoTributario(Clase clase) : clase_(clase) {}
+  Clase clase() const { return clase_; }
 
   // The heading (the tax administration's department) and the models the
   // letter may be about, one to be ticked by hand.
@@ -38,6 +48,9 @@ class EscritoTributario {
   // False (with a message) when the document cannot be written or opened.
   bool Mostrar(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas,
                const QString& p_strEjercicio, const QString& p_strBaseCompartida);
+  bool Mostrar(const Presentacion& p) {
+    return Mostrar(p.strIdioma, p.strModelo, p.booPruebas, p.strEjercicio, p.strBaseCompartida);
+  }
 
   // The letter as rich text, as the document shows it.
   QString strHtml(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas,
