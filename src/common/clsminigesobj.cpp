@@ -1,13 +1,12 @@
 #include "common/clsminigesobj.h"
 
-#include "common/importes.h"
-#include "common/interaccionusuario.h"
-
 #include <QRegularExpression>
-
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include "common/importes.h"
+#include "common/interaccionusuario.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,8 +71,9 @@ std::optional<QVariant> valorDefecto(const QString& tipo, const QString& texto) 
 }
 
 QString separadorPropio(const QString& tipo) {
-  return tipo == clsMiniGesObj::strTipoString() || tipo == clsMiniGesObj::strTipoBoolean() ? u"'"_s
-                                                                                           : QString();
+  return tipo == clsMiniGesObj::strTipoString() || tipo == clsMiniGesObj::strTipoBoolean()
+             ? u"'"_s
+             : QString();
 }
 
 bool tipoConocido(const QString& tipo) {
@@ -186,8 +186,14 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
   if (p_strCampoBD.isEmpty()) p_strCampoBD = nombre;
   const QString separador =
       p_strSeparadorBD == SIN_DEFINIR() ? separadorPropio(tipo) : p_strSeparadorBD;
-  o->propiedades.append(Propiedad{nombre, p_strDescripcion.trimmed(), tipo, *defecto,
-                                  p_booObligatorio, p_strCampoBD, separador, {}});
+  o->propiedades.append(Propiedad{nombre,
+                                  p_strDescripcion.trimmed(),
+                                  tipo,
+                                  *defecto,
+                                  p_booObligatorio,
+                                  p_strCampoBD,
+                                  separador,
+                                  {}});
   return true;
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "common/moneda.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-
 #include <utility>
+
+#include "common/moneda.h"
 
 namespace quelt {
 

@@ -10,7 +10,8 @@ bool esDigito(int codigo) { return codigo >= u'0' && codigo <= u'9'; }
 // The character after the caret (position SelStart + 1 counting from 1), or
 // a null character at the end of the text.
 QChar caracterTrasCursor(const EstadoCaja& caja) {
-  return caja.SelStart >= 0 && caja.SelStart < caja.Text.size() ? caja.Text.at(caja.SelStart) : QChar();
+  return caja.SelStart >= 0 && caja.SelStart < caja.Text.size() ? caja.Text.at(caja.SelStart)
+                                                                : QChar();
 }
 
 // 1-based position of a character in the text, 0 when absent.
@@ -155,7 +156,8 @@ void KeyPressFecha(int& KeyAscii, const RegistroFecha& registro, EstadoCaja& caj
   const QChar separador = registro.SeparadorFecha;
   const int cursor = caja.SelStart;
   const QString& mascara = registro.Mascara;
-  const QChar mascaraEnCursor = cursor >= 0 && cursor < mascara.size() ? mascara.at(cursor) : QChar();
+  const QChar mascaraEnCursor =
+      cursor >= 0 && cursor < mascara.size() ? mascara.at(cursor) : QChar();
   const QChar mascaraSiguiente =
       cursor + 1 >= 0 && cursor + 1 < mascara.size() ? mascara.at(cursor + 1) : QChar();
 

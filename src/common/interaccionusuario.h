@@ -13,9 +13,9 @@ namespace quelt {
 
 enum class Icono { Ninguno, Informacion, Exclamacion, Pregunta, Critico };
 
-enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar };
+enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, ReintentarCancelar, AnularReintentarOmitir };
 
-enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar };
+enum class Respuesta { Aceptar, Cancelar, Si, No, Reintentar, Anular, Omitir };
 
 struct PeticionMensaje {
   QString titulo;  // empty: the application's own title
@@ -40,6 +40,13 @@ struct PeticionCarpeta {
   QString carpetaInicial;
 };
 
+// A one-line input box.
+struct PeticionTexto {
+  QString titulo;
+  QString texto;  // the prompt
+  QString valorInicial;
+};
+
 class InteraccionUsuario {
  public:
   virtual ~InteraccionUsuario() = default;
@@ -48,6 +55,8 @@ class InteraccionUsuario {
   // Returns the chosen path, or an empty text when the user cancels.
   virtual QString elegirFichero(const PeticionFichero& peticion) = 0;
   virtual QString elegirCarpeta(const PeticionCarpeta& peticion) = 0;
+  // Returns the text typed, or an empty text when the user cancels.
+  virtual QString pedirTexto(const PeticionTexto& peticion) { return {}; }
 };
 
 // The service in force. Without one installed, a silent service answers

@@ -1,13 +1,13 @@
 #include "controls/ayudasventana.h"
 
-#include "common/interaccionusuario.h"
-#include "controls/controlesventana.h"
-#include "controls/logic/twips.h"
-
 #include <QApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QWidget>
+
+#include "common/interaccionusuario.h"
+#include "controls/controlesventana.h"
+#include "controls/logic/twips.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +46,8 @@ void CentrarFormulario(QWidget* p_Form, const QString& p_strContenedor, bool) {
     return;
   }
   QWidget* principal = ventanaPrincipal(p_Form);
-  CentrarControl(marco, twipsDePixeles(principal->width()), twipsDePixeles(principal->height()) - 500);
+  CentrarControl(marco, twipsDePixeles(principal->width()),
+                 twipsDePixeles(principal->height()) - 500);
   if (p_strContenedor.isEmpty()) return;
   auto* contenedor = qobject_cast<QWidget*>(buscarControl(p_Form, p_strContenedor));
   if (!contenedor) {
@@ -58,7 +59,8 @@ void CentrarFormulario(QWidget* p_Form, const QString& p_strContenedor, bool) {
 }
 
 void PonerFocoEn(QWidget* control) {
-  if (control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+  if (control && control->isVisible() && control->isEnabled())
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void PonerFoco(QWidget* p_Form, const QString& p_strArray, int p_intIndice) {

@@ -1,19 +1,18 @@
 #include "controls/clsmanejadorcontroles.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
+#include <QWidget>
+#include <optional>
+
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/controlesventana.h"
 #include "controls/logic/disposicionadaptable.h"
 #include "controls/logic/twips.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QMdiSubWindow>
-#include <QMetaProperty>
-#include <QWidget>
-
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +59,8 @@ bool ponerValorControl(QObject* control, const QString& texto) {
   const QMetaProperty propiedad = control->metaObject()->userProperty();
   if (!propiedad.isValid() || !propiedad.isWritable()) return false;
   QVariant valor(texto);
-  if (propiedad.metaType() != QMetaType::fromType<QString>() && !valor.convert(propiedad.metaType()))
+  if (propiedad.metaType() != QMetaType::fromType<QString>() &&
+      !valor.convert(propiedad.metaType()))
     return false;
   return propiedad.write(control, valor);
 }
@@ -109,8 +109,10 @@ clsManejadorControles::clsManejadorControles() {
             u"Indica si vamos a controlar la posición horizontal del control"_s},
            {u"booControlVertical"_s, boo, false, u"false"_s,
             u"Indica si vamos a controlar la posición vertical del control"_s},
-           {u"lngProporcionAncho"_s, lng, false, u"1"_s, u"Indica la proporción del control de anchura."_s},
-           {u"lngProporcionAlto"_s, lng, false, u"1"_s, u"Indica la proporción del control de altura."_s}});
+           {u"lngProporcionAncho"_s, lng, false, u"1"_s,
+            u"Indica la proporción del control de anchura."_s},
+           {u"lngProporcionAlto"_s, lng, false, u"1"_s,
+            u"Indica la proporción del control de altura."_s}});
   definir(kObjMemoria, u"Control cuyo valor se guarda/recupera automáticamente"_s,
           {{u"strNombre"_s, str, true, QString(), u"Propiedad Name del Control"_s},
            {u"lngIndex"_s, lng, true, QString(), u"Propiedad Index del Control"_s},
@@ -128,9 +130,10 @@ bool clsManejadorControles::booFormularioInicializado() const {
 void clsManejadorControles::InicializarFormularioNormal(QWidget* p_Form) {
   if (!p_Form) return;
   if (esHijaMdi(p_Form)) {
-    informar(QString(),
-             u"Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"_s,
-             Icono::Ninguno);
+    informar(
+        QString(),
+        u"Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"_s,
+        Icono::Ninguno);
     return;
   }
   lngAnchoInicial_ = twipsDePixeles(p_Form->width());
@@ -151,6 +154,20 @@ void clsManejadorControles::InicializarFormularioMdiChild(QWidget* p_Form, qint3
   lngAltoInicial_ = p_lngHeight;
 }
 
+// A new value set of the object for a control, with its name and index;
+// nothing before the window's reference size is known.
+bool clsManejadorControles::booNuevoRegistro(const QString& objeto, QObject* control,
+                                             ValoresObjeto& valores) {
+  if (!booFormularioInicializado()) {
+    cajaFallo(kTituloDesarrollo, kNoInicializado);
+    return false;
+  }
+  if (!control || !objGesObj_.booCrearObjeto(objeto, valores)) return false;
+  objGesObj_.strValor(valores, objeto, u"strNombre"_s, control->objectName());
+  objGesObj_.lngValor(valores, objeto, u"lngIndex"_s, indiceControl(control).value_or(-1));
+  return true;
+}
+
 // --- Adaptive layout --------------------------------------------------------------------------
 
 void clsManejadorControles::AsignarControlAdaptable(QWidget* p_Control, bool p_booControlarAncho,
@@ -159,16 +176,9 @@ void clsManejadorControles::AsignarControlAdaptable(QWidget* p_Control, bool p_b
                                                     bool p_booDesplazarVertical,
                                                     qint32 p_lngProporcionAncho,
                                                     qint32 p_lngProporcionAlto) {
-  if (!booFormularioInicializado()) {
-    cajaFallo(kTituloDesarrollo, kNoInicializado);
-    return;
-  }
-  if (!p_Control) return;
   ValoresObjeto v;
-  if (!objGesObj_.booCrearObjeto(kObjAdaptable, v)) return;
+  if (!booNuevoRegistro(kObjAdaptable, p_Control, v)) return;
   const QString& o = kObjAdaptable;
-  objGesObj_.strValor(v, o, u"strNombre"_s, p_Control->objectName());
-  objGesObj_.lngValor(v, o, u"lngIndex"_s, indiceControl(p_Control).value_or(-1));
   objGesObj_.lngValor(v, o, u"lngHeight"_s, twipsDePixeles(p_Control->height()));
   objGesObj_.lngValor(v, o, u"lngWidth"_s, twipsDePixeles(p_Control->width()));
   objGesObj_.lngValor(v, o, u"lngLeft"_s, twipsDePixeles(p_Control->x()));
@@ -190,7 +200,8 @@ void clsManejadorControles::Resize(QWidget* p_Form) {
   }
   const qint32 dW = lngAnchoInicial_ - twipsDePixeles(p_Form->width());
   const qint32 dH = lngAltoInicial_ - twipsDePixeles(p_Form->height());
-  for (const ValoresObjeto& valores : colControlesAdaptables_) ResizeControl(p_Form, valores, dW, dH);
+  for (const ValoresObjeto& valores : colControlesAdaptables_)
+    ResizeControl(p_Form, valores, dW, dH);
 }
 
 void clsManejadorControles::ResizeControl(QWidget* p_Form, const ValoresObjeto& v, qint32 dW,
@@ -242,21 +253,15 @@ void clsManejadorControles::EscribirValorIni(const QString& seccion, const QStri
   EscribirIni(strFicheroConfiguracion_, seccion, clave, valor);
 }
 
-void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control, const QString& p_strSeccion,
+void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control,
+                                                     const QString& p_strSeccion,
                                                      const QString& p_strVariable,
                                                      const QString& p_strVDefecto) {
   const QString seccion = p_strSeccion.trimmed();
   const QString variable = p_strVariable.trimmed();
-  if (!booFormularioInicializado()) {
-    cajaFallo(kTituloDesarrollo, kNoInicializado);
-    return;
-  }
-  if (!p_Control) return;
   ValoresObjeto v;
-  if (!objGesObj_.booCrearObjeto(kObjMemoria, v)) return;
+  if (!booNuevoRegistro(kObjMemoria, p_Control, v)) return;
   const QString& o = kObjMemoria;
-  objGesObj_.strValor(v, o, u"strNombre"_s, p_Control->objectName());
-  objGesObj_.lngValor(v, o, u"lngIndex"_s, indiceControl(p_Control).value_or(-1));
   objGesObj_.strValor(v, o, u"strSECCION"_s, seccion);
   objGesObj_.strValor(v, o, u"strVARIABLE"_s, variable);
   objGesObj_.strValor(v, o, u"strVDEFECTO"_s, p_strVDefecto);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/clsminigesobj.h"
-
 #include <QList>
 #include <QString>
+
+#include "common/clsminigesobj.h"
 
 class QObject;
 class QWidget;
@@ -34,9 +34,10 @@ class clsManejadorControles {
 
   void InicializarFormularioNormal(QWidget* p_Form);
   void InicializarFormularioMdiChild(QWidget* p_Form, qint32 p_lngWidth, qint32 p_lngHeight);
-  void AsignarControlAdaptable(QWidget* p_Control, bool p_booControlarAncho, bool p_booControlarAlto,
-                               bool p_booDesplazarHorizontal, bool p_booDesplazarVertical,
-                               qint32 p_lngProporcionAncho, qint32 p_lngProporcionAlto);
+  void AsignarControlAdaptable(QWidget* p_Control, bool p_booControlarAncho,
+                               bool p_booControlarAlto, bool p_booDesplazarHorizontal,
+                               bool p_booDesplazarVertical, qint32 p_lngProporcionAncho,
+                               qint32 p_lngProporcionAlto);
   void AsignarControlConMemoria(QObject* p_Control, const QString& p_strSeccion,
                                 const QString& p_strVariable, const QString& p_strVDefecto);
   void CargarControlesConMemoria(QWidget* p_Form);
@@ -54,8 +55,10 @@ class clsManejadorControles {
   };
 
   bool booFormularioInicializado() const;
+  bool booNuevoRegistro(const QString& objeto, QObject* control, ValoresObjeto& valores);
   void ResizeControl(QWidget* p_Form, const ValoresObjeto& valores, qint32 dW, qint32 dH);
-  QString strLeerValorIni(const QString& seccion, const QString& clave, const QString& defecto) const;
+  QString strLeerValorIni(const QString& seccion, const QString& clave,
+                          const QString& defecto) const;
   void EscribirValorIni(const QString& seccion, const QString& clave, const QString& valor) const;
 
   QString strFicheroConfiguracion_;

@@ -1,12 +1,5 @@
 #include "controls/edtext.h"
 
-#include "controls/logic/ajustesedtext.h"
-#include "controls/logic/colorvb.h"
-#include "controls/logic/conversiontexto.h"
-#include "controls/logic/importeenpantalla.h"
-#include "controls/logic/teclavb.h"
-#include "controls/logic/twips.h"
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -16,8 +9,15 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
-
 #include <algorithm>
+
+#include "controls/accesosedtext.h"
+#include "controls/logic/ajustesedtext.h"
+#include "controls/logic/colorvb.h"
+#include "controls/logic/conversiontexto.h"
+#include "controls/logic/importeenpantalla.h"
+#include "controls/logic/teclavb.h"
+#include "controls/logic/twips.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,10 +52,14 @@ bool provocaValidacion(QWidget* destino) {
 
 int botonVB(Qt::MouseButton boton) {
   switch (boton) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -137,7 +141,8 @@ edText::edText(QWidget* parent)
       colorTexto_(kColorTextoVentana),
       colorFondoFoco_(kColorFondoBoton),
       colorFondoNormal_(kColorFondoBoton),
-      colorFondoCargado_(kColorFondoBoton) {
+      colorFondoCargado_(kColorFondoBoton),
+      colorTextoCargado_(kColorTextoVentana) {
   setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(txt_);
   setAttribute(Qt::WA_InputMethodEnabled);
@@ -164,20 +169,22 @@ QSize edText::minimumSizeHint() const { return txt_->minimumSizeHint(); }
 
 void edText::CargarAjustes(const QVariantMap& ajustes) {
   QVariantMap porClave;
-  for (auto it = ajustes.cbegin(); it != ajustes.cend(); ++it) porClave.insert(it.key().toLower(), it.value());
+  for (auto it = ajustes.cbegin(); it != ajustes.cend(); ++it)
+    porClave.insert(it.key().toLower(), it.value());
   auto valor = [&](const AjusteEdText& a) { return porClave.value(a.clave.toLower(), a.defecto); };
 
   seguimiento_ = false;
   for (const AjusteEdText& a : ajustesEdText()) {
     if (a.clave == u"TabIndex"_s) continue;
     const QVariant v = valor(a);
-    if (v.isValid()) aplicarAjuste(a.clave, v);
+    if (v.isValid()) AccesosEdText::poner(*this, a.clave, v);
   }
   Locked(Locked());
   booChanged_ = false;
   seguimiento_ = true;
   colorFondoNormal_ = colorFondo_;
   colorFondoCargado_ = colorFondo_;
+  colorTextoCargado_ = colorTexto_;
   TabIndex(qint16(porClave.value(u"tabindex"_s, qint16(0)).toInt()));
 }
 
@@ -186,111 +193,29 @@ QList<std::pair<QString, QVariant>> edText::GuardarAjustes() const {
   for (const QString& clave : ordenEscrituraEdText()) {
     if (clave == u"Font"_s && !fuentePropia_) continue;
     if (clave == u"PictureBoton"_s && pictureBoton_.isNull()) continue;
-    const QVariant valor = valorAjuste(clave);
+    const QVariant valor = AccesosEdText::leer(*this, clave);
     if (valor == defectoAjusteEdText(clave)) continue;
     ajustes.append({clave, valor});
   }
   return ajustes;
 }
 
-void edText::aplicarAjuste(const QString& clave, const QVariant& v) {
-  if (clave == u"booActivo"_s) booActivo(v.toBool());
-  else if (clave == u"EnterAsTab"_s) EnterAsTab(v.toBool());
-  else if (clave == u"lngTag"_s) lngTag(v.toInt());
-  else if (clave == u"VisibleBoton"_s) VisibleBoton(v.toBool());
-  else if (clave == u"Signo"_s) Signo(v.toBool());
-  else if (clave == u"Enteros"_s) Enteros(qint16(v.toInt()));
-  else if (clave == u"Decimales"_s) Decimales(qint16(v.toInt()));
-  else if (clave == u"Mascara"_s) Mascara(v.toString());
-  else if (clave == u"TipoDato"_s) tipoDato_ = v.toInt();  // stored without its effects
-  else if (clave == u"Caracteres"_s) Caracteres(v.toInt());
-  else if (clave == u"strNombreCampo"_s) strNombreCampo(v.toString());
-  else if (clave == u"SeparadorDecimal"_s) SeparadorDecimal(v.toString());
-  else if (clave == u"SeparadorFecha"_s) SeparadorFecha(v.toString());
-  else if (clave == u"SelOnFocus"_s) SelOnFocus(v.toBool());
-  else if (clave == u"Mayusculas"_s) Mayusculas(v.toBool());
-  else if (clave == u"Alignment"_s) Alignment(qint16(v.toInt()));
-  else if (clave == u"Enabled"_s) Enabled(v.toBool());
-  else if (clave == u"Appearance"_s) Appearance(qint16(v.toInt()));
-  else if (clave == u"BackColor"_s) BackColor(v.toUInt());
-  else if (clave == u"BackColorOnFocus"_s) BackColorOnFocus(v.toUInt());
-  else if (clave == u"BorderStyle"_s) BorderStyle(qint16(v.toInt()));
-  else if (clave == u"CausesValidation"_s) CausesValidation(v.toBool());
-  else if (clave == u"Font"_s) Font(v.value<QFont>());
-  else if (clave == u"ForeColor"_s) ForeColor(v.toUInt());
-  else if (clave == u"Locked"_s) Locked(v.toBool());
-  else if (clave == u"MaxLength"_s) MaxLength(v.toInt());
-  else if (clave == u"SelLength"_s) SelLength(v.toInt());
-  else if (clave == u"SelStart"_s) SelStart(v.toInt());
-  else if (clave == u"SelText"_s) SelText(v.toString());
-  else if (clave == u"Text"_s) Text(v.toString());
-  else if (clave == u"ToolTipText"_s) ToolTipText(v.toString());
-  else if (clave == u"WhatsThisHelpID"_s) WhatsThisHelpID(v.toInt());
-  else if (clave == u"PictureBoton"_s) PictureBoton(v.value<QIcon>());
-  else if (clave == u"EnabledBoton"_s) EnabledBoton(v.toBool());
-  else if (clave == u"TabIndex"_s) TabIndex(qint16(v.toInt()));
-}
-
-QVariant edText::valorAjuste(const QString& clave) const {
-  if (clave == u"booActivo"_s) return booActivo_;
-  if (clave == u"EnterAsTab"_s) return enterAsTab_;
-  if (clave == u"lngTag"_s) return lngTag_;
-  if (clave == u"VisibleBoton"_s) return visibleBoton_;
-  if (clave == u"Signo"_s) return signo_;
-  if (clave == u"Enteros"_s) return enteros_;
-  if (clave == u"Decimales"_s) return decimales_;
-  if (clave == u"Mascara"_s) return mascara_;
-  if (clave == u"TipoDato"_s) return tipoDato_;
-  if (clave == u"Caracteres"_s) return caracteres_;
-  if (clave == u"strNombreCampo"_s) return strNombreCampo_;
-  if (clave == u"SeparadorDecimal"_s) return separadorDecimal_;
-  if (clave == u"SeparadorFecha"_s) return separadorFecha_;
-  if (clave == u"SelOnFocus"_s) return selOnFocus_;
-  if (clave == u"Mayusculas"_s) return mayusculas_;
-  if (clave == u"Alignment"_s) return alignment_;
-  if (clave == u"Enabled"_s) return Enabled();
-  if (clave == u"Appearance"_s) return appearance_;
-  if (clave == u"BackColor"_s) return colorFondoNormal_;  // not the colour of the focus
-  if (clave == u"BackColorOnFocus"_s) return colorFondoFoco_;
-  if (clave == u"BorderStyle"_s) return borderStyle_;
-  if (clave == u"CausesValidation"_s) return causesValidation_;
-  if (clave == u"Font"_s) return Font();
-  if (clave == u"ForeColor"_s) return colorTexto_;
-  if (clave == u"Locked"_s) return Locked();
-  if (clave == u"MaxLength"_s) return maxLength_;
-  if (clave == u"SelLength"_s) return SelLength();
-  if (clave == u"SelStart"_s) return SelStart();
-  if (clave == u"SelText"_s) return SelText();
-  if (clave == u"Text"_s) return Text();
-  if (clave == u"ToolTipText"_s) return ToolTipText();
-  if (clave == u"WhatsThisHelpID"_s) return whatsThisHelpID_;
-  if (clave == u"PictureBoton"_s) return pictureBoton_;
-  if (clave == u"EnabledBoton"_s) return EnabledBoton();
-  if (clave == u"TabIndex"_s) return tabIndex_;
-  return {};
-}
-
 // --- Members -------------------------------------------------------------------------
 
-void edText::EnterAsTab(bool valor) {
-  enterAsTab_ = valor;
-  disenoCambiado(u"EnterAsTab"_s);
+// A design setting kept by the box itself.
+template <class T>
+void edText::guardar(T& miembro, const T& valor, const QString& clave) {
+  miembro = valor;
+  disenoCambiado(clave);
 }
 
-void edText::lngTag(qint32 valor) {
-  lngTag_ = valor;
-  disenoCambiado(u"lngTag"_s);
-}
+void edText::EnterAsTab(bool valor) { guardar(enterAsTab_, valor, u"EnterAsTab"_s); }
 
-void edText::Enteros(qint16 valor) {
-  enteros_ = valor;
-  disenoCambiado(u"Enteros"_s);
-}
+void edText::lngTag(qint32 valor) { guardar(lngTag_, valor, u"lngTag"_s); }
 
-void edText::Decimales(qint16 valor) {
-  decimales_ = valor;
-  disenoCambiado(u"Decimales"_s);
-}
+void edText::Enteros(qint16 valor) { guardar(enteros_, valor, u"Enteros"_s); }
+
+void edText::Decimales(qint16 valor) { guardar(decimales_, valor, u"Decimales"_s); }
 
 void edText::TipoDato(qint32 valor) {
   const bool previo = seguimiento_;
@@ -307,35 +232,23 @@ void edText::TipoDato(qint32 valor) {
   disenoCambiado(u"TipoDato"_s);
 }
 
-void edText::Caracteres(qint32 valor) {
-  caracteres_ = valor;
-  disenoCambiado(u"Caracteres"_s);
-}
+void edText::Caracteres(qint32 valor) { guardar(caracteres_, valor, u"Caracteres"_s); }
 
 void edText::strNombreCampo(const QString& valor) {
-  strNombreCampo_ = valor;
-  disenoCambiado(u"strNombreCampo"_s);
+  guardar(strNombreCampo_, valor, u"strNombreCampo"_s);
 }
 
 void edText::SeparadorDecimal(const QString& valor) {
-  separadorDecimal_ = valor;
-  disenoCambiado(u"SeparadorDecimal"_s);
+  guardar(separadorDecimal_, valor, u"SeparadorDecimal"_s);
 }
 
 void edText::SeparadorFecha(const QString& valor) {
-  separadorFecha_ = valor;
-  disenoCambiado(u"SeparadorFecha"_s);
+  guardar(separadorFecha_, valor, u"SeparadorFecha"_s);
 }
 
-void edText::Mascara(const QString& valor) {
-  mascara_ = valor;
-  disenoCambiado(u"Mascara"_s);
-}
+void edText::Mascara(const QString& valor) { guardar(mascara_, valor, u"Mascara"_s); }
 
-void edText::SelOnFocus(bool valor) {
-  selOnFocus_ = valor;
-  disenoCambiado(u"SelOnFocus"_s);
-}
+void edText::SelOnFocus(bool valor) { guardar(selOnFocus_, valor, u"SelOnFocus"_s); }
 
 void edText::VisibleBoton(bool valor) {
   visibleBoton_ = valor;
@@ -357,7 +270,9 @@ void edText::Alignment(qint16 valor) {
   const bool previo = seguimiento_;
   seguimiento_ = false;
   alignment_ = valor;
-  const Qt::Alignment horizontal = valor == 1 ? Qt::AlignRight : valor == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  const Qt::Alignment horizontal = valor == 1   ? Qt::AlignRight
+                                   : valor == 2 ? Qt::AlignHCenter
+                                                : Qt::AlignLeft;
   txt_->setAlignment(horizontal | Qt::AlignVCenter);
   seguimiento_ = previo;
   disenoCambiado(u"Alignment"_s);
@@ -397,8 +312,7 @@ void edText::BorderStyle(qint16 valor) {
 }
 
 void edText::CausesValidation(bool valor) {
-  causesValidation_ = valor;
-  disenoCambiado(u"CausesValidation"_s);
+  guardar(causesValidation_, valor, u"CausesValidation"_s);
 }
 
 QFont edText::Font() const { return txt_->font(); }
@@ -471,8 +385,7 @@ void edText::ToolTipText(const QString& valor) {
 }
 
 void edText::WhatsThisHelpID(qint32 valor) {
-  whatsThisHelpID_ = valor;
-  disenoCambiado(u"WhatsThisHelpID"_s);
+  guardar(whatsThisHelpID_, valor, u"WhatsThisHelpID"_s);
 }
 
 void edText::PictureBoton(const QIcon& valor) {
@@ -490,19 +403,12 @@ void edText::EnabledBoton(bool valor) {
 }
 
 void edText::BackColorOnFocus(quint32 valor) {
-  colorFondoFoco_ = valor;
-  disenoCambiado(u"BackColorOnFocus"_s);
+  guardar(colorFondoFoco_, valor, u"BackColorOnFocus"_s);
 }
 
-void edText::Signo(bool valor) {
-  signo_ = valor;
-  disenoCambiado(u"Signo"_s);
-}
+void edText::Signo(bool valor) { guardar(signo_, valor, u"Signo"_s); }
 
-void edText::Mayusculas(bool valor) {
-  mayusculas_ = valor;
-  disenoCambiado(u"Mayusculas"_s);
-}
+void edText::Mayusculas(bool valor) { guardar(mayusculas_, valor, u"Mayusculas"_s); }
 
 void edText::TabIndex(qint16 valor) {
   tabIndex_ = valor;
@@ -520,7 +426,7 @@ void edText::booDeSalida(bool valor) {
     Enabled(true);
     colorFondo_ = colorFondoCargado_;
     colorFondoNormal_ = colorFondoCargado_;
-    colorTexto_ = kColorTextoVentana;
+    colorTexto_ = colorTextoCargado_;
   }
   pintarColores();
 }
@@ -659,11 +565,20 @@ bool edText::teclaPulsada(QKeyEvent* evento) {
   const EstadoCaja antes = estadoCaja();
   EstadoCaja estado = antes;
   switch (tipoDato_) {
-    case 0: KeyPressTexto(caracter, registroTexto(), estado); break;
-    case 1: KeyPressNumero(caracter, registroNumero(), estado); break;
-    case 2: KeyPressFecha(caracter, registroFecha(), estado); break;
-    default: break;
+    case 0:
+      KeyPressTexto(caracter, registroTexto(), estado);
+      break;
+    case 1:
+      KeyPressNumero(caracter, registroNumero(), estado);
+      break;
+    case 2:
+      KeyPressFecha(caracter, registroFecha(), estado);
+      break;
+    default:
+      break;
   }
+  // A read-only box lets the filters move the caret, never change the text.
+  if (txt_->isReadOnly()) estado.Text = antes.Text;
   if (!mismoEstado(estado, antes)) ponerEstadoCaja(estado);
   if (caracter > 0) emit KeyPress(caracter);
   if (caracter <= 0) return true;

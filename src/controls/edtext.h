@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/filtrosteclado.h"
-
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -11,8 +9,9 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
-
 #include <utility>
+
+#include "common/filtrosteclado.h"
 
 class QLineEdit;
 class QToolButton;
@@ -136,7 +135,7 @@ class edText : public QWidget {
   QString strDescripcion() const { return strDescripcion_; }
   void strDescripcion(const QString& valor) { strDescripcion_ = valor; }
   // Output box: disabled, light grey with dark red text; false makes it an
-  // entry box again with its loaded colours.
+  // entry box again, enabled, with the colours it was loaded with.
   bool booDeSalida() const { return booDeSalida_; }
   void booDeSalida(bool valor);
   // The enabled state of the whole box, as the layout stores it.
@@ -173,10 +172,11 @@ class edText : public QWidget {
   class BotonInterno;
   friend class CajaInterna;
   friend class BotonInterno;
+  friend class AccesosEdText;
 
-  void aplicarAjuste(const QString& clave, const QVariant& valor);
-  QVariant valorAjuste(const QString& clave) const;
   void disenoCambiado(const QString& clave) { emit PropiedadCambiada(clave); }
+  template <class T>
+  void guardar(T& miembro, const T& valor, const QString& clave);
 
   // Rewrites the text without counting it as a change.
   void reescribir(const QString& texto);
@@ -239,11 +239,12 @@ class edText : public QWidget {
   bool booDeSalida_ = false;
   bool booActivo_ = true;
 
-  bool seguimiento_ = false;       // change tracking
-  bool dentro_ = false;            // the focus is inside the control
-  quint32 colorFondoNormal_;       // back colour outside the first moment of focus
-  quint32 colorFondoCargado_;      // restored by booDeSalida(false)
-  bool fuentePropia_ = false;      // a font was set (else the host's)
+  bool seguimiento_ = false;   // change tracking
+  bool dentro_ = false;        // the focus is inside the control
+  quint32 colorFondoNormal_;   // back colour outside the first moment of focus
+  quint32 colorFondoCargado_;  // restored by booDeSalida(false)
+  quint32 colorTextoCargado_;  // restored by booDeSalida(false)
+  bool fuentePropia_ = false;  // a font was set (else the host's)
 };
 
 }  // namespace quelt

@@ -175,6 +175,11 @@ void frmMain::CerrarVentanaDeclaracion() {
     if (sub->widget() && sub->widget()->objectName() == u"frmDeclaracion") sub->close();
 }
 
+bool frmMain::booCerrarVentanasHijas() {
+  area_->closeAllSubWindows();
+  return area_->subWindowList().isEmpty();
+}
+
 void frmMain::ActualizarIdiomaVentanas() {
   // A widget hands the event on to its children, so the frame reaches every
   // window inside it; dialogs of their own are top-level widgets too.

@@ -35,6 +35,7 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   void VerMenu(const QString& strNombre, int intIndice, bool booVisible) override;
   void MarcarMenu(const QString& strNombre, int intIndice, bool booMarcado) override;
   void CerrarVentanaDeclaracion() override;
+  bool booCerrarVentanasHijas() override;
   void ActualizarIdiomaVentanas() override;
 
   QMdiArea* areaHijas() const { return area_; }

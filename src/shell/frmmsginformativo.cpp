@@ -3,11 +3,11 @@
 #include "common/ini.h"
 #include "common/rutas.h"
 #include "shell/logic/aplicacion.h"
+#include "shell/logic/punteroespera.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -97,11 +97,10 @@ void frmMsgInformativo::aceptar() {
 }
 
 void frmMsgInformativo::imprimir() {
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  PunteroEspera espera;
   QPrinter impresora;
   // A failed print shows nothing.
   if (impresora.isValid()) rtb_->print(&impresora);
-  QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace quelt

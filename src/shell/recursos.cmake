@@ -1,7 +1,8 @@
 # Files of the shell laid out in the program folder by the build:
 # - the informative documents, into _HTML;
 # - the program INI, written for a ready local installation (no first-run
-#   dialogue) unless the folder already has one, which is never touched.
+#   dialogue) unless the folder already has one, which is never touched;
+# - the empty lock database QV03RED.mdb, unless there is one already.
 #
 # Included from src/CMakeLists.txt; also run as a script (cmake -P) to write
 # the INI at build time.
@@ -37,4 +38,12 @@ add_custom_target(quelt_documentos_shell ALL DEPENDS ${_documentos_shell})
 add_custom_target(quelt_ini_programa ALL
   COMMAND ${CMAKE_COMMAND} -DCARPETA=${QUELT_PROGRAM_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Checking the program INI")
-add_dependencies(QUELT_2003 quelt_documentos_shell quelt_ini_programa)
+add_executable(crearbasebloqueos ${CMAKE_CURRENT_LIST_DIR}/herramientas/crearbasebloqueos.cxx)
+target_link_libraries(crearbasebloqueos PRIVATE quelt_core)
+# A build tool, not part of the program folder.
+set_target_properties(crearbasebloqueos PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+add_custom_target(quelt_base_bloqueos ALL
+  COMMAND crearbasebloqueos ${QUELT_PROGRAM_DIR}/QV03RED.mdb
+  COMMENT "Checking the lock database")
+
+add_dependencies(QUELT_2003 quelt_documentos_shell quelt_ini_programa quelt_base_bloqueos)

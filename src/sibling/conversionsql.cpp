@@ -22,9 +22,9 @@ std::optional<QString> textoDesdeSql(const QVariant& valor) {
 ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoDato& tipo) {
   if (!texto || texto->trimmed().isEmpty()) return {true, std::nullopt};
   if (tipo.booImporte()) {
-    const auto c = centimosDesdeBaseDatos(*texto);
+    const auto c = importeDesdeBaseDatos(*texto);
     if (!c) return {false, texto};
-    return {true, centimosABaseDatos(*c)};
+    return {true, importeABaseDatos(*c)};
   }
   if (tipo.booNumerico()) {
     const auto n = normalizarNumeroBaseDatos(*texto);

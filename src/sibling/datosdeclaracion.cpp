@@ -1,7 +1,7 @@
 #include "sibling/datosdeclaracion.h"
 
 #include "common/interaccionusuario.h"
-#include "common/reloj.h"
+#include "common/claveinsercion.h"
 #include "sibling/conexionbd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
@@ -75,19 +75,22 @@ QString nombreCampo(const RegistroDatos& r, int indice) {
   return r.objDefinicion()->strNombre() + u'.' + r.objDefinicion()->objCampo(indice + 1)->strNombre();
 }
 
+// A new row key, unique among the keys of its table. Keys made within one
+// second differ only in their last two digits, so a list that has run out of
+// them gets a longer key.
 QString nuevaClave(QSet<QString>& usadas) {
-  const QString base = reloj().ahora().toString(u"yyyyMMddHHmmss"_s);
-  for (int intento = 0; intento < 300; ++intento) {
-    QString clave = base + u"%1"_s.arg(aleatorio().entero(1, 99), 2, 10, QLatin1Char('0'));
-    if (intento >= 200) clave += u'_' + QString::number(intento);
+  for (int intento = 0; intento < 200; ++intento) {
+    const QString clave = strNuevaClaveInsercion();
     if (!usadas.contains(clave)) {
       usadas.insert(clave);
       return clave;
     }
   }
-  QString clave = base + u'_' + QString::number(usadas.size());
-  usadas.insert(clave);
-  return clave;
+  const QString base = strNuevaClaveInsercion() + u'_';
+  int n = 1;
+  while (usadas.contains(base + QString::number(n))) ++n;
+  usadas.insert(base + QString::number(n));
+  return base + QString::number(n);
 }
 
 bool fallar(const QString& operacion, const QString& ruta, const QString& detalle) {

@@ -241,6 +241,7 @@ std::optional<LectorReglas::Clase> LectorReglas::claseDeFichero(const QString& n
   if (!n.endsWith(u".txt"_s)) return std::nullopt;
   if (n.startsWith(u"formulas_"_s)) return Clase::Formulas;
   if (n.startsWith(u"validaciones_"_s)) return Clase::Validaciones;
+  if (n.startsWith(u"estados"_s)) return Clase::Estados;
   if (n.startsWith(u"parametros"_s)) return Clase::Parametros;
   return std::nullopt;
 }
@@ -298,6 +299,20 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       if (p.fuente.isEmpty()) return fallo(origen, u"el parámetro "_s + p.nombre + u" no dice su fuente"_s);
       p.valor = *valor;
       if (!tabla_.AgregarParametro(p)) return fallo(origen, u"parámetro repetido: "_s + p.nombre);
+      return true;
+    }
+    case Clase::Estados: {
+      TablaReglas::Estado e;
+      e.origen = origen;
+      bool ok = false;
+      e.numero = columna(columnas, 0).toInt(&ok);
+      if (!ok || e.numero < 1) return fallo(origen, u"número de estado no válido: "_s + columna(columnas, 0));
+      const QString texto = columna(columnas, 1);
+      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      const auto condicion = leerCondicion(texto, error);
+      if (!condicion) return fallo(origen, error);
+      e.condicion = *condicion;
+      tabla_.AgregarEstado(e);
       return true;
     }
     case Clase::Formulas: {

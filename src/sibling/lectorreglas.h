@@ -15,12 +15,13 @@ namespace quelt {
 // and named in colErrores with its origin ("file:line").
 class LectorReglas {
  public:
-  enum class Clase { Formulas, Validaciones, Parametros };
+  enum class Clase { Formulas, Validaciones, Estados, Parametros };
 
   explicit LectorReglas(TablaReglas& tabla) : tabla_(tabla) {}
 
   // The kind of a rule file by its name: "formulas_*.txt",
-  // "validaciones_*.txt", "parametros*.txt" (without regard to case).
+  // "validaciones_*.txt", "estados*.txt", "parametros*.txt" (without regard
+  // to case).
   static std::optional<Clase> claseDeFichero(const QString& nombreFichero);
 
   // A whole text; blank lines and lines starting with "#" are skipped.

@@ -37,14 +37,14 @@ bool ListaRegistros::lngValor(qint32 i, const QString& campo, qint64 valor) {
   return r && r->lngValor(campo, valor);
 }
 
-qint64 ListaRegistros::curValor(qint32 i, const QString& campo) const {
+Moneda ListaRegistros::curValor(qint32 i, const QString& campo) const {
   const RegistroPtr r = objElemento(i);
-  return r ? r->curValor(campo) : 0;
+  return r ? r->curValor(campo) : Moneda();
 }
 
-bool ListaRegistros::curValor(qint32 i, const QString& campo, qint64 centimos) {
+bool ListaRegistros::curValor(qint32 i, const QString& campo, Moneda importe) {
   const RegistroPtr r = objElemento(i);
-  return r && r->curValor(campo, centimos);
+  return r && r->curValor(campo, importe);
 }
 
 bool ListaRegistros::booValor(qint32 i, const QString& campo) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/moneda.h"
 #include "sibling/punterosdatos.h"
 
 #include <QDate>
@@ -27,8 +28,8 @@ class ListaRegistros {
   bool strValor(qint32 i, const QString& campo, const QString& valor);
   qint64 lngValor(qint32 i, const QString& campo) const;
   bool lngValor(qint32 i, const QString& campo, qint64 valor);
-  qint64 curValor(qint32 i, const QString& campo) const;
-  bool curValor(qint32 i, const QString& campo, qint64 centimos);
+  Moneda curValor(qint32 i, const QString& campo) const;
+  bool curValor(qint32 i, const QString& campo, Moneda importe);
   bool booValor(qint32 i, const QString& campo) const;
   bool booValor(qint32 i, const QString& campo, bool valor);
 

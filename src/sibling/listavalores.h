@@ -19,8 +19,8 @@ class ListaValores {
   ListaValores(const QString& nombre, const QList<Elemento>& elementos);
 
   QString strNombre() const { return nombre_; }
-  qint16 intNumElementos() const { return static_cast<qint16>(elementos_.size()); }
-  // Text of element i in the current language ("" outside 1..intNumElementos).
+  qint16 lngNumElementos() const { return static_cast<qint16>(elementos_.size()); }
+  // Text of element i in the current language ("" outside 1..lngNumElementos).
   QString strElemento(int i) const;
   QString strTexto(int i, const QString& idioma = {}) const;
   QString strCodigo(int i) const;

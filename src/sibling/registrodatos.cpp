@@ -35,8 +35,8 @@ std::optional<QDate> leerFecha(const QString& texto) {
 Conversion desdeTexto(const TipoDato& tipo, const QString& texto) {
   if (texto.trimmed().isEmpty()) return aceptar(std::nullopt);
   if (tipo.booImporte()) {
-    const auto c = centimosDesdeBaseDatos(texto);
-    return c ? aceptar(centimosABaseDatos(*c)) : rechazar();
+    const auto c = importeDesdeBaseDatos(texto);
+    return c ? aceptar(importeABaseDatos(*c)) : rechazar();
   }
   if (tipo.booNumerico()) {
     const auto n = normalizarNumeroBaseDatos(texto);
@@ -130,23 +130,23 @@ bool RegistroDatos::dblValor(const QString& nombre, double valor) {
   if (c->objTipo().booFecha()) return false;
   if (c->objTipo().booMarca()) return asignar(i, valor != 0.0 ? u"1"_s : u"0"_s);
   if (c->objTipo().booImporte())
-    return asignar(i, centimosABaseDatos(static_cast<qint64>(std::llround(valor * 100.0))));
+    return asignar(i, importeABaseDatos(Moneda::desdeCentimos(static_cast<qint64>(std::llround(valor * 100.0)))));
   return asignar(i, numeroABaseDatos(valor, c->intDecimales()));
 }
 
-qint64 RegistroDatos::curValor(const QString& nombre) const {
+Moneda RegistroDatos::curValor(const QString& nombre) const {
   const int i = indiceEscalar(nombre, "curValor");
-  if (i < 0 || !celdas_[i].valor) return 0;
-  return centimosDesdeBaseDatos(*celdas_[i].valor).value_or(0);
+  if (i < 0 || !celdas_[i].valor) return {};
+  return importeDesdeBaseDatos(*celdas_[i].valor).value_or(Moneda());
 }
 
-bool RegistroDatos::curValor(const QString& nombre, qint64 centimos) {
+bool RegistroDatos::curValor(const QString& nombre, Moneda importe) {
   const int i = indiceEscalar(nombre, "curValor");
   if (i < 0) return false;
   const TipoDato& tipo = campo(i)->objTipo();
   if (tipo.booFecha()) return false;
-  if (tipo.booMarca()) return asignar(i, centimos != 0 ? u"1"_s : u"0"_s);
-  return asignar(i, centimosABaseDatos(centimos));
+  if (tipo.booMarca()) return asignar(i, importe.esCero() ? u"0"_s : u"1"_s);
+  return asignar(i, importeABaseDatos(importe));
 }
 
 QDate RegistroDatos::datValor(const QString& nombre) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/moneda.h"
 #include "sibling/punterosdatos.h"
 
 #include <QDate>
@@ -42,9 +43,9 @@ class RegistroDatos {
   bool lngValor(const QString& campo, qint64 valor);
   double dblValor(const QString& campo) const;
   bool dblValor(const QString& campo, double valor);
-  // Amount in whole cents.
-  qint64 curValor(const QString& campo) const;
-  bool curValor(const QString& campo, qint64 centimos);
+  // Amount (whole cents); zero when null or not a number.
+  Moneda curValor(const QString& campo) const;
+  bool curValor(const QString& campo, Moneda importe);
   // Invalid date when null or not a date; an invalid date as value clears.
   QDate datValor(const QString& campo) const;
   bool datValor(const QString& campo, const QDate& valor);

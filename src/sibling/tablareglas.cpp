@@ -59,6 +59,7 @@ QStringList TablaReglas::colParametrosDesconocidos() const {
     anotarCondicion(*this, f.condicion, faltan);
   }
   for (const auto& v : validaciones_) anotarCondicion(*this, v.condicion, faltan);
+  for (const auto& e : estados_) anotarCondicion(*this, e.condicion, faltan);
   return faltan;
 }
 

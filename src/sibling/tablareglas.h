@@ -11,7 +11,8 @@ namespace quelt {
 // The calculation and validation rules of the declaration, as read from the
 // rule tables (definitions/rules/README.md describes their text form):
 // formulas that compute fields from other fields, checks that file
-// validation messages, and the tax parameters both use.
+// validation messages, the states of the declaration, and the tax parameters
+// they use.
 class TablaReglas {
  public:
   // A value a rule reads: a field of a record, the total of a field over the
@@ -72,6 +73,14 @@ class TablaReglas {
     QString origen;
   };
 
+  // A state of the declaration (DatosDeclaracion.booEstadoN) that holds
+  // when its condition does.
+  struct Estado {
+    int numero = 0;
+    Condicion condicion;
+    QString origen;
+  };
+
   struct Parametro {
     QString nombre;  // upper case
     QString valor;   // database form
@@ -80,11 +89,13 @@ class TablaReglas {
 
   const QList<Formula>& colFormulas() const { return formulas_; }
   const QList<Validacion>& colValidaciones() const { return validaciones_; }
+  const QList<Estado>& colEstados() const { return estados_; }
   const Parametro* objParametro(const QString& nombre) const;
   QList<Parametro> colParametros() const { return parametros_.values(); }
 
   void AgregarFormula(const Formula& formula) { formulas_.append(formula); }
   void AgregarValidacion(const Validacion& validacion) { validaciones_.append(validacion); }
+  void AgregarEstado(const Estado& estado) { estados_.append(estado); }
   // False when a parameter of that name is already there (the first stays).
   bool AgregarParametro(const Parametro& parametro);
 
@@ -94,6 +105,7 @@ class TablaReglas {
  private:
   QList<Formula> formulas_;
   QList<Validacion> validaciones_;
+  QList<Estado> estados_;
   QHash<QString, Parametro> parametros_;
 };
 

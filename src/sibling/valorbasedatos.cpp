@@ -1,5 +1,7 @@
 #include "sibling/valorbasedatos.h"
 
+#include "common/importes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,26 +74,13 @@ std::optional<double> numeroDesdeBaseDatos(const QString& texto) {
   return v;
 }
 
-std::optional<qint64> centimosDesdeBaseDatos(const QString& texto) {
+std::optional<Moneda> importeDesdeBaseDatos(const QString& texto) {
   const auto p = trocear(texto);
   if (!p || p->entero.size() > 16) return std::nullopt;
-  qint64 centimos = p->entero.isEmpty() ? 0 : p->entero.toLongLong() * 100;
-  const QString fraccion = (p->decimal + u"000"_s).left(3);
-  centimos += fraccion.left(2).toLongLong();
-  if (fraccion.at(2) >= u'5') centimos += 1;
-  return p->negativo ? -centimos : centimos;
+  return curBAS_VAL(unir(*p));
 }
 
-QString centimosABaseDatos(qint64 centimos) {
-  PartesNumero p;
-  p.negativo = centimos < 0;
-  const qint64 absoluto = centimos < 0 ? -centimos : centimos;
-  p.entero = QString::number(absoluto / 100);
-  if (p.entero == u"0") p.entero.clear();
-  p.decimal = QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
-  while (p.decimal.endsWith(u'0')) p.decimal.chop(1);
-  return unir(p);
-}
+QString importeABaseDatos(Moneda importe) { return strCurrencyVAL_BAS(importe); }
 
 std::optional<qint64> enteroDesdeBaseDatos(const QString& texto) {
   const auto p = trocear(texto);

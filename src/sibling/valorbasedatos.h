@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/moneda.h"
+
 #include <QDate>
 #include <QString>
 
@@ -23,10 +25,10 @@ QString numeroABaseDatos(double valor, int decimales);
 // A number in database form (any text normalizarNumeroBaseDatos accepts).
 std::optional<double> numeroDesdeBaseDatos(const QString& texto);
 
-// Amounts: whole cents and their database form. A value with more than two
-// decimals is rounded half away from zero.
-std::optional<qint64> centimosDesdeBaseDatos(const QString& texto);
-QString centimosABaseDatos(qint64 centimos);
+// Amounts in database form: nothing when the text is not a number; the
+// conversion itself is the common module's (rounded to the cent).
+std::optional<Moneda> importeDesdeBaseDatos(const QString& texto);
+QString importeABaseDatos(Moneda importe);
 
 // Whole value of a number text, rounded half away from zero.
 std::optional<qint64> enteroDesdeBaseDatos(const QString& texto);

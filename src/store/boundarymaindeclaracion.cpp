@@ -22,7 +22,7 @@
 #include "store/iactividad.h"
 #include "store/iagentecontrol.h"
 #include "store/iboundarydeclaracion.h"
-#include "store/punteroespera.h"
+#include "shell/logic/punteroespera.h"
 
 #include "version.h"
 
@@ -78,7 +78,7 @@ QString boundaryMainDeclaracion::strIdioma() const {
 
 QString boundaryMainDeclaracion::strMensaje(const QString& strGrupo, int intNumero, const QString& strTabla) const {
   const iServidorShell* s = servidor();
-  return s ? s->strMensaje(strGrupo, intNumero, strTabla) : QString();
+  return s ? s->strMensaje(strGrupo, QString::number(intNumero), strTabla) : QString();
 }
 
 std::unique_ptr<iActividad> boundaryMainDeclaracion::nuevaActividad(int intTitulo) const {
@@ -407,8 +407,15 @@ void boundaryMainDeclaracion::RestaurarCopia() {
     copia.strCarpetaAplicacion(strCarpetaPrograma());
     bool liberada = false;
     copia.antesDeSustituir = [this, &liberada] {
-      // The open declaration is saved and closed, and the work database let
-      // go, before their files are replaced.
+      // The windows (they show what is about to be replaced) and the open
+      // declaration are closed, the declaration saved, and the work
+      // database let go before their files are replaced.
+      iVentanaPrincipal* ventana = entorno_.boundary ? entorno_.boundary->ventanaPrincipal() : nullptr;
+      if (ventana && !ventana->booCerrarVentanasHijas()) {
+        informar(QStringLiteral("Restaurar Copia"),
+                 QStringLiteral("Cierre las ventanas abiertas antes de restaurar la copia de seguridad."));
+        return false;
+      }
       if (!booCerrarAbierta()) return false;
       if (entorno_.liberarBaseTrabajo) entorno_.liberarBaseTrabajo();
       liberada = true;

@@ -16,11 +16,6 @@ QString nombreNuevo() {
   return QStringLiteral("quelt_sqlite_%1").arg(++siguiente);
 }
 
-QString textoError(const QSqlError& e) {
-  const QString base = e.databaseText().trimmed();
-  return base.isEmpty() ? e.text().trimmed() : base;
-}
-
 // A read-only URI for ATTACH: the path percent-encoded, so that no
 // character of it can be read as a URI parameter.
 QString uriLectura(const QString& rutaNativa) {
@@ -52,7 +47,7 @@ bool ConexionSqlite::abrir(const QString& rutaNativa, Acceso acceso) {
   if (acceso == Acceso::Lectura) opciones += QStringLiteral(";QSQLITE_OPEN_READONLY");
   bd.setConnectOptions(opciones);
   if (!bd.open()) {
-    const QString e = textoError(bd.lastError());
+    const QString e = strErrorSql(bd.lastError());
     bd = QSqlDatabase();
     QSqlDatabase::removeDatabase(nombre_);
     return fallar(e.isEmpty() ? QStringLiteral("No se puede abrir '%1'.").arg(rutaNativa) : e);
@@ -79,9 +74,9 @@ bool ConexionSqlite::consultar(QSqlQuery& consulta, const QString& sql, const QV
   if (!abierta_) return fallar(QStringLiteral("La base de datos no está abierta."));
   consulta = QSqlQuery(bd());
   consulta.setForwardOnly(true);
-  if (!consulta.prepare(sql)) return fallar(textoError(consulta.lastError()));
+  if (!consulta.prepare(sql)) return fallar(strErrorSql(consulta.lastError()));
   for (const QVariant& v : valores) consulta.addBindValue(v);
-  if (!consulta.exec()) return fallar(textoError(consulta.lastError()));
+  if (!consulta.exec()) return fallar(strErrorSql(consulta.lastError()));
   return true;
 }
 
@@ -141,10 +136,9 @@ QStringList ConexionSqlite::columnas(const QString& tabla, const QString& esquem
   return r;
 }
 
-QString strIdentificadorSql(const QString& nombre) {
-  QString r = nombre;
-  r.replace(u'"', QStringLiteral("\"\""));
-  return u'"' + r + u'"';
+QString strErrorSql(const QSqlError& error) {
+  const QString propia = error.databaseText().trimmed();
+  return propia.isEmpty() ? error.text().trimmed() : propia;
 }
 
 }  // namespace quelt

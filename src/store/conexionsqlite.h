@@ -1,6 +1,9 @@
 #pragma once
 
+#include "sibling/identificadorsql.h"  // strIdentificadorSql
+
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -66,7 +69,7 @@ class ConexionSqlite {
   bool abierta_ = false;
 };
 
-// A SQLite identifier in double quotes, inner quotes doubled.
-QString strIdentificadorSql(const QString& nombre);
+// The engine's own description of an error, else Qt's.
+QString strErrorSql(const QSqlError& error);
 
 }  // namespace quelt

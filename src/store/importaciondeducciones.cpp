@@ -95,11 +95,6 @@ QString textoLeido(const QSqlQuery& q, const char* columna) {
   return v.isNull() ? QString() : v.toString().trimmed().toUpper();
 }
 
-QString textoError(const QSqlQuery& q) {
-  const QString t = q.lastError().databaseText().trimmed();
-  return t.isEmpty() ? q.lastError().text().trimmed() : t;
-}
-
 // Reads the whole row set in one pass before anything is written.
 bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
                     std::vector<FilaPendiente>& filas, QString& error) {
@@ -124,7 +119,7 @@ bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
                      textoLeido(q, "PENDIENTE")});
   }
   // A damaged row stops the reading; what was read is still imported.
-  if (q.lastError().isValid()) informar(QStringLiteral("AlmacenarRecordset"), textoError(q));
+  if (q.lastError().isValid()) informar(QStringLiteral("AlmacenarRecordset"), strErrorSql(q.lastError()));
   return true;
 }
 

@@ -65,7 +65,7 @@ bool booLeerCabecera(const QString& rutaNativa, qint32 ejercicio, CabeceraDeclar
       }
     }
     if (q.lastError().isValid()) {
-      error = q.lastError().text();
+      error = strErrorSql(q.lastError());
       return false;
     }
   }

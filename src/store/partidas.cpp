@@ -9,11 +9,6 @@
 namespace quelt {
 namespace {
 
-QString textoError(const QSqlQuery& q) {
-  const QString t = q.lastError().databaseText().trimmed();
-  return t.isEmpty() ? q.lastError().text().trimmed() : t;
-}
-
 bool ejecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) {
   if (!q.prepare(sql)) return false;
   for (const QVariant& v : valores) q.addBindValue(v);
@@ -30,7 +25,7 @@ bool booGrabarPartida(QSqlDatabase bd, qint32 contador, const QString& valor) {
       (!texto.isEmpty() &&
        !ejecutar(q, QStringLiteral("INSERT INTO PARTIDAS (CONTADORPARTIDA, VALOR) VALUES (?, ?)"),
                  {contador, texto}))) {
-    informar(QStringLiteral("GestorDeclaraciones:booGrabarPartida"), textoError(q));
+    informar(QStringLiteral("GestorDeclaraciones:booGrabarPartida"), strErrorSql(q.lastError()));
     return false;
   }
   return true;
@@ -43,7 +38,7 @@ QString strRecuperarPartida(QSqlDatabase bd, qint32 contador, const QString& esq
                 QStringLiteral("SELECT VALOR FROM ") + strIdentificadorSql(esquema) +
                     QStringLiteral(".PARTIDAS WHERE CONTADORPARTIDA = ?"),
                 {contador})) {
-    informar(QStringLiteral("GestorDeclaraciones:strRecuperarPartida"), textoError(q));
+    informar(QStringLiteral("GestorDeclaraciones:strRecuperarPartida"), strErrorSql(q.lastError()));
     return {};
   }
   if (!q.next() || q.value(0).isNull()) return {};

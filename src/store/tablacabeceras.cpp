@@ -28,11 +28,6 @@ QString esquemaTabla() {
          QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-QString textoError(const QSqlQuery& q) {
-  const QString t = q.lastError().databaseText().trimmed();
-  return t.isEmpty() ? q.lastError().text().trimmed() : t;
-}
-
 }  // namespace
 
 const QString TablaCabeceras::kNombre = QStringLiteral("T_CABECERAS_DECLARACION");
@@ -77,7 +72,7 @@ bool TablaCabeceras::abrir(const QString& rutaNativa) {
 bool TablaCabeceras::preparar(std::unique_ptr<QSqlQuery>& consulta, const QString& sql) {
   consulta = std::make_unique<QSqlQuery>(conexion_.bd());
   if (consulta->prepare(sql)) return true;
-  error_ = textoError(*consulta);
+  error_ = strErrorSql(consulta->lastError());
   return false;
 }
 
@@ -102,7 +97,7 @@ bool TablaCabeceras::cargar(const QString& tipoFichero, QList<CabeceraDeclaracio
     filas.append(fila);
   }
   if (q.lastError().isValid()) {
-    error_ = textoError(q);
+    error_ = strErrorSql(q.lastError());
     return false;
   }
   return true;
@@ -123,7 +118,7 @@ bool TablaCabeceras::guardar(const CabeceraDeclaracion& fila) {
     }
   }
   if (guardar_->exec()) return true;
-  error_ = textoError(*guardar_);
+  error_ = strErrorSql(guardar_->lastError());
   return false;
 }
 
@@ -136,7 +131,7 @@ bool TablaCabeceras::borrar(const QString& fichero, const QString& tipoFichero) 
   borrar_->bindValue(0, fichero);
   borrar_->bindValue(1, tipoFichero);
   if (borrar_->exec()) return true;
-  error_ = textoError(*borrar_);
+  error_ = strErrorSql(borrar_->lastError());
   return false;
 }
 

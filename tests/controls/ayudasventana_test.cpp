@@ -1,8 +1,4 @@
 #include "controls/ayudasventana.h"
-#include "controls/controlesventana.h"
-#include "controls/edtext.h"
-#include "interacciongrabadora.h"
-#include "textoqt.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +6,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
+
+#include "controls/controlesventana.h"
+#include "controls/edtext.h"
+#include "interacciongrabadora.h"
+#include "textoqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;

@@ -1,11 +1,4 @@
-#include "common/ini.h"
-#include "common/rutas.h"
 #include "controls/clsmanejadorcontroles.h"
-#include "controls/controlesventana.h"
-#include "controls/edtext.h"
-#include "controls/logic/disposicionadaptable.h"
-#include "interacciongrabadora.h"
-#include "textoqt.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +10,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include "common/ini.h"
+#include "common/rutas.h"
+#include "controls/controlesventana.h"
+#include "controls/edtext.h"
+#include "controls/logic/disposicionadaptable.h"
+#include "interacciongrabadora.h"
+#include "textoqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -59,13 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Disposicion,
     ::testing::Values(
         CasoDisposicion{"AnchoCrece600", kControl, kAncho, -600, 0, {{}, {}, 1600, {}, 0}},
-        CasoDisposicion{"AnchoMitadCrece300", kControl, kAnchoMitad, -600, 0, {{}, {}, 1300, {}, 0}},
+        CasoDisposicion{
+            "AnchoMitadCrece300", kControl, kAnchoMitad, -600, 0, {{}, {}, 1300, {}, 0}},
         CasoDisposicion{"SeMueve600", kControl, kHorizontal, -600, 0, {{}, {}, {}, 1100, 0}},
-        CasoDisposicion{"MedioAlParAbajo", {0, 0, 100, 10}, kAnchoMitad, -1, 0, {{}, {}, 100, {}, 0}},
-        CasoDisposicion{"MedioAlParArriba", {0, 0, 101, 10}, kAnchoMitad, -1, 0, {{}, {}, 102, {}, 0}},
+        CasoDisposicion{
+            "MedioAlParAbajo", {0, 0, 100, 10}, kAnchoMitad, -1, 0, {{}, {}, 100, {}, 0}},
+        CasoDisposicion{
+            "MedioAlParArriba", {0, 0, 101, 10}, kAnchoMitad, -1, 0, {{}, {}, 102, {}, 0}},
         CasoDisposicion{"EnElTamanoDeReferencia", kControl, kTodo, 0, 0, {400, 300, 1000, 500, 0}},
-        CasoDisposicion{"EncogidoDeMasConservaLoQueNoCabe", kControl, kTodo, 800, 350,
-                        {50, {}, 200, {}, 0}},
+        CasoDisposicion{
+            "EncogidoDeMasConservaLoQueNoCabe", kControl, kTodo, 800, 350, {50, {}, 200, {}, 0}},
         CasoDisposicion{"ProporcionCero", kControl, kAltoCero, -600, -600, {{}, {}, {}, {}, 2}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
@@ -115,7 +119,7 @@ TEST_F(Manejador, LosControlesSiguenALaVentanaSinAcumularErrores) {
   manejador.Resize(&ventana);
   EXPECT_EQ(rtb->geometry(), QRect(10, 10, 340, 220));
   EXPECT_EQ(cmd0->geometry(), QRect(360, 280, 70, 30));
-  EXPECT_EQ(chk->geometry(), QRect(10, 270, 100, 20));  // half of the change
+  EXPECT_EQ(chk->geometry(), QRect(10, 270, 100, 20));   // half of the change
   EXPECT_EQ(cmd1->geometry(), QRect(240, 260, 70, 30));  // not registered
 
   for (QSize tamano : {QSize(333, 271), QSize(517, 409), QSize(401, 299)}) {
@@ -224,7 +228,8 @@ TEST_F(Manejador, LosValoresRecordadosPasanDeUnaEjecucionALaSiguiente) {
 
 TEST_F(Manejador, UnFalloDeCargaDetieneLaPasada) {
   manejador.InicializarFormularioNormal(&ventana);
-  manejador.AsignarControlConMemoria(cmd1, u"S"_s, u"Boton"_s, u"1"_s);  // a button's value is "checked"
+  manejador.AsignarControlConMemoria(cmd1, u"S"_s, u"Boton"_s,
+                                     u"1"_s);  // a button's value is "checked"
   manejador.AsignarControlConMemoria(rtb, u"S"_s, u"Nombre"_s, u"x"_s);
   delete cmd1;
   manejador.CargarControlesConMemoria(&ventana);
@@ -247,7 +252,8 @@ TEST_F(Manejador, LaFotoDeEstadosVuelveATodosASuSitio) {
 
   manejador.GuardarEstadoControles(&ventana);
   manejador.DeshabilitarControles(&ventana);
-  for (QWidget* w : {static_cast<QWidget*>(rtb), static_cast<QWidget*>(cmd0), static_cast<QWidget*>(chk)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(rtb), static_cast<QWidget*>(cmd0), static_cast<QWidget*>(chk)})
     EXPECT_FALSE(w->isEnabled());
   EXPECT_FALSE(accion->isEnabled());
   EXPECT_FALSE(temporizador->isActive());

@@ -1,9 +1,9 @@
 #include "common/clsminigesobj.h"
-#include "interacciongrabadora.h"
-
-#include "textoqt.h"
 
 #include <gtest/gtest.h>
+
+#include "interacciongrabadora.h"
+#include "textoqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -39,8 +39,9 @@ TEST_F(ObjetoPrueba, LosNombresSeComparanSinMayusculasNiBlancos) {
   EXPECT_EQ(campo, u"EXTRA"_s);  // no field name given: the property's own
   EXPECT_EQ(store.strPropiedadCampoBD(u"ctl"_s, u"extra"_s), u"EXTRA"_s);
   EXPECT_EQ(store.strPropiedadDescripcion(u"ctl"_s, u"EXTRA"_s), u"d"_s);
-  EXPECT_EQ(store.colPropiedades(u"Ctl"_s),
-            QStringList({u"STRNOMBRE"_s, u"LNGINDEX"_s, u"BOOVISIBLE"_s, u"CURIMPORTE"_s, u"EXTRA"_s}));
+  EXPECT_EQ(
+      store.colPropiedades(u"Ctl"_s),
+      QStringList({u"STRNOMBRE"_s, u"LNGINDEX"_s, u"BOOVISIBLE"_s, u"CURIMPORTE"_s, u"EXTRA"_s}));
   // The attribute getters forgive the case only.
   EXPECT_TRUE(store.strPropiedadTipo(u" ctl"_s, u"extra"_s).isEmpty());
   EXPECT_EQ(grabadora.titulos(), QStringList({u"Tipo de Propiedad"_s}));
@@ -89,8 +90,8 @@ TEST_P(Defectos, ElTextoPorDefectoSeConvierteAlTipo) {
   clsMiniGesObj store;
   store.booAgregarObjeto(u"O"_s, QString(), QString());
   QString campo;
-  ASSERT_TRUE(store.booAgregarPropiedad(u"O"_s, u"P"_s, QString(), c.tipo, false, c.textoDefecto,
-                                        campo));
+  ASSERT_TRUE(
+      store.booAgregarPropiedad(u"O"_s, u"P"_s, QString(), c.tipo, false, c.textoDefecto, campo));
   QString campo2;
   ASSERT_TRUE(store.booAgregarPropiedad(u"O"_s, u"SIN_SEP"_s, QString(), c.tipo, false,
                                         c.textoDefecto, campo2, QString()));
@@ -206,15 +207,14 @@ TEST_P(TextoSql, CadaTipoSeEscribeASuManera) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tipos, TextoSql,
-    ::testing::Values(
-        CasoSql{"BooleanoVerdadero", u"BOOVISIBLE"_s, QVariant(true), u"S"_s},
-        CasoSql{"BooleanoFalso", u"BOOVISIBLE"_s, QVariant(false), QString()},
-        CasoSql{"EnteroNegativo", u"LNGINDEX"_s, QVariant(qint32(-42)), u"-42"_s},
-        CasoSql{"TextoRecortado", u"STRNOMBRE"_s, QVariant(u"  ab  "_s), u"ab"_s},
-        CasoSql{"ImporteEntero", u"CURIMPORTE"_s, QVariant::fromValue(Moneda::desdeUnidades(-7)),
-                u"-7"_s},
-        CasoSql{"ImporteConFraccion", u"CURIMPORTE"_s,
-                QVariant::fromValue(Moneda::desdeCentimos(123450)), u"1234.5"_s}),
+    ::testing::Values(CasoSql{"BooleanoVerdadero", u"BOOVISIBLE"_s, QVariant(true), u"S"_s},
+                      CasoSql{"BooleanoFalso", u"BOOVISIBLE"_s, QVariant(false), QString()},
+                      CasoSql{"EnteroNegativo", u"LNGINDEX"_s, QVariant(qint32(-42)), u"-42"_s},
+                      CasoSql{"TextoRecortado", u"STRNOMBRE"_s, QVariant(u"  ab  "_s), u"ab"_s},
+                      CasoSql{"ImporteEntero", u"CURIMPORTE"_s,
+                              QVariant::fromValue(Moneda::desdeUnidades(-7)), u"-7"_s},
+                      CasoSql{"ImporteConFraccion", u"CURIMPORTE"_s,
+                              QVariant::fromValue(Moneda::desdeCentimos(123450)), u"1234.5"_s}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ObjetoPrueba, ValidacionDeObligatorios) {

@@ -1,8 +1,4 @@
 #include "controls/edtext.h"
-#include "controls/logic/colorvb.h"
-#include "controls/logic/conversiontexto.h"
-
-#include "textoqt.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "controls/logic/colorvb.h"
+#include "controls/logic/conversiontexto.h"
+#include "textoqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -37,12 +37,14 @@ class Ventana : public ::testing::Test {
     ventana.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     for (edText* caja : cajas) {
-      QObject::connect(caja, &edText::Validate, caja, [this, caja](bool&) { anotar(caja, u"Validate"_s); });
-      QObject::connect(caja, &edText::LostFocus, caja, [this, caja] { anotar(caja, u"LostFocus"_s); });
-      QObject::connect(caja, &edText::ClickBoton, caja, [this, caja] { anotar(caja, u"ClickBoton"_s); });
-      QObject::connect(caja, &edText::KeyPress, caja, [this, caja](int& k) {
-        anotar(caja, u"KeyPress "_s + QString::number(k));
-      });
+      QObject::connect(caja, &edText::Validate, caja,
+                       [this, caja](bool&) { anotar(caja, u"Validate"_s); });
+      QObject::connect(caja, &edText::LostFocus, caja,
+                       [this, caja] { anotar(caja, u"LostFocus"_s); });
+      QObject::connect(caja, &edText::ClickBoton, caja,
+                       [this, caja] { anotar(caja, u"ClickBoton"_s); });
+      QObject::connect(caja, &edText::KeyPress, caja,
+                       [this, caja](int& k) { anotar(caja, u"KeyPress "_s + QString::number(k)); });
     }
     QObject::connect(boton, &QPushButton::clicked, boton, [this] { sucesos << u"clicked"_s; });
     // No box has the focus when a test starts.
@@ -186,6 +188,13 @@ TEST_F(Ventana, CajaDeFechaConSuMascara) {
   tecla(otra, Qt::Key_Tab);
   EXPECT_EQ(otra->Text(), u"01/07/2003"_s);
   EXPECT_TRUE(otra->booChanged());
+
+  otra->Locked(true);  // a read-only box takes no typing
+  enfocar(otra);
+  tecla(otra, Qt::Key_Home);
+  tecla(otra, Qt::Key_Right);
+  teclear(otra, u"9"_s);  // where the filter itself writes the digit and the separator
+  EXPECT_EQ(otra->Text(), u"01/07/2003"_s);
 }
 
 TEST_F(Ventana, CajaDeTextoEnMayusculasYSoloDigitos) {
@@ -257,6 +266,9 @@ TEST_F(Ventana, ElCambioSigueALoTecleadoYNoALasReescriturasDeLaCaja) {
 
 TEST_F(Ventana, LaCajaDeSalidaSeSaltaConTabYRecuperaSusColores) {
   edText* salida = cajas[1];
+  constexpr quint32 kAzul = 0xFF0000;
+  salida->CargarAjustes(
+      {{u"BackColor"_s, kBlanco}, {u"BackColorOnFocus"_s, kAmarillo}, {u"ForeColor"_s, kAzul}});
   salida->booDeSalida(true);
   EXPECT_TRUE(salida->booDeSalida());
   EXPECT_FALSE(salida->isEnabled());
@@ -274,7 +286,7 @@ TEST_F(Ventana, LaCajaDeSalidaSeSaltaConTabYRecuperaSusColores) {
   salida->booDeSalida(false);
   EXPECT_TRUE(salida->isEnabled());
   EXPECT_EQ(salida->BackColor(), kBlanco);  // the loaded colour, not the focus colour
-  EXPECT_EQ(salida->ForeColor(), kColorTextoVentana);
+  EXPECT_EQ(salida->ForeColor(), kAzul);
   enfocar(cajas[0]);
   tecla(cajas[0], Qt::Key_Tab);
   EXPECT_TRUE(salida->cajaTexto()->hasFocus());

@@ -1,10 +1,10 @@
 #include "common/filtrosteclado.h"
 
-#include "textoqt.h"
-
 #include <gtest/gtest.h>
 
 #include <variant>
+
+#include "textoqt.h"
 
 using namespace quelt;
 
@@ -114,26 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Number boxes: decimals.
         CasoTecla{"DecimalSeAnadeAlFinal", numero(0, 2), QStringLiteral("12,5"), 4, 0, '3', '3',
                   QStringLiteral("12,53"), 5},
-        CasoTecla{"DecimalesLlenosRechazaAlFinal", numero(0, 2), QStringLiteral("12,53"), 5, 0,
-                  '4', 0, QStringLiteral("12,53"), 5},
+        CasoTecla{"DecimalesLlenosRechazaAlFinal", numero(0, 2), QStringLiteral("12,53"), 5, 0, '4',
+                  0, QStringLiteral("12,53"), 5},
         CasoTecla{"DecimalesLlenosSobrescribe", numero(0, 2), QStringLiteral("12,53"), 3, 0, '9',
                   '9', QStringLiteral("12,93"), 4},
         CasoTecla{"DecimalIncompletoSobrescribe", numero(0, 2), QStringLiteral("12,5"), 3, 0, '9',
                   '9', QStringLiteral("12,9"), 4},
         CasoTecla{"PuntoEscribeComa", numero(0, 2), QStringLiteral("12"), 2, 0, '.', ',',
                   QStringLiteral("12,"), 3},
-        CasoTecla{"SinDecimalesRechazaSeparador", numero(0, 0), QStringLiteral("12"), 2, 0, ',',
-                  0, QStringLiteral("12"), 2},
+        CasoTecla{"SinDecimalesRechazaSeparador", numero(0, 0), QStringLiteral("12"), 2, 0, ',', 0,
+                  QStringLiteral("12"), 2},
         CasoTecla{"SegundoSeparadorRechazado", numero(0, 2), QStringLiteral("12,5"), 4, 0, ',', 0,
                   QStringLiteral("12,5"), 4},
         CasoTecla{"SeparadorSobreSeparador", numero(0, 2), QStringLiteral("12,5"), 2, 0, '.', ',',
                   QStringLiteral("12,5"), 3},
-        CasoTecla{"RetrocesoTrasSeparadorSoloMueve", numero(0, 2), QStringLiteral("12,50"), 3, 0,
-                  8, 0, QStringLiteral("12,50"), 2},
+        CasoTecla{"RetrocesoTrasSeparadorSoloMueve", numero(0, 2), QStringLiteral("12,50"), 3, 0, 8,
+                  0, QStringLiteral("12,50"), 2},
         CasoTecla{"RetrocesoAlFinalBorra", numero(0, 2), QStringLiteral("12,50"), 5, 0, 8, 8,
                   QStringLiteral("12,5"), 4},
-        CasoTecla{"RetrocesoTrasSeparadorFinalBorra", numero(0, 2), QStringLiteral("12,"), 3, 0,
-                  8, 8, QStringLiteral("12"), 2},
+        CasoTecla{"RetrocesoTrasSeparadorFinalBorra", numero(0, 2), QStringLiteral("12,"), 3, 0, 8,
+                  8, QStringLiteral("12"), 2},
         // Number boxes: integer part.
         CasoTecla{"EnteroLlenoAntesDelSeparador", numero(2, 2), QStringLiteral("12,5"), 2, 0, '3',
                   0, QStringLiteral("12,5"), 2},
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral("-12"), 1},
         CasoTecla{"MenosEnMedioRechazado", numero(0, 2), QStringLiteral("12"), 1, 0, '-', 0,
                   QStringLiteral("12"), 1},
-        CasoTecla{"MenosSinSignoRechazado", numero(0, 2, false), QStringLiteral("12"), 0, 0, '-',
-                  0, QStringLiteral("12"), 0},
+        CasoTecla{"MenosSinSignoRechazado", numero(0, 2, false), QStringLiteral("12"), 0, 0, '-', 0,
+                  QStringLiteral("12"), 0},
         CasoTecla{"MenosSobreMenos", numero(0, 2), QStringLiteral("-12"), 0, 0, '-', '-',
                   QStringLiteral("-12"), 1},
         CasoTecla{"SegundoMenosRechazado", numero(0, 2), QStringLiteral("-12"), 3, 0, '-', 0,
@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                   QString(), 0},
         CasoTecla{"FechaUltimoDigito", fecha(), QStringLiteral("25/07/200 "), 9, 0, '3', '3',
                   QStringLiteral("25/07/2003"), 10},
-        CasoTecla{"FechaLlenaRechazaMasDigitos", fecha(), QStringLiteral("25/07/2003"), 10, 0,
-                  '1', 0, QStringLiteral("25/07/2003"), 10}),
+        CasoTecla{"FechaLlenaRechazaMasDigitos", fecha(), QStringLiteral("25/07/2003"), 10, 0, '1',
+                  0, QStringLiteral("25/07/2003"), 10}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoSuprimir {
@@ -235,7 +235,7 @@ TEST(FiltroSecuencias, FechaTecleadaEntera) {
   EstadoCaja caja{espacioFecha, 0, 0};
   teclear(fecha(), caja, QStringLiteral("01"));
   EXPECT_EQ(caja.Text, QStringLiteral("01/  /    "));
-  EXPECT_EQ(caja.SelStart, 3);  // before the month
+  EXPECT_EQ(caja.SelStart, 3);                         // before the month
   teclear(fecha(), caja, QStringLiteral("0x7/2003"));  // the letter and the extra "/" are refused
   EXPECT_EQ(caja.Text, QStringLiteral("01/07/2003"));
 }

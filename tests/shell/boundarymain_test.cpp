@@ -1,14 +1,17 @@
 #include "falsos.h"
+#include "interacciongrabadora.h"
 
 #include "common/rutas.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsgestorultimasdec.h"
+#include "sibling/informevalidacion.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace quelt::pruebas {
 namespace {
@@ -32,6 +35,9 @@ class BoundaryMainTest : public ::testing::Test {
     e.strFicheroIniPrograma = rutaPrograma(carpeta_.filePath(QStringLiteral("QUELT_2003.INI")));
     e.strCarpetaTrabajo = rutaPrograma(carpeta_.path());
     e.terminar = [this] { registro_(QStringLiteral("terminar")); };
+    e.enfocarCampo = [this](QObject* f, const DefinicionPantalla*, const QString& campo) {
+      registro_(QStringLiteral("foco ") + f->objectName() + u'.' + campo);
+    };
     boundary_ = std::make_unique<boundaryMain>(std::move(e));
   }
 
@@ -183,6 +189,47 @@ TEST_F(BoundaryMainTest, SalirDescargaLaVentanaYTerminaUnaSolaVez) {
   EXPECT_EQ(registro_.lineas, (QStringList{QStringLiteral("ventana creada"),
                                            QStringLiteral("ventana descargada"),
                                            QStringLiteral("terminar")}));
+}
+
+TEST_F(BoundaryMainTest, ElMensajeDeValidacionMuestraSoloLaPrimeraEntradaYEnfocaSuCasilla) {
+  InteraccionGrabadora interaccion;
+  servidor_.mensajes.insert(QStringLiteral("MENSAJES_VALIDACION/BALANCE/12"),
+                            QStringLiteral("El total no cuadra:"));
+  servidor_.mensajes.insert(QStringLiteral("MENSAJES_VALIDACION/BALANCE/13"), QStringLiteral("Otro"));
+  QWidget pagina;
+  pagina.setObjectName(QStringLiteral("frmBALANCE"));
+  pagina.setWindowTitle(QStringLiteral("Balance"));
+  struct Caso {
+    QList<MensajeValidacion> entradas;
+    const char* tituloAntes;
+    QStringList textos;
+    const char* tituloDespues;
+    QStringList registro;
+  };
+  const MensajeValidacion primera(QStringLiteral("BALANCE"), QStringLiteral("00012"), QStringLiteral("BALANCE"),
+                                  QStringLiteral("TOTAL_ACTIVO"), QStringLiteral(" 1.000,00 "));
+  const MensajeValidacion sinTexto(QStringLiteral("BALANCE"), QStringLiteral("12"), QStringLiteral("BALANCE"),
+                                   QString(), QString());
+  const MensajeValidacion otra(QStringLiteral("BALANCE"), QStringLiteral("13"), QStringLiteral("BALANCE"),
+                               QStringLiteral("OTRO"));
+  const Caso casos[] = {
+      {{primera, otra, otra}, "", {QStringLiteral("El total no cuadra: 1.000,00")}, "Balance",
+       {QStringLiteral("foco frmBALANCE.TOTAL_ACTIVO")}},
+      {{sinTexto}, "Atención", {QStringLiteral("El total no cuadra: ")}, "Atención", {}},
+      {{}, "", {}, "Balance", {}},
+  };
+  for (const Caso& c : casos) {
+    interaccion.limpiar();
+    registro_.lineas.clear();
+    InformeValidacion informe;
+    for (const MensajeValidacion& m : c.entradas) informe.Agregar(m);
+    QString titulo = QString::fromUtf8(c.tituloAntes);
+    boundary_->MostrarMensajeValidacion(&pagina, nullptr, informe, titulo);
+    EXPECT_EQ(interaccion.textos(), c.textos) << c.entradas.size();
+    EXPECT_EQ(titulo, QString::fromUtf8(c.tituloDespues));
+    if (!c.textos.isEmpty()) EXPECT_EQ(interaccion.titulos(), QStringList{titulo});
+    EXPECT_EQ(registro_.lineas, c.registro);
+  }
 }
 
 TEST(VersionTest, TextoDeVersionSegunLaRevision) {

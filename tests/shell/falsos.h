@@ -108,8 +108,9 @@ class ServidorFalso final : public iServidorShell {
  public:
   QString strIdioma() const override { return idioma; }
   void establecerIdioma(const QString& i) override { idioma = i; }
-  QString strMensaje(const QString& g, int n, const QString& t) const override {
-    return mensajes.value(t + u'/' + g + u'/' + QString::number(n));
+  using iServidorShell::strMensaje;
+  QString strMensaje(const QString& g, const QString& n, const QString& t) const override {
+    return mensajes.value(t + u'/' + g + u'/' + QString::number(n.toInt()));
   }
   QList<DefinicionMenu> colDefMenus(const QString& grupo) const override {
     return grupo == u"MAIN" ? filas : QList<DefinicionMenu>();

@@ -82,6 +82,11 @@ bool insertarPartidas(QSqlDatabase& bd, const Partidas& partidas) {
 
 }  // namespace
 
+QByteArray contenido(const QString& fichero) {
+  QFile f(fichero);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 bool ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& valores) {
   return conBase(fichero, [&](QSqlDatabase& bd) { return ejecutar(bd, sql, valores); });
 }

@@ -24,6 +24,9 @@ struct FilaMaestro {
   QString tipo;
 };
 
+// The bytes of a file ("" when it cannot be read).
+QByteArray contenido(const QString& fichero);
+
 // Runs one statement with bound values on a file; false on any error.
 bool ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& valores = {});
 

@@ -16,11 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray contenido(const QString& fichero) {
-  QFile f(fichero);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class NuevaDeclaracion : public ::testing::Test {
  protected:
   void SetUp() override {

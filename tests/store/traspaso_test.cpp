@@ -16,11 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QByteArray contenido(const QString& fichero) {
-  QFile f(fichero);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // One column of a table's rows, nulls shown as "<nulo>".
 QStringList columna(const QList<Fila>& filas, const QString& nombre) {
   QStringList r;
@@ -262,6 +257,16 @@ TEST_F(Traspaso, SinTablasDeImportacionSoloPasanLasCasillas) {
   EXPECT_EQ(leerPartidas(fichero).value(2), u"EMPRESA UNO"_s);
   // The class named after a table no longer listed is not carried.
   EXPECT_FALSE(leerPartidas(fichero).contains(7));
+}
+
+TEST_F(Traspaso, UnaRutaConSignosDeUriOComillasAbreEseMismoFichero) {
+  const QString nombre = u"Año 2002 #1 ?x=%20 D'Or.mdb"_s;
+  const QString raro = QDir(entorno.datosAnterior()).filePath(nombre);
+  ASSERT_TRUE(QFile::copy(base(), raro));
+  const QString fichero = nueva(1, raro, u"N"_s);
+  ASSERT_FALSE(fichero.isEmpty()) << qPrintable(grabadora.textos().join(u'\n'));
+  EXPECT_EQ(leerPartidas(fichero).value(1229), nombre);
+  EXPECT_EQ(leerPartidas(fichero).value(2), u"EMPRESA UNO"_s);
 }
 
 TEST_F(Traspaso, LaCasilla16SoloTomaUnImporteDistintoDeCero) {

@@ -11,6 +11,7 @@ class Reenvio final : public InteraccionUsuario {
   Respuesta mostrarMensaje(const PeticionMensaje& p) override { return destino_->mostrarMensaje(p); }
   QString elegirFichero(const PeticionFichero& p) override { return destino_->elegirFichero(p); }
   QString elegirCarpeta(const PeticionCarpeta& p) override { return destino_->elegirCarpeta(p); }
+  QString pedirTexto(const PeticionTexto& p) override { return destino_->pedirTexto(p); }
 
  private:
   InteraccionUsuario* destino_;
@@ -46,6 +47,14 @@ QString InteraccionGrabadora::elegirCarpeta(const PeticionCarpeta& peticion) {
   return r;
 }
 
+QString InteraccionGrabadora::pedirTexto(const PeticionTexto& peticion) {
+  peticionesTexto_.append(peticion);
+  if (textosPedidos_.empty()) return {};
+  QString r = textosPedidos_.front();
+  textosPedidos_.pop_front();
+  return r;
+}
+
 QStringList InteraccionGrabadora::textos() const {
   QStringList r;
   for (const auto& m : mensajes_) r << m.texto;
@@ -62,9 +71,11 @@ void InteraccionGrabadora::limpiar() {
   mensajes_.clear();
   peticionesFichero_.clear();
   peticionesCarpeta_.clear();
+  peticionesTexto_.clear();
   respuestas_.clear();
   ficheros_.clear();
   carpetas_.clear();
+  textosPedidos_.clear();
 }
 
 }  // namespace quelt::pruebas

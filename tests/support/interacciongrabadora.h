@@ -23,15 +23,18 @@ class InteraccionGrabadora final : public InteraccionUsuario {
   Respuesta mostrarMensaje(const PeticionMensaje& peticion) override;
   QString elegirFichero(const PeticionFichero& peticion) override;
   QString elegirCarpeta(const PeticionCarpeta& peticion) override;
+  QString pedirTexto(const PeticionTexto& peticion) override;
 
   // Scripted answers, consumed in order.
   void responder(Respuesta r) { respuestas_.push_back(r); }
   void responderFichero(const QString& ruta) { ficheros_.push_back(ruta); }
   void responderCarpeta(const QString& ruta) { carpetas_.push_back(ruta); }
+  void responderTexto(const QString& texto) { textosPedidos_.push_back(texto); }
 
   const QList<PeticionMensaje>& mensajes() const { return mensajes_; }
   const QList<PeticionFichero>& peticionesFichero() const { return peticionesFichero_; }
   const QList<PeticionCarpeta>& peticionesCarpeta() const { return peticionesCarpeta_; }
+  const QList<PeticionTexto>& peticionesTexto() const { return peticionesTexto_; }
   QStringList textos() const;
   QStringList titulos() const;
   void limpiar();
@@ -41,9 +44,11 @@ class InteraccionGrabadora final : public InteraccionUsuario {
   std::deque<Respuesta> respuestas_;
   std::deque<QString> ficheros_;
   std::deque<QString> carpetas_;
+  std::deque<QString> textosPedidos_;
   QList<PeticionMensaje> mensajes_;
   QList<PeticionFichero> peticionesFichero_;
   QList<PeticionCarpeta> peticionesCarpeta_;
+  QList<PeticionTexto> peticionesTexto_;
 };
 
 }  // namespace quelt::pruebas

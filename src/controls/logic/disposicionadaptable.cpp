@@ -13,8 +13,8 @@ qint64 redondearAlPar(double valor) {
   return std::fmod(abajo, 2.0) == 0.0 ? qint64(abajo) : qint64(abajo) + 1;
 }
 
-CambioDisposicion calcularDisposicion(const GeometriaControl& registrada, const ReglaAdaptable& regla,
-                                      qint32 dW, qint32 dH) {
+CambioDisposicion calcularDisposicion(const GeometriaControl& registrada,
+                                      const ReglaAdaptable& regla, qint32 dW, qint32 dH) {
   CambioDisposicion cambio;
   auto calcular = [&](bool aplicar, qint32 base, qint32 diferencia, qint32 proporcion,
                       std::optional<qint32>& destino) {

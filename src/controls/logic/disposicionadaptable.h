@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtGlobal>
-
 #include <optional>
 
 namespace quelt {
@@ -36,8 +35,8 @@ struct CambioDisposicion {
 };
 
 // dW and dH: the reference size minus the window's current size.
-CambioDisposicion calcularDisposicion(const GeometriaControl& registrada, const ReglaAdaptable& regla,
-                                      qint32 dW, qint32 dH);
+CambioDisposicion calcularDisposicion(const GeometriaControl& registrada,
+                                      const ReglaAdaptable& regla, qint32 dW, qint32 dH);
 
 // To the nearest whole number, an exact half to the even neighbour.
 qint64 redondearAlPar(double valor);

@@ -1,8 +1,8 @@
 #include "controls/logic/importeenpantalla.h"
 
-#include "common/importes.h"
-
 #include <QRegularExpression>
+
+#include "common/importes.h"
 
 namespace quelt {
 
@@ -11,8 +11,7 @@ std::optional<QString> strImporteEnPantalla(const QString& texto) {
   static const QRegularExpression importe(QStringLiteral("^[+-]?[0-9.]*(,[0-9]*)?$"));
   static const QRegularExpression digito(QStringLiteral("[0-9]"));
   const QString t = texto.trimmed();
-  if (!importe.match(t).hasMatch() || !t.contains(digito))
-    return std::nullopt;
+  if (!importe.match(t).hasMatch() || !t.contains(digito)) return std::nullopt;
   return strCurrencyVAL_PAN(curPAN_VAL(t));
 }
 

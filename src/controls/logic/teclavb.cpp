@@ -1,40 +1,43 @@
 #include "controls/logic/teclavb.h"
 
+#include <QHash>
+
 namespace quelt {
+namespace {
+
+// Keys whose virtual code is not their own Qt code.
+const QHash<int, int>& codigosEspeciales() {
+  static const QHash<int, int> codigos{
+      {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
+      {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
+      {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},  {Qt::Key_Space, 32},
+      {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},     {Qt::Key_Home, 36},
+      {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
+      {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_Plus, 187},   {Qt::Key_Comma, 188},
+      {Qt::Key_Minus, 189},   {Qt::Key_Period, 190},
+  };
+  return codigos;
+}
+
+// Keys that type a character code of their own, or none (0).
+const QHash<int, int>& caracteresEspeciales() {
+  static const QHash<int, int> caracteres{
+      {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
+      {Qt::Key_Escape, 27},   {Qt::Key_Backtab, 0}, {Qt::Key_Delete, 0},
+  };
+  return caracteres;
+}
+
+}  // namespace
 
 int codigoTeclaVB(int teclaQt) {
-  if ((teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) || (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9))
-    return teclaQt;
+  const bool letraODigito = (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) ||
+                            (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9);
+  if (letraODigito) return teclaQt;
   if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F24) return 112 + (teclaQt - Qt::Key_F1);
-  switch (teclaQt) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Period: return 190;
-    default: return teclaQt > 0 && teclaQt < 0x100 ? teclaQt : 0;
-  }
+  if (const auto it = codigosEspeciales().constFind(teclaQt); it != codigosEspeciales().cend())
+    return it.value();
+  return teclaQt > 0 && teclaQt < 0x100 ? teclaQt : 0;
 }
 
 int mayusculasVB(Qt::KeyboardModifiers modificadores) {
@@ -46,16 +49,9 @@ int mayusculasVB(Qt::KeyboardModifiers modificadores) {
 }
 
 int caracterTeclaVB(int teclaQt, const QString& texto) {
-  switch (teclaQt) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete: return 0;
-    default: break;
-  }
+  if (const auto it = caracteresEspeciales().constFind(teclaQt);
+      it != caracteresEspeciales().cend())
+    return it.value();
   if (texto.size() != 1) return 0;
   const char16_t c = texto.at(0).unicode();
   return c == 0x7F ? 0 : int(c);

@@ -33,6 +33,30 @@ struct Registro {
   }
 };
 
+// A field row of `campos` or of the box dictionary (a column a table lacks
+// reads as empty).
+Campo leerCampo(const TablaDefiniciones& t, int f) {
+  auto v = [&](const char* columna) { return t.strValor(f, QString::fromLatin1(columna)).trimmed(); };
+  Campo c;
+  c.nombre = v("CAMPO");
+  c.tipo = v("TIPO").toUpper();
+  c.contador = v("CONTADOR");
+  c.partida = v("PARTIDA");
+  c.tipoDeclaracion = v("TIPODECLARACION").toUpper();
+  c.modelos = v("MODELOS");
+  c.apartado = v("APARTADO");
+  c.recuperar = v("RECUPERAR");
+  c.longitud = v("LONGITUD");
+  c.decimales = v("DECIMALES");
+  c.columna = v("COLUMNA");
+  c.definicion = v("DEFINICION");
+  c.tabla = v("TABLA");
+  c.desCas = t.strValor(f, u"DES_CAS"_s);
+  c.desEus = t.strValor(f, u"DES_EUS"_s);
+  c.origen = t.colOrigenes[f];
+  return c;
+}
+
 class Derivacion {
  public:
   Derivacion(ModeloDefiniciones& modelo, QStringList& errores) : modelo_(modelo), errores_(errores) {}
@@ -100,17 +124,7 @@ void Derivacion::leerRegistros() {
   };
   if (const TablaDefiniciones* t = modelo_.objTabla(u"campos"_s)) {
     for (int f = 0; f < t->colFilas.size(); ++f) {
-      Campo c;
-      c.nombre = t->strValor(f, u"CAMPO"_s).trimmed();
-      c.tipo = t->strValor(f, u"TIPO"_s).trimmed().toUpper();
-      c.longitud = t->strValor(f, u"LONGITUD"_s).trimmed();
-      c.decimales = t->strValor(f, u"DECIMALES"_s).trimmed();
-      c.columna = t->strValor(f, u"COLUMNA"_s).trimmed();
-      c.definicion = t->strValor(f, u"DEFINICION"_s).trimmed();
-      c.tabla = t->strValor(f, u"TABLA"_s).trimmed();
-      c.desCas = t->strValor(f, u"DES_CAS"_s);
-      c.desEus = t->strValor(f, u"DES_EUS"_s);
-      c.origen = t->colOrigenes[f];
+      Campo c = leerCampo(*t, f);
       if (c.tipo == u"RG") {
         error(c.origen, u"child records are declared by their PADRE in DefRegistros, not as fields"_s);
         continue;
@@ -124,21 +138,8 @@ void Derivacion::leerRegistros() {
   }
   if (const TablaDefiniciones* t = modelo_.objTabla(u"casillas"_s)) {
     for (int f = 0; f < t->colFilas.size(); ++f) {
-      Campo c;
+      Campo c = leerCampo(*t, f);
       c.casilla = true;
-      c.nombre = t->strValor(f, u"CAMPO"_s).trimmed();
-      c.tipo = t->strValor(f, u"TIPO"_s).trimmed().toUpper();
-      c.contador = t->strValor(f, u"CONTADOR"_s).trimmed();
-      c.partida = t->strValor(f, u"PARTIDA"_s).trimmed();
-      c.tipoDeclaracion = t->strValor(f, u"TIPODECLARACION"_s).trimmed().toUpper();
-      c.modelos = t->strValor(f, u"MODELOS"_s).trimmed();
-      c.apartado = t->strValor(f, u"APARTADO"_s).trimmed();
-      c.recuperar = t->strValor(f, u"RECUPERAR"_s).trimmed();
-      c.longitud = t->strValor(f, u"LONGITUD"_s).trimmed();
-      c.decimales = t->strValor(f, u"DECIMALES"_s).trimmed();
-      c.desCas = t->strValor(f, u"DES_CAS"_s);
-      c.desEus = t->strValor(f, u"DES_EUS"_s);
-      c.origen = t->colOrigenes[f];
       if (c.tipo == u"RG" || c.tipo == u"LS") {
         error(c.origen, u"a box holds a value: its type cannot be %1"_s.arg(c.tipo));
         continue;
@@ -199,9 +200,9 @@ void Derivacion::recorrerFila(const QString& fila, const QString& origen, bool a
   camino.append(r->nombre.toUpper());
   filas_.insert(r->nombre.toUpper());
   if (!r->tieneCampo(u"CLAVE_INSERCION"_s))
-    error(r->origen, u"list row %1 needs the row key field CLAVE_INSERCION"_s.arg(r->nombre));
+    error(origen, u"list row %1 needs the row key field CLAVE_INSERCION"_s.arg(r->nombre));
   if (anidada && !r->tieneCampo(u"CLAVE_INSERCION2"_s))
-    error(r->origen, u"list row %1 lives in other rows and needs CLAVE_INSERCION2 for its parent's key"_s.arg(r->nombre));
+    error(origen, u"list row %1 lives in other rows and needs CLAVE_INSERCION2 for its parent's key"_s.arg(r->nombre));
   for (const Campo& c : std::as_const(r->campos)) {
     if (c.tipo == u"RG") error(c.origen, u"list row %1 cannot hold the child record %2"_s.arg(r->nombre, c.nombre));
     if (c.tipo != u"LS") continue;

@@ -13,8 +13,10 @@ QStringList GeneradorDefiniciones::Comprobar(const QString& carpetaFuentes, Mode
   ModeloDefiniciones& modelo = destino ? *destino : propio;
   QStringList errores;
   FuentesDefiniciones::Leer(carpetaFuentes, modelo, errores);
-  // Derived tables made from broken sources would only repeat the complaint.
-  if (errores.isEmpty()) DerivacionDefiniciones::Derivar(modelo, errores);
+  // Checks over sources that could not be read would only repeat the
+  // complaint in other words.
+  if (!errores.isEmpty()) return errores;
+  DerivacionDefiniciones::Derivar(modelo, errores);
   errores += ComprobadorDefiniciones::Comprobar(modelo);
   return errores;
 }

@@ -8,6 +8,7 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "sibling/conexionbd.h"
+#include "store/clsgestordeclaraciones.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/iagentecontrol.h"
 

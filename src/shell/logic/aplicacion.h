@@ -7,6 +7,7 @@
 namespace quelt {
 
 class boundaryMain;
+class clsGestorDeclaraciones;
 class clsGestorRed;
 class ConexionBD;
 class iAgenteControl;
@@ -14,6 +15,7 @@ class iGestorErrores;
 class iServidorShell;
 class InstanciaUnica;
 class ServidorAplicaciones;
+class ServiciosAlmacen;
 
 // The program-wide objects, created by the start-up and released by the
 // shut-down. Other parts of the program reach them through aplicacion().
@@ -31,6 +33,9 @@ struct Aplicacion {
   std::unique_ptr<ConexionBD> objBDEscritura;        // work database
   std::unique_ptr<iAgenteControl> objAgenteControl;
   std::unique_ptr<boundaryMain> objBoundaryMain;
+  std::shared_ptr<ServiciosAlmacen> serviciosAlmacen;  // the store's view of the server
+  std::unique_ptr<clsGestorDeclaraciones> objGesDeclaraciones;          // this year's catalogue
+  std::unique_ptr<clsGestorDeclaraciones> objGesDeclaracionesAnterior;  // last year's
   std::unique_ptr<iGestorErrores> objGesErrores;
   std::unique_ptr<clsGestorRed> objGesRed;
 };

@@ -14,14 +14,18 @@
 #include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
+#include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
+#include "shell/logic/serviciosalmacenprograma.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/agentecontrolprovisional.h"
 #include "store/boundarymaindeclaracion.h"
-#include "store/punteroespera.h"
+#include "store/clsgestordeclaraciones.h"
 
 #include <QCoreApplication>
+
+#include <exception>
 
 namespace quelt {
 namespace {
@@ -94,10 +98,15 @@ void Arranque::definirPasos() {
        [this] { return booCargarImpresion(); });
   paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
   paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
-  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), nada);
+  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
+    return booCargarCatalogo(app_.objGesDeclaraciones, "declaraciones", 2003);
+  });
   // Last year's catalogue may be missing: the start goes on without it.
   paso("declaraciones-anterior", QStringLiteral("Cargando Gestor Declaraciones Ej anterior ..."),
-       nada, false);
+       [this] {
+         return booCargarCatalogo(app_.objGesDeclaracionesAnterior, "declaraciones-anterior", 2002);
+       },
+       false);
   paso("recuperar-anterior", QString(), [this] { return booRecuperarAnterior(); }, false);
   paso("gestor-errores", QStringLiteral("Cargando el gestor de errores ..."),
        [this] { return booCargarGestorErrores(); });
@@ -117,6 +126,8 @@ bool Arranque::Main() {
     bien = secuencia_.ejecutar();
   }
   if (entorno_.aviso) entorno_.aviso->Descargar();
+  // Catalogues re-read later (after a restore) announce nothing.
+  secuencia_.establecerAnuncio({});
   if (bien && app_.objBoundaryMain) {
     app_.objBoundaryMain->IniciarAplicacion();
   } else {
@@ -241,12 +252,17 @@ bool Arranque::booCrearBoundary() {
     d.agente = app_.objAgenteControl.get();
     d.red = [this] { return app_.objGesRed.get(); };
     d.strCarpetaTrabajo = app_.strCarpetaTrabajo;
-    // A restore replaces the work database under its connection.
+    // A restore replaces the work database: everything that holds it open
+    // lets it go first and reads it again afterwards.
     d.liberarBaseTrabajo = [this] {
+      app_.objGesDeclaraciones.reset();
+      app_.objGesDeclaracionesAnterior.reset();
       if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     };
     d.recuperarBaseTrabajo = [this] {
       if (app_.objBDEscritura) app_.objBDEscritura->booAbrir(false);
+      booIniciarCatalogo(app_.objGesDeclaraciones, 2003);
+      booIniciarCatalogo(app_.objGesDeclaracionesAnterior, 2002);
     };
     return std::make_unique<boundaryMainDeclaracion>(std::move(d));
   };
@@ -276,12 +292,59 @@ bool Arranque::booCargarGestorErrores() {
   return app_.objGesErrores->booCargar();
 }
 
+bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo,
+                                 const char* nombre, qint32 lngEjercicio) {
+  if (!app_.serviciosAlmacen && app_.objServidorAplicaciones)
+    app_.serviciosAlmacen = std::make_shared<ServiciosAlmacenPrograma>(*app_.objServidorAplicaciones);
+  secuencia_.alLiberar(QString::fromLatin1(nombre), [&catalogo] { catalogo.reset(); });
+  return booIniciarCatalogo(catalogo, lngEjercicio);
+}
+
+bool Arranque::booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, qint32 lngEjercicio) {
+  catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
+  // A catalogue that cannot start stays empty.
+  if (!catalogo->booInicializar(lngEjercicio)) return false;
+  secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
+  catalogo->booRecuperarDeclaraciones();
+  secuencia_.anunciar(QStringLiteral("Detectando declaraciones nuevas ..."));
+  if (catalogo->lngActualizarDirectorio() >= 1) catalogo->booRecuperarDeclaraciones();
+  return true;
+}
+
 bool Arranque::booRecuperarAnterior() {
+  // Only on the first run, into an empty catalogue.
+  if (!app_.booPrimeraVez || !app_.objGesDeclaraciones || !app_.objGesDeclaracionesAnterior)
+    return true;
+  if (!app_.objGesDeclaraciones->lstDeclaraciones().isEmpty() ||
+      app_.objGesDeclaracionesAnterior->lstDeclaraciones().isEmpty())
+    return true;
+  secuencia_.anunciar(QStringLiteral("Recuperando declaraciones Ej.Anterior ..."));
   RecuperarDeclaracionesEjAnterior();
   return true;
 }
 
-void Arranque::RecuperarDeclaracionesEjAnterior() {}
+void Arranque::RecuperarDeclaracionesEjAnterior() {
+  clsGestorDeclaraciones& actual = *app_.objGesDeclaraciones;
+  const clsGestorDeclaraciones& anterior = *app_.objGesDeclaracionesAnterior;
+  const ListaCabeceras filas = anterior.lstDeclaraciones();
+  for (qsizetype i = 0; i < filas.size(); ++i) {
+    const CabeceraDeclaracion& fila = *filas.at(i);
+    secuencia_.anunciar(QStringLiteral("Importando declaración ") + QString::number(i + 1) +
+                        QStringLiteral(" ..."));
+    // A declaration that cannot be carried over is reported by the catalogue;
+    // the next one is tried.
+    try {
+      QString fichero, modelo;
+      actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
+                                 fichero, modelo, &fila);
+    } catch (const std::exception& e) {
+      informar(QStringLiteral("RecuperarDeclaracionesEjAnterior"), QString::fromLocal8Bit(e.what()));
+    }
+  }
+  // New files reach the catalogue's list at its next synchronisation: the
+  // program starts with the imported declarations listed.
+  if (actual.lngActualizarDirectorio() >= 1) actual.booRecuperarDeclaraciones();
+}
 
 bool Arranque::booConfigurarRed() {
   // A refused registration or connection does not stop the start.

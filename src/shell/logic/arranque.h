@@ -11,6 +11,7 @@
 
 namespace quelt {
 
+class clsGestorDeclaraciones;
 class DialogosInstalacion;
 class iAvisoArranque;
 class iVentanasAplicacion;
@@ -65,6 +66,9 @@ class Arranque {
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
+  bool booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, const char* nombre,
+                         qint32 lngEjercicio);
+  bool booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, qint32 lngEjercicio);
   bool booRecuperarAnterior();
   void RecuperarDeclaracionesEjAnterior();
   bool booConfigurarRed();

@@ -1,5 +1,6 @@
 #include "shell/logic/boundarymain.h"
 
+#include "common/interaccionusuario.h"
 #include "shell/logic/clsgestorultimasdec.h"
 #include "shell/logic/iimpresion.h"
 #include "shell/logic/imaindeclaracion.h"
@@ -7,8 +8,12 @@
 #include "shell/logic/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
 #include "shell/logic/numerotexto.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/mensajevalidacion.h"
 
 #include "version.h"
+
+#include <QVariant>
 
 #include <exception>
 #include <optional>
@@ -133,6 +138,28 @@ bool boundaryMain::booCerrarDeclaracionAbierta() {
   if (ventana_) ventana_->CerrarVentanaDeclaracion();
   if (mainDeclaracion_->booDeclaracionAbierta()) Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
   return !mainDeclaracion_->booDeclaracionAbierta();
+}
+
+void boundaryMain::MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
+                                            const InformeValidacion& p_objValInforme,
+                                            QString& p_strTitulo) {
+  try {
+    if (p_strTitulo.isEmpty() && p_frm) p_strTitulo = p_frm->property("windowTitle").toString();
+    const MensajeValidacion* mensaje =
+        p_objValInforme.lngNumMensajes() > 0 ? p_objValInforme.objMensaje(1) : nullptr;
+    if (!mensaje) return;
+    const QString texto = MensajeValidacion::strComponerTexto(
+        entorno_.servidor ? entorno_.servidor->strMensaje(mensaje->strGrupo(), mensaje->strNumero(),
+                                                          QStringLiteral("MENSAJES_VALIDACION"))
+                          : QString(),
+        mensaje->strTextoAdicional());
+    interaccion().mostrarMensaje(
+        {p_strTitulo, texto, Icono::Exclamacion, Botones::Aceptar, Respuesta::Aceptar});
+    if (!mensaje->strCampo().isEmpty() && entorno_.enfocarCampo)
+      entorno_.enfocarCampo(p_frm, p_objDefinicion, mensaje->strCampo());
+  } catch (const std::exception& e) {
+    informar(QStringLiteral("Mostrar Mensaje Validación"), QString::fromLocal8Bit(e.what()));
+  }
 }
 
 void boundaryMain::abrirReciente(const QString& p_strAccion) {

@@ -2,6 +2,7 @@
 
 #include "shell/logic/iboucontrol.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,8 @@
 namespace quelt {
 
 class clsGestorUltimasDec;
+class DefinicionPantalla;
+class InformeValidacion;
 class iImpresion;
 class iMainDeclaracion;
 class iServidorShell;
@@ -31,6 +34,10 @@ class boundaryMain final : public ibouControl {
     QString strCarpetaTrabajo;
     // The shut-down routine, run by "SALIR" once the main window is gone.
     std::function<void()> terminar;
+    // Puts the focus on the box of a page bound to a field.
+    std::function<void(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
+                       const QString& p_strCampo)>
+        enfocarCampo;
   };
 
   // Creates the main window object (hidden), the controller of the open
@@ -49,6 +56,11 @@ class boundaryMain final : public ibouControl {
   QString strCaptionMDI() const;
   // The application commands: exact, case-sensitive; unknown ones do nothing.
   void Ejecutar(const QString& p_strAccion, const QString& p_strParametros);
+  // Shows the first entry of a page's validation report and puts the focus
+  // on its box. An empty title becomes the page's caption (and the caller's
+  // variable receives it).
+  void MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
+                                const InformeValidacion& p_objValInforme, QString& p_strTitulo);
 
   // Closes the open declaration with its window ("CERRAR-DECLARACION"
   // saves it first); true when no declaration is open afterwards.

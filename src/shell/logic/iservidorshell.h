@@ -15,9 +15,13 @@ class iServidorShell {
   virtual ~iServidorShell() = default;
   virtual QString strIdioma() const = 0;
   virtual void establecerIdioma(const QString& strIdioma) = 0;
-  // A text of a message table in the current language; empty when absent.
-  virtual QString strMensaje(const QString& strGrupo, int intNumero,
+  // A text of a message table in the current language ("00100" and "100"
+  // are the same number); empty when absent.
+  virtual QString strMensaje(const QString& strGrupo, const QString& strNumero,
                              const QString& strTabla = QStringLiteral("Mensajes")) const = 0;
+  QString strMensaje(const QString& strGrupo, int intNumero) const {
+    return strMensaje(strGrupo, QString::number(intNumero));
+  }
   virtual QList<DefinicionMenu> colDefMenus(const QString& strGrupo) const = 0;
 };
 

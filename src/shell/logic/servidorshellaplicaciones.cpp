@@ -10,9 +10,9 @@ void ServidorShellAplicaciones::establecerIdioma(const QString& strIdioma) {
   servidor_.strIdioma(strIdioma);
 }
 
-QString ServidorShellAplicaciones::strMensaje(const QString& strGrupo, int intNumero,
+QString ServidorShellAplicaciones::strMensaje(const QString& strGrupo, const QString& strNumero,
                                               const QString& strTabla) const {
-  return servidor_.strMensaje(strGrupo, intNumero, QString(), strTabla);
+  return servidor_.strMensaje(strGrupo, strNumero, QString(), strTabla);
 }
 
 QList<DefinicionMenu> ServidorShellAplicaciones::colDefMenus(const QString& strGrupo) const {

@@ -13,7 +13,9 @@ class ServidorShellAplicaciones final : public iServidorShell {
 
   QString strIdioma() const override;
   void establecerIdioma(const QString& strIdioma) override;
-  QString strMensaje(const QString& strGrupo, int intNumero, const QString& strTabla) const override;
+  using iServidorShell::strMensaje;
+  QString strMensaje(const QString& strGrupo, const QString& strNumero,
+                     const QString& strTabla) const override;
   QList<DefinicionMenu> colDefMenus(const QString& strGrupo) const override;
 
  private:

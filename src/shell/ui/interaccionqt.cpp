@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace quelt {
@@ -15,6 +17,8 @@ QMessageBox::StandardButtons botonesQt(Botones botones) {
     case Botones::SiNo: return QMessageBox::Yes | QMessageBox::No;
     case Botones::SiNoCancelar: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Botones::ReintentarCancelar: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Botones::AnularReintentarOmitir:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
   }
   return QMessageBox::Ok;
 }
@@ -26,6 +30,8 @@ QMessageBox::StandardButton botonQt(Respuesta r) {
     case Respuesta::Si: return QMessageBox::Yes;
     case Respuesta::No: return QMessageBox::No;
     case Respuesta::Reintentar: return QMessageBox::Retry;
+    case Respuesta::Anular: return QMessageBox::Abort;
+    case Respuesta::Omitir: return QMessageBox::Ignore;
   }
   return QMessageBox::Ok;
 }
@@ -37,6 +43,8 @@ Respuesta respuestaDe(int boton, Respuesta porDefecto) {
     case QMessageBox::Yes: return Respuesta::Si;
     case QMessageBox::No: return Respuesta::No;
     case QMessageBox::Retry: return Respuesta::Reintentar;
+    case QMessageBox::Abort: return Respuesta::Anular;
+    case QMessageBox::Ignore: return Respuesta::Omitir;
     default: return porDefecto;
   }
 }
@@ -60,7 +68,10 @@ Respuesta InteraccionQt::mostrarMensaje(const PeticionMensaje& p) {
   caja.setDefaultButton(botonQt(p.porDefecto));
   // Closing the box with its close button counts as its escape answer.
   const int boton = caja.exec();
-  return respuestaDe(boton, p.botones == Botones::Aceptar ? Respuesta::Aceptar : Respuesta::Cancelar);
+  Respuesta escape = Respuesta::Cancelar;
+  if (p.botones == Botones::Aceptar) escape = Respuesta::Aceptar;
+  if (p.botones == Botones::AnularReintentarOmitir) escape = Respuesta::Anular;
+  return respuestaDe(boton, escape);
 }
 
 QString InteraccionQt::elegirFichero(const PeticionFichero& p) {
@@ -73,6 +84,13 @@ QString InteraccionQt::elegirFichero(const PeticionFichero& p) {
 
 QString InteraccionQt::elegirCarpeta(const PeticionCarpeta& p) {
   return QFileDialog::getExistingDirectory(QApplication::activeWindow(), p.titulo, p.carpetaInicial);
+}
+
+QString InteraccionQt::pedirTexto(const PeticionTexto& p) {
+  bool aceptado = false;
+  const QString texto = QInputDialog::getText(QApplication::activeWindow(), p.titulo, p.texto,
+                                              QLineEdit::Normal, p.valorInicial, &aceptado);
+  return aceptado ? texto : QString();
 }
 
 }  // namespace quelt

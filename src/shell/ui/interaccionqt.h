@@ -11,6 +11,7 @@ class InteraccionQt final : public InteraccionUsuario {
   Respuesta mostrarMensaje(const PeticionMensaje& peticion) override;
   QString elegirFichero(const PeticionFichero& peticion) override;
   QString elegirCarpeta(const PeticionCarpeta& peticion) override;
+  QString pedirTexto(const PeticionTexto& peticion) override;
 };
 
 }  // namespace quelt

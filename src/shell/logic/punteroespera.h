@@ -2,8 +2,8 @@
 
 namespace quelt {
 
-// The hourglass pointer for as long as the object lives (only where there
-// is a screen); the normal pointer comes back even when the work fails.
+// The hourglass pointer for the life of the object (only when the program
+// has a screen; nothing in a program without windows).
 class PunteroEspera {
  public:
   PunteroEspera();

@@ -1,4 +1,4 @@
-#include "store/punteroespera.h"
+#include "shell/logic/punteroespera.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -6,8 +6,8 @@
 
 namespace quelt {
 
-PunteroEspera::PunteroEspera() {
-  activo_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+PunteroEspera::PunteroEspera()
+    : activo_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
   if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 

@@ -1,0 +1,98 @@
+#include "declaration_window/logic/accesospaginas.h"
+
+#include "common/interaccionusuario.h"
+#include "sibling/conexionbd.h"
+#include "sibling/identificadorsql.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+const QString AccesosPaginas::kTabla = u"AccesosPaginas"_s;
+
+QString AccesosPaginas::strOperacion(Tabla tabla) {
+  return tabla == Tabla::Apartado ? u"PanMantenimiento"_s : u"PanMantenimientoLista"_s;
+}
+
+bool AccesosPaginas::booAgregar(Tabla tabla, const QString& clave, const QString& ventana) {
+  const QString k = clave.trimmed();
+  const QString v = ventana.trimmed();
+  const QString donde = strOperacion(tabla);
+  if (k.isEmpty() || v.isEmpty()) {
+    errores_.append(u"%1: a row needs CLAVE and VENTANA ('%2', '%3')"_s.arg(donde, k, v));
+    return false;
+  }
+  for (const Tabla t : {Tabla::Apartado, Tabla::Lista})
+    for (const Entrada& e : entradas(t))
+      if (e.clave == k) {
+        errores_.append(u"%1: the key '%2' is already a key of %3"_s.arg(donde, k, strOperacion(t)));
+        return false;
+      }
+  for (const Entrada& e : std::as_const(entradas(tabla)))
+    if (e.ventana.compare(v, Qt::CaseInsensitive) == 0) {
+      errores_.append(u"%1: the window %2 of '%3' already shows '%4'"_s.arg(donde, v, k, e.clave));
+      return false;
+    }
+  entradas(tabla).append({k, v});
+  return true;
+}
+
+bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
+  const QString titulo = u"Accesos de páginas"_s;
+  apartados_.clear();
+  listas_.clear();
+  errores_.clear();
+  cargada_ = false;
+  if (!definiciones.booAbierta() || !definiciones.booExisteTabla(kTabla)) {
+    informar(titulo, u"Falta la tabla de definiciones '%1'."_s.arg(kTabla));
+    return false;
+  }
+  QSqlQuery q(definiciones.objBaseDatos());
+  q.setForwardOnly(true);
+  if (!q.exec(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(strIdentificadorSql(kTabla)))) {
+    informar(titulo, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, q.lastError().text()));
+    return false;
+  }
+  const QSqlRecord columnas = q.record();
+  const int cClave = columnas.indexOf(u"CLAVE"_s);
+  const int cVentana = columnas.indexOf(u"VENTANA"_s);
+  const int cOperacion = columnas.indexOf(u"OPERACION"_s);
+  if (cClave < 0 || cVentana < 0 || cOperacion < 0) {
+    informar(titulo, u"La tabla '%1' necesita las columnas CLAVE, VENTANA y OPERACION."_s.arg(kTabla));
+    return false;
+  }
+  while (q.next()) {
+    const QString operacion = q.value(cOperacion).toString().trimmed();
+    if (operacion.compare(strOperacion(Tabla::Apartado), Qt::CaseInsensitive) == 0)
+      booAgregar(Tabla::Apartado, q.value(cClave).toString(), q.value(cVentana).toString());
+    else if (operacion.compare(strOperacion(Tabla::Lista), Qt::CaseInsensitive) == 0)
+      booAgregar(Tabla::Lista, q.value(cClave).toString(), q.value(cVentana).toString());
+    else
+      errores_.append(u"%1: unknown OPERACION '%2' of the key '%3'"_s.arg(kTabla, operacion,
+                                                                          q.value(cClave).toString()));
+  }
+  if (!errores_.isEmpty()) {
+    informar(titulo, u"La tabla '%1' no es correcta:\n%2"_s.arg(kTabla, errores_.join(u'\n')));
+    return false;
+  }
+  cargada_ = true;
+  return true;
+}
+
+QString AccesosPaginas::strVentana(Tabla tabla, const QString& clave) const {
+  for (const Entrada& e : entradas(tabla))
+    if (e.clave == clave) return e.ventana;
+  return {};
+}
+
+QStringList AccesosPaginas::colClaves(Tabla tabla) const {
+  QStringList claves;
+  for (const Entrada& e : entradas(tabla)) claves.append(e.clave);
+  return claves;
+}
+
+}  // namespace quelt

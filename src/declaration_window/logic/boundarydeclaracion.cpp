@@ -1,0 +1,292 @@
+#include "declaration_window/logic/boundarydeclaracion.h"
+
+#include "common/interaccionusuario.h"
+#include "sibling/coleccionregistros.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/fabricapaginas.h"
+#include "pages/template/logic/paginaseccion.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/listaregistros.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+const QString boundaryDeclaracion::kVentanaDeducciones = u"frmDeducciones_G"_s;
+const QString boundaryDeclaracion::kVentanaDeduccionesMNT = u"frmDeduccionesMNT_G"_s;
+const QString boundaryDeclaracion::kVentanaGananciasPatrimoniales = u"frmGAN_PER_PATR"_s;
+
+// One call of an opener: its error title, its failure flag and the
+// hourglass, which is on except while the page is shown.
+class boundaryDeclaracion::Apertura {
+ public:
+  explicit Apertura(QString titulo) : titulo_(std::move(titulo)) { espera(true); }
+  ~Apertura() { espera(false); }
+  Apertura(const Apertura&) = delete;
+  Apertura& operator=(const Apertura&) = delete;
+
+  void fallo(const QString& descripcion) {
+    fallido_ = true;
+    informar(titulo_, descripcion);
+  }
+  // A failure already shown by whoever failed.
+  void falloMostrado() { fallido_ = true; }
+  bool booFallido() const { return fallido_; }
+
+  void espera(bool activa) {
+    if (activa == espera_ || !qGuiApp) return;
+    espera_ = activa;
+    if (activa)
+      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+      QGuiApplication::restoreOverrideCursor();
+  }
+
+ private:
+  QString titulo_;
+  bool fallido_ = false;
+  bool espera_ = false;
+};
+
+namespace {
+
+const QString kTitulo = u"Mantener Pantalla"_s;
+const QString kTituloPatrimoniales = u"Mantener Pantalla Ganancias y Perdidas Patrimoniales"_s;
+
+void faltaAcceso(const QString& clave) {
+  PeticionMensaje m;
+  m.texto = u"Falta por definir el acceso a: "_s + clave;
+  interaccion().mostrarMensaje(m);
+}
+
+QString nombreDefinicion(const RegistroPtr& registro) { return ColeccionRegistros::strClaveDe(registro); }
+
+}  // namespace
+
+AccesosPaginas& boundaryDeclaracion::objAccesos() {
+  if (!accesos_.booCargada())
+    if (ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones())
+      accesos_.booCargar(servidor->objBDLectura());
+  return accesos_;
+}
+
+std::unique_ptr<PaginaSeccion> boundaryDeclaracion::paginaDeTabla(Apertura& a, AccesosPaginas::Tabla tabla,
+                                                                  const QString& clave) {
+  const QString ventana = objAccesos().strVentana(tabla, clave);
+  if (ventana.isEmpty()) {
+    faltaAcceso(clave);
+    a.falloMostrado();
+    return nullptr;
+  }
+  return paginaFija(a, ventana, clave);
+}
+
+std::unique_ptr<PaginaSeccion> boundaryDeclaracion::paginaFija(Apertura& a, const QString& ventana,
+                                                               const QString& clave) {
+  FabricaPaginas& fabrica = fabricaPaginas();
+  // A key whose window is not built yet, and has no layout either.
+  if (!fabrica.booExiste(ventana)) {
+    faltaAcceso(clave);
+    a.falloMostrado();
+    return nullptr;
+  }
+  std::unique_ptr<PaginaSeccion> pagina = fabrica.objNuevaPagina(ventana, clave);
+  if (!pagina) a.falloMostrado();
+  return pagina;
+}
+
+bool boundaryDeclaracion::booNombresDefinicion(Apertura& a, const QString& clave, QStringList& nombres) {
+  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+  if (!servidor) {
+    a.fallo(u"No se pueden leer las definiciones de pantalla."_s);
+    return false;
+  }
+  const DefPantallaPtr definicion = servidor->objDefPantalla(clave);
+  if (!definicion) {
+    a.falloMostrado();
+    return false;
+  }
+  nombres = definicion->colRegistros();
+  return true;
+}
+
+void boundaryDeclaracion::entregarCopias(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres) {
+  for (const QString& nombre : nombres) {
+    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+    if (!raiz) {
+      a.fallo(u"No hay ninguna declaración abierta."_s);
+      continue;
+    }
+    const RegistroPtr registro = RegistroDatos::objRegistroDeclaracion(raiz, nombre);
+    if (!registro) {
+      a.fallo(u"La declaración no tiene el registro '%1'."_s.arg(nombre));
+      continue;
+    }
+    if (!pagina.AgregarRegistro(registro->objCopia(0))) a.falloMostrado();
+  }
+}
+
+void boundaryDeclaracion::entregarFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres,
+                                        qint16 indice, const QString& claveInsercion) {
+  for (const QString& nombre : nombres) {
+    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+    const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
+    if (!lista) {
+      a.fallo(raiz ? u"La declaración no tiene la lista '%1'."_s.arg(nombre) : u"No hay ninguna declaración abierta."_s);
+      continue;
+    }
+    RegistroPtr fila;
+    if (indice != 0) {
+      const RegistroPtr original = lista->objElemento(indice);
+      if (!original) {
+        a.fallo(u"La lista '%1' no tiene la fila %2."_s.arg(nombre).arg(indice));
+        continue;
+      }
+      fila = original->objCopia(0);
+    } else {
+      fila = lista->objDefinicion() ? lista->objDefinicion()->objNuevoRegistro() : nullptr;
+      if (!fila || !fila->strValor(u"CLAVE_INSERCION"_s, claveInsercion)) {
+        a.fallo(u"No se puede crear una fila nueva de la lista '%1'."_s.arg(nombre));
+        continue;
+      }
+    }
+    if (!pagina.AgregarRegistro(fila)) a.falloMostrado();
+  }
+}
+
+qint32 boundaryDeclaracion::mostrarYEsperar(Apertura& a, PaginaSeccion& pagina) {
+  a.espera(false);
+  pagina.Mostrar(false);
+  entornoPaginas().EsperarFormulario(pagina, iFormEsperaActiva::kMostrada);
+  a.espera(true);
+  return pagina.Estado();
+}
+
+void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, qint32 n) {
+  for (qint32 i = 1; i <= n; ++i) {
+    const RegistroPtr copia = pagina.colRegistros().objElemento(i);
+    const QString nombre = nombreDefinicion(copia);
+    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+    const RegistroPtr destino = raiz && copia ? RegistroDatos::objRegistroDeclaracion(raiz, nombre) : nullptr;
+    if (!destino || !destino->CopiarDesde(*copia))
+      a.fallo(u"No se puede devolver a la declaración el registro '%1'."_s.arg(nombre));
+  }
+}
+
+void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres,
+                                        qint16 indice) {
+  for (const QString& nombre : nombres) {
+    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+    const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
+    const QString nombreFila = lista && lista->objDefinicion() ? lista->objDefinicion()->strNombre() : QString();
+    const RegistroPtr fila = nombreFila.isEmpty() ? nullptr : pagina.colRegistros().objElemento(nombreFila);
+    if (!fila) {
+      a.fallo(u"No se puede devolver a la declaración la fila de la lista '%1'."_s.arg(nombre));
+      continue;
+    }
+    if (indice == 0) {
+      if (!lista->Insertar(0, fila)) a.fallo(u"No se puede añadir la fila a la lista '%1'."_s.arg(nombre));
+      continue;
+    }
+    // The edited row goes in first, so the old one is only dropped once its
+    // replacement is in place.
+    if (!lista->Insertar(indice, fila) || !lista->Eliminar(indice + 1))
+      a.fallo(u"No se puede sustituir la fila %2 de la lista '%1'."_s.arg(nombre).arg(indice));
+  }
+}
+
+void boundaryDeclaracion::PanMantenimiento(const QString& p_strDefPantalla,
+                                           const std::shared_ptr<ColeccionRegistros>& p_colRegistros) {
+  Apertura a(kTitulo);
+  // A key the opener does not know is refused before anything is read.
+  std::unique_ptr<PaginaSeccion> pagina = paginaDeTabla(a, AccesosPaginas::Tabla::Apartado, p_strDefPantalla);
+  if (!pagina) return;
+  QStringList nombres;
+  if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
+  entregarCopias(a, *pagina, nombres);
+  if (p_colRegistros)
+    for (qint32 i = 1; i <= p_colRegistros->lngNumElementos(); ++i)
+      if (!pagina->AgregarRegistro(p_colRegistros->objElemento(i))) a.falloMostrado();
+  const qint32 n = static_cast<qint32>(nombres.size());
+  // A page that did not get all its records is not shown: whatever the user
+  // accepted on it could not be written back.
+  if (a.booFallido()) return;
+  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, n);
+}
+
+void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla, qint16 p_intIndex,
+                                                const QString& p_strClaveInsercion) {
+  Apertura a(kTitulo);
+  std::unique_ptr<PaginaSeccion> pagina = paginaDeTabla(a, AccesosPaginas::Tabla::Lista, p_strDefPantalla);
+  if (!pagina) return;
+  QStringList nombres;
+  if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
+  entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
+  if (a.booFallido()) return;
+  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverFilas(a, *pagina, nombres, p_intIndex);
+}
+
+void boundaryDeclaracion::PanDeduccionMNT(const QString& p_strDefPantalla, const QString& p_strDeduccion,
+                                          bool p_booDiferimiento, qint16 p_intIndex,
+                                          const QString& p_strClaveInsercion) {
+  Apertura a(kTitulo);
+  const QString lista = entornoPaginas().strClaveDeduccion(p_strDeduccion, p_booDiferimiento);
+  if (lista.isEmpty()) {
+    a.fallo(u"No se conoce la lista de las deducciones '%1'."_s.arg(p_strDeduccion));
+    return;
+  }
+  const QStringList nombres{lista};
+  std::unique_ptr<PaginaSeccion> pagina = paginaFija(a, kVentanaDeduccionesMNT, p_strDefPantalla);
+  if (!pagina) return;
+  pagina->Propiedad(u"intElemento"_s, p_intIndex);
+  pagina->Propiedad(u"strDeduccion"_s, p_strDeduccion);
+  pagina->Propiedad(u"booDiferimiento"_s, p_booDiferimiento);
+  entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
+  if (a.booFallido()) return;
+  a.espera(false);
+  pagina->Mostrar(true);
+  a.espera(true);
+  if (pagina->Estado() == iFormEsperaActiva::kAceptada) devolverFilas(a, *pagina, nombres, p_intIndex);
+}
+
+void boundaryDeclaracion::PanPyGPatrimoniales(const QString& p_strDefPantalla) {
+  Apertura a(kTituloPatrimoniales);
+  std::unique_ptr<PaginaSeccion> pagina = paginaFija(a, kVentanaGananciasPatrimoniales, p_strDefPantalla);
+  if (!pagina) return;
+  QStringList nombres;
+  if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
+  pagina->Propiedad(u"strPantalla"_s, p_strDefPantalla);
+  entregarCopias(a, *pagina, nombres);
+  const qint32 n = static_cast<qint32>(nombres.size());
+  const bool inferior = p_strDefPantalla == u"GAN_PER_INF_PATR";
+  const QString grupo = inferior ? u"DED_COMP_BAS_GR2"_s : u"DED_COMP_BAS_GR3"_s;
+  pagina->Propiedad(u"strCB"_s, inferior ? u"CBP_GR2"_s : u"CBP_GR3"_s);
+  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+  const RegistroPtr deduccion = raiz ? raiz->objRegistro(grupo) : nullptr;
+  if (!deduccion)
+    a.fallo(u"La declaración no tiene el registro '%1'."_s.arg(grupo));
+  else if (!pagina->AgregarRegistro(deduccion, grupo))
+    a.falloMostrado();
+  if (a.booFallido()) return;
+  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, n);
+}
+
+void boundaryDeclaracion::PanDeduccion(const QString& p_strDefPantalla, const QString& p_strDeduccion,
+                                       bool p_booDiferimiento,
+                                       const std::shared_ptr<ColeccionRegistros>& p_colRegistros) {
+  Apertura a(kTitulo);
+  std::unique_ptr<PaginaSeccion> pagina = paginaFija(a, kVentanaDeducciones, p_strDefPantalla);
+  if (!pagina) return;
+  pagina->Propiedad(u"strDeduccion"_s, p_strDeduccion);
+  pagina->Propiedad(u"booDiferimiento"_s, p_booDiferimiento);
+  pagina->colRegistros(p_colRegistros ? p_colRegistros : std::make_shared<ColeccionRegistros>());
+  mostrarYEsperar(a, *pagina);
+}
+
+}  // namespace quelt

@@ -1,0 +1,198 @@
+#include "declaration_window/logic/clsgestorerrores.h"
+
+#include "common/interaccionusuario.h"
+#include "declaration_window/logic/ventanaapartados.h"
+#include "sibling/consultabd.h"
+#include "sibling/definicionaccesobd.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/listaregistros.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+const QString kApartado = u"GE_APARTADO"_s;
+const QString kControl = u"GE_CONTROL"_s;
+const QString kRegistro = u"GE_REGISTRO"_s;
+const QString kDuplicada = u"Esta clave ya está asociada a un elemento de esta colección."_s;
+
+QString normalizado(const QString& texto) { return texto.trimmed().toUpper(); }
+
+void aviso(const QString& texto, Icono icono) { informar(QString(), texto, icono); }
+
+void controlNoEncontrado(const QString& nombre, qint64 indice) {
+  aviso(u"No se pudo encontrar el control %1(%2)"_s.arg(nombre).arg(indice), Icono::Informacion);
+}
+
+}  // namespace
+
+clsGestorErrores::clsGestorErrores(ServidorAplicaciones& servidor) : servidor_(servidor) {}
+
+bool clsGestorErrores::booCargarHija(const RegistroPtr& apartado, const QString& nombre, const QString& lista,
+                                     const QString& definicion) {
+  const DefRegistroPtr def = servidor_.objDefRegistro(definicion);
+  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(definicion);
+  if (!def || !acceso) return false;
+  ListaPtr filas = def->objNuevaLista();
+  ConsultaBD consulta = acceso->objConsulta();
+  consulta.Inicializar(1);
+  consulta.AgregarFiltro(u"APARTADO"_s, nombre);
+  const bool leida = servidor_.objBDLectura().CargarLista(*filas, consulta);
+  if (!apartado->objLista(lista, filas)) {
+    informar(u"booCargar"_s, u"El apartado no admite la lista '%1'."_s.arg(lista));
+    return false;
+  }
+  return leida;
+}
+
+bool clsGestorErrores::booCargar() {
+  bool correcto = true;
+  colIndiceApartados_.clear();
+  colIndiceRegistros_.clear();
+  const DefRegistroPtr def = servidor_.objDefRegistro(kApartado);
+  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(kApartado);
+  lstApartados_ = def ? def->objNuevaLista() : nullptr;
+  if (!def || !acceso) return false;
+  ConsultaBD consulta = acceso->objConsulta();
+  consulta.Inicializar(1);
+  consulta.AgregarFiltroNumerico(u"ORDEN"_s, -1);
+  consulta.EstablecerOperador(u"ORDEN"_s, ConsultaBD::Distinto);
+  consulta.AgregarOrden(u"ORDEN"_s, true);
+  correcto = servidor_.objBDLectura().CargarLista(*lstApartados_, consulta);
+  const qint32 n = lstApartados_->lngNumElementos();
+  for (qint32 i = 1; i <= n; ++i) {
+    const RegistroPtr fila = lstApartados_->objElemento(i);
+    const QString nombre = fila->strValor(u"NOMBRE"_s);
+    correcto = booCargarHija(fila, nombre, u"CONTROLES"_s, kControl) && correcto;
+    correcto = booCargarHija(fila, nombre, u"REGISTROS"_s, kRegistro) && correcto;
+    // No validation has run yet, so no section is known to be in error.
+    fila->booValor(u"ACTIVO"_s, true);
+  }
+  if (correcto) correcto = booCrearIndiceApartados();
+  if (correcto) correcto = booCrearIndiceRegistros();
+  return correcto;
+}
+
+bool clsGestorErrores::booCrearIndiceApartados() {
+  bool correcto = true;
+  for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
+    const QString clave = normalizado(lstApartados_->strValor(i, u"NOMBRE"_s));
+    if (colIndiceApartados_.contains(clave)) {
+      informar(u"booCrearIndiceApartados"_s, kDuplicada);
+      aviso(u"Apartado duplicado: '%1'."_s.arg(clave), Icono::Ninguno);
+      correcto = false;
+      continue;
+    }
+    colIndiceApartados_.insert(clave, static_cast<qint16>(i));
+  }
+  return correcto;
+}
+
+bool clsGestorErrores::booCrearIndiceRegistros() {
+  bool correcto = true;
+  for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
+    const QString apartado = normalizado(lstApartados_->strValor(i, u"NOMBRE"_s));
+    const ListaPtr registros = lstApartados_->objListaElemento(i, u"REGISTROS"_s);
+    if (!registros) continue;
+    for (qint32 r = 1; r <= registros->lngNumElementos(); ++r) {
+      const QString nombre = registros->strValor(r, u"NOMBRE"_s);
+      // Names are kept as stored: blanks count, letter case does not.
+      const QString clave = nombre.toUpper();
+      if (colIndiceRegistros_.contains(clave)) {
+        informar(u"booCrearIndiceRegistros"_s, kDuplicada);
+        aviso(u"Registro Duplicado: '%1'"_s.arg(nombre), Icono::Ninguno);
+        correcto = false;
+        continue;
+      }
+      colIndiceRegistros_.insert(clave, apartado);
+    }
+  }
+  return correcto;
+}
+
+qint16 clsGestorErrores::intIndiceApartado(const QString& p_strApartado) {
+  const auto it = colIndiceApartados_.constFind(normalizado(p_strApartado));
+  if (it != colIndiceApartados_.constEnd()) return *it;
+  aviso(u"Apartado Genérico no encontrado: '%1'."_s.arg(p_strApartado), Icono::Informacion);
+  return 0;
+}
+
+QString clsGestorErrores::strApartadoDeUnRegistro(const QString& p_strRegistro) {
+  const auto it = colIndiceRegistros_.constFind(p_strRegistro.toUpper());
+  if (it != colIndiceRegistros_.constEnd()) return *it;
+  aviso(u"Registro no asociado a ningún apartado genérico '%1'"_s.arg(p_strRegistro), Icono::Informacion);
+  return {};
+}
+
+void clsGestorErrores::HabilitarApartados(const QString& p_strModelo, VentanaApartados& p_Formulario) {
+  const QString modelo = normalizado(p_strModelo);
+  if (modelo.isEmpty() || !lstApartados_) return;
+  const DefRegistroPtr& def = lstApartados_->objDefinicion();
+  const bool conColumna = def && def->objCampo(modelo);
+  if (!conColumna)
+    informar(u"HabilitarApartados"_s, u"El catálogo de apartados no tiene la columna del modelo '%1'."_s.arg(modelo));
+  for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
+    const RegistroPtr apartado = lstApartados_->objElemento(i);
+    const bool ofrecido = conColumna && normalizado(apartado->strValor(modelo)) == u"X";
+    const ListaPtr controles = apartado->objLista(u"CONTROLES"_s);
+    if (!controles) continue;
+    for (qint32 c = 1; c <= controles->lngNumElementos(); ++c) {
+      const QString nombre = controles->strValor(c, u"NOMBRE"_s).trimmed();
+      const qint64 indice = controles->lngValor(c, u"INDEX"_s);
+      if (!p_Formulario.booExisteControl(nombre, static_cast<int>(indice))) {
+        controlNoEncontrado(nombre, indice);
+        continue;
+      }
+      p_Formulario.Enabled(nombre, static_cast<int>(indice), ofrecido);
+      p_Formulario.Tag(nombre, static_cast<int>(indice), apartado->strValor(u"NOMBRE"_s));
+      if (normalizado(controles->strValor(c, u"TIPO"_s)) == u"CAPTION")
+        apartado->strValor(u"CAPTION"_s, p_Formulario.Caption(nombre, static_cast<int>(indice)));
+    }
+  }
+}
+
+void clsGestorErrores::MarcarApartadosErroneos(const QStringList& p_colRegistrosInforme,
+                                               VentanaApartados& p_Formulario) {
+  if (!lstApartados_) return;
+  for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) lstApartados_->booValor(i, u"ACTIVO"_s, true);
+  for (const QString& registro : p_colRegistrosInforme) {
+    const qint16 indice = intIndiceApartado(strApartadoDeUnRegistro(registro));
+    if (indice > 0) lstApartados_->booValor(indice, u"ACTIVO"_s, false);
+  }
+  for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
+    const bool correcto = lstApartados_->booValor(i, u"ACTIVO"_s);
+    const ListaPtr controles = lstApartados_->objListaElemento(i, u"CONTROLES"_s);
+    if (!controles) continue;
+    for (qint32 c = 1; c <= controles->lngNumElementos(); ++c) {
+      if (normalizado(controles->strValor(c, u"TIPO"_s)) != u"CAPTION") continue;
+      const QString nombre = controles->strValor(c, u"NOMBRE"_s).trimmed();
+      const int indice = static_cast<int>(controles->lngValor(c, u"INDEX"_s));
+      if (!p_Formulario.booExisteControl(nombre, indice)) {
+        controlNoEncontrado(nombre, indice);
+      } else {
+        p_Formulario.ForeColor(nombre, indice, QColor(correcto ? kColorNormal : kColorError));
+        p_Formulario.FontUnderline(nombre, indice, !correcto);
+      }
+      break;
+    }
+  }
+}
+
+bool clsGestorErrores::booAccesoPermitido(const QString& p_strApartado) {
+  const QString buscado = normalizado(p_strApartado);
+  if (!lstApartados_) return true;
+  for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
+    if (normalizado(lstApartados_->strValor(i, u"NOMBRE"_s)) == buscado) return true;
+    if (lstApartados_->booValor(i, u"ACTIVO"_s)) continue;
+    const QString texto = servidor_.strMensaje(u"DECLARACION"_s, 1) + u"\r\n"_s +
+                          lstApartados_->strValor(i, u"CAPTION"_s);
+    informar(servidor_.strMensaje(u"DECLARACION"_s, 2), texto);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quelt

@@ -1,0 +1,81 @@
+#include "declarations/frmdeclaracion_escoger.h"
+
+#include "common/interaccionusuario.h"
+#include "declarations/listacatalogo.h"
+#include "declarations/logic/catalogodeclaraciones.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+frmDeclaracion_Escoger::frmDeclaracion_Escoger(EntornoDeclaraciones entorno, CatalogoDeclaraciones* catalogo,
+                                               QWidget* parent)
+    : QDialog(parent), entorno_(std::move(entorno)), catalogo_(catalogo) {
+  setObjectName(u"frmDeclaracion_Escoger"_s);
+  setWindowTitle(entorno_.strMensaje(u"ESCOGER_DECLARACION"_s, 1));
+  auto* raiz = new QVBoxLayout(this);
+  lv_ = new ListaCatalogo(entorno_.servidor, entorno_.strFicheroIniPrograma, u"ESCOGER_DECLARACION"_s, this);
+  lv_->EstablecerCatalogo(catalogo_);
+  lv_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lv_->setContextMenuPolicy(Qt::CustomContextMenu);
+  raiz->addWidget(lv_);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  cmd_[0] = new QPushButton(u"&Aceptar"_s, this);
+  cmd_[1] = new QPushButton(u"&Cancelar"_s, this);
+  for (int i = 0; i < 2; ++i) {
+    cmd_[i]->setObjectName(u"cmd%1"_s.arg(i));
+    cmd_[i]->setAutoDefault(false);
+    botones->addWidget(cmd_[i]);
+  }
+  raiz->addLayout(botones);
+  connect(cmd_[0], &QPushButton::clicked, this, &frmDeclaracion_Escoger::Aceptar);
+  connect(cmd_[1], &QPushButton::clicked, this, [this] {
+    booAceptar = false;
+    objDeclaracion.reset();
+    reject();
+  });
+  connect(lv_, &ListaCatalogo::abrirPedido, this, &frmDeclaracion_Escoger::Aceptar);
+
+  auto* menu = new QMenu(this);
+  QAction* propiedades = menu->addAction(u"&Propiedades"_s, this, &frmDeclaracion_Escoger::Propiedades);
+  menu->addMenu(lv_->menuOrden())->setText(u"Ordenar por ..."_s);
+  connect(lv_, &QWidget::customContextMenuRequested, this, [this, menu, propiedades](const QPoint& p) {
+    propiedades->setEnabled(!lv_->colFicherosSeleccionados().isEmpty());
+    menu->popup(lv_->viewport()->mapToGlobal(p));
+  });
+
+  Calcular();
+  lv_->OrdenarLista(lv_->lngOrdenCampo());
+}
+
+QPushButton* frmDeclaracion_Escoger::boton(int i) const { return (i == 0 || i == 1) ? cmd_[i] : nullptr; }
+
+void frmDeclaracion_Escoger::Calcular() {
+  if (catalogo_) catalogo_->Refresh();
+}
+
+void frmDeclaracion_Escoger::Mem_Pan(const QString& p_strFichero) { lv_->Mem_Pan({p_strFichero}); }
+
+void frmDeclaracion_Escoger::Aceptar() {
+  booAceptar = false;
+  objDeclaracion = lv_->objEntrada(lv_->colFicherosSeleccionados().value(0));
+  if (!objDeclaracion) return;
+  booAceptar = true;
+  accept();
+}
+
+void frmDeclaracion_Escoger::Propiedades() {
+  const auto e = lv_->objEntrada(lv_->colFicherosSeleccionados().value(0));
+  if (!e) return;
+  const QStringList lineas = colLineasPropiedades(entorno_.servidor, *e);
+  if (entorno_.mostrarInforme) entorno_.mostrarInforme(windowTitle(), lineas);
+  else informar(windowTitle(), lineas.join(u"\n"_s));
+}
+
+}  // namespace quelt

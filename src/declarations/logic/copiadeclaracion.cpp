@@ -1,0 +1,72 @@
+#include "declarations/logic/copiadeclaracion.h"
+
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "declarations/logic/bloqueodeclaracion.h"
+#include "declarations/logic/capturamensajes.h"
+#include "declarations/logic/catalogodeclaraciones.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+const QString kSalto = u"\r\n"_s;
+
+// Reads one file's header values into a new entry; nothing when unreadable.
+std::optional<CabeceraDeclaracion> entradaDe(CatalogoDeclaraciones& catalogo, const QString& ruta) {
+  CabeceraDeclaracion e;
+  if (!catalogo.booRecuperarValores(e, ruta)) return std::nullopt;
+  return e;
+}
+
+bool booEnUso(const QString& ruta) { return BloqueoDeclaracion::booEnUso(rutaNativa(ruta)); }
+
+}  // namespace
+
+QString strDescripcionDeclaracion(const CabeceraDeclaracion& e) {
+  return QString(5, u' ') + e.strNif + u" - "_s + e.strNombre + kSalto + QString(10, u' ') +
+         u"con última modificación  "_s + e.strFecha + u' ' + e.strHora;
+}
+
+bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, CatalogoDeclaraciones& catalogo) {
+  bool copiar = true;
+  if (booExisteFichero(p_strDestino)) {
+    copiar = false;
+    if (booEnUso(p_strDestino)) {
+      informar(u"Reemplazar Declaración"_s,
+               u"La declaración existente está abierta y no se puede reemplazar:"_s + kSalto + p_strDestino);
+      return true;
+    }
+    const auto origen = entradaDe(catalogo, p_strOrigen);
+    const auto destino = origen ? entradaDe(catalogo, p_strDestino) : std::nullopt;
+    if (!origen || !destino) return true;
+    const QString pregunta = u"¿Desear reemplazar la declaración la declaración existente "_s + kSalto + kSalto +
+                             strDescripcionDeclaracion(*destino) + kSalto + kSalto + u" por esta otra? "_s +
+                             kSalto + kSalto + strDescripcionDeclaracion(*origen);
+    switch (preguntar(u"Reemplazar Declaración"_s, pregunta, Botones::SiNoCancelar, Respuesta::Si)) {
+      case Respuesta::Si: copiar = true; break;
+      case Respuesta::Cancelar: return false;
+      default: break;
+    }
+  }
+  if (!copiar) return true;
+  for (;;) {
+    QStringList errores;
+    {
+      CapturaMensajes captura;
+      if (booCopiarFichero(p_strOrigen, p_strDestino)) return true;
+      errores = captura.textos();
+    }
+    switch (preguntar(u"Copiar Declaración"_s, errores.join(kSalto), Botones::AnularReintentarOmitir,
+                      Respuesta::Anular, Icono::Informacion)) {
+      case Respuesta::Reintentar: continue;
+      case Respuesta::Omitir: return true;
+      default: return false;
+    }
+  }
+}
+
+}  // namespace quelt

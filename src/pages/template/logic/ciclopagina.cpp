@@ -1,0 +1,106 @@
+#include "pages/template/logic/ciclopagina.h"
+
+#include "common/interaccionusuario.h"
+#include "pages/template/logic/calculadorapagina.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/formulariopagina.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/servidoraplicaciones.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+CicloPagina::CicloPagina(FormularioPagina& formulario)
+    : formulario_(formulario), registros_(std::make_shared<ColeccionRegistros>()) {}
+
+CicloPagina::~CicloPagina() = default;
+
+void CicloPagina::colRegistros(std::shared_ptr<ColeccionRegistros> registros) {
+  registros_ = registros ? std::move(registros) : std::make_shared<ColeccionRegistros>();
+}
+
+bool CicloPagina::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
+  const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
+  if (registros_->Agregar(registro, clave)) return true;
+  const QString titulo = u"Agregar Registro: "_s + nombre;
+  if (!registro)
+    informar(titulo, u"No hay registro que agregar."_s);
+  else
+    informar(titulo, u"La página ya tiene un registro '%1'."_s.arg(nombre));
+  return false;
+}
+
+void CicloPagina::Form_Load() {
+  EntornoPaginas& entorno = entornoPaginas();
+  estado_ = iFormEsperaActiva::kCargando;
+  formulario_.CursorEspera(true);
+  entorno.CentrarFormulario(formulario_, u"ssPnlCentrar"_s, true);
+  ServidorAplicaciones* servidor = entorno.objServidorAplicaciones();
+  definicion_ = servidor ? servidor->objDefPantalla(pantalla_) : nullptr;
+  if (!definicion_)
+    informar(u"Form Load: "_s + pantalla_, u"No se puede cargar la definición de pantalla '%1'."_s.arg(pantalla_));
+  else
+    entorno.Inicializar(formulario_, *definicion_, 0);
+  if (!calculadora_) calculadora_ = entorno.objNuevaCalculadora(pantalla_);
+  formulario_.INICIALIZAR_VALORES();
+  Calcular();
+  Mem_Pan();
+  formulario_.CursorEspera(false);
+  estado_ = iFormEsperaActiva::kMostrada;
+}
+
+void CicloPagina::Calcular() {
+  if (calculadora_) calculadora_->Calcular(*registros_, entornoPaginas().objRegistroRaiz());
+}
+
+void CicloPagina::Mem_Pan() {
+  formulario_.ProcesarEventos();
+  EntornoPaginas& entorno = entornoPaginas();
+  if (definicion_) entorno.Mem_Pan(formulario_, *definicion_, nullptr, 0, entorno.objRegistroRaiz(), *registros_);
+  formulario_.Pintado();
+}
+
+void CicloPagina::PAN_MEM() {
+  formulario_.ProcesarEventos();
+  if (definicion_) entornoPaginas().Pan_Mem(formulario_, *definicion_, nullptr, *registros_);
+  Calcular();
+  Mem_Pan();
+}
+
+void CicloPagina::edText_Validate(int, bool cambiado) {
+  if (cambiado && estado_ == iFormEsperaActiva::kMostrada) PAN_MEM();
+}
+
+bool CicloPagina::Cmd_Click(int indice) {
+  if (indice != 0 && indice != 1) return false;
+  // A second click while the first is still at work, or after the page has
+  // ended, changes nothing.
+  if (enOrden_ || estado_ != iFormEsperaActiva::kMostrada) return true;
+  enOrden_ = true;
+  if (indice == 0) {
+    PAN_MEM();
+    formulario_.ProcesarEventos();
+    if (Validar()) {
+      estado_ = iFormEsperaActiva::kAceptada;
+      formulario_.Descargar();
+    }
+  } else {
+    estado_ = iFormEsperaActiva::kCancelada;
+    formulario_.Descargar();
+  }
+  enOrden_ = false;
+  return true;
+}
+
+void CicloPagina::Cerrado() {
+  if (estado_ != iFormEsperaActiva::kAceptada) estado_ = iFormEsperaActiva::kCancelada;
+}
+
+bool CicloPagina::Validar() {
+  if (!calculadora_) return true;
+  return calculadora_->Validar(*registros_, entornoPaginas().objRegistroRaiz(), formulario_, definicion_.get(),
+                               formulario_.strTitulo());
+}
+
+}  // namespace quelt

@@ -1,0 +1,154 @@
+#include "pages/template/logic/controldiseno.h"
+
+#include "sibling/idiomaactual.h"
+#include "sibling/valorbasedatos.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+struct CodigoTipo {
+  const char16_t* codigo;
+  ControlDiseno::Tipo tipo;
+};
+
+constexpr CodigoTipo kCodigos[] = {
+    {u"FORM", ControlDiseno::Tipo::Formulario}, {u"FRA", ControlDiseno::Tipo::Marco},
+    {u"PNL", ControlDiseno::Tipo::Panel},       {u"LBL", ControlDiseno::Tipo::Etiqueta},
+    {u"ED", ControlDiseno::Tipo::Caja},         {u"CMD", ControlDiseno::Tipo::Boton},
+    {u"CHK", ControlDiseno::Tipo::Casilla},     {u"OPB", ControlDiseno::Tipo::Opcion},
+    {u"CMB", ControlDiseno::Tipo::Combo},       {u"LSV", ControlDiseno::Tipo::ListaVista},
+};
+
+class LectorFila {
+ public:
+  LectorFila(const QHash<QString, QVariant>& fila, const QString& origen, QStringList& errores)
+      : fila_(fila), origen_(origen), errores_(errores) {}
+
+  QString texto(const QString& columna) const { return fila_.value(columna).toString(); }
+  QString recortado(const QString& columna) const { return texto(columna).trimmed(); }
+
+  int entero(const QString& columna, int porDefecto) const {
+    const QString t = recortado(columna);
+    if (t.isEmpty()) return porDefecto;
+    const auto n = enteroDesdeBaseDatos(t);
+    if (!n || normalizarNumeroBaseDatos(t)->contains(u'.')) {
+      errores_.append(u"%1: %2 must be a whole number, not '%3'"_s.arg(origen_, columna, t));
+      return porDefecto;
+    }
+    return static_cast<int>(*n);
+  }
+
+  // "S" or "N"; anything else is reported and gives the default.
+  bool marca(const QString& columna, bool porDefecto) const {
+    const QString t = recortado(columna).toUpper();
+    if (t.isEmpty()) return porDefecto;
+    if (t == u"S") return true;
+    if (t == u"N") return false;
+    errores_.append(u"%1: %2 must be S or N, not '%3'"_s.arg(origen_, columna, t));
+    return porDefecto;
+  }
+
+ private:
+  const QHash<QString, QVariant>& fila_;
+  QString origen_;
+  QStringList& errores_;
+};
+
+// "SSPanel3(1)" -> ("SSPanel3", 1); "fraArea" -> ("fraArea", 0).
+bool separarReferencia(const QString& referencia, QString& nombre, int& indice) {
+  const QString r = referencia.trimmed();
+  indice = 0;
+  const int abre = r.indexOf(u'(');
+  if (abre < 0) {
+    nombre = r;
+    return !r.isEmpty();
+  }
+  if (!r.endsWith(u')')) return false;
+  nombre = r.left(abre).trimmed();
+  bool ok = false;
+  indice = r.mid(abre + 1, r.size() - abre - 2).trimmed().toInt(&ok);
+  return ok && !nombre.isEmpty();
+}
+
+QVariantMap leerAjustes(const QString& texto, const QString& origen, QStringList& errores) {
+  QVariantMap ajustes;
+  for (const QString& parte : texto.split(u';', Qt::SkipEmptyParts)) {
+    const int igual = parte.indexOf(u'=');
+    if (igual <= 0) {
+      if (!parte.trimmed().isEmpty())
+        errores.append(u"%1: AJUSTES needs name=value pairs, not '%2'"_s.arg(origen, parte.trimmed()));
+      continue;
+    }
+    ajustes.insert(parte.left(igual).trimmed(), parte.mid(igual + 1).trimmed());
+  }
+  return ajustes;
+}
+
+}  // namespace
+
+ControlDiseno::Tipo ControlDiseno::tipoDeCodigo(const QString& codigo) {
+  const QString c = codigo.trimmed().toUpper();
+  for (const CodigoTipo& t : kCodigos)
+    if (c == QStringView(t.codigo)) return t.tipo;
+  return Tipo::Desconocido;
+}
+
+QStringList ControlDiseno::colCodigosTipo() {
+  QStringList codigos;
+  for (const CodigoTipo& t : kCodigos) codigos.append(QString::fromUtf16(t.codigo));
+  return codigos;
+}
+
+ControlDiseno ControlDiseno::desdeFila(const QHash<QString, QVariant>& fila, const QString& origen,
+                                       QStringList& errores) {
+  const LectorFila f(fila, origen, errores);
+  ControlDiseno c;
+  c.strOrigen = origen;
+  c.strVentana = f.recortado(u"VENTANA"_s);
+  c.strNombre = f.recortado(u"CONTROL"_s);
+  c.intIndice = f.entero(u"INDICE"_s, 0);
+  c.strCodigoTipo = f.recortado(u"TIPO"_s).toUpper();
+  c.tipo = tipoDeCodigo(c.strCodigoTipo);
+  if (c.tipo == Tipo::Desconocido)
+    errores.append(u"%1: unknown control type '%2' (%3)"_s.arg(origen, c.strCodigoTipo,
+                                                               colCodigosTipo().join(u", "_s)));
+  const QString contenedor = f.recortado(u"CONTENEDOR"_s);
+  if (!contenedor.isEmpty() && !separarReferencia(contenedor, c.strContenedor, c.intIndiceContenedor))
+    errores.append(u"%1: CONTENEDOR '%2' is not a control name with an optional (index)"_s.arg(origen, contenedor));
+  c.lngIzquierda = f.entero(u"IZQUIERDA"_s, 0);
+  c.lngArriba = f.entero(u"ARRIBA"_s, 0);
+  c.lngAncho = f.entero(u"ANCHO"_s, 0);
+  c.lngAlto = f.entero(u"ALTO"_s, 0);
+  if (c.lngAncho < 0 || c.lngAlto < 0) errores.append(u"%1: a width or height below 0"_s.arg(origen));
+  c.strCaptionCas = f.texto(u"CAPTION_CAS"_s);
+  c.strCaptionEus = f.texto(u"CAPTION_EUS"_s);
+  c.intOrdenTab = f.entero(u"ORDEN_TAB"_s, -1);
+  c.strPantalla = f.recortado(u"PANTALLA"_s);
+  c.intAccion = f.entero(u"ACCION"_s, 1);
+  c.booSalida = f.marca(u"SALIDA"_s, false);
+  c.booVisible = f.marca(u"VISIBLE"_s, true);
+  c.booHabilitado = f.marca(u"HABILITADO"_s, true);
+  c.intAlineacion = f.entero(u"ALINEACION"_s, 0);
+  if (c.intAlineacion < 0 || c.intAlineacion > 2)
+    errores.append(u"%1: ALINEACION must be 0, 1 or 2"_s.arg(origen));
+  c.booNegrita = f.marca(u"NEGRITA"_s, false);
+  c.strTag = f.texto(u"TAG"_s);
+  c.colAjustes = leerAjustes(f.texto(u"AJUSTES"_s), origen, errores);
+  c.strPlantilla = f.recortado(u"PLANTILLA"_s).toUpper();
+  return c;
+}
+
+QString ControlDiseno::strCaption(const QString& idioma) const {
+  const QString eus = strCaptionEus.isEmpty() ? strCaptionCas : strCaptionEus;
+  return strTextoVisible(textoSegunIdioma(strCaptionCas, eus, idioma));
+}
+
+QString ControlDiseno::strReferencia() const { return u"%1(%2)"_s.arg(strNombre).arg(intIndice); }
+
+QString ControlDiseno::strTextoVisible(const QString& caption) {
+  return caption.endsWith(u'_') ? caption.left(caption.size() - 1) : caption;
+}
+
+}  // namespace quelt

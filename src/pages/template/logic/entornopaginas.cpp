@@ -1,0 +1,39 @@
+#include "pages/template/logic/entornopaginas.h"
+
+#include "pages/template/logic/calculadorapagina.h"
+
+namespace quelt {
+namespace {
+
+class EntornoInerte final : public EntornoPaginas {
+ public:
+  ServidorAplicaciones* objServidorAplicaciones() override { return nullptr; }
+  RegistroPtr objRegistroRaiz() override { return nullptr; }
+  QString strClaveDeduccion(const QString&, bool) override { return {}; }
+  void Inicializar(FormularioPagina&, DefinicionPantalla&, int) override {}
+  void Mem_Pan(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, int, const RegistroPtr&,
+               ColeccionRegistros&) override {}
+  void Pan_Mem(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, ColeccionRegistros&) override {}
+  void EsperarFormulario(iFormEsperaActiva&, qint32) override {}
+  std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString&) override { return nullptr; }
+  void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
+  void Ejecutar(const QString&, qint32, qint16, const QString&, const QString&, bool,
+                const std::shared_ptr<ColeccionRegistros>&) override {}
+};
+
+std::unique_ptr<EntornoPaginas>& actual() {
+  static std::unique_ptr<EntornoPaginas> entorno = std::make_unique<EntornoInerte>();
+  return entorno;
+}
+
+}  // namespace
+
+EntornoPaginas& entornoPaginas() { return *actual(); }
+
+std::unique_ptr<EntornoPaginas> instalarEntornoPaginas(std::unique_ptr<EntornoPaginas> entorno) {
+  if (!entorno) entorno = std::make_unique<EntornoInerte>();
+  actual().swap(entorno);
+  return entorno;
+}
+
+}  // namespace quelt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "sibling/punterosdatos.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quelt {
+
+class CalculadoraPagina;
+class ColeccionRegistros;
+class DefinicionPantalla;
+class FormularioPagina;
+class ServidorAplicaciones;
+class iFormEsperaActiva;
+
+// Everything the pages and their openers use of the rest of the program,
+// under the names the callers know: the application server, the open
+// declaration, the interface agent, the page calculators, the layout
+// service and the declaration's command dispatcher. Start-up installs the
+// program's own; tests install theirs.
+class EntornoPaginas {
+ public:
+  virtual ~EntornoPaginas() = default;
+
+  // objServidorAplicaciones; nullptr when there is none.
+  virtual ServidorAplicaciones* objServidorAplicaciones() = 0;
+  // AgenteControl.objDeclaracion, then DatosDeclaracion.objRegistroRaiz:
+  // the open declaration's root record, fetched afresh on every call;
+  // nullptr when no declaration is open.
+  virtual RegistroPtr objRegistroRaiz() = 0;
+  // AgenteControl.objGestorDeducciones, then GestorDeducciones.strClave:
+  // the name of the declaration's list that holds the rows of a deduction
+  // kind.
+  virtual QString strClaveDeduccion(const QString& deduccion, bool diferimiento) = 0;
+
+  // AgenteInterface.Inicializar(window, definition, mode).
+  virtual void Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) = 0;
+  // AgenteInterface.Mem_Pan(window, definition, record, mode, root, records):
+  // the records' values into the boxes.
+  virtual void Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
+                       int modo, const RegistroPtr& raiz, ColeccionRegistros& registros) = 0;
+  // AgenteInterface.Pan_Mem(window, definition, record, records): the boxes
+  // into the records.
+  virtual void Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
+                       ColeccionRegistros& registros) = 0;
+  // AgenteInterface.EsperarFormulario(window, state): returns when the
+  // window's state is no longer `estado`, keeping the windows responsive.
+  virtual void EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) = 0;
+
+  // A new calculator of the page key (its CalculadoraPantalla).
+  virtual std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString& clave) = 0;
+
+  // CentrarFormulario(window, panel name, lock flag).
+  virtual void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) = 0;
+
+  // boundaryMainDeclaracion.Ejecutar, reached through boundaryMain.
+  virtual void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+                        const QString& deduccion, bool diferimiento,
+                        const std::shared_ptr<ColeccionRegistros>& registros) = 0;
+};
+
+// The environment in force. Without one installed, an inert one answers
+// with nothing and does nothing.
+EntornoPaginas& entornoPaginas();
+// Installs an environment and returns the one it replaces.
+std::unique_ptr<EntornoPaginas> instalarEntornoPaginas(std::unique_ptr<EntornoPaginas> entorno);
+
+}  // namespace quelt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pages/template/logic/iformesperaactiva.h"
+#include "sibling/punterosdatos.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace quelt {
+
+class ColeccionRegistros;
+
+// A section page as its opener handles it, whatever window it is: created
+// without being loaded, handed its records, shown, waited for, read back.
+class PaginaSeccion : public iFormEsperaActiva {
+ public:
+  // The page's records: its colRegistros.
+  virtual ColeccionRegistros& colRegistros() = 0;
+  // Makes the page work on the caller's own collection (the same object).
+  virtual void colRegistros(std::shared_ptr<ColeccionRegistros> registros) = 0;
+  // Hands the page a record, kept under the key (empty: the record's
+  // definition name). A key already taken is refused with a message titled
+  // "Agregar Registro: " and the name; false then.
+  virtual bool AgregarRegistro(const RegistroPtr& registro, const QString& clave = {}) = 0;
+  // Members that some pages take from their opener (strPantalla, strCB,
+  // intElemento, strDeduccion, booDiferimiento), by name.
+  virtual void Propiedad(const QString& nombre, const QVariant& valor) = 0;
+  virtual QVariant Propiedad(const QString& nombre) const = 0;
+  // The window's name ("frm200_BAL").
+  virtual QString strNombre() const = 0;
+  // Shows the page: it loads now. Without `modal` the call returns at once
+  // and the opener waits for the state to leave 4; with it the call returns
+  // when the page has closed.
+  virtual void Mostrar(bool modal) = 0;
+};
+
+}  // namespace quelt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "sibling/punterosdatos.h"
+#include "sibling/tablareglas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quelt {
+
+class ColeccionRegistros;
+class InformeValidacion;
+
+// Evaluates the rule tables on records: on the copies a page was handed (its
+// calculator) and on the whole declaration, with the same formulas in the
+// same order, so that a total is the same whether or not its page was opened.
+//
+// Record names in rules are found first among a page's records (and the
+// records and lists they hold), then from the declaration's root record. A
+// name that is no record but the row definition of lists (a list row) makes
+// the rule run once for every row of those lists.
+//
+// Formulas that compute the same field form one group: the first formula
+// whose condition holds gives the value; when none holds the field keeps what
+// it has (it is then typed by the user). Groups run in an order in which
+// every field is computed before the fields computed from it; formulas that
+// read the total of a list follow file order (write the row formulas first).
+// A result of zero leaves the field empty.
+class MotorReglas {
+ public:
+  explicit MotorReglas(TablaReglas tabla = {});
+
+  const TablaReglas& objTabla() const { return tabla_; }
+  // Faults found in the tables: unknown parameters, circular formulas.
+  const QStringList& colErrores() const { return errores_; }
+
+  // A page: runs the formulas whose field is in the page's records (a record
+  // of the collection, a record it holds, a row of one of its lists); other
+  // records are only read, through the root record.
+  void Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz) const;
+  // Files the messages of the checks on the page's records; true when it
+  // filed none.
+  bool Validar(const ColeccionRegistros& registros, const RegistroPtr& raiz,
+               InformeValidacion& informe) const;
+
+  // The whole declaration: every formula, every check.
+  void CalcularDeclaracion(const RegistroPtr& raiz) const;
+  bool ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe) const;
+  // Whether state `numero` of the states table holds for the declaration;
+  // false when no row names it.
+  bool booEstado(int numero, const RegistroPtr& raiz) const;
+
+ private:
+  struct Grupo {
+    QString destino;  // "RECORD.FIELD"
+    QList<int> formulas;
+    QStringList nombres;  // record names the group refers to
+  };
+
+  void ordenar();
+  void calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const;
+  bool validarCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz, InformeValidacion& informe) const;
+
+  TablaReglas tabla_;
+  QList<Grupo> grupos_;  // in evaluation order
+  QList<QStringList> nombresValidacion_;
+  QStringList errores_;
+};
+
+}  // namespace quelt

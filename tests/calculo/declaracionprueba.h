@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sibling/punterosdatos.h"
+#include "sibling/tablareglas.h"
+
+#include "imprimirqt.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace quelt::pruebas {
+
+// Record definitions built in code for tests: each field is "NAME:TYPE",
+// child records and lists "NAME:RG:DEFINITION" and "NAME:LS:DEFINITION"
+// (definitions of children must be made first).
+class DefinicionesPrueba {
+ public:
+  DefRegistroPtr definir(const QString& nombre, const QStringList& campos);
+  DefRegistroPtr objDefinicion(const QString& nombre) const { return definiciones_.value(nombre.toUpper()); }
+
+ private:
+  QHash<QString, DefRegistroPtr> definiciones_;
+};
+
+// The small declaration of the calculation tests: income, result,
+// liquidation, regimes, identification and a list of disposals.
+DefinicionesPrueba definicionesDeclaracion();
+
+// Sets the fields of a declaration record (database forms); "" clears.
+void poner(const RegistroPtr& raiz, const QString& registro,
+           const QList<QPair<QString, QString>>& valores);
+QString valor(const RegistroPtr& raiz, const QString& registro, const QString& campo);
+
+// The text of rule rows joined by line breaks.
+QString lineas(const QStringList& filas);
+
+// The rules of the test declaration, by kind (formulas, validations, states,
+// parameters), and a table read from them (the test fails on a faulty row).
+QString formulasPrueba();
+QString validacionesPrueba();
+QString estadosPrueba();
+QString parametrosPrueba();
+TablaReglas tablaPrueba();
+
+}  // namespace quelt::pruebas

@@ -1,0 +1,142 @@
+#include "comprobadordefiniciones.h"
+#include "fuentesprueba.h"
+#include "generadordefiniciones.h"
+#include "modelodefiniciones.h"
+#include "rutas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace quelt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString unidas(const QStringList& l) { return l.join(u'\n'); }
+
+// The databases the build generated keep every rule.
+TEST(Definiciones, LasBasesGeneradasSonCoherentes) {
+  ModeloDefiniciones modelo;
+  QString error;
+  ASSERT_TRUE(modelo.booLeerCarpetaPrograma(pruebas::carpetaPrograma(), error)) << error.toStdString();
+  EXPECT_EQ(unidas(ComprobadorDefiniciones::Comprobar(modelo)), QString());
+  // And the text sources check clean as well.
+  EXPECT_EQ(unidas(GeneradorDefiniciones::Comprobar(QDir(pruebas::carpetaFuentes()).filePath(u"definitions"_s))), QString());
+}
+
+// The same rules catch a database changed behind the generator's back.
+TEST(Definiciones, LaComprobacionDeLaBaseDetectaUnCampoColgante) {
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"QUELTR03.MDB"_s);
+  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"QUELTR03.MDB"_s), ruta));
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"estropear"_s);
+    db.setDatabaseName(ruta);
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(u"INSERT INTO DefPantallas_DefRegistros (PANTALLA, CONTROL, INDICE, REGISTRO, CAMPO) "
+                       "VALUES ('DECLARACION', 'edText', 7, 'DAT_IDEN_EMP_G', 'NO_EXISTE')"_s));
+    ASSERT_TRUE(q.exec(u"UPDATE Mensajes SET TEXTO_EUS = '' WHERE GRUPO = 'MDI'"_s));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(u"estropear"_s);
+  ModeloDefiniciones modelo;
+  QString error;
+  ASSERT_TRUE(modelo.booLeerBase(ruta, u"QUELTR03"_s, error));
+  const QString errores = unidas(ComprobadorDefiniciones::Comprobar(modelo));
+  EXPECT_TRUE(errores.contains(u"DAT_IDEN_EMP_G.NO_EXISTE, which is not a field"_s)) << errores.toStdString();
+  EXPECT_TRUE(errores.contains(u"message MDI 2 of Mensajes has no TEXTO_EUS"_s)) << errores.toStdString();
+}
+
+TEST(Generador, UnasFuentesCorrectasGeneranLasTresBases) {
+  pruebas::FuentesPrueba fuentes;
+  ASSERT_EQ(unidas(fuentes.generar()), QString());
+  const QDir programa(fuentes.carpetaPrograma());
+  for (const char* f : {"QUELTR03.MDB", "QUELTW03.MDB", "_NEW/NEW.MDB"})
+    EXPECT_TRUE(QFileInfo::exists(programa.filePath(QString::fromUtf8(f)))) << f;
+  ModeloDefiniciones modelo;
+  QString error;
+  ASSERT_TRUE(modelo.booLeerCarpetaPrograma(fuentes.carpetaPrograma(), error));
+  const TablaDefiniciones* lst = modelo.objTabla(u"LST_MAESTRO"_s);
+  ASSERT_TRUE(lst);
+  EXPECT_EQ(lst->colFilas.size(), 10);  // nine boxes in 200N, TEXTO also in 201
+  EXPECT_EQ(modelo.objTabla(u"PARTIDAS_MAESTRO"_s)->colFilas.size(), 10);
+  EXPECT_TRUE(modelo.objTabla(pruebas::FuentesPrueba::tablaRara()));
+  EXPECT_EQ(modelo.objTabla(u"SUBFILAS"_s)->strBase, u"NEW"_s);
+}
+
+// Each broken source fails the generation with a message that names the line.
+struct CasoRoto {
+  const char* nombre;
+  const char* fichero;
+  const char* lineas;
+  const char* mensaje;
+};
+
+class FuenteRota : public ::testing::TestWithParam<CasoRoto> {};
+
+TEST_P(FuenteRota, LaGeneracionFallaYDiceDonde) {
+  const CasoRoto& c = GetParam();
+  pruebas::FuentesPrueba fuentes;
+  fuentes.agregar(QString::fromUtf8(c.fichero), QString::fromUtf8(c.lineas));
+  const QString errores = unidas(fuentes.generar());
+  EXPECT_TRUE(errores.contains(QString::fromUtf8(c.mensaje))) << errores.toStdString();
+  // The message names the file (or, for a misplaced folder, the folder).
+  EXPECT_TRUE(errores.startsWith(u"definitions/"_s + QString::fromUtf8(c.fichero)) ||
+              errores.startsWith(u"definitions/"_s + QString::fromUtf8(c.fichero).section(u'/', 0, 0) + u':'))
+      << errores.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir(fuentes.carpetaPrograma()).filePath(u"QUELTR03.MDB"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generador, FuenteRota,
+    ::testing::Values(
+        CasoRoto{"CampoColgante", "DefPantallas_DefRegistros/p.tsv", "DATOS\tedText\t1\tED\tDATOS\tNO_EXISTE\n",
+                 "DATOS.NO_EXISTE, which is not a field"},
+        CasoRoto{"RegistroColgante", "DefPantallas_DefRegistros/p.tsv", "DATOS\tedText\t2\tED\tNADA\tTEXTO\n",
+                 "NADA, which is not a record"},
+        CasoRoto{"PantallaSinDefinir", "DefPantallas_DefRegistros/p.tsv", "OTRA\tedText\t0\tED\tDATOS\tTEXTO\n",
+                 "screen OTRA is not defined"},
+        CasoRoto{"ContadorRepetido", "casillas/c.tsv", "DATOS\tOTRO\tTX\t14\t\t\t\tOtro\tBeste\n",
+                 "counter 14 of DATOS.OTRO is already the counter of DATOS.ENTERO"},
+        CasoRoto{"MensajeSinEuskera", "Mensajes/m.tsv", "GENERAL\t2\tAdiós\t\n", "message GENERAL 2 of Mensajes has no TEXTO_EUS"},
+        CasoRoto{"MensajeRepetido", "Mensajes/m.tsv", "general\t1\tOtra vez\tBerriz\n", "repeats GRUPO+NUMERO 'GENERAL+1'"},
+        CasoRoto{"CasillaSinEuskera", "casillas/c.tsv", "DATOS\tOTRO\tTX\t99\t\t\t\tOtro\t\n", "DES_EUS needs a value"},
+        CasoRoto{"MenuConUnSoloIdioma", "DefMenus/m.tsv", "GRUPO\tMENU\tINDICE\tCAPTION_CAS\nMAIN\tmnuX\t0\t&Salir\n",
+                 "CAPTION is given in one language only"},
+        CasoRoto{"TablaDesconocida", "NoExiste/x.tsv", "A\tB\n1\t2\n", "unknown table 'NoExiste'"},
+        CasoRoto{"ColumnaDesconocida", "ListasValores/l.tsv", "LISTA\tORDEN\tCOLOR\nL\t1\trojo\n", "has no column 'COLOR'"},
+        CasoRoto{"TipoDesconocido", "casillas/c.tsv", "DATOS\tOTRO\tXX\t99\t\t\t\tOtro\tBeste\n", "'XX' is not a field type"},
+        CasoRoto{"NumeroQueNoEsNumero", "casillas/c.tsv", "DATOS\tOTRO\tTX\tcien\t\t\t\tOtro\tBeste\n",
+                 "CONTADOR must be a whole number"},
+        CasoRoto{"CasillaFueraDeLaDeclaracion", "casillas/c.tsv", "FILA\tOTRO\tTX\t99\t\t\t\tOtro\tBeste\n",
+                 "box FILA.OTRO is not in the declaration"},
+        CasoRoto{"RegistroSinDefinir", "casillas/c.tsv", "NADIE\tOTRO\tTX\t99\t\t\t\tOtro\tBeste\n",
+                 "record NADIE is not defined in DefRegistros"},
+        CasoRoto{"FilaSinClave", "campos/f.tsv", "DECLARACION\tSUELTAS\tLS\tDATOS\tSUELTAS\t\t\n",
+                 "list row DATOS needs the row key field CLAVE_INSERCION"},
+        CasoRoto{"DosListasEnUnaTabla", "campos/f.tsv", "DECLARACION\tOTRAS\tLS\tFILA\tFILAS\t\t\n", "table FILAS already holds"},
+        CasoRoto{"RegistroQueSeContiene", "DefRegistros/r.tsv", "A\tB\tA\tA\nB\tA\tB\tB\n", "contains itself through its PADRE"},
+        CasoRoto{"AccesoATablaQueNoExiste", "DefAccesoBD/a.tsv", "ACCESO\tTABLA\tREGISTRO\tBASE\nX\tNO_HAY\tDATOS\tQUELTR03\n",
+                 "the definitions database has no table NO_HAY"},
+        CasoRoto{"FicheroFueraDeSuCarpeta", "suelto.tsv", "A\n1\n", "belongs in the folder of its table"},
+        CasoRoto{"TablaDerivadaEscrita", "LST_MAESTRO/x.tsv", "MODELO\n200N\n", "is derived by the generator"}),
+    [](const ::testing::TestParamInfo<CasoRoto>& info) { return std::string(info.param.nombre); });
+
+// A failed generation leaves the databases of the last good one.
+TEST(Generador, UnaGeneracionFallidaNoTocaLasBasesAnteriores) {
+  pruebas::FuentesPrueba fuentes;
+  ASSERT_EQ(fuentes.generar(), QStringList());
+  const QString ruta = QDir(fuentes.carpetaPrograma()).filePath(u"QUELTR03.MDB"_s);
+  const QByteArray antes = pruebas::bytes(ruta);
+  fuentes.agregar(u"casillas/c.tsv"_s, u"DATOS\tOTRO\tTX\t10\t\t\t\tOtro\tBeste\n"_s);
+  EXPECT_FALSE(fuentes.generar().isEmpty());
+  EXPECT_EQ(pruebas::bytes(ruta), antes);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "fuentesprueba.h"
+#include "interacciongrabadora.h"
+#include "sibling/definicionaccesobd.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/listavalores.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace quelt;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Servidor : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pruebas::abrirServidor(servidor)); }
+  void TearDown() override { servidor.strIdioma(u"CAS"_s); }
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+};
+
+TEST_F(Servidor, LaDeclaracionTieneLosRegistrosYCasillasQueLeeElCatalogo) {
+  const DefRegistroPtr raiz = servidor.objDefRegistro(u"DECLARACION"_s, 0, u"DefRegistros"_s);
+  ASSERT_TRUE(raiz);
+  RegistroPtr declaracion = raiz->objNuevoRegistro();
+  struct Casilla {
+    const char* registro;
+    const char* campo;
+    qint64 contador;
+    const char* tipo;
+  };
+  for (const Casilla& c : {Casilla{"DAT_IDEN_EMP_G", "CIF", 1, "TX"}, Casilla{"DAT_IDEN_EMP_G", "APEL_NOM", 2, "TX"},
+                           Casilla{"REG_FIS", "BANCO", 37, "MR"}, Casilla{"REG_FIS", "ASEGURADORA", 38, "MR"},
+                           Casilla{"DAT_IDEN_DEC_G", "FECHA_INI", 482, "FE"}, Casilla{"DAT_IDEN_DEC_G", "FECHA_FIN", 483, "FE"},
+                           Casilla{"DECLARACION", "MODELO", 1213, "TX"}, Casilla{"DECLARACION", "PRINT_FECHA", 1221, "TX"},
+                           Casilla{"DECLARACION", "PRINT_HORA", 1346, "TX"}, Casilla{"DECLARACION", "FICHERO_ANTERIOR", 1229, "TX"}}) {
+    SCOPED_TRACE(c.campo);
+    RegistroPtr r = RegistroDatos::objRegistroDeclaracion(declaracion, QString::fromUtf8(c.registro));
+    ASSERT_TRUE(r);
+    const DefinicionCampo* campo = r->objDefinicion()->objCampo(QString::fromUtf8(c.campo));
+    ASSERT_TRUE(campo);
+    EXPECT_EQ(campo->lngContador(), c.contador);
+    EXPECT_EQ(campo->objTipo().strCodigo(), QString::fromUtf8(c.tipo));
+  }
+  for (const char* registro : {"REP_LEGALES", "LIQ_RDO_G", "DEBE_200", "HABER_201", "COR_G"})
+    EXPECT_TRUE(declaracion->objRegistro(QString::fromUtf8(registro))) << registro;
+  for (const char* lista : {"OBSERVACIONES", "DETALLE_DEDUCCION", "SOCIOS_LST"})
+    EXPECT_TRUE(declaracion->objLista(QString::fromUtf8(lista))) << lista;
+  const DefRegistroPtr cabecera = servidor.objDefRegistro(u"CABECERA_DECLARACION"_s);
+  ASSERT_TRUE(cabecera);
+  EXPECT_EQ(cabecera->intNumCampos(), 16);
+  EXPECT_TRUE(cabecera->objCampo(u"TAMAÑO"_s)->objTipo().booEntero());
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
+TEST_F(Servidor, UnaDefinicionQueNoExisteSeAvisaYDaNulo) {
+  EXPECT_EQ(servidor.objDefRegistro(u"NO_EXISTE"_s), nullptr);
+  EXPECT_EQ(servidor.objDefAccesoBD(u"NO_EXISTE"_s), nullptr);
+  EXPECT_EQ(servidor.objDefPantalla(u"NO_EXISTE"_s), nullptr);
+  ASSERT_EQ(grabadora.mensajes().size(), 3);
+  EXPECT_EQ(grabadora.titulos(), (QStringList{u"objDefRegistro"_s, u"objDefAccesoBD"_s, u"objDefPantalla"_s}));
+  EXPECT_TRUE(grabadora.textos().first().contains(u"NO_EXISTE"_s));
+}
+
+TEST_F(Servidor, LosMensajesSeDanEnElIdiomaPedidoOEnElActual) {
+  EXPECT_EQ(servidor.strMensaje(u"GENERAL"_s, u"00100"_s), u"Aviso"_s);
+  EXPECT_EQ(servidor.strMensaje(u"general"_s, 100, u"EUS"_s), u"Abisua"_s);
+  EXPECT_EQ(servidor.strMensaje(u"ATENCI"_s, u"12"_s, {}, u"MENSAJESLARGOS"_s), u"Atención a consultas"_s);
+  EXPECT_EQ(servidor.strMensaje(u"GENERAL"_s, u"1"_s, {}, u"MENSAJES_VALIDACION"_s), u"Dato obligatorio."_s);
+  servidor.strIdioma(u"eus"_s);
+  EXPECT_EQ(servidor.strIdioma(), u"EUS"_s);
+  EXPECT_EQ(servidor.strMensaje(u"MDI"_s, u"2"_s), u"Sozietateen gaineko Zerga 2003"_s);
+  servidor.strIdioma(u"XYZ"_s);
+  EXPECT_EQ(servidor.strIdioma(), u"CAS"_s);
+  EXPECT_EQ(servidor.strMensaje(u"MDI"_s, u"999"_s), QString());
+}
+
+TEST_F(Servidor, ElMenuPrincipalLlevaLasOrdenesDeLaVentanaPrincipal) {
+  const QList<DefinicionMenu> menus = servidor.colDefMenus(u"MAIN"_s, u"DefMenus"_s);
+  ASSERT_FALSE(menus.isEmpty());
+  QStringList tags;
+  for (const DefinicionMenu& m : menus) tags.append(m.strTag);
+  for (const char* orden : {"ABRIR", "SALIR", "IDIOMACAS", "IDIOMAEUS", "ATCONSULTAS", "GUARDARCOPIA", "RESTAURARCOPIA",
+                            "RECTIFICACION", "REQUERIMIENTO", "RECURSO", "ABRIR_MENU_01", "ABRIR_MENU_06"})
+    EXPECT_TRUE(tags.contains(QString::fromUtf8(orden))) << orden;
+  const auto salir = std::find_if(menus.begin(), menus.end(), [](const DefinicionMenu& m) { return m.strTag == u"SALIR"; });
+  EXPECT_EQ(salir->strMenu, u"mnuDeclaracion"_s);
+  EXPECT_EQ(salir->intIndice, 9);
+  EXPECT_EQ(salir->strCaption(), u"&Salir"_s);
+  EXPECT_EQ(salir->strCaption(u"EUS"_s), u"&Irten"_s);
+  EXPECT_TRUE(std::is_sorted(menus.begin(), menus.end(),
+                             [](const DefinicionMenu& a, const DefinicionMenu& b) { return a.intOrden < b.intOrden; }));
+}
+
+TEST_F(Servidor, LaListaDeProvinciasTieneSusCodigos) {
+  const ListaValoresPtr provincias = servidor.objListaValores(u"LISTAPROVINCIAS"_s);
+  ASSERT_EQ(provincias->lngNumElementos(), 52);
+  const int tarvena = provincias->intBuscarTexto(u" tarvena "_s);
+  ASSERT_GT(tarvena, 0);
+  EXPECT_EQ(provincias->strCodigo(tarvena), u"48"_s);
+  EXPECT_EQ(provincias->strTexto(provincias->intBuscarCodigo(u"01"_s), u"EUS"_s), u"ARABA"_s);
+  EXPECT_EQ(servidor.objListaAuxiliar(u"DPROV"_s)->lngNumElementos(), 52);
+}
+
+TEST_F(Servidor, CadaPantallaEsUnaDefinicionNuevaYSusCajasSeBuscanPorControl) {
+  DefPantallaPtr a = servidor.objDefPantalla(u"DECLARACION"_s, u"DefPantallas"_s, u"DefPantallas_DefRegistros"_s);
+  DefPantallaPtr b = servidor.objDefPantalla(u"DECLARACION"_s);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->colRegistros(), QStringList{u"DECLARACION"_s});
+  CampoPantalla* caja = a->BuscarCampoControl(u"CHKRENUNCIA"_s, 0);
+  ASSERT_TRUE(caja);
+  EXPECT_EQ(caja->strCampo(), u"RENUNCIA_DEVOLUCION"_s);
+  EXPECT_EQ(caja->intIndiceEtiqueta(), 25);
+  EXPECT_EQ(a->objCampoPorNombre(u"renuncia_devolucion"_s), caja);
+  EXPECT_EQ(a->BuscarCampoControl(u"chkRenuncia"_s, 1), nullptr);
+  caja->booDeshabilitado(true);
+  EXPECT_FALSE(b->BuscarCampoControl(u"chkRenuncia"_s, 0)->booDeshabilitado());
+  EXPECT_EQ(a->strTitulo(u"EUS"_s), u"Aitorpenaren laburpena"_s);
+}
+
+TEST_F(Servidor, LasColumnasDeUnaListaVienenEnSuOrden) {
+  const QList<DefinicionColumna> columnas = servidor.colDefLista(u"LISTA_DECLARACIONES"_s, u"DEFLISTAS"_s);
+  ASSERT_EQ(columnas.size(), 8);
+  EXPECT_EQ(columnas[0].strOrigenDato, u"NIF"_s);
+  EXPECT_EQ(columnas[1].strOrigenDato, u"NOMBRE"_s);
+  const DefRegistroPtr cabecera = servidor.objDefRegistro(u"CABECERA_DECLARACION"_s);
+  for (const DefinicionColumna& c : columnas) EXPECT_TRUE(cabecera->objCampo(c.strOrigenDato)) << c.strOrigenDato.toStdString();
+}
+
+TEST_F(Servidor, LosAccesosConocenSuTablaSusClavesYSuOrden) {
+  const DefAccesoPtr acceso = servidor.objDefAccesoBD(u"CABECERA_DECLARACION"_s, u"DefAccesoBD"_s);
+  ASSERT_TRUE(acceso);
+  EXPECT_EQ(acceso->strTabla(), u"T_CABECERAS_DECLARACION"_s);
+  EXPECT_EQ(acceso->strBase(), u"QUELTW03"_s);
+  EXPECT_EQ(acceso->colCamposClave(1), (QStringList{u"FICHERO"_s, u"TIPO_FICHERO"_s}));
+  EXPECT_EQ(acceso->colCamposClave(2), QStringList{u"TIPO_FICHERO"_s});
+  const DefAccesoPtr partida = servidor.objDefAccesoBD(u"PARTIDAVALOR"_s);
+  EXPECT_EQ(partida->strColumna(u"CONTADOR"_s), u"CONTADORPARTIDA"_s);
+}
+
+TEST(ServidorSinBase, SinBaseDeDefinicionesAvisaYNoFalla) {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  servidor.Inicializar(500);
+  EXPECT_EQ(servidor.objDefRegistro(u"DECLARACION"_s), nullptr);
+  EXPECT_EQ(servidor.strMensaje(u"MDI"_s, 2), QString());
+  EXPECT_EQ(servidor.objListaValores(u"LISTAPROVINCIAS"_s)->lngNumElementos(), 0);
+  EXPECT_FALSE(grabadora.mensajes().isEmpty());
+  servidor.Terminar();
+}
+
+}  // namespace
