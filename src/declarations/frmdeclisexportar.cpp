@@ -3,7 +3,7 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "declarations/logic/ficherosdeclaracion.h"
+#include "declarations/copiaconprogreso.h"
 #include "declarations/selectorcarpeta.h"
 
 #include <QApplication>
@@ -64,16 +64,7 @@ void frmDecLisExportar::Exportar() {
   } else if (preguntar(windowTitle(), entorno_.strMensaje(kGrupo, 5), Botones::SiNo, Respuesta::Si) ==
              Respuesta::Si) {
     cerrar = true;
-    pgb_->setRange(0, static_cast<int>(ficheros_.size()));
-    pgb_->setValue(0);
-    pgb_->setVisible(true);
-    if (entorno_.actual)
-      lngCopiarDeclaraciones(ficheros_, entorno_.strCarpetaDatos(), carpeta_->strCarpeta(), *entorno_.actual,
-                             [this](qint32 i, const QString&) {
-                               pgb_->setValue(i);
-                               QCoreApplication::processEvents();
-                             });
-    pgb_->setVisible(false);
+    CopiarConProgreso(pgb_, ficheros_, entorno_.strCarpetaDatos(), carpeta_->strCarpeta(), entorno_.actual);
   }
   cmd_[0]->setEnabled(true);
   cmd_[1]->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declarations/copiaconprogreso.h"
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "declarations/selectorcarpeta.h"
 
@@ -145,15 +146,7 @@ void frmDecLisImportar::Importar() {
       else
         libres << f;
     }
-    pgb_->setRange(0, static_cast<int>(libres.size()));
-    pgb_->setVisible(true);
-    if (entorno_.actual)
-      lngCopiarDeclaraciones(libres, origen, entorno_.strCarpetaDatos(), *entorno_.actual,
-                             [this](qint32 i, const QString&) {
-                               pgb_->setValue(i);
-                               QCoreApplication::processEvents();
-                             });
-    pgb_->setVisible(false);
+    CopiarConProgreso(pgb_, libres, origen, entorno_.strCarpetaDatos(), entorno_.actual);
   }
   cmd_[0]->setEnabled(true);
   cmd_[1]->setEnabled(true);

@@ -52,8 +52,7 @@ const PasoEsperado kPasos[] = {
 // Steps whose own work runs in these tests: they need nothing but a folder.
 const QStringList kReales = {QStringLiteral("instancia"),  QStringLiteral("primera-vez"),
                              QStringLiteral("marcar-instalada"), QStringLiteral("idioma"),
-                             QStringLiteral("boundary"),   QStringLiteral("impresion"),
-                             QStringLiteral("gestor-errores")};
+                             QStringLiteral("boundary"),   QStringLiteral("impresion")};
 
 class ArranqueTest : public ::testing::Test {
  protected:

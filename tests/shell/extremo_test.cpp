@@ -138,11 +138,17 @@ class ExtremoTest : public ::testing::Test {
                                          QStringLiteral("A20000001"), QStringLiteral("ZUBIETA, S.A.")));
     ASSERT_TRUE(crearDeclaracionAnterior(plantilla, raiz.filePath(QStringLiteral("quelt2002/DATOS/2002BBBB.MDB")),
                                          QStringLiteral("B20000002"), QStringLiteral("ARRIETA, S.L.")));
+    habiaWindows_ = qEnvironmentVariableIsSet("QUELT_WINDOWS_DIR");
+    windowsAnterior_ = qgetenv("QUELT_WINDOWS_DIR");
     qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(raiz.filePath(QStringLiteral("windows"))));
   }
   void TearDown() override {
     arranque_.reset();
-    qunsetenv("QUELT_WINDOWS_DIR");
+    if (habiaWindows_) {
+      qputenv("QUELT_WINDOWS_DIR", windowsAnterior_);
+    } else {
+      qunsetenv("QUELT_WINDOWS_DIR");
+    }
     establecerCarpetaPrograma(QString());
   }
 
@@ -151,6 +157,8 @@ class ExtremoTest : public ::testing::Test {
 
   QTemporaryDir raiz_;
   QString programa_;
+  bool habiaWindows_ = false;
+  QByteArray windowsAnterior_;
   InteraccionGrabadora interaccion_;
   Registro registro_;
   AvisoFalso aviso_{registro_};

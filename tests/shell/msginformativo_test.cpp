@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -106,6 +107,16 @@ TEST_F(MsgInformativoTest, LaCasillaRecuerdaNoVolverAMostrarla) {
   frmMsgInformativo sinCasilla;
   sinCasilla.Inicializar(1, false);
   EXPECT_TRUE(mostrar(sinCasilla));
+}
+
+TEST_F(MsgInformativoTest, SinCasillaNoTocaElIniDelPrograma) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  establecerCarpetaPrograma(carpeta.path());
+  frmMsgInformativo f;
+  f.Inicializar(1, false);
+  EXPECT_TRUE(mostrar(f));
+  EXPECT_TRUE(QDir(carpeta.path()).isEmpty());
 }
 
 }  // namespace

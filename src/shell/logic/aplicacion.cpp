@@ -1,10 +1,9 @@
 #include "shell/logic/aplicacion.h"
 
 #include "common/rutas.h"
-
+#include "declaration_window/logic/clsgestorerrores.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsgestorred.h"
-#include "shell/logic/igestorerrores.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "sibling/conexionbd.h"

@@ -10,8 +10,8 @@ class boundaryMain;
 class clsGestorDeclaraciones;
 class clsGestorRed;
 class ConexionBD;
+class clsGestorErrores;
 class iAgenteControl;
-class iGestorErrores;
 class iServidorShell;
 class InstanciaUnica;
 class ServidorAplicaciones;
@@ -36,7 +36,7 @@ struct Aplicacion {
   std::shared_ptr<ServiciosAlmacen> serviciosAlmacen;  // the store's view of the server
   std::unique_ptr<clsGestorDeclaraciones> objGesDeclaraciones;          // this year's catalogue
   std::unique_ptr<clsGestorDeclaraciones> objGesDeclaracionesAnterior;  // last year's
-  std::unique_ptr<iGestorErrores> objGesErrores;
+  std::unique_ptr<clsGestorErrores> objGesErrores;  // section catalogue
   std::unique_ptr<clsGestorRed> objGesRed;
 };
 

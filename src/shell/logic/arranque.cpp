@@ -3,12 +3,12 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declaration_window/logic/clsgestorerrores.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsconfinstalacion.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/configurarred.h"
 #include "shell/logic/dialogosinstalacion.h"
-#include "shell/logic/gestorerroresprovisional.h"
 #include "shell/logic/iavisoarranque.h"
 #include "shell/logic/iimpresion.h"
 #include "shell/logic/impresionprovisional.h"
@@ -287,7 +287,8 @@ bool Arranque::booCargarImpresion() {
 }
 
 bool Arranque::booCargarGestorErrores() {
-  app_.objGesErrores = std::make_unique<GestorErroresProvisional>();
+  if (!app_.objServidorAplicaciones) return false;
+  app_.objGesErrores = std::make_unique<clsGestorErrores>(*app_.objServidorAplicaciones);
   secuencia_.alLiberar(QStringLiteral("gestor-errores"), [this] { app_.objGesErrores.reset(); });
   return app_.objGesErrores->booCargar();
 }

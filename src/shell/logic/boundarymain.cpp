@@ -7,14 +7,15 @@
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
-#include "shell/logic/numerotexto.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/mensajevalidacion.h"
+#include "store/valornumerico.h"
 
 #include "version.h"
 
 #include <QVariant>
 
+#include <cmath>
 #include <exception>
 #include <optional>
 
@@ -22,6 +23,14 @@ namespace quelt {
 namespace {
 
 const QString kPrefijoReciente = QStringLiteral("ABRIR_MENU_");
+
+// The number a command parameter begins with, rounded half to even into the
+// 16-bit range; nothing when it falls outside.
+std::optional<qint16> entero16(const QString& texto) {
+  const double redondeado = std::nearbyint(dblValorInicial(texto));
+  if (!std::isfinite(redondeado) || redondeado < -32768.0 || redondeado > 32767.0) return {};
+  return static_cast<qint16>(redondeado);
+}
 
 }  // namespace
 
@@ -98,7 +107,7 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     if (mainDeclaracion_) mainDeclaracion_->RestaurarCopia();
   } else if (a == u"REQUERIMIENTO" || a == u"RECURSO" || a == u"RECTIFICACION") {
     // A number out of the 16-bit range ends the command.
-    const std::optional<qint16> per = entero16(valNumero(p_strParametros));
+    const std::optional<qint16> per = entero16(p_strParametros);
     if (!per || !mainDeclaracion_) return;
     if (a == u"REQUERIMIENTO") {
       mainDeclaracion_->MostrarContestacionRequerimiento(*per);
@@ -164,7 +173,7 @@ void boundaryMain::MostrarMensajeValidacion(QObject* p_frm, const DefinicionPant
 
 void boundaryMain::abrirReciente(const QString& p_strAccion) {
   if (!ultimasDec_ || !mainDeclaracion_) return;
-  const std::optional<qint16> n = entero16(valNumero(p_strAccion.right(2)));
+  const std::optional<qint16> n = entero16(p_strAccion.right(2));
   if (!n) return;
   const QString fichero = ultimasDec_->strObtenerDeclaracion(*n);
   if (fichero.isEmpty()) return;
