@@ -16,7 +16,7 @@
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/avisoatencionconsultas.h"
-#include "store/boundarydeclaracionprovisional.h"
+#include "store/paginasdeclaracion.h"
 #include "store/copiaseguridad.h"
 #include "store/escritotributario.h"
 #include "store/iactividad.h"
@@ -54,7 +54,7 @@ QString descripcion(const std::exception& e) { return QString::fromUtf8(e.what()
 boundaryMainDeclaracion::boundaryMainDeclaracion(Entorno entorno)
     : entorno_(std::move(entorno)), objValidacionInforme_(std::make_unique<InformeValidacion>()) {
   if (entorno_.crearBoundaryDeclaracion) bouDeclaracion_ = entorno_.crearBoundaryDeclaracion();
-  if (!bouDeclaracion_) bouDeclaracion_ = std::make_unique<BoundaryDeclaracionProvisional>();
+  if (!bouDeclaracion_) bouDeclaracion_ = std::make_unique<PaginasDeclaracion>();
 }
 
 boundaryMainDeclaracion::~boundaryMainDeclaracion() {
@@ -110,7 +110,8 @@ void boundaryMainDeclaracion::ibouControl_Ejecutar(const QString& p_strAccion, c
 
 void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, qint32 p_TipoAccion, qint16 p_intIndex,
                                        const QString& p_strParametros, const QString& p_strDeduccion,
-                                       bool p_booDiferimiento, ColeccionRegistros* p_colRegistros) {
+                                       bool p_booDiferimiento,
+                                       const std::shared_ptr<ColeccionRegistros>& p_colRegistros) {
   if (p_strAccion.isEmpty()) return;
   bool recalcular = true;
   try {
@@ -124,8 +125,7 @@ void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, qint32 p_Tipo
         if (p_strAccion == kGuardar) booGuardar();
         break;
       case 5:
-        paginas.PanDeduccion(p_strAccion, p_strDeduccion,
-                             p_booDiferimiento ? QStringLiteral("True") : QStringLiteral("False"), p_colRegistros);
+        paginas.PanDeduccion(p_strAccion, p_strDeduccion, p_booDiferimiento, p_colRegistros);
         break;
       case 6: paginas.PanDeduccionMNT(p_strAccion, p_strDeduccion, p_booDiferimiento, p_intIndex, p_strParametros); break;
       case 7: paginas.PanPyGPatrimoniales(p_strAccion); break;

@@ -42,7 +42,7 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
     // The network manager, which may be made after the controller.
     std::function<clsGestorRed*()> red;
     QString strCarpetaTrabajo;  // program path
-    // The page opener; a stand-in that knows no page when not given.
+    // The page opener; the program's own when not given.
     std::function<std::unique_ptr<iBoundaryDeclaracion>()> crearBoundaryDeclaracion;
     // The progress window; a silent one when not given.
     std::function<std::unique_ptr<iActividad>()> crearActividad;
@@ -77,7 +77,7 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
   // empty action and any other type do nothing.
   void Ejecutar(const QString& p_strAccion, qint32 p_TipoAccion, qint16 p_intIndex,
                 const QString& p_strParametros, const QString& p_strDeduccion, bool p_booDiferimiento,
-                ColeccionRegistros* p_colRegistros);
+                const std::shared_ptr<ColeccionRegistros>& p_colRegistros);
 
   void CambiarIdioma(const QString& p_strIdioma) override;
   void BackUp() override;

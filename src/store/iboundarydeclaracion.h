@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace quelt {
 
 class ColeccionRegistros;
@@ -16,14 +18,14 @@ class iBoundaryDeclaracion {
 
   // The page of a screen with copies of its records and, when given, the
   // caller's extra records.
-  virtual void PanMantenimiento(const QString& p_strDefPantalla, ColeccionRegistros* p_colRegistros) = 0;
+  virtual void PanMantenimiento(const QString& p_strDefPantalla, const std::shared_ptr<ColeccionRegistros>& p_colRegistros) = 0;
   // The detail page of one list row: row p_intIndex, or for 0 a new row whose
   // row key is p_strClaveInsercion.
   virtual void PanMantenimientoLista(const QString& p_strDefPantalla, qint16 p_intIndex,
                                      const QString& p_strClaveInsercion) = 0;
-  // The deductions page of a deduction kind; the deferral flag as text.
-  virtual void PanDeduccion(const QString& p_strDefPantalla, const QString& p_strDeduccion,
-                            const QString& p_booDiferimiento, ColeccionRegistros* p_colRegistros) = 0;
+  // The deductions page of a deduction kind, on the caller's records.
+  virtual void PanDeduccion(const QString& p_strDefPantalla, const QString& p_strDeduccion, bool p_booDiferimiento,
+                            const std::shared_ptr<ColeccionRegistros>& p_colRegistros) = 0;
   // The editor of one deduction row (0: a new row with the given key).
   virtual void PanDeduccionMNT(const QString& p_strDefPantalla, const QString& p_strDeduccion,
                                bool p_booDiferimiento, qint16 p_intIndex,

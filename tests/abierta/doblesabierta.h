@@ -72,14 +72,15 @@ class AgenteGrabador final : public iAgenteControl {
 class PaginasGrabadoras final : public iBoundaryDeclaracion {
  public:
   explicit PaginasGrabadoras(Registro& r) : registro_(r) {}
-  void PanMantenimiento(const QString& p, ColeccionRegistros* c) override {
+  void PanMantenimiento(const QString& p, const std::shared_ptr<ColeccionRegistros>& c) override {
     anotar(QStringLiteral("PanMantenimiento %1 %2").arg(p, c ? QStringLiteral("con") : QStringLiteral("sin")));
   }
   void PanMantenimientoLista(const QString& p, qint16 i, const QString& k) override {
     anotar(QStringLiteral("PanMantenimientoLista %1 %2 %3").arg(p).arg(i).arg(k));
   }
-  void PanDeduccion(const QString& p, const QString& d, const QString& f, ColeccionRegistros* c) override {
-    anotar(QStringLiteral("PanDeduccion %1 %2 %3 %4").arg(p, d, f, c ? QStringLiteral("con") : QStringLiteral("sin")));
+  void PanDeduccion(const QString& p, const QString& d, bool f, const std::shared_ptr<ColeccionRegistros>& c) override {
+    anotar(QStringLiteral("PanDeduccion %1 %2 %3 %4")
+               .arg(p, d, f ? QStringLiteral("1") : QStringLiteral("0"), c ? QStringLiteral("con") : QStringLiteral("sin")));
   }
   void PanDeduccionMNT(const QString& p, const QString& d, bool f, qint16 i, const QString& k) override {
     anotar(QStringLiteral("PanDeduccionMNT %1 %2 %3 %4 %5").arg(p, d, f ? QStringLiteral("1") : QStringLiteral("0")).arg(i).arg(k));
