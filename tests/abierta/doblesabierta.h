@@ -120,12 +120,17 @@ class VentanaPrincipalFalsa final : public iVentanaPrincipal {
     registro_ << QStringLiteral("cerrar ventana declaracion");
     if (alCerrarDeclaracion) alCerrarDeclaracion();
   }
+  bool booCerrarVentanasHijas() override {
+    registro_ << QStringLiteral("cerrar ventanas");
+    return cierranLasVentanas;
+  }
   void ActualizarIdiomaVentanas() override { registro_ << QStringLiteral("idioma ventanas"); }
 
   QHash<QPair<QString, int>, QString> captions;
   QHash<QPair<QString, int>, bool> marcas;
   QString titulo;
   std::function<void()> alCerrarDeclaracion;
+  bool cierranLasVentanas = true;  // false: a window refuses to close
 
  private:
   Registro& registro_;
