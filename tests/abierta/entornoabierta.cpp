@@ -87,7 +87,7 @@ void EntornoAbierta::crearBoundary() {
   boundary_.reset();
   boundaryMain::Entorno e;
   e.servidor = servidorShell_.get();
-  e.ventanas = &ventanas_;
+  e.ventanas = ventanasReales_ ? ventanasReales_ : &ventanas_;
   e.strFicheroIniPrograma = strRutaIniPrograma();
   e.strCarpetaTrabajo = trabajo_;
   e.crearMainDeclaracion = [this](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {

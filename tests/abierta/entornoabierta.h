@@ -1,6 +1,7 @@
 #pragma once
 
 #include "doblesabierta.h"
+#include "imprimirqt.h"
 #include "interacciongrabadora.h"
 
 #include "shell/logic/boundarymain.h"
@@ -78,6 +79,7 @@ class EntornoAbierta : public ::testing::Test {
   AgenteGrabador agente_{registro_};
   PaginasGrabadoras* paginas_ = nullptr;
   VentanasFalsas ventanas_{registro_};
+  iVentanasAplicacion* ventanasReales_ = nullptr;  // the program's windows instead of the doubles
   clsGestorRed* red_ = nullptr;
   std::function<void()> liberarBase_;
   std::function<void()> recuperarBase_;
