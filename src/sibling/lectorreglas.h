@@ -2,10 +2,14 @@
 
 #include "sibling/tablareglas.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+class QSqlDatabase;
 
 namespace quelt {
 
@@ -15,19 +19,44 @@ namespace quelt {
 // and named in colErrores with its origin ("file:line").
 class LectorReglas {
  public:
-  enum class Clase { Formulas, Validaciones, Estados, Parametros };
+  enum class Clase {
+    Formulas,
+    Validaciones,
+    Estados,
+    Parametros,
+    DeduccionesConfiguracion,
+    DeduccionesNormativas,
+    DeduccionesConceptos,
+  };
+  static QList<Clase> colClases();
 
   explicit LectorReglas(TablaReglas& tabla) : tabla_(tabla) {}
 
   // The kind of a rule file by its name: "formulas_*.txt",
-  // "validaciones_*.txt", "estados*.txt", "parametros*.txt" (without regard
-  // to case).
+  // "validaciones_*.txt", "estados*.txt", "parametros*.txt",
+  // "deducciones_configuracion*.txt", "deducciones_normativas*.txt",
+  // "deducciones_conceptos*.txt" (without regard to case).
   static std::optional<Clase> claseDeFichero(const QString& nombreFichero);
 
-  // A whole text; blank lines and lines starting with "#" are skipped.
+  // The table of the definitions database that holds the rows of a kind, and
+  // its columns in the order of the text files (every table also has ORDEN,
+  // the row's place, and ORIGEN, "file:line").
+  static QString strTabla(Clase clase);
+  static QStringList colColumnas(Clase clase);
+
+  // The rows of a text: their origin ("origen:line") and columns; blank
+  // lines and lines starting with "#" are skipped.
+  static QList<QPair<QString, QStringList>> colFilasTexto(const QString& texto, const QString& origen);
+  // The rule files of a folder in the order of their names, with their kind.
+  static QList<QPair<QString, Clase>> colFicheros(const QString& carpeta);
+
+  // A whole text.
   bool booLeerTexto(Clase clase, const QString& texto, const QString& origen);
   // Every rule file of a folder, in the order of their names.
   bool booLeerCarpeta(const QString& carpeta);
+  // The rule tables of a definitions database (of those kinds; all by
+  // default); a missing table is a fault.
+  bool booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clases = colClases());
   // One row given as its columns.
   bool booAgregarFila(Clase clase, const QStringList& columnas, const QString& origen);
 

@@ -27,21 +27,36 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
   return def;
 }
 
+QList<QPair<QString, QStringList>> registrosDeclaracion() {
+  return {
+      {u"REG_FIS"_s, {u"SOC_PATR:MR"_s, u"ENT_TRAN_FIS:MR"_s, u"UTE:MR"_s, u"ENT_TRAN_FIS_INT:MR"_s,
+                      u"REG_TRIB_EMP_TR_MAR:MR"_s}},
+      {u"ING"_s, {u"VENTAS:IM"_s, u"DEVOLUCIONES:IM"_s, u"OTROS:IM"_s, u"TOTAL:IM"_s}},
+      {u"PYG"_s, {u"INGRESOS:IM"_s, u"GASTOS:IM"_s, u"BENEFICIO:IM"_s, u"PERDIDA:IM"_s}},
+      {u"LIQ"_s, {u"BASE:IM"_s, u"CUOTA:IM"_s, u"DEDUCCIONES:IM"_s, u"LIMITE:IM"_s, u"APLICADAS:IM"_s,
+                  u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s}},
+      {u"DAT_IDEN_EMP_G"_s, {u"CIF:TX"_s, u"NOMBRE:TX"_s}},
+      {u"INM_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"NOMBRE:TX"_s, u"FECHA:FE"_s,
+                      u"VALOR_TRANSMISION:IM"_s, u"VALOR_NETO:IM"_s, u"PERDIDA:IM"_s}},
+      {u"INM"_s, {u"TOTAL:IM"_s, u"FILAS:LS:INM_LST"_s}},
+      {u"SOCIO_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"NOMBRE:TX"_s, u"DOMICILIO:TX"_s,
+                        u"PARTICIPACION:PR"_s}},
+      {u"SOCIOS"_s, {u"NUMERO:N0"_s, u"SOCIOS_LST:LS:SOCIO_LST"_s}},
+      {u"DETALLE_DEDUCCION"_s, {u"CLAVE_INSERCION:TX"_s, u"CLAVE:TX"_s, u"NORMATIVA:TX"_s, u"TIPO:TX"_s,
+                                u"CONCEPTO:TX"_s, u"EJERCICIO:N0"_s, u"PRIMER_EJERCICIO:N0"_s,
+                                u"ULTIMO_EJERCICIO:N0"_s, u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s}},
+      {u"DED_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DED_PRUEBA"_s, {u"APLICACION:TX"_s, u"LIMITE:IM"_s, u"DED_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
+                         u"DED_PRUEBA_DAT:RG:DED_PRUEBA_DAT"_s}},
+      {u"DECLARACION"_s, {u"MODELO:TX"_s, u"REG_FIS:RG:REG_FIS"_s, u"ING:RG:ING"_s, u"PYG:RG:PYG"_s,
+                          u"LIQ:RG:LIQ"_s, u"DAT_IDEN_EMP_G:RG:DAT_IDEN_EMP_G"_s, u"INM:RG:INM"_s,
+                          u"SOCIOS:RG:SOCIOS"_s, u"DED_PRUEBA:RG:DED_PRUEBA"_s}},
+  };
+}
+
 DefinicionesPrueba definicionesDeclaracion() {
   DefinicionesPrueba d;
-  d.definir(u"REG_FIS"_s, {u"SOC_PATR:MR"_s, u"ENT_TRAN_FIS:MR"_s, u"UTE:MR"_s,
-                           u"ENT_TRAN_FIS_INT:MR"_s, u"REG_TRIB_EMP_TR_MAR:MR"_s});
-  d.definir(u"ING"_s, {u"VENTAS:IM"_s, u"DEVOLUCIONES:IM"_s, u"OTROS:IM"_s, u"TOTAL:IM"_s});
-  d.definir(u"PYG"_s, {u"INGRESOS:IM"_s, u"GASTOS:IM"_s, u"BENEFICIO:IM"_s, u"PERDIDA:IM"_s});
-  d.definir(u"LIQ"_s, {u"BASE:IM"_s, u"CUOTA:IM"_s, u"DEDUCCIONES:IM"_s, u"LIMITE:IM"_s,
-                       u"APLICADAS:IM"_s, u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s});
-  d.definir(u"DAT_IDEN_EMP_G"_s, {u"CIF:TX"_s, u"NOMBRE:TX"_s});
-  d.definir(u"INM_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"VALOR_TRANSMISION:IM"_s,
-                           u"VALOR_NETO:IM"_s, u"PERDIDA:IM"_s});
-  d.definir(u"INM"_s, {u"TOTAL:IM"_s, u"FILAS:LS:INM_LST"_s});
-  d.definir(u"DECLARACION"_s,
-            {u"MODELO:TX"_s, u"REG_FIS:RG:REG_FIS"_s, u"ING:RG:ING"_s, u"PYG:RG:PYG"_s, u"LIQ:RG:LIQ"_s,
-             u"DAT_IDEN_EMP_G:RG:DAT_IDEN_EMP_G"_s, u"INM:RG:INM"_s});
+  for (const auto& [nombre, campos] : registrosDeclaracion()) d.definir(nombre, campos);
   return d;
 }
 
@@ -72,6 +87,11 @@ QString formulasPrueba() {
       u"ING.TOTAL | SUMA | ING.VENTAS - ING.DEVOLUCIONES + ING.OTROS"_s,
       u"INM_LST.PERDIDA | DIFERENCIA | INM_LST.VALOR_NETO - INM_LST.VALOR_TRANSMISION"_s,
       u"INM.TOTAL | SUMA | INM.FILAS[].PERDIDA"_s,
+      u"DETALLE_DEDUCCION.PENDIENTE | DIFERENCIA | DETALLE_DEDUCCION.GENERADO - DETALLE_DEDUCCION.APLICADO"_s,
+      u"DED_PRUEBA_DAT.GENERADO | SUMA | DED_PRUEBA.DED_PRUEBA_LST[].GENERADO"_s,
+      u"DED_PRUEBA_DAT.APLICADO | SUMA | DED_PRUEBA.DED_PRUEBA_LST[].APLICADO"_s,
+      u"DED_PRUEBA_DAT.PENDIENTE | SUMA | DED_PRUEBA.DED_PRUEBA_LST[].PENDIENTE"_s,
+      u"DED_PRUEBA_DAT.CUOTA | COPIA | DED_PRUEBA.LIMITE"_s,
   });
 }
 
@@ -101,6 +121,32 @@ QString parametrosPrueba() {
   });
 }
 
+QString deduccionesConfiguracionPrueba() {
+  return lineas({
+      u"PRUEBA | N | DED_PRUEBA | DED_PRUEBA_LST | DED_PRUEBA_DAT | PRU | NORMATIVA | S | Deducción de prueba | Proba-kenkaria"_s,
+      u"PRUEBA | S | DIF_PRUEBA | DIF_PRUEBA_LST | DIF_PRUEBA_DAT | DPR | NORMATIVA | N | Diferimiento de prueba | Proba-geroratzea"_s,
+      u"DOBLE | N | DED_DOBLE | DED_DOBLE_LST | DED_DOBLE_DAT | DOB | TIPO | S | Doble imposición | Zerga-bikoiztasuna"_s,
+  });
+}
+
+QString deduccionesNormativasPrueba() {
+  return lineas({
+      u"DED_PRUEBA,DIF_PRUEBA | F | Normativa foral | Foru araudia"_s,
+      u"DED_PRUEBA | E | Normativa estatal | Estatuko araudia"_s,
+      u"DED_DOBLE | IN | Interna | Barnekoa"_s,
+  });
+}
+
+QString deduccionesConceptosPrueba() {
+  return lineas({
+      u"DED_PRUEBA,DIF_PRUEBA | F | | BF01 | Bases foral | Foru oinarriak | 1998 | 2002 | 15 | prueba"_s,
+      u"DED_PRUEBA | E | | BE01 | Bases estatal | Estatuko oinarriak | 2001 | 2003 | 5 | prueba"_s,
+      u"DED_PRUEBA | F | | XF01 | Caducada | Iraungia | 1990 | 1995 | 5 | prueba"_s,
+      u"DED_DOBLE | F | IN | DF01 | Interna foral | Foru barnekoa | 2003 | 2003 | 7 | prueba"_s,
+      u"DED_DOBLE | E | IN | DE01 | Interna estatal | Estatuko barnekoa | 2003 | 2003 | 7 | prueba"_s,
+  });
+}
+
 TablaReglas tablaPrueba() {
   TablaReglas tabla;
   LectorReglas lector(tabla);
@@ -108,6 +154,12 @@ TablaReglas tablaPrueba() {
   EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Validaciones, validacionesPrueba(), u"validaciones"_s));
   EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Estados, estadosPrueba(), u"estados"_s));
   EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Parametros, parametrosPrueba(), u"parametros"_s));
+  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesConfiguracion, deduccionesConfiguracionPrueba(),
+                                  u"configuracion"_s));
+  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesNormativas, deduccionesNormativasPrueba(),
+                                  u"normativas"_s));
+  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesConceptos, deduccionesConceptosPrueba(),
+                                  u"conceptos"_s));
   EXPECT_TRUE(lector.colErrores().isEmpty()) << lector.colErrores().join(u'\n').toStdString();
   return tabla;
 }

@@ -25,7 +25,10 @@ class DefinicionesPrueba {
 };
 
 // The small declaration of the calculation tests: income, result,
-// liquidation, regimes, identification and a list of disposals.
+// liquidation, regimes, identification, a list of disposals and a kind of
+// deduction. Each record as its name and its fields (see DefinicionesPrueba),
+// children first.
+QList<QPair<QString, QStringList>> registrosDeclaracion();
 DefinicionesPrueba definicionesDeclaracion();
 
 // Sets the fields of a declaration record (database forms); "" clears.
@@ -42,6 +45,9 @@ QString formulasPrueba();
 QString validacionesPrueba();
 QString estadosPrueba();
 QString parametrosPrueba();
+QString deduccionesConfiguracionPrueba();
+QString deduccionesNormativasPrueba();
+QString deduccionesConceptosPrueba();
 TablaReglas tablaPrueba();
 
 }  // namespace quelt::pruebas

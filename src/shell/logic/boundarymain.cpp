@@ -180,9 +180,20 @@ void boundaryMain::abrirReciente(const QString& p_strAccion) {
   // The open declaration is saved and closed first; one that cannot be
   // saved stays open and nothing is opened over it.
   if (!booCerrarDeclaracionAbierta()) return;
-  QString modelo;
-  if (mainDeclaracion_->booAbrirDeclaracion(fichero, modelo))
-    Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());
+  if (booAbrirDeclaracion(fichero, QString())) Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());
+}
+
+bool boundaryMain::booAbrirDeclaracion(const QString& p_strFichero, const QString& p_strModelo) {
+  if (!mainDeclaracion_) return false;
+  QString modelo = p_strModelo;
+  if (!mainDeclaracion_->booAbrirDeclaracion(p_strFichero, modelo)) return false;
+  ficheroAbierto_ = p_strFichero.trimmed().toUpper();
+  return true;
+}
+
+QString boundaryMain::strFicheroAbierto() const {
+  if (!mainDeclaracion_ || !mainDeclaracion_->booDeclaracionAbierta()) return {};
+  return ficheroAbierto_;
 }
 
 }  // namespace quelt
