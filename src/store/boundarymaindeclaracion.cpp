@@ -344,7 +344,7 @@ void boundaryMainDeclaracion::CambiarIdioma(const QString& p_strIdioma) {
                                             .arg(strRutaIniPrograma()));
   });
   paso([&] {
-    if (iAgenteControl* agente = entorno_.agente) {
+    if (iAgenteControl* agente = entorno_.agente.get()) {
       if (ServidorAplicaciones* s = agente->objServidor()) s->strIdioma(strIdioma());
       agente->objServidor(agente->objServidor());
     }

@@ -38,7 +38,7 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
   struct Entorno {
     // The application controller: commands, server, recent list, frame.
     boundaryMain* boundary = nullptr;
-    iAgenteControl* agente = nullptr;
+    std::shared_ptr<iAgenteControl> agente;
     // The network manager, which may be made after the controller.
     std::function<clsGestorRed*()> red;
     QString strCarpetaTrabajo;  // program path

@@ -2,9 +2,12 @@
 
 #include "common/rutas.h"
 #include "shell/logic/clsgestorultimasdec.h"
+#include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+#include "store/agentecontrolprograma.h"
 
 #include <QFile>
 
@@ -24,7 +27,7 @@ class AbrirCerrarTest : public EntornoAbierta {
     return controlador().booAbrirDeclaracion(fichero, modelo);
   }
   void guardar() { controlador().Ejecutar(QStringLiteral("GUARDAR"), 4, -1, {}, {}, false, nullptr); }
-  RegistroPtr empresa() const { return registro(agente_.declaracion, "DAT_IDEN_EMP_G"); }
+  RegistroPtr empresa() const { return registro(agente_->declaracion, "DAT_IDEN_EMP_G"); }
   QString reciente(qint16 n) const { return boundary_->objGesUltimasDec()->strObtenerDeclaracion(n); }
   // A trigger that makes every write of boxes fail, as a full disk would.
   void bloquearEscritura(const QString& fichero) {
@@ -37,9 +40,9 @@ class AbrirCerrarTest : public EntornoAbierta {
   }
   void expectCerrada() const {
     EXPECT_FALSE(controlador().booDeclaracionAbierta());
-    EXPECT_FALSE(agente_.abierta);
-    EXPECT_EQ(agente_.declaracion, nullptr);
-    EXPECT_EQ(agente_.conexion, nullptr);
+    EXPECT_FALSE(agente_->abierta);
+    EXPECT_EQ(agente_->declaracion, nullptr);
+    EXPECT_EQ(agente_->conexion, nullptr);
     EXPECT_EQ(controlador().objBDDeclaracion(), nullptr);
   }
 };
@@ -48,10 +51,10 @@ TEST_F(AbrirCerrarTest, AbrirGuardarCerrarYVolverAAbrirConservaLosCambios) {
   crearDeclaracion(kA, {{kCif, QStringLiteral("B12345678")}, {kNombre, QStringLiteral("EMPRESA UNO")},
                         {kModelo, QStringLiteral("200")}});
   ASSERT_TRUE(abrir(kA));
-  EXPECT_TRUE(agente_.abierta);
-  ASSERT_NE(agente_.conexion, nullptr);
-  EXPECT_EQ(agente_.conexion, controlador().objBDDeclaracion());
-  EXPECT_EQ(agente_.conexion->strNombre(), QStringLiteral("BD-DECLARACION"));
+  EXPECT_TRUE(agente_->abierta);
+  ASSERT_NE(agente_->conexion, nullptr);
+  EXPECT_EQ(agente_->conexion, controlador().objBDDeclaracion());
+  EXPECT_EQ(agente_->conexion->strNombre(), QStringLiteral("BD-DECLARACION"));
   ASSERT_NE(empresa(), nullptr);
   EXPECT_EQ(empresa()->strValor(QStringLiteral("APEL_NOM")), QStringLiteral("EMPRESA UNO"));
   EXPECT_EQ(registro_, (QStringList{QStringLiteral("actividad titulo Abriendo la declaración"),
@@ -109,9 +112,9 @@ TEST_F(AbrirCerrarTest, ElModeloDeUnaDeclaracionNuevaSeEscribeSoloCuandoSeDa) {
   for (const Caso& c : casos) {
     crearDeclaracion(kA, {{kModelo, QStringLiteral("200B")}, {kBanco, QStringLiteral("1")}});
     ASSERT_TRUE(abrir(kA, QString::fromLatin1(c.modelo))) << c.modelo;
-    const RegistroPtr fiscal = registro(agente_.declaracion, "REG_FIS");
+    const RegistroPtr fiscal = registro(agente_->declaracion, "REG_FIS");
     ASSERT_NE(fiscal, nullptr);
-    EXPECT_EQ(agente_.declaracion->objRegistroRaiz()->strValor(QStringLiteral("MODELO")), QString::fromLatin1(c.esperado))
+    EXPECT_EQ(agente_->declaracion->objRegistroRaiz()->strValor(QStringLiteral("MODELO")), QString::fromLatin1(c.esperado))
         << c.modelo;
     EXPECT_EQ(fiscal->booValor(QStringLiteral("ASEGURADORA")), c.aseguradora) << c.modelo;
     EXPECT_EQ(fiscal->booValor(QStringLiteral("BANCO")), c.banco) << c.modelo;
@@ -171,7 +174,7 @@ TEST_F(AbrirCerrarTest, UnGuardadoFallidoDejaElFicheroAnteriorYLaDeclaracionAbie
   interaccion_->limpiar();
   EXPECT_FALSE(controlador().booCerrarDeclaracion());
   EXPECT_TRUE(controlador().booDeclaracionAbierta());
-  EXPECT_NE(agente_.declaracion, nullptr);
+  EXPECT_NE(agente_->declaracion, nullptr);
   EXPECT_TRUE(mensajes().join(u'\n').contains(QStringLiteral("sigue abierta")));
   EXPECT_EQ(leerPartidas(declaracion(kA)), antes);
   // The previous file is whole and opens elsewhere.
@@ -236,14 +239,14 @@ TEST_F(AbrirCerrarTest, LaAperturaTemporalNoTocaLaDeclaracionAbierta) {
   const QString fuera = nativa(QStringLiteral("ANTERIOR.S03"));
   ASSERT_TRUE(QFile::rename(declaracion(kB), fuera));
   ASSERT_TRUE(abrir(kA));
-  ConexionBD* conexion = agente_.conexion;
-  const std::shared_ptr<DatosDeclaracion> abierta = agente_.declaracion;
+  ConexionBD* conexion = agente_->conexion;
+  const std::shared_ptr<DatosDeclaracion> abierta = agente_->declaracion;
 
   std::shared_ptr<DatosDeclaracion> otra;
   ASSERT_TRUE(controlador().booAbrirDeclaracionTemporal(rutaPrograma(fuera), otra, false));
   EXPECT_EQ(registro(otra, "DAT_IDEN_EMP_G")->strValor(QStringLiteral("APEL_NOM")), QStringLiteral("EMPRESA B"));
-  EXPECT_EQ(agente_.conexion, conexion);
-  EXPECT_EQ(agente_.declaracion, abierta);
+  EXPECT_EQ(agente_->conexion, conexion);
+  EXPECT_EQ(agente_->declaracion, abierta);
   EXPECT_TRUE(conexion->booAbierta());
   EXPECT_EQ(empresa()->strValor(QStringLiteral("APEL_NOM")), QStringLiteral("EMPRESA A"));
   // Its file is closed again: writing through it fails cleanly.
@@ -254,7 +257,42 @@ TEST_F(AbrirCerrarTest, LaAperturaTemporalNoTocaLaDeclaracionAbierta) {
   std::shared_ptr<DatosDeclaracion> ninguna;
   EXPECT_FALSE(controlador().booAbrirDeclaracionTemporal(rutaPrograma(nativa(QStringLiteral("NOESTA.S03"))), ninguna, true));
   EXPECT_EQ(ninguna, nullptr);
-  EXPECT_EQ(agente_.declaracion, abierta);
+  EXPECT_EQ(agente_->declaracion, abierta);
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
+
+namespace quelt::pruebas {
+namespace {
+
+// The controller over the program's own control agent.
+class AgenteProgramaTest : public EntornoAbierta {};
+
+TEST_F(AgenteProgramaTest, LaDeclaracionAbiertaEsLaDelAgenteDeControl) {
+  AgenteControl agente;
+  agente.objServidor(servidor_.get());
+  boundaryMainDeclaracion::Entorno d;
+  d.agente = std::make_shared<AgenteControlPrograma>(agente);
+  d.strCarpetaTrabajo = trabajo();
+  boundaryMainDeclaracion controlador(std::move(d));
+
+  crearDeclaracion(kA, {{kNombre, QStringLiteral("EMPRESA A")}});
+  QString modelo = QStringLiteral("201");
+  ASSERT_TRUE(controlador.booAbrirDeclaracion(kA, modelo));
+  EXPECT_TRUE(agente.booDeclaracionAbierta());
+  ASSERT_NE(agente.objDeclaracion(), nullptr);
+  EXPECT_EQ(agente.objBDDeclaracion(), controlador.objBDDeclaracion());
+  EXPECT_EQ(agente.objRegistroRaiz()->strValor(QStringLiteral("MODELO")), QStringLiteral("201"));
+  // The whole-declaration calculation runs on the agent's declaration.
+  controlador.Ejecutar(QStringLiteral("PAGINA_QUE_NO_EXISTE"), 1, -1, {}, {}, false, nullptr);
+  EXPECT_EQ(agente.objDeclaracion()->objRegistroRaiz()->strValor(QStringLiteral("MODELO")), QStringLiteral("201"));
+
+  ASSERT_TRUE(controlador.booCerrarDeclaracion());
+  EXPECT_FALSE(agente.booDeclaracionAbierta());
+  EXPECT_EQ(agente.objDeclaracion(), nullptr);
+  EXPECT_EQ(agente.objBDDeclaracion(), nullptr);
+  EXPECT_EQ(leerPartidas(declaracion(kA)).value(kModelo), QStringLiteral("201"));
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(CopiaTest, RestaurarCierraLoAbiertoSustituyeLoQueHabiaYResincronizaElCata
   copiado.remove(QStringLiteral("QUELTW03.MDB"));
   EXPECT_EQ(restaurado, copiado);
   EXPECT_FALSE(controlador().booDeclaracionAbierta());
-  EXPECT_EQ(agente_.declaracion, nullptr);
+  EXPECT_EQ(agente_->declaracion, nullptr);
   // Windows first, then the declaration, then the work database.
   const qsizetype ventanas = registro_.indexOf(QStringLiteral("cerrar ventanas"));
   const qsizetype liberar = registro_.indexOf(QStringLiteral("liberar base"));

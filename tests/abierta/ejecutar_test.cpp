@@ -63,7 +63,7 @@ TEST_F(EjecutarTest, CadaTipoLlamaASuPaginaYRecalculaTrasLasPaginas) {
   for (const Caso& c : kCasos) {
     registro_.clear();
     const qint32 numeroAntes = controlador().objValidacionInforme().lngNumMensajes();
-    const int calculosAntes = agente_.calculos;
+    const int calculosAntes = agente_->calculos;
     controlador().Ejecutar(QString::fromLatin1(c.accion), c.tipo, c.indice, QString::fromLatin1(c.parametros),
                            QString::fromLatin1(c.deduccion), c.diferimiento, coleccion);
     QStringList esperado;
@@ -76,7 +76,7 @@ TEST_F(EjecutarTest, CadaTipoLlamaASuPaginaYRecalculaTrasLasPaginas) {
       EXPECT_EQ(controlador().objValidacionInforme().objMensaje(1)->strNumero(),
                 QString::number(calculosAntes + 1));
     } else {
-      EXPECT_EQ(agente_.calculos, calculosAntes) << c.accion << " " << c.tipo;
+      EXPECT_EQ(agente_->calculos, calculosAntes) << c.accion << " " << c.tipo;
       EXPECT_EQ(controlador().objValidacionInforme().lngNumMensajes(), numeroAntes);
     }
   }
@@ -142,7 +142,7 @@ TEST_F(EjecutarTest, LaAyudaAbreSuLibroEnElIdiomaYNoRecalcula) {
       EXPECT_EQ(mensajes(), QStringList{QStringLiteral("File not found")});
     }
   }
-  EXPECT_EQ(agente_.calculos, 0);
+  EXPECT_EQ(agente_->calculos, 0);
 }
 
 TEST_F(EjecutarTest, SinDeclaracionAbiertaNoSeCalculaPeroElInformeSeRenueva) {

@@ -69,7 +69,7 @@ void EntornoAbierta::SetUp() {
   ASSERT_TRUE(definiciones.booAbrir(false));
   ASSERT_TRUE(servidor_->CargarDefiniciones(QStringLiteral("DECLARACION")));
   servidorShell_ = std::make_unique<ServidorShellAplicaciones>(*servidor_);
-  agente_.servidor = servidor_.get();
+  agente_->servidor = servidor_.get();
   crearBoundary();
   registro_.clear();
 }
@@ -93,7 +93,7 @@ void EntornoAbierta::crearBoundary() {
   e.crearMainDeclaracion = [this](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
     boundaryMainDeclaracion::Entorno d;
     d.boundary = &b;
-    d.agente = &agente_;
+    d.agente = agente_;
     d.red = [this] { return red_; };
     d.strCarpetaTrabajo = trabajo_;
     d.crearBoundaryDeclaracion = [this]() -> std::unique_ptr<iBoundaryDeclaracion> {

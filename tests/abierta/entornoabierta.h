@@ -76,7 +76,7 @@ class EntornoAbierta : public ::testing::Test {
   std::unique_ptr<InteraccionGrabadora> interaccion_;
   std::unique_ptr<ServidorAplicaciones> servidor_;
   std::unique_ptr<ServidorShellAplicaciones> servidorShell_;
-  AgenteGrabador agente_{registro_};
+  std::shared_ptr<AgenteGrabador> agente_ = std::make_shared<AgenteGrabador>(registro_);
   PaginasGrabadoras* paginas_ = nullptr;
   VentanasFalsas ventanas_{registro_};
   iVentanasAplicacion* ventanasReales_ = nullptr;  // the program's windows instead of the doubles

@@ -17,9 +17,10 @@
 #include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "shell/logic/serviciosalmacenprograma.h"
+#include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
-#include "store/agentecontrolprovisional.h"
+#include "store/agentecontrolprograma.h"
 #include "store/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
 
@@ -96,6 +97,7 @@ void Arranque::definirPasos() {
   paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."), nada);
   paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
        [this] { return booCargarImpresion(); });
+  // The rule tables are loaded once the definitions hold them.
   paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
   paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
   paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
@@ -237,8 +239,11 @@ bool Arranque::booAbrirBDEscritura() {
 }
 
 bool Arranque::booCrearAgenteControl() {
-  app_.objAgenteControl = std::make_unique<AgenteControlProvisional>(app_.objServidorAplicaciones.get());
+  app_.objAgenteControl = std::make_unique<AgenteControl>();
   secuencia_.alLiberar(QStringLiteral("agente-control"), [this] { app_.objAgenteControl.reset(); });
+  app_.objAgenteControl->objServidor(app_.objServidorAplicaciones.get());
+  app_.objAgenteControl->objBDDeclaracion(nullptr);
+  // The deductions manager is loaded once the definitions hold its tables.
   return true;
 }
 
@@ -249,7 +254,7 @@ bool Arranque::booCrearBoundary() {
   e.crearMainDeclaracion = [this](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
     boundaryMainDeclaracion::Entorno d;
     d.boundary = &b;
-    d.agente = app_.objAgenteControl.get();
+    if (app_.objAgenteControl) d.agente = std::make_shared<AgenteControlPrograma>(*app_.objAgenteControl);
     d.red = [this] { return app_.objGesRed.get(); };
     d.strCarpetaTrabajo = app_.strCarpetaTrabajo;
     // A restore replaces the work database: everything that holds it open
@@ -352,7 +357,11 @@ bool Arranque::booConfigurarRed() {
   app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, [this](const QString& grupo, int numero) {
     return app_.objServidorShell ? app_.objServidorShell->strMensaje(grupo, numero) : QString();
   });
-  secuencia_.alLiberar(QStringLiteral("red"), [this] { app_.objGesRed.reset(); });
+  secuencia_.alLiberar(QStringLiteral("red"), [this] {
+    if (app_.objAgenteControl) app_.objAgenteControl->objGestorRed(nullptr);
+    app_.objGesRed.reset();
+  });
+  if (app_.objAgenteControl) app_.objAgenteControl->objGestorRed(app_.objGesRed.get());
   return true;
 }
 
