@@ -7,6 +7,22 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt {
+namespace {
+
+// A colour as a number, or as the original platform writes one ("&HE0E0E0&").
+quint32 color(const QVariant& valor) {
+  if (valor.typeId() == QMetaType::QString) {
+    QString texto = valor.toString().trimmed();
+    if (texto.startsWith(u"&H"_s, Qt::CaseInsensitive)) {
+      texto = texto.mid(2);
+      if (texto.endsWith(u'&')) texto.chop(1);
+      return texto.toUInt(nullptr, 16);
+    }
+  }
+  return valor.toUInt();
+}
+
+}  // namespace
 
 struct AccesosEdText::Acceso {
   void (*poner)(edText&, const QVariant&);
@@ -81,10 +97,10 @@ const QHash<QString, AccesosEdText::Acceso>& AccesosEdText::tabla() {
         [](const edText& e) -> QVariant { return e.Appearance(); }}},
       // The box's own colour, not the colour of the focus.
       {u"BackColor"_s,
-       {[](edText& e, const QVariant& v) { e.BackColor(v.toUInt()); },
+       {[](edText& e, const QVariant& v) { e.BackColor(color(v)); },
         [](const edText& e) -> QVariant { return e.colorFondoNormal_; }}},
       {u"BackColorOnFocus"_s,
-       {[](edText& e, const QVariant& v) { e.BackColorOnFocus(v.toUInt()); },
+       {[](edText& e, const QVariant& v) { e.BackColorOnFocus(color(v)); },
         [](const edText& e) -> QVariant { return e.BackColorOnFocus(); }}},
       {u"BorderStyle"_s,
        {[](edText& e, const QVariant& v) { e.BorderStyle(qint16(v.toInt())); },
@@ -96,7 +112,7 @@ const QHash<QString, AccesosEdText::Acceso>& AccesosEdText::tabla() {
        {[](edText& e, const QVariant& v) { e.Font(v.value<QFont>()); },
         [](const edText& e) -> QVariant { return e.Font(); }}},
       {u"ForeColor"_s,
-       {[](edText& e, const QVariant& v) { e.ForeColor(v.toUInt()); },
+       {[](edText& e, const QVariant& v) { e.ForeColor(color(v)); },
         [](const edText& e) -> QVariant { return e.ForeColor(); }}},
       {u"Locked"_s,
        {[](edText& e, const QVariant& v) { e.Locked(v.toBool()); },

@@ -19,7 +19,9 @@ class ListaValores {
   ListaValores(const QString& nombre, const QList<Elemento>& elementos);
 
   QString strNombre() const { return nombre_; }
+  // The number of elements; intNumElementos is the name the pages use.
   qint16 lngNumElementos() const { return static_cast<qint16>(elementos_.size()); }
+  qint16 intNumElementos() const { return lngNumElementos(); }
   // Text of element i in the current language ("" outside 1..lngNumElementos).
   QString strElemento(int i) const;
   QString strTexto(int i, const QString& idioma = {}) const;

@@ -10,7 +10,7 @@
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "interacciongrabadora.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;

@@ -10,7 +10,7 @@
 #include "common/rutas.h"
 #include "controls/logic/eleccionimpresora.h"
 #include "interacciongrabadora.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;

@@ -12,7 +12,7 @@
 #include "common/rutas.h"
 #include "controls/logic/ordenlista.h"
 #include "interacciongrabadora.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;

@@ -17,7 +17,7 @@
 #include "controls/edtext.h"
 #include "controls/logic/disposicionadaptable.h"
 #include "interacciongrabadora.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;

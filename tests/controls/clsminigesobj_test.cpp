@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "interacciongrabadora.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;

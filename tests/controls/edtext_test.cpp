@@ -11,7 +11,7 @@
 
 #include "controls/logic/colorvb.h"
 #include "controls/logic/conversiontexto.h"
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -385,8 +385,8 @@ TEST(EdTextAjustes, SeGuardanEnSuOrdenSinLosValoresPorDefecto) {
                       {u"Decimales"_s, 2},
                       {u"booActivo"_s, false},
                       {u"Enabled"_s, false},
-                      {u"BackColor"_s, 14737632u},
-                      {u"ForeColor"_s, 128u},
+                      {u"BackColor"_s, u"&HE0E0E0&"_s},  // as the original platform writes it
+                      {u"ForeColor"_s, u"128"_s},
                       {u"Alignment"_s, 1},
                       {u"Text"_s, u"12"_s},
                       {u"EnabledBoton"_s, false},
@@ -398,6 +398,8 @@ TEST(EdTextAjustes, SeGuardanEnSuOrdenSinLosValoresPorDefecto) {
   EXPECT_FALSE(caja.isEnabled());
   EXPECT_EQ(caja.BackColorOnFocus(), 0x800000u);  // a loaded box has the stored default
   EXPECT_EQ(caja.property("TabIndex").toInt(), 7);
+  EXPECT_EQ(caja.BackColor(), 14737632u);
+  EXPECT_EQ(caja.ForeColor(), 128u);
 
   QStringList claves;
   for (const auto& [clave, valor] : caja.GuardarAjustes()) claves << clave;

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "textoqt.h"
+#include "imprimirqt.h"
 
 using namespace quelt;
 

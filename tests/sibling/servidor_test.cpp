@@ -104,7 +104,7 @@ TEST_F(Servidor, LaListaDeProvinciasTieneSusCodigos) {
   ASSERT_GT(tarvena, 0);
   EXPECT_EQ(provincias->strCodigo(tarvena), u"48"_s);
   EXPECT_EQ(provincias->strTexto(provincias->intBuscarCodigo(u"01"_s), u"EUS"_s), u"ARABA"_s);
-  EXPECT_EQ(servidor.objListaAuxiliar(u"DPROV"_s)->lngNumElementos(), 52);
+  EXPECT_EQ(servidor.objListaAuxiliar(u"DPROV"_s)->intNumElementos(), 52);
 }
 
 TEST_F(Servidor, CadaPantallaEsUnaDefinicionNuevaYSusCajasSeBuscanPorControl) {
