@@ -5,6 +5,8 @@
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/formulariopagina.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
 using namespace Qt::StringLiterals;
@@ -21,7 +23,9 @@ void CicloPagina::colRegistros(std::shared_ptr<ColeccionRegistros> registros) {
 }
 
 bool CicloPagina::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
-  const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
+  const QString nombre = !clave.isEmpty() || !registro || !registro->objDefinicion()
+                             ? clave
+                             : registro->objDefinicion()->strNombre();
   if (registros_->Agregar(registro, clave)) return true;
   const QString titulo = u"Agregar Registro: "_s + nombre;
   if (!registro)
