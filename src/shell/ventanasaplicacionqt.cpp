@@ -1,25 +1,22 @@
 #include "shell/ventanasaplicacionqt.h"
 
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/logic/catalogogestor.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
+#include "shell/logic/aplicacion.h"
+#include "shell/logic/boundarymain.h"
 #include "shell/ventanaprovisional.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace quelt {
-namespace {
 
-void mostrarDentro(iVentanaPrincipal& ventana, QWidget* hija) {
-  auto* marco = dynamic_cast<frmMain*>(&ventana);
-  if (!marco) {
-    delete hija;
-    return;
-  }
-  marco->areaHijas()->addSubWindow(hija)->show();
-}
-
-}  // namespace
+VentanasAplicacionQt::VentanasAplicacionQt() = default;
+VentanasAplicacionQt::~VentanasAplicacionQt() = default;
 
 std::unique_ptr<iVentanaPrincipal> VentanasAplicacionQt::crearVentanaPrincipal(
     boundaryMain& boundary) {
@@ -33,16 +30,49 @@ void VentanasAplicacionQt::mostrarVentanaInformativa(const QString& strIdioma) {
   ventana.Mostrar();
 }
 
+CatalogoGestor* VentanasAplicacionQt::vista(std::unique_ptr<CatalogoGestor>& vista,
+                                            clsGestorDeclaraciones* catalogo,
+                                            clsGestorDeclaraciones*& visto) {
+  if (!catalogo) return nullptr;
+  if (!vista || visto != catalogo) {
+    vista = std::make_unique<CatalogoGestor>(*catalogo);
+    visto = catalogo;
+  }
+  return vista.get();
+}
+
 void VentanasAplicacionQt::mostrarListaDeclaraciones(iVentanaPrincipal& ventana) {
-  mostrarDentro(ventana, new VentanaProvisional(QStringLiteral("frmDeclaracionLista"),
-                                                QStringLiteral("Declaraciones"),
-                                                QStringLiteral("Lista de declaraciones.")));
+  auto* marco = dynamic_cast<frmMain*>(&ventana);
+  Aplicacion* app = aplicacion();
+  if (!marco || !app || !app->objBoundaryMain) return;
+  boundaryMain* boundary = app->objBoundaryMain.get();
+  EntornoDeclaraciones e;
+  e.actual = vista(vistaActual_, app->objGesDeclaraciones.get(), actual_);
+  e.anterior = vista(vistaAnterior_, app->objGesDeclaracionesAnterior.get(), anterior_);
+  e.apertura = boundary;
+  e.servidor = app->objServidorAplicaciones.get();
+  e.ejecutar = [boundary](const QString& accion, const QString& parametros) {
+    boundary->Ejecutar(accion, parametros);
+  };
+  // Stand-in for the report window until it is part of the program: the
+  // lines in a notice.
+  e.mostrarInforme = [](const QString& titulo, const QStringList& lineas) {
+    informar(titulo, lineas.join(u'\n'), Icono::Ninguno);
+  };
+  e.strFicheroIniPrograma = app->strFicheroIniPrograma;
+  e.strCarpetaTrabajo = app->strCarpetaTrabajo;
+  e.strCarpetaPrograma = strCarpetaPrograma();
+  frmDeclaracionLista::Mostrar(marco->areaHijas(), e);
 }
 
 void VentanasAplicacionQt::mostrarDeclaracion(iVentanaPrincipal& ventana) {
-  mostrarDentro(ventana, new VentanaProvisional(QStringLiteral("frmDeclaracion"),
-                                                QStringLiteral("Declaración"),
-                                                QStringLiteral("Declaración abierta.")));
+  auto* marco = dynamic_cast<frmMain*>(&ventana);
+  if (!marco) return;
+  marco->areaHijas()
+      ->addSubWindow(new VentanaProvisional(QStringLiteral("frmDeclaracion"),
+                                            QStringLiteral("Declaración"),
+                                            QStringLiteral("Declaración abierta.")))
+      ->show();
 }
 
 }  // namespace quelt

@@ -46,12 +46,21 @@ class DatosDeclaracion {
   RegistroPtr objRegistroRaiz() const { return raiz_; }
   ConexionBD* objConexion() const { return conexion_; }
 
-  // Two states of the declaration that the calculation sets and the
-  // declaration window reads; false until the calculation sets them.
+  // States of the declaration that the calculation sets and the windows
+  // read; false until the calculation sets them.
   bool booEstado14() const { return estado14_; }
   void booEstado14(bool valor) { estado14_ = valor; }
   bool booEstado15() const { return estado15_; }
   void booEstado15(bool valor) { estado15_ = valor; }
+  bool booEstado17() const { return estado17_; }
+  void booEstado17(bool valor) { estado17_ = valor; }
+  bool booEstado18() const { return estado18_; }
+  void booEstado18(bool valor) { estado18_ = valor; }
+
+  // The people and companies the declaration already names (built by the
+  // calculation, see ListaPersonas); nullptr until it has been built.
+  ListaPtr objListaPersonas() const { return personas_; }
+  void objListaPersonas(ListaPtr lista) { personas_ = std::move(lista); }
 
  private:
   ServidorAplicaciones& servidor_;
@@ -62,6 +71,9 @@ class DatosDeclaracion {
   QList<QPair<QVariant, QVariant>> partidasAjenas_;
   bool estado14_ = false;
   bool estado15_ = false;
+  bool estado17_ = false;
+  bool estado18_ = false;
+  ListaPtr personas_;
 };
 
 }  // namespace quelt

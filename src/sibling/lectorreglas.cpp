@@ -1,9 +1,11 @@
 #include "sibling/lectorreglas.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QStringDecoder>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -234,16 +236,53 @@ QString columna(const QStringList& columnas, int i) {
   return i < columnas.size() ? columnas.at(i).trimmed() : QString();
 }
 
+struct DescripcionClase {
+  LectorReglas::Clase clase;
+  QString tabla;
+  QStringList columnas;
+  QStringList obligatorias;  // columns that need a value (plain tables)
+  QStringList numericas;     // columns that hold whole numbers (plain tables)
+};
+
+const QList<DescripcionClase>& clases() {
+  using C = LectorReglas::Clase;
+  static const QList<DescripcionClase> lista = {
+      {C::Formulas, u"REGLAS_FORMULAS"_s,
+       {u"DESTINO"_s, u"OPERACION"_s, u"TERMINOS"_s, u"FACTOR"_s, u"CONDICION"_s}, {}, {}},
+      {C::Validaciones, u"REGLAS_VALIDACION"_s,
+       {u"REGISTRO"_s, u"CAMPO"_s, u"NUMERO"_s, u"CONDICION"_s, u"TIPO"_s, u"GRUPO"_s, u"TEXTO"_s}, {}, {}},
+      {C::Estados, u"REGLAS_ESTADOS"_s, {u"ESTADO"_s, u"CONDICION"_s}, {}, {}},
+      {C::Parametros, u"PARAMETROS_FISCALES"_s, {u"NOMBRE"_s, u"VALOR"_s, u"FUENTE"_s}, {}, {}},
+      {C::DeduccionesConfiguracion, u"DED_CONFIGURACION"_s,
+       {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
+        u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s},
+       {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
+        u"TIPO_LISTA"_s},
+       {}},
+      {C::DeduccionesNormativas, u"DED_NORMATIVAS"_s,
+       {u"OBJ_MAESTRO"_s, u"CODIGO"_s, u"DES_CAS"_s, u"DES_EUS"_s}, {u"OBJ_MAESTRO"_s, u"CODIGO"_s}, {}},
+      {C::DeduccionesConceptos, u"DED_CONCEPTOS"_s,
+       {u"OBJ_MAESTRO"_s, u"NORMATIVA"_s, u"TIPO"_s, u"COD_CONCEPTO"_s, u"DES_CAS"_s, u"DES_EUS"_s,
+        u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
+       {u"OBJ_MAESTRO"_s, u"COD_CONCEPTO"_s, u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
+       {u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s}},
+  };
+  return lista;
+}
+
+const DescripcionClase& descripcion(LectorReglas::Clase clase) {
+  for (const auto& d : clases()) {
+    if (d.clase == clase) return d;
+  }
+  return clases().first();
+}
+
 }  // namespace
 
-std::optional<LectorReglas::Clase> LectorReglas::claseDeFichero(const QString& nombreFichero) {
-  const QString n = nombreFichero.toLower();
-  if (!n.endsWith(u".txt"_s)) return std::nullopt;
-  if (n.startsWith(u"formulas_"_s)) return Clase::Formulas;
-  if (n.startsWith(u"validaciones_"_s)) return Clase::Validaciones;
-  if (n.startsWith(u"estados"_s)) return Clase::Estados;
-  if (n.startsWith(u"parametros"_s)) return Clase::Parametros;
-  return std::nullopt;
+QList<LectorReglas::Clase> LectorReglas::colClases() {
+  QList<Clase> lista;
+  for (const auto& d : clases()) lista.append(d.clase);
+  return lista;
 }
 
 bool LectorReglas::fallo(const QString& origen, const QString& texto) {
@@ -251,37 +290,35 @@ bool LectorReglas::fallo(const QString& origen, const QString& texto) {
   return false;
 }
 
-bool LectorReglas::booLeerTexto(Clase clase, const QString& texto, const QString& origen) {
-  bool bien = true;
-  const QStringList lineas = texto.split(u'\n');
-  for (qsizetype i = 0; i < lineas.size(); ++i) {
-    const QString linea = lineas.at(i).trimmed();
-    if (linea.isEmpty() || linea.startsWith(u'#')) continue;
-    if (!booAgregarFila(clase, linea.split(u'|'), origen + u':' + QString::number(i + 1))) bien = false;
-  }
-  return bien;
-}
+QString LectorReglas::strTabla(Clase clase) { return descripcion(clase).tabla; }
 
-bool LectorReglas::booLeerCarpeta(const QString& carpeta) {
-  const QDir dir(carpeta);
-  if (!dir.exists()) return fallo(carpeta, u"no existe la carpeta de reglas"_s);
+QStringList LectorReglas::colColumnas(Clase clase) { return descripcion(clase).columnas; }
+
+bool LectorReglas::booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clasesLeidas) {
   bool bien = true;
-  const QStringList nombres = dir.entryList({u"*.txt"_s, u"*.TXT"_s}, QDir::Files, QDir::Name);
-  for (const QString& nombre : nombres) {
-    const auto clase = claseDeFichero(nombre);
-    if (!clase) continue;
-    QFile fichero(dir.filePath(nombre));
-    if (!fichero.open(QIODevice::ReadOnly)) {
-      bien = fallo(nombre, u"no se puede leer: "_s + fichero.errorString());
+  const QStringList tablas = baseDatos.tables();
+  for (Clase clase : clasesLeidas) {
+    const QString tabla = strTabla(clase);
+    const bool existe = std::any_of(tablas.begin(), tablas.end(),
+                                    [&](const QString& t) { return t.compare(tabla, Qt::CaseInsensitive) == 0; });
+    if (!existe) {
+      bien = fallo(tabla, u"falta la tabla de reglas en la base de datos de definiciones"_s);
       continue;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(fichero.readAll());
-    if (utf8.hasError()) {
-      bien = fallo(nombre, u"el fichero no está en UTF-8"_s);
+    const QStringList columnas = colColumnas(clase);
+    QSqlQuery q(baseDatos);
+    q.setForwardOnly(true);
+    // The generator writes the rows in the order of their files.
+    if (!q.exec(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid"_s.arg(columnas.join(u"\", \""_s), tabla))) {
+      bien = fallo(tabla, q.lastError().text());
       continue;
     }
-    if (!booLeerTexto(*clase, texto, nombre)) bien = false;
+    int n = 0;
+    while (q.next()) {
+      QStringList fila;
+      for (int c = 0; c < columnas.size(); ++c) fila.append(q.value(c).toString());
+      if (!booAgregarFila(clase, fila, tabla + u':' + QString::number(++n))) bien = false;
+    }
   }
   return bien;
 }
@@ -289,6 +326,23 @@ bool LectorReglas::booLeerCarpeta(const QString& carpeta) {
 bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, const QString& origen) {
   QString error;
   switch (clase) {
+    case Clase::DeduccionesConfiguracion:
+    case Clase::DeduccionesNormativas:
+    case Clase::DeduccionesConceptos: {
+      const DescripcionClase& d = descripcion(clase);
+      TablaReglas::Fila fila;
+      for (int c = 0; c < d.columnas.size(); ++c) {
+        const QString& nombre = d.columnas.at(c);
+        const QString v = columna(columnas, c);
+        if (v.isEmpty() && d.obligatorias.contains(nombre)) return fallo(origen, u"falta "_s + nombre);
+        bool entero = true;
+        if (!v.isEmpty() && d.numericas.contains(nombre)) v.toInt(&entero);
+        if (!entero) return fallo(origen, nombre + u" no es un número entero: "_s + v);
+        fila.insert(nombre, v);
+      }
+      tabla_.AgregarFila(d.tabla, fila);
+      return true;
+    }
     case Clase::Parametros: {
       TablaReglas::Parametro p;
       p.nombre = columna(columnas, 0).toUpper();

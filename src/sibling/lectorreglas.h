@@ -2,33 +2,44 @@
 
 #include "sibling/tablareglas.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QSqlDatabase;
+
 namespace quelt {
 
-// Reads rule rows into a TablaReglas: from the text files of definitions/rules
-// (one row a line, columns separated by "|") or from the rows of the
-// definitions tables that hold the same columns. Every faulty row is left out
-// and named in colErrores with its origin ("file:line").
+// Reads rule rows into a TablaReglas: the rows of the rule tables of the
+// definitions database (definitions/rules/README.md), column by column.
+// Every faulty row is left out and named in colErrores with its origin.
 class LectorReglas {
  public:
-  enum class Clase { Formulas, Validaciones, Estados, Parametros };
+  enum class Clase {
+    Formulas,
+    Validaciones,
+    Estados,
+    Parametros,
+    DeduccionesConfiguracion,
+    DeduccionesNormativas,
+    DeduccionesConceptos,
+  };
+  static QList<Clase> colClases();
 
   explicit LectorReglas(TablaReglas& tabla) : tabla_(tabla) {}
 
-  // The kind of a rule file by its name: "formulas_*.txt",
-  // "validaciones_*.txt", "estados*.txt", "parametros*.txt" (without regard
-  // to case).
-  static std::optional<Clase> claseDeFichero(const QString& nombreFichero);
+  // The table that holds the rows of a kind, and its columns.
+  static QString strTabla(Clase clase);
+  static QStringList colColumnas(Clase clase);
 
-  // A whole text; blank lines and lines starting with "#" are skipped.
-  bool booLeerTexto(Clase clase, const QString& texto, const QString& origen);
-  // Every rule file of a folder, in the order of their names.
-  bool booLeerCarpeta(const QString& carpeta);
-  // One row given as its columns.
+  // The rule tables of a definitions database (of those kinds; all by
+  // default), each in the order of its rows; a missing table is a fault.
+  // The origin of a row is the table's name and the row's number.
+  bool booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clases = colClases());
+  // One row given as its columns (in the order of colColumnas).
   bool booAgregarFila(Clase clase, const QStringList& columnas, const QString& origen);
 
   const QStringList& colErrores() const { return errores_; }

@@ -1,5 +1,7 @@
 #include "sibling/mensajevalidacion.h"
 
+#include "sibling/servidoraplicaciones.h"
+
 namespace quelt {
 
 MensajeValidacion::MensajeValidacion(const QString& grupo, const QString& numero,
@@ -11,6 +13,13 @@ MensajeValidacion::MensajeValidacion(const QString& grupo, const QString& numero
       campo_(campo),
       textoAdicional_(textoAdicional),
       tipo_(tipo) {}
+
+QString MensajeValidacion::strTexto(ServidorAplicaciones& servidor) const {
+  const QString mensaje = grupo_.isEmpty() || numero_.isEmpty()
+                              ? QString()
+                              : servidor.strMensaje(grupo_, numero_, {}, QStringLiteral("MENSAJES_VALIDACION"));
+  return strComponerTexto(mensaje, textoAdicional_);
+}
 
 QString MensajeValidacion::strComponerTexto(const QString& textoMensaje,
                                             const QString& textoAdicional) {

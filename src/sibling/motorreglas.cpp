@@ -167,14 +167,14 @@ class Ambito {
 struct Valor {
   bool nulo = true;
   bool numerico = false;
-  qint64 centimos = 0;
+  Moneda importe;
   QString texto;  // database form
   bool marca = false;
 
   bool verdadero() const {
     if (nulo) return false;
     if (marca) return marcaActiva(texto);
-    if (numerico) return centimos != 0;
+    if (numerico) return !importe.esCero();
     return !texto.trimmed().isEmpty();
   }
 };
@@ -185,7 +185,7 @@ Valor numeroLiteral(const QString& texto) {
   v.texto = texto;
   if (const auto c = importeDesdeBaseDatos(texto)) {
     v.nulo = false;
-    v.centimos = c->centimos();
+    v.importe = *c;
   }
   return v;
 }
@@ -232,7 +232,7 @@ class Evaluador {
         v.nulo = v.texto.isEmpty();
         v.numerico = d->objTipo().booNumerico();
         v.marca = d->objTipo().booMarca();
-        if (v.numerico) v.centimos = r->curValor(o.campo).centimos();
+        if (v.numerico) v.importe = r->curValor(o.campo);
         return v;
       }
       case Operando::Tipo::TotalLista: {
@@ -245,7 +245,7 @@ class Evaluador {
           const DefinicionCampo* d = definicionCampo(fila, o.campo);
           if (!d || !d->objTipo().booNumerico() || fila->booEsNulo(o.campo)) continue;
           v.nulo = false;
-          v.centimos += fila->curValor(o.campo).centimos();
+          v.importe += fila->curValor(o.campo);
         }
         return v;
       }
@@ -270,7 +270,7 @@ class Evaluador {
 
   Moneda suma(const QList<TablaReglas::Termino>& terminos) const {
     Moneda total;
-    for (const auto& t : terminos) total += Moneda::desdeCentimos(leer(t.operando).centimos * t.signo);
+    for (const auto& t : terminos) total += leer(t.operando).importe * t.signo;
     return total;
   }
 
@@ -284,7 +284,7 @@ class Evaluador {
       case TablaReglas::Operacion::Minimo: {
         std::optional<Moneda> menor;
         for (const auto& t : f.terminos) {
-          const Moneda m = Moneda::desdeCentimos(leer(t.operando).centimos * t.signo);
+          const Moneda m = leer(t.operando).importe * t.signo;
           if (!menor || m < *menor) menor = m;
         }
         return menor.value_or(Moneda());
@@ -314,7 +314,7 @@ class Evaluador {
       const Valor derecha = leer(*c.derecha);
       int orden;
       if (izquierda.numerico && derecha.numerico) {
-        orden = izquierda.centimos < derecha.centimos ? -1 : izquierda.centimos > derecha.centimos ? 1 : 0;
+        orden = izquierda.importe < derecha.importe ? -1 : izquierda.importe > derecha.importe ? 1 : 0;
       } else {
         orden = izquierda.texto.trimmed().compare(derecha.texto.trimmed(), Qt::CaseInsensitive);
       }

@@ -11,8 +11,8 @@ namespace quelt {
 // The calculation and validation rules of the declaration, as read from the
 // rule tables (definitions/rules/README.md describes their text form):
 // formulas that compute fields from other fields, checks that file
-// validation messages, the states of the declaration, and the tax parameters
-// they use.
+// validation messages, the states of the declaration, the tax parameters
+// they use, and the plain tables of the deduction rules.
 class TablaReglas {
  public:
   // A value a rule reads: a field of a record, the total of a field over the
@@ -87,6 +87,9 @@ class TablaReglas {
     QString fuente;  // where the value comes from
   };
 
+  // A row of a plain table (the deduction tables): column -> value.
+  using Fila = QHash<QString, QString>;
+
   const QList<Formula>& colFormulas() const { return formulas_; }
   const QList<Validacion>& colValidaciones() const { return validaciones_; }
   const QList<Estado>& colEstados() const { return estados_; }
@@ -99,6 +102,10 @@ class TablaReglas {
   // False when a parameter of that name is already there (the first stays).
   bool AgregarParametro(const Parametro& parametro);
 
+  // The rows of a plain table, in order (none when it has no rows).
+  QList<Fila> colFilas(const QString& tabla) const { return filas_.value(tabla.toUpper()); }
+  void AgregarFila(const QString& tabla, const Fila& fila) { filas_[tabla.toUpper()].append(fila); }
+
   // Every parameter that a rule names exists; the names missing otherwise.
   QStringList colParametrosDesconocidos() const;
 
@@ -107,6 +114,7 @@ class TablaReglas {
   QList<Validacion> validaciones_;
   QList<Estado> estados_;
   QHash<QString, Parametro> parametros_;
+  QHash<QString, QList<Fila>> filas_;
 };
 
 }  // namespace quelt

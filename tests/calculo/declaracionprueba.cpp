@@ -17,6 +17,7 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
     const QStringList partes = c.split(u':');
     DefinicionCampo campo(partes.value(0), TipoDato(partes.value(1)));
     campo.EstablecerDescripciones(u"Campo "_s + partes.value(0), u"Eremua "_s + partes.value(0));
+    if (partes.value(1) == u"PR"_s) campo.EstablecerFormato(0, 2);
     if (partes.size() > 2) {
       campo.EstablecerHija(partes.value(2), QString());
       campo.EstablecerDefinicionHija(objDefinicion(partes.value(2)));
@@ -27,21 +28,43 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
   return def;
 }
 
+QList<QPair<QString, QStringList>> registrosDeclaracion() {
+  return {
+      {u"REG_FIS"_s, {u"SOC_PATR:MR"_s, u"ENT_TRAN_FIS:MR"_s, u"UTE:MR"_s, u"ENT_TRAN_FIS_INT:MR"_s,
+                      u"REG_TRIB_EMP_TR_MAR:MR"_s, u"TIPO_ENT:N0"_s}},
+      {u"ING"_s, {u"VENTAS:IM"_s, u"DEVOLUCIONES:IM"_s, u"OTROS:IM"_s, u"TOTAL:IM"_s}},
+      {u"PYG"_s, {u"INGRESOS:IM"_s, u"GASTOS:IM"_s, u"BENEFICIO:IM"_s, u"PERDIDA:IM"_s}},
+      {u"LIQ"_s, {u"BASE:IM"_s, u"CUOTA:IM"_s, u"DEDUCCIONES:IM"_s, u"LIMITE:IM"_s, u"APLICADAS:IM"_s,
+                  u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s, u"FECHA:FE"_s, u"PROVINCIA:TX"_s}},
+      {u"DAT_IDEN_EMP_G"_s, {u"CIF:TX"_s, u"NOMBRE:TX"_s}},
+      {u"INM_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"NOMBRE:TX"_s, u"FECHA:FE"_s,
+                      u"VALOR_TRANSMISION:IM"_s, u"VALOR_NETO:IM"_s, u"PERDIDA:IM"_s}},
+      {u"INM"_s, {u"TOTAL:IM"_s, u"FILAS:LS:INM_LST"_s}},
+      {u"SOCIO_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"NOMBRE:TX"_s, u"DOMICILIO:TX"_s,
+                        u"PARTICIPACION:PR"_s}},
+      {u"SOCIOS"_s, {u"NUMERO:N0"_s, u"SOCIOS_LST:LS:SOCIO_LST"_s}},
+      {u"DETALLE_DEDUCCION"_s, {u"CLAVE_INSERCION:TX"_s, u"CLAVE:TX"_s, u"NORMATIVA:TX"_s, u"TIPO:TX"_s,
+                                u"CONCEPTO:TX"_s, u"EJERCICIO:N0"_s, u"PRIMER_EJERCICIO:N0"_s,
+                                u"ULTIMO_EJERCICIO:N0"_s, u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s}},
+      {u"DED_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DED_PRUEBA"_s, {u"APLICACION:TX"_s, u"LIMITE:IM"_s, u"DED_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
+                         u"DED_PRUEBA_DAT:RG:DED_PRUEBA_DAT"_s}},
+      {u"DIF_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DIF_PRUEBA"_s, {u"APLICACION:TX"_s, u"DIF_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
+                         u"DIF_PRUEBA_DAT:RG:DIF_PRUEBA_DAT"_s}},
+      {u"DED_DOBLE_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DED_DOBLE"_s, {u"APLICACION:TX"_s, u"DED_DOBLE_LST:LS:DETALLE_DEDUCCION"_s,
+                        u"DED_DOBLE_DAT:RG:DED_DOBLE_DAT"_s}},
+      {u"DECLARACION"_s, {u"MODELO:TX"_s, u"REG_FIS:RG:REG_FIS"_s, u"ING:RG:ING"_s, u"PYG:RG:PYG"_s,
+                          u"LIQ:RG:LIQ"_s, u"DAT_IDEN_EMP_G:RG:DAT_IDEN_EMP_G"_s, u"INM:RG:INM"_s,
+                          u"SOCIOS:RG:SOCIOS"_s, u"DED_PRUEBA:RG:DED_PRUEBA"_s, u"DIF_PRUEBA:RG:DIF_PRUEBA"_s,
+                          u"DED_DOBLE:RG:DED_DOBLE"_s}},
+  };
+}
+
 DefinicionesPrueba definicionesDeclaracion() {
   DefinicionesPrueba d;
-  d.definir(u"REG_FIS"_s, {u"SOC_PATR:MR"_s, u"ENT_TRAN_FIS:MR"_s, u"UTE:MR"_s,
-                           u"ENT_TRAN_FIS_INT:MR"_s, u"REG_TRIB_EMP_TR_MAR:MR"_s});
-  d.definir(u"ING"_s, {u"VENTAS:IM"_s, u"DEVOLUCIONES:IM"_s, u"OTROS:IM"_s, u"TOTAL:IM"_s});
-  d.definir(u"PYG"_s, {u"INGRESOS:IM"_s, u"GASTOS:IM"_s, u"BENEFICIO:IM"_s, u"PERDIDA:IM"_s});
-  d.definir(u"LIQ"_s, {u"BASE:IM"_s, u"CUOTA:IM"_s, u"DEDUCCIONES:IM"_s, u"LIMITE:IM"_s,
-                       u"APLICADAS:IM"_s, u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s});
-  d.definir(u"DAT_IDEN_EMP_G"_s, {u"CIF:TX"_s, u"NOMBRE:TX"_s});
-  d.definir(u"INM_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"VALOR_TRANSMISION:IM"_s,
-                           u"VALOR_NETO:IM"_s, u"PERDIDA:IM"_s});
-  d.definir(u"INM"_s, {u"TOTAL:IM"_s, u"FILAS:LS:INM_LST"_s});
-  d.definir(u"DECLARACION"_s,
-            {u"MODELO:TX"_s, u"REG_FIS:RG:REG_FIS"_s, u"ING:RG:ING"_s, u"PYG:RG:PYG"_s, u"LIQ:RG:LIQ"_s,
-             u"DAT_IDEN_EMP_G:RG:DAT_IDEN_EMP_G"_s, u"INM:RG:INM"_s});
+  for (const auto& [nombre, campos] : registrosDeclaracion()) d.definir(nombre, campos);
   return d;
 }
 
@@ -58,6 +81,40 @@ QString valor(const RegistroPtr& raiz, const QString& registro, const QString& c
 
 QString lineas(const QStringList& filas) { return filas.join(u'\n'); }
 
+QList<QStringList> filasDe(const QString& texto) {
+  QList<QStringList> filas;
+  for (const QString& linea : texto.split(u'\n')) {
+    const QString l = linea.trimmed();
+    if (l.isEmpty() || l.startsWith(u'#')) continue;
+    QStringList columnas = l.split(u'|');
+    for (QString& c : columnas) c = c.trimmed();
+    filas.append(columnas);
+  }
+  return filas;
+}
+
+bool leerFilas(LectorReglas& lector, LectorReglas::Clase clase, const QString& texto, const QString& origen) {
+  bool bien = true;
+  int n = 0;
+  for (const QStringList& fila : filasDe(texto))
+    bien = lector.booAgregarFila(clase, fila, origen + u':' + QString::number(++n)) && bien;
+  return bien;
+}
+
+QString reglasPrueba(LectorReglas::Clase clase) {
+  using C = LectorReglas::Clase;
+  switch (clase) {
+    case C::Formulas: return formulasPrueba();
+    case C::Validaciones: return validacionesPrueba();
+    case C::Estados: return estadosPrueba();
+    case C::Parametros: return parametrosPrueba();
+    case C::DeduccionesConfiguracion: return deduccionesConfiguracionPrueba();
+    case C::DeduccionesNormativas: return deduccionesNormativasPrueba();
+    case C::DeduccionesConceptos: return deduccionesConceptosPrueba();
+  }
+  return {};
+}
+
 // Rows out of order on purpose: the engine orders them by what they read.
 QString formulasPrueba() {
   return lineas({
@@ -72,6 +129,11 @@ QString formulasPrueba() {
       u"ING.TOTAL | SUMA | ING.VENTAS - ING.DEVOLUCIONES + ING.OTROS"_s,
       u"INM_LST.PERDIDA | DIFERENCIA | INM_LST.VALOR_NETO - INM_LST.VALOR_TRANSMISION"_s,
       u"INM.TOTAL | SUMA | INM.FILAS[].PERDIDA"_s,
+      u"DETALLE_DEDUCCION.PENDIENTE | DIFERENCIA | DETALLE_DEDUCCION.GENERADO - DETALLE_DEDUCCION.APLICADO"_s,
+      u"DED_PRUEBA_DAT.GENERADO | SUMA | DED_PRUEBA.DED_PRUEBA_LST[].GENERADO"_s,
+      u"DED_PRUEBA_DAT.APLICADO | SUMA | DED_PRUEBA.DED_PRUEBA_LST[].APLICADO"_s,
+      u"DED_PRUEBA_DAT.PENDIENTE | SUMA | DED_PRUEBA.DED_PRUEBA_LST[].PENDIENTE"_s,
+      u"DED_PRUEBA_DAT.CUOTA | COPIA | DED_PRUEBA.LIMITE"_s,
   });
 }
 
@@ -101,13 +163,37 @@ QString parametrosPrueba() {
   });
 }
 
+QString deduccionesConfiguracionPrueba() {
+  return lineas({
+      u"PRUEBA | N | DED_PRUEBA | DED_PRUEBA_LST | DED_PRUEBA_DAT | PRU | NORMATIVA | S | Deducción de prueba | Proba-kenkaria"_s,
+      u"PRUEBA | S | DIF_PRUEBA | DIF_PRUEBA_LST | DIF_PRUEBA_DAT | DPR | NORMATIVA | N | Diferimiento de prueba | Proba-geroratzea"_s,
+      u"DOBLE | N | DED_DOBLE | DED_DOBLE_LST | DED_DOBLE_DAT | DOB | TIPO | S | Doble imposición | Zerga-bikoiztasuna"_s,
+  });
+}
+
+QString deduccionesNormativasPrueba() {
+  return lineas({
+      u"DED_PRUEBA,DIF_PRUEBA | F | Normativa foral | Foru araudia"_s,
+      u"DED_PRUEBA | E | Normativa estatal | Estatuko araudia"_s,
+      u"DED_DOBLE | IN | Interna | Barnekoa"_s,
+  });
+}
+
+QString deduccionesConceptosPrueba() {
+  return lineas({
+      u"DED_PRUEBA,DIF_PRUEBA | F | | BF01 | Bases foral | Foru oinarriak | 1998 | 2002 | 15 | prueba"_s,
+      u"DED_PRUEBA | E | | BE01 | Bases estatal | Estatuko oinarriak | 2001 | 2003 | 5 | prueba"_s,
+      u"DED_PRUEBA | F | | XF01 | Caducada | Iraungia | 1990 | 1995 | 5 | prueba"_s,
+      u"DED_DOBLE | F | IN | DF01 | Interna foral | Foru barnekoa | 2003 | 2003 | 7 | prueba"_s,
+      u"DED_DOBLE | E | IN | DE01 | Interna estatal | Estatuko barnekoa | 2003 | 2003 | 7 | prueba"_s,
+  });
+}
+
 TablaReglas tablaPrueba() {
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Formulas, formulasPrueba(), u"formulas"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Validaciones, validacionesPrueba(), u"validaciones"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Estados, estadosPrueba(), u"estados"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Parametros, parametrosPrueba(), u"parametros"_s));
+  for (LectorReglas::Clase clase : LectorReglas::colClases())
+    EXPECT_TRUE(leerFilas(lector, clase, reglasPrueba(clase), LectorReglas::strTabla(clase)));
   EXPECT_TRUE(lector.colErrores().isEmpty()) << lector.colErrores().join(u'\n').toStdString();
   return tabla;
 }

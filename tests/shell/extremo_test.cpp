@@ -7,6 +7,8 @@
 
 #include "common/ini.h"
 #include "common/rutas.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
 #include "shell/frmmain.h"
 #include "shell/logic/arranque.h"
 #include "shell/logic/clsgestorred.h"
@@ -22,6 +24,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -205,6 +209,13 @@ TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTo
   QAction* salir = marco->accionMenu(QStringLiteral("mnuDeclaracion"), 9);
   ASSERT_NE(salir, nullptr);
   EXPECT_TRUE(marco->accionMenu(QStringLiteral("mnuIdioma"), 0)->isChecked());
+
+  // "Abrir" shows the list of this year's declarations inside the frame.
+  marco->accionMenu(QStringLiteral("mnuDeclaracion"), 0)->trigger();
+  ASSERT_EQ(marco->areaHijas()->subWindowList().size(), 1);
+  auto* lista = qobject_cast<frmDeclaracionLista*>(marco->areaHijas()->subWindowList().first()->widget());
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->lista()->topLevelItemCount(), 2);
 
   // A network user slot is held while the program runs.
   ASSERT_NE(app.objGesRed, nullptr);

@@ -4,11 +4,11 @@
 #include "common/rutas.h"
 #include "shell/frmmain.h"
 #include "shell/logic/clsgestorultimasdec.h"
-#include "shell/ventanasaplicacionqt.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -30,16 +30,13 @@ class VentanasConMarco final : public iVentanasAplicacion {
     return v;
   }
   void mostrarVentanaInformativa(const QString& i) override { registro_(QStringLiteral("informativa ") + i); }
-  void mostrarListaDeclaraciones(iVentanaPrincipal& v) override {
-    if (real) return real->mostrarListaDeclaraciones(v);
+  void mostrarListaDeclaraciones(iVentanaPrincipal&) override {
     registro_(QStringLiteral("lista de declaraciones"));
   }
-  void mostrarDeclaracion(iVentanaPrincipal& v) override {
-    if (real) return real->mostrarDeclaracion(v);
+  void mostrarDeclaracion(iVentanaPrincipal&) override {
     registro_(QStringLiteral("ventana de declaracion"));
   }
   frmMain* marco = nullptr;
-  iVentanasAplicacion* real = nullptr;
 
  private:
   Registro& registro_;
@@ -158,13 +155,14 @@ TEST_F(FrmMainTest, CerrarConElAspaEjecutaSalirUnaSolaVez) {
 }
 
 TEST_F(FrmMainTest, SalirDelMenuDescargaPrimeroLasVentanasHijas) {
-  VentanasAplicacionQt reales;
-  ventanas_.real = &reales;
-  accion("mnuDeclaracion", 0)->trigger();
-  ASSERT_EQ(marco_->areaHijas()->subWindowList().size(), 1);
-  EXPECT_EQ(marco_->areaHijas()->subWindowList().first()->widget()->objectName(),
-            QStringLiteral("frmDeclaracionLista"));
+  auto* hija = new QWidget;
+  hija->setAttribute(Qt::WA_DeleteOnClose);
+  bool cerrada = false;
+  QObject::connect(hija, &QObject::destroyed, [&] { cerrada = true; });
+  marco_->areaHijas()->addSubWindow(hija)->show();
   accion("mnuDeclaracion", 9)->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(cerrada);
   EXPECT_TRUE(marco_->areaHijas()->subWindowList().isEmpty());
   EXPECT_FALSE(marco_->isVisible());
   EXPECT_EQ(registro_.lineas, QStringList{QStringLiteral("terminar")});

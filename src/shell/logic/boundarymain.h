@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarations/logic/aperturadeclaracion.h"
 #include "shell/logic/iboucontrol.h"
 
 #include <QObject>
@@ -22,8 +23,8 @@ class iVentanasAplicacion;
 // The application controller: owns the main window object and the
 // application-wide services, runs the application commands that travel as
 // strings from the menus and from other controllers, and builds the main
-// caption.
-class boundaryMain final : public ibouControl {
+// caption. The declaration windows open declarations through it.
+class boundaryMain final : public ibouControl, public AperturaDeclaracion {
  public:
   struct Entorno {
     iServidorShell* servidor = nullptr;
@@ -62,8 +63,17 @@ class boundaryMain final : public ibouControl {
   void MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
                                 const InformeValidacion& p_objValInforme, QString& p_strTitulo);
 
+  // Closes the open declaration with its window ("CERRAR-DECLARACION"
+  // saves it first); true when no declaration is open afterwards.
+  bool booCerrarDeclaracionAbierta();
+
   // "v" major "." minor, and for a test build "." revision "(Pruebas)".
   static QString strMensajeVersion(int intMayor, int intMenor, int intRevision);
+
+  // Opens a file of the declarations folder through the controller of the
+  // open declaration, and keeps its name while it stays open.
+  bool booAbrirDeclaracion(const QString& p_strFichero, const QString& p_strModelo) override;
+  QString strFicheroAbierto() const override;
 
   void ibouControl_Ejecutar(const QString&, const QString&) override {}
   void ibouControl_EjecutarChild(const QString&, const QString&) override {}
@@ -84,6 +94,7 @@ class boundaryMain final : public ibouControl {
   std::unique_ptr<iImpresion> impresion_;
   std::unique_ptr<clsGestorUltimasDec> ultimasDec_;
   bool saliendo_ = false;
+  QString ficheroAbierto_;
 };
 
 }  // namespace quelt

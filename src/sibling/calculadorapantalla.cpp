@@ -1,0 +1,19 @@
+#include "sibling/calculadorapantalla.h"
+
+#include "sibling/motorreglas.h"
+
+namespace quelt {
+
+CalculadoraPantalla::CalculadoraPantalla(const QString& pantalla, std::shared_ptr<const MotorReglas> motor)
+    : pantalla_(pantalla.trimmed()), motor_(std::move(motor)) {}
+
+void CalculadoraPantalla::Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz, int) const {
+  if (motor_) motor_->Calcular(registros, raiz);
+}
+
+bool CalculadoraPantalla::Validar(const ColeccionRegistros& registros, const RegistroPtr& raiz,
+                                  InformeValidacion& informe, int) const {
+  return !motor_ || motor_->Validar(registros, raiz, informe);
+}
+
+}  // namespace quelt

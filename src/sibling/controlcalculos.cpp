@@ -1,0 +1,100 @@
+#include "sibling/controlcalculos.h"
+
+#include "common/interaccionusuario.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/calculadorapantalla.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/gestordeducciones.h"
+#include "sibling/idiomaactual.h"
+#include "sibling/indicadorprogreso.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/lectorreglas.h"
+#include "sibling/listapersonas.h"
+#include "sibling/motorreglas.h"
+#include "sibling/servidoraplicaciones.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+namespace {
+
+const QString kTitulo = u"Control de Cálculos"_s;
+
+void avisar(IndicadorProgreso* progreso, const QString& cas, const QString& eus) {
+  if (progreso) progreso->strMensaje(textoSegunIdioma(cas, eus));
+}
+
+}  // namespace
+
+ControlCalculos::ControlCalculos(AgenteControl& agente)
+    : agente_(agente), motor_(std::make_shared<MotorReglas>()) {}
+
+ControlCalculos::~ControlCalculos() = default;
+
+bool ControlCalculos::instalar(const TablaReglas& tabla, QStringList errores) {
+  auto motor = std::make_shared<MotorReglas>(tabla);
+  errores.append(motor->colErrores());
+  GestorDeducciones& deducciones = agente_.objGestorDeducciones();
+  if (!deducciones.booCargar(tabla)) errores.append(deducciones.colErrores());
+  motor_ = std::move(motor);
+  if (errores.isEmpty()) return true;
+  constexpr int kMostrados = 20;
+  QString texto = textoSegunIdioma(u"Las tablas de reglas de cálculo tienen errores:"_s,
+                                   u"Kalkulu-arauen tauletan akatsak daude:"_s);
+  for (int i = 0; i < errores.size() && i < kMostrados; ++i) texto += u"\n"_s + errores.at(i);
+  if (errores.size() > kMostrados) texto += u"\n..."_s;
+  informar(kTitulo, texto, Icono::Critico);
+  return false;
+}
+
+bool ControlCalculos::booCargar() {
+  TablaReglas tabla;
+  LectorReglas lector(tabla);
+  ServidorAplicaciones* servidor = agente_.objServidor();
+  if (!servidor || !servidor->objBDLectura().booAbierta()) {
+    return instalar(tabla, {textoSegunIdioma(u"La base de datos de definiciones no está abierta."_s,
+                                             u"Definizioen datu-basea ez dago irekita."_s)});
+  }
+  lector.booLeerBaseDatos(servidor->objBDLectura().objBaseDatos());
+  return instalar(tabla, lector.colErrores());
+}
+
+bool ControlCalculos::booCargar(const TablaReglas& tabla) { return instalar(tabla, {}); }
+
+std::unique_ptr<CalculadoraPantalla> ControlCalculos::objCalculadora(const QString& pantalla) const {
+  return std::make_unique<CalculadoraPantalla>(pantalla, motor_);
+}
+
+void ControlCalculos::CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso,
+                                          const QString& modo, bool* hayErrores) {
+  if (hayErrores) *hayErrores = false;
+  if (DatosDeclaracion* declaracion = agente_.objDeclaracion().get())
+    CalcularDeclaracion(*declaracion, informe, progreso, modo, hayErrores);
+}
+
+void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, InformeValidacion& informe,
+                                          IndicadorProgreso* progreso, const QString& modo, bool* hayErrores) {
+  const RegistroPtr raiz = declaracion.objRegistroRaiz();
+  const QString m = modo.trimmed();
+  if (raiz && m != u"2"_s) {
+    avisar(progreso, u"Calculando la declaración ..."_s, u"Aitorpena kalkulatzen ..."_s);
+    // The automatic application of deductions reads totals the rules compute
+    // and gives amounts that other totals read: rules, application, rules.
+    motor_->CalcularDeclaracion(raiz);
+    agente_.objGestorDeducciones().AplicarDeclaracion(raiz);
+    motor_->CalcularDeclaracion(raiz);
+    declaracion.booEstado14(motor_->booEstado(14, raiz));
+    declaracion.booEstado15(motor_->booEstado(15, raiz));
+    declaracion.booEstado17(motor_->booEstado(17, raiz));
+    declaracion.booEstado18(motor_->booEstado(18, raiz));
+    declaracion.objListaPersonas(ListaPersonas::objConstruir(raiz));
+  }
+  if (raiz && m != u"0"_s) {
+    avisar(progreso, u"Validando la declaración ..."_s, u"Aitorpena egiaztatzen ..."_s);
+    motor_->ValidarDeclaracion(raiz, informe);
+  }
+  if (hayErrores) *hayErrores = informe.lngNumMensajes() > 0;
+}
+
+}  // namespace quelt

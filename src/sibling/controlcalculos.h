@@ -1,0 +1,62 @@
+#pragma once
+
+#include "sibling/gestordefregistros.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace quelt {
+
+class AgenteControl;
+class CalculadoraPantalla;
+class DatosDeclaracion;
+class IndicadorProgreso;
+class InformeValidacion;
+class MotorReglas;
+class TablaReglas;
+
+// The calculation control: loads the rule tables once and calculates and
+// validates whole declarations with them (the pages' calculators use the
+// same rules, see CalculadoraPantalla).
+class ControlCalculos {
+ public:
+  explicit ControlCalculos(AgenteControl& agente);
+  ~ControlCalculos();
+  ControlCalculos(const ControlCalculos&) = delete;
+  ControlCalculos& operator=(const ControlCalculos&) = delete;
+
+  // Reads the rule tables of the definitions database of the agent's
+  // application server. A missing table or a faulty row is shown (titled
+  // "Control de Cálculos") and answered with false; the rows that were right
+  // are kept.
+  bool booCargar();
+  // The same from a table in hand.
+  bool booCargar(const TablaReglas& tabla);
+
+  GestorDefRegistros& objGestorDefRegistros() { return gestorDefRegistros_; }
+  std::shared_ptr<const MotorReglas> objMotor() const { return motor_; }
+  std::unique_ptr<CalculadoraPantalla> objCalculadora(const QString& pantalla) const;
+
+  // Recalculates and validates the agent's open declaration (nothing when
+  // none is open). Modes: "0" calculates only, "2" validates only, any other
+  // ("1", "6") calculates and then validates. The report gets the messages;
+  // the progress window, when given, a line per step; `hayErrores`, when
+  // given, whether the report holds any message. The calculation also sets
+  // the declaration's states and its list of persons.
+  void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo,
+                           bool* hayErrores = nullptr);
+  // The same on any declaration (a declaration opened aside, for instance).
+  void CalcularDeclaracion(DatosDeclaracion& declaracion, InformeValidacion& informe,
+                           IndicadorProgreso* progreso, const QString& modo, bool* hayErrores = nullptr);
+
+ private:
+  bool instalar(const TablaReglas& tabla, QStringList errores);
+
+  AgenteControl& agente_;
+  GestorDefRegistros gestorDefRegistros_;
+  std::shared_ptr<const MotorReglas> motor_;
+};
+
+}  // namespace quelt

@@ -1,0 +1,305 @@
+#include "sibling/gestordeducciones.h"
+
+#include "common/interaccionusuario.h"
+#include "sibling/coleccionregistros.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/idiomaactual.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/lectorreglas.h"
+#include "sibling/listaregistros.h"
+#include "sibling/motorreglas.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+namespace {
+
+using Fila = TablaReglas::Fila;
+
+const QString kGrupoMensajes = u"DETALLE_DEDUCCION"_s;
+
+QString clave(const QString& texto) { return texto.trimmed().toUpper(); }
+
+bool esDiferimiento(const Fila& f) { return clave(f.value(u"DIFERIMIENTO"_s)) == u"S"_s; }
+
+// A master named in a concept row: one name or several, comma-separated.
+bool nombraMaestro(const Fila& f, const QString& maestro) {
+  for (const QString& m : f.value(u"OBJ_MAESTRO"_s).split(u',')) {
+    if (clave(m) == clave(maestro)) return true;
+  }
+  return false;
+}
+
+qint32 entero(const Fila& f, const QString& columna) { return f.value(columna).trimmed().toInt(); }
+
+QString descripcion(const Fila& f) { return textoSegunIdioma(f.value(u"DES_CAS"_s), f.value(u"DES_EUS"_s)); }
+
+QString opcionTexto(const QString& codigo, const QString& texto) {
+  return texto.isEmpty() ? codigo : codigo + u" - "_s + texto;
+}
+
+}  // namespace
+
+GestorDeducciones::GestorDeducciones() {
+  auto def = std::make_shared<DefinicionRegistro>(u"REGLA_DEDUCCION"_s, u"Regla de deducción"_s,
+                                                  u"Kenkari-araua"_s);
+  for (const QString& c : {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s,
+                           u"CLAVE"_s, u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s, u"NORMATIVA"_s,
+                           u"TIPO"_s, u"COD_CONCEPTO"_s})
+    def->AgregarCampo(DefinicionCampo(c, TipoDato(u"TX"_s)));
+  for (const QString& c : {u"EJERCICIO"_s, u"PRIMER_EJERCICIO"_s, u"ULTIMO_EJERCICIO"_s, u"PLAZO"_s})
+    def->AgregarCampo(DefinicionCampo(c, TipoDato(u"N0"_s)));
+  definicion_ = def;
+}
+
+bool GestorDeducciones::booCargar() {
+  TablaReglas tabla;
+  LectorReglas lector(tabla);
+  if (!servidor_ || !servidor_->objBDLectura().booAbierta()) {
+    errores_ = {textoSegunIdioma(u"La base de datos de definiciones no está abierta."_s,
+                                 u"Definizioen datu-basea ez dago irekita."_s)};
+  } else {
+    using C = LectorReglas::Clase;
+    lector.booLeerBaseDatos(servidor_->objBDLectura().objBaseDatos(),
+                            {C::DeduccionesConfiguracion, C::DeduccionesNormativas, C::DeduccionesConceptos});
+    booCargar(tabla);
+    errores_ = lector.colErrores() + errores_;
+  }
+  if (errores_.isEmpty()) return true;
+  informar(u"Gestor de Deducciones"_s, errores_.join(u'\n'), Icono::Critico);
+  return false;
+}
+
+bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
+  errores_.clear();
+  configuraciones_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesConfiguracion));
+  normativas_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesNormativas));
+  conceptos_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesConceptos));
+  for (const Fila& f : configuraciones_) {
+    const QString tipo = clave(f.value(u"TIPO_LISTA"_s));
+    if (tipo != u"NORMATIVA"_s && tipo != u"TIPO"_s)
+      errores_.append(f.value(u"DEDUCCION"_s) + u": TIPO_LISTA ha de ser NORMATIVA o TIPO"_s);
+  }
+  for (const Fila& f : conceptos_) {
+    if (entero(f, u"EJERCICIO_DESDE"_s) > entero(f, u"EJERCICIO_HASTA"_s))
+      errores_.append(f.value(u"COD_CONCEPTO"_s) + u": EJERCICIO_DESDE es posterior a EJERCICIO_HASTA"_s);
+  }
+  return errores_.isEmpty();
+}
+
+const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool diferimiento) const {
+  const QString k = clave(deduccion);
+  const Fila* cualquiera = nullptr;
+  for (const Fila& f : configuraciones_) {
+    if (clave(f.value(u"DEDUCCION"_s)) != k) continue;
+    if (esDiferimiento(f) == diferimiento) return &f;
+    if (!cualquiera) cualquiera = &f;
+  }
+  if (cualquiera) return cualquiera;
+  return configuracionPorMaestro(deduccion);
+}
+
+const Fila* GestorDeducciones::configuracionPorMaestro(const QString& maestro) const {
+  for (const Fila& f : configuraciones_) {
+    if (clave(f.value(u"OBJ_MAESTRO"_s)) == clave(maestro)) return &f;
+  }
+  return nullptr;
+}
+
+QList<const Fila*> GestorDeducciones::conceptos(const QString& maestro, const QString& concepto) const {
+  QList<const Fila*> filas;
+  for (const Fila& f : conceptos_) {
+    if (nombraMaestro(f, maestro) && (concepto.isNull() || clave(f.value(u"COD_CONCEPTO"_s)) == clave(concepto)))
+      filas.append(&f);
+  }
+  return filas;
+}
+
+RegistroPtr GestorDeducciones::registroDe(const Fila& fila, const QStringList& campos) const {
+  RegistroPtr r = definicion_->objNuevoRegistro();
+  for (const QString& c : campos) r->strValor(c, fila.value(c));
+  return r;
+}
+
+RegistroPtr GestorDeducciones::objConfiguracion(const QString& deduccion, bool diferimiento, bool) const {
+  const Fila* f = configuracion(deduccion, diferimiento);
+  if (!f) return nullptr;
+  return registroDe(*f, {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s,
+                         u"CLAVE"_s, u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s});
+}
+
+QString GestorDeducciones::strDescripcion(const QString& deduccion, bool diferimiento) const {
+  const Fila* f = configuracion(deduccion, diferimiento);
+  return f ? f->value(u"OBJ_MAESTRO"_s).trimmed() : QString();
+}
+
+QString GestorDeducciones::strTitulo(const QString& deduccion, bool diferimiento) const {
+  const Fila* f = configuracion(deduccion, diferimiento);
+  return f ? descripcion(*f) : QString();
+}
+
+QString GestorDeducciones::strClave(const QString& deduccion, bool diferimiento) const {
+  const Fila* f = configuracion(deduccion, diferimiento);
+  return f ? f->value(u"OBJ_LISTA"_s).trimmed() : QString();
+}
+
+QString GestorDeducciones::strConvertirCodigo(const QString& objLista) const {
+  for (const Fila& f : configuraciones_) {
+    if (clave(f.value(u"OBJ_LISTA"_s)) == clave(objLista)) return f.value(u"CLAVE"_s).trimmed();
+  }
+  return objLista.trimmed();
+}
+
+GestorDeducciones::Opciones GestorDeducciones::colOpcionesTipo(const QString& deduccion, bool diferimiento,
+                                                               const QString&) const {
+  Opciones opciones;
+  const QString maestro = strDescripcion(deduccion, diferimiento);
+  for (const Fila& f : normativas_) {
+    if (nombraMaestro(f, maestro))
+      opciones.append({f.value(u"CODIGO"_s).trimmed(), opcionTexto(f.value(u"CODIGO"_s).trimmed(), descripcion(f))});
+  }
+  return opciones;
+}
+
+GestorDeducciones::Opciones GestorDeducciones::colOpcionesConcepto(const QString& deduccion, bool diferimiento,
+                                                                   const QString& clase,
+                                                                   const QString& codigo) const {
+  Opciones opciones;
+  const QString columna = clave(clase) == u"TIPO"_s ? u"TIPO"_s : u"NORMATIVA"_s;
+  for (const Fila* f : conceptos(strDescripcion(deduccion, diferimiento), QString())) {
+    if (clave(f->value(columna)) != clave(codigo)) continue;
+    const QString c = f->value(u"COD_CONCEPTO"_s).trimmed();
+    if (std::any_of(opciones.begin(), opciones.end(), [&](const Opcion& o) { return o.codigo == c; })) continue;
+    opciones.append({c, opcionTexto(c, descripcion(*f))});
+  }
+  return opciones;
+}
+
+GestorDeducciones::Opciones GestorDeducciones::colOpcionesEjercicio(const QString& deduccion, bool diferimiento,
+                                                                    const QString& concepto) const {
+  QList<qint32> anos;
+  for (const Fila* f : conceptos(strDescripcion(deduccion, diferimiento), concepto)) {
+    for (qint32 a = entero(*f, u"EJERCICIO_DESDE"_s); a <= entero(*f, u"EJERCICIO_HASTA"_s); ++a) {
+      if (!anos.contains(a)) anos.append(a);
+    }
+  }
+  std::sort(anos.begin(), anos.end());
+  Opciones opciones;
+  for (qint32 a : anos) opciones.append({QString::number(a), QString::number(a)});
+  return opciones;
+}
+
+GestorDeducciones::Opciones GestorDeducciones::colOpcionesPrimerEjercicio(const QString& deduccion,
+                                                                          const QString& concepto,
+                                                                          qint32 ejercicio) const {
+  Opciones opciones;
+  if (!objConcepto(deduccion, true, concepto, ejercicio, 0, false)) return opciones;
+  // A deferral is first applied in its year or a later one, up to this year.
+  for (qint32 a = ejercicio; a <= kEjercicio; ++a) opciones.append({QString::number(a), QString::number(a)});
+  return opciones;
+}
+
+RegistroPtr GestorDeducciones::objNormativa(const QString& deduccion, bool diferimiento, const QString& concepto,
+                                            bool) const {
+  const auto filas = conceptos(strDescripcion(deduccion, diferimiento), concepto);
+  if (filas.isEmpty()) return nullptr;
+  return registroDe(*filas.first(), {u"NORMATIVA"_s, u"TIPO"_s, u"COD_CONCEPTO"_s});
+}
+
+RegistroPtr GestorDeducciones::objConcepto(const QString& deduccion, bool diferimiento, const QString& concepto,
+                                           qint32 ejercicio, qint32 primerEjercicio, bool vigente) const {
+  for (const Fila* f : conceptos(strDescripcion(deduccion, diferimiento), concepto)) {
+    if (ejercicio < entero(*f, u"EJERCICIO_DESDE"_s) || ejercicio > entero(*f, u"EJERCICIO_HASTA"_s)) continue;
+    if (primerEjercicio != 0 && (primerEjercicio < ejercicio || primerEjercicio > kEjercicio)) continue;
+    const qint32 plazo = entero(*f, u"PLAZO"_s);
+    const qint32 ultimo = (primerEjercicio != 0 ? primerEjercicio : ejercicio) + plazo;
+    if (vigente && ultimo < kEjercicio) continue;
+    RegistroPtr r = registroDe(*f, {u"NORMATIVA"_s, u"TIPO"_s, u"COD_CONCEPTO"_s});
+    r->lngValor(u"EJERCICIO"_s, ejercicio);
+    r->lngValor(u"PRIMER_EJERCICIO"_s, primerEjercicio);
+    r->lngValor(u"ULTIMO_EJERCICIO"_s, ultimo);
+    r->lngValor(u"PLAZO"_s, plazo);
+    return r;
+  }
+  return nullptr;
+}
+
+bool GestorDeducciones::booValidarFila(const ColeccionRegistros& registros, const RegistroPtr&,
+                                       InformeValidacion& informe, bool, bool conUltimoEjercicio,
+                                       bool conPrimerEjercicio, bool aplicacionAutomatica, const QString& maestro,
+                                       bool) const {
+  const RegistroPtr fila = registros.objElemento(1);
+  if (!fila || !fila->objDefinicion()) return true;
+  const QString registro = fila->objDefinicion()->strNombre();
+  const qint32 antes = informe.lngNumMensajes();
+  auto anotar = [&](int numero, const QString& campo) {
+    informe.Agregar(MensajeValidacion(kGrupoMensajes, QString::number(numero), registro, campo));
+  };
+  auto numero = [&](const QString& campo) { return fila->booTieneCampo(campo) ? fila->lngValor(campo) : 0; };
+  auto importe = [&](const QString& campo) { return fila->booTieneCampo(campo) ? fila->curValor(campo) : Moneda(); };
+
+  const qint32 ejercicio = static_cast<qint32>(numero(u"EJERCICIO"_s));
+  const qint32 primero = conPrimerEjercicio ? static_cast<qint32>(numero(u"PRIMER_EJERCICIO"_s)) : 0;
+  if (!objConcepto(maestro, conPrimerEjercicio, fila->strValor(u"CONCEPTO"_s), ejercicio, primero, true))
+    anotar(1, u"CONCEPTO"_s);
+  if (importe(u"GENERADO"_s) <= Moneda()) anotar(2, u"GENERADO"_s);
+  if (!aplicacionAutomatica) {
+    if (importe(u"APLICADO"_s).esNegativa()) {
+      anotar(3, u"APLICADO"_s);
+    } else if (importe(u"APLICADO"_s) > importe(u"GENERADO"_s)) {
+      anotar(4, u"APLICADO"_s);
+    }
+  }
+  if (conUltimoEjercicio && fila->booTieneCampo(u"ULTIMO_EJERCICIO"_s) &&
+      !fila->booEsNulo(u"ULTIMO_EJERCICIO"_s) && numero(u"ULTIMO_EJERCICIO"_s) < ejercicio)
+    anotar(5, u"ULTIMO_EJERCICIO"_s);
+  if (conPrimerEjercicio && primero != 0 && primero < ejercicio) anotar(6, u"PRIMER_EJERCICIO"_s);
+  return informe.lngNumMensajes() == antes;
+}
+
+void GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) const {
+  if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s)) return;
+  if (clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s) return;
+  const ListaPtr lista = maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed());
+  const RegistroPtr datos = maestro->objRegistro(conf.value(u"OBJ_DATOS"_s).trimmed());
+  if (!lista || !datos || !datos->booTieneCampo(u"CUOTA"_s)) return;
+  QList<RegistroPtr> filas = lista->colElementos();
+  std::stable_sort(filas.begin(), filas.end(), [](const RegistroPtr& a, const RegistroPtr& b) {
+    return std::pair(a->lngValor(u"EJERCICIO"_s), a->lngValor(u"PRIMER_EJERCICIO"_s)) <
+           std::pair(b->lngValor(u"EJERCICIO"_s), b->lngValor(u"PRIMER_EJERCICIO"_s));
+  });
+  Moneda disponible = std::max(Moneda(), datos->curValor(u"CUOTA"_s));
+  for (const RegistroPtr& fila : filas) {
+    if (!fila->booTieneCampo(u"APLICADO"_s) || !fila->booTieneCampo(u"GENERADO"_s)) continue;
+    const Moneda aplicado = std::min(std::max(Moneda(), fila->curValor(u"GENERADO"_s)), disponible);
+    if (aplicado.esCero()) {
+      fila->EstablecerNulo(u"APLICADO"_s);
+    } else {
+      fila->curValor(u"APLICADO"_s, aplicado);
+    }
+    disponible -= aplicado;
+  }
+}
+
+void GestorDeducciones::Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz,
+                                 const QString& maestro) const {
+  const std::shared_ptr<const MotorReglas> motor = control_ ? control_->objMotor() : nullptr;
+  if (motor) motor->Calcular(registros, raiz);
+  const Fila* conf = configuracionPorMaestro(maestro);
+  if (!conf) return;
+  aplicar(registros.objElemento(maestro), *conf);
+  if (motor) motor->Calcular(registros, raiz);
+}
+
+void GestorDeducciones::AplicarDeclaracion(const RegistroPtr& raiz) const {
+  for (const Fila& conf : configuraciones_)
+    aplicar(RegistroDatos::objRegistroDeclaracion(raiz, conf.value(u"OBJ_MAESTRO"_s).trimmed()), conf);
+}
+
+}  // namespace quelt

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "sibling/punterosdatos.h"
+#include "sibling/tablareglas.h"
+
+#include <QList>
+#include <QString>
+
+namespace quelt {
+
+class ColeccionRegistros;
+class ControlCalculos;
+class InformeValidacion;
+class ServidorAplicaciones;
+
+// The deductions manager: this year's deduction rules, as the deduction
+// tables of the rules give them (DED_CONFIGURACION, DED_NORMATIVAS,
+// DED_CONCEPTOS; definitions/rules/README.md).
+//
+// A request names a kind of deduction as the pages ask for it
+// ("COMPENSACION_BASES", "DOBLE_IMPOSICION", "CON_LIMITE", "SIN_LIMITE",
+// "CBP_GR1" to "CBP_GR4") with the deferral flag; its configuration row
+// gives the kind's master record (OBJ_MAESTRO), the list of rows in it
+// (OBJ_LISTA), the record of its totals (OBJ_DATOS), the key of its rows in
+// the declaration file (CLAVE), whether list 0 of the row editor offers rules
+// or types (TIPO_LISTA "NORMATIVA" or "TIPO"), whether automatic application
+// is offered (AUTOMATICO "S") and its titles. A master record's name is taken
+// as a request too.
+class GestorDeducciones {
+ public:
+  // The fiscal year of the declarations.
+  static constexpr qint32 kEjercicio = 2003;
+
+  // An option of the row editor's lists: the code stored in the row and the
+  // text shown.
+  struct Opcion {
+    QString codigo;  // Item("CODIGO")
+    QString valor;   // Item("VALOR")
+    bool operator==(const Opcion&) const = default;
+  };
+  using Opciones = QList<Opcion>;
+
+  GestorDeducciones();
+
+  void objServidor(ServidorAplicaciones* servidor) { servidor_ = servidor; }
+  // The calculation control whose rules compute the totals of the lists.
+  void objControl(ControlCalculos* control) { control_ = control; }
+
+  // Reads the deduction tables from the definitions database of the
+  // application server (at start-up), or takes them from rule tables in
+  // hand. A missing table or a faulty row is named in colErrores, and
+  // booCargar() shows them; both answer false then.
+  bool booCargar();
+  bool booCargar(const TablaReglas& tabla);
+  const QStringList& colErrores() const { return errores_; }
+
+  // The configuration of a request: a record with the text fields
+  // OBJ_MAESTRO, OBJ_LISTA, OBJ_DATOS, CLAVE, TIPO_LISTA, AUTOMATICO, DES_CAS,
+  // DES_EUS; nullptr for an unknown request. `completo` is kept for callers.
+  RegistroPtr objConfiguracion(const QString& deduccion, bool diferimiento, bool completo = true) const;
+  // OBJ_MAESTRO, the title in the current language, OBJ_LISTA; "" when unknown.
+  QString strDescripcion(const QString& deduccion, bool diferimiento) const;
+  QString strTitulo(const QString& deduccion, bool diferimiento) const;
+  QString strClave(const QString& deduccion, bool diferimiento) const;
+  // The key under which the rows of a list are filed in the declaration file
+  // (CLAVE of the configuration whose OBJ_LISTA it is); the name itself when
+  // no configuration has it.
+  QString strConvertirCodigo(const QString& objLista) const;
+
+  // The options of the row editor's lists: rules or types (list 0), the
+  // concepts of a rule or type (list 1), the years in which a concept is
+  // generated (list 3) and the first years of a deferred one (list 2).
+  Opciones colOpcionesTipo(const QString& deduccion, bool diferimiento, const QString& clase) const;
+  Opciones colOpcionesConcepto(const QString& deduccion, bool diferimiento, const QString& clase,
+                               const QString& codigo) const;
+  Opciones colOpcionesEjercicio(const QString& deduccion, bool diferimiento, const QString& concepto) const;
+  Opciones colOpcionesPrimerEjercicio(const QString& deduccion, const QString& concepto, qint32 ejercicio) const;
+
+  // The rule of a concept: a record with NORMATIVA, TIPO and COD_CONCEPTO;
+  // nullptr for a concept the kind does not have. `completo` is kept for
+  // callers.
+  RegistroPtr objNormativa(const QString& deduccion, bool diferimiento, const QString& concepto,
+                           bool completo = true) const;
+  // A concept generated in a year (and, deferred, first applied in another):
+  // a record with COD_CONCEPTO, NORMATIVA, TIPO, EJERCICIO, PRIMER_EJERCICIO,
+  // ULTIMO_EJERCICIO (the last year it may be applied) and PLAZO. nullptr
+  // when the kind has no such concept for that year, or, with `vigente`,
+  // when its term ended before this year.
+  RegistroPtr objConcepto(const QString& deduccion, bool diferimiento, const QString& concepto, qint32 ejercicio,
+                          qint32 primerEjercicio, bool vigente = true) const;
+
+  // Checks the row the editor holds (the first record of `registros`) for
+  // the kind `maestro` (a master record's name): a concept and year of the
+  // kind, a generated amount above zero, an applied amount (unless applied
+  // automatically) neither negative nor above the generated one, and, when
+  // the editor offers them, a last year and a first year not before the
+  // year. Messages of group DETALLE_DEDUCCION; true when none was filed.
+  // The two unnamed flags are kept for callers.
+  bool booValidarFila(const ColeccionRegistros& registros, const RegistroPtr& raiz, InformeValidacion& informe,
+                      bool, bool conUltimoEjercicio, bool conPrimerEjercicio, bool aplicacionAutomatica,
+                      const QString& maestro, bool = false) const;
+
+  // Recalculates a kind in a page's records: with automatic application
+  // (APLICACION "A" in the master record) the maximum deductible amount
+  // (CUOTA of the totals) is applied to the rows, oldest year first; the
+  // rules compute the rows' pending amounts and the totals.
+  void Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz, const QString& maestro) const;
+  // The automatic application of every kind of the whole declaration, as
+  // ControlCalculos runs it between passes of the rules.
+  void AplicarDeclaracion(const RegistroPtr& raiz) const;
+
+ private:
+  const TablaReglas::Fila* configuracion(const QString& deduccion, bool diferimiento) const;
+  const TablaReglas::Fila* configuracionPorMaestro(const QString& maestro) const;
+  QList<const TablaReglas::Fila*> conceptos(const QString& maestro, const QString& concepto) const;
+  RegistroPtr registroDe(const TablaReglas::Fila& fila, const QStringList& campos) const;
+  void aplicar(const RegistroPtr& maestro, const TablaReglas::Fila& configuracion) const;
+
+  ServidorAplicaciones* servidor_ = nullptr;
+  ControlCalculos* control_ = nullptr;
+  QList<TablaReglas::Fila> configuraciones_;
+  QList<TablaReglas::Fila> normativas_;
+  QList<TablaReglas::Fila> conceptos_;
+  QStringList errores_;
+  DefRegistroPtr definicion_;  // of the records handed out
+};
+
+}  // namespace quelt
