@@ -3,6 +3,9 @@
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 #include "controls/logic/teclavb.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "shell/logic/aplicacion.h"
+#include "sibling/agentecontrol.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QApplication>
@@ -113,8 +116,13 @@ frmCAR_NIF::frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador
 
 frmCAR_NIF::~frmCAR_NIF() = default;
 
-void frmCAR_NIF::Mostrar(ServidorAplicaciones* servidor, QWidget* padre) {
-  frmCAR_NIF dialogo(servidor, ReglasCarNif::comprobadorNif(), padre);
+void frmCAR_NIF::Mostrar(QWidget* padre) {
+  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+  Aplicacion* app = aplicacion();
+  if (!servidor && app) servidor = app->objServidorAplicaciones.get();
+  ReglasCarNif::Comprobador comprobar;
+  if (app && app->objAgenteControl) comprobar = ReglasCarNif::comprobadorAgente(*app->objAgenteControl);
+  frmCAR_NIF dialogo(servidor, std::move(comprobar), padre);
   dialogo.exec();
 }
 

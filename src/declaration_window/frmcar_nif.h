@@ -26,12 +26,12 @@ class frmCAR_NIF final : public QDialog {
  public:
   // Texts from the server's definitions (screen CAR_NIF, group CAR_NIF of
   // Mensajes); the character from `comprobar` (the control agent's check).
-  explicit frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador comprobar = ReglasCarNif::comprobadorNif(),
-                      QWidget* padre = nullptr);
+  frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador comprobar, QWidget* padre = nullptr);
   ~frmCAR_NIF() override;
 
-  // How the detail pages open it: a new dialog, modal, released when closed.
-  static void Mostrar(ServidorAplicaciones* servidor, QWidget* padre = nullptr);
+  // How the detail pages open it: a new dialog on the program's server and
+  // control agent, modal, released when closed.
+  static void Mostrar(QWidget* padre = nullptr);
 
   QLineEdit* txt(int i) const { return i == 0 || i == 1 ? txt_[i] : nullptr; }
   QRadioButton* opb(int i) const { return i == 0 || i == 1 ? opb_[i] : nullptr; }

@@ -1,5 +1,8 @@
 #include "declaration_window/frmdeclaracion.h"
 
+#include "declaration_window/frmobservaciones.h"
+#include "declaration_window/frmut_listaerrores.h"
+
 #include "common/ayudasformulario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -474,7 +477,10 @@ void frmDeclaracion::ImprimirDeclaracion(const QString& p_strDestino) {
 
 void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
 
-void frmDeclaracion::MostrarObservaciones() { noDisponible(Caption(u"lbl"_s, 23)); }
+void frmDeclaracion::MostrarObservaciones() {
+  // The remarks are a page of their own screen, opened alone.
+  entorno_.EjecutarDeclaracion(frmObservaciones::kPantalla, 2, 0, QString(), QString(), false);
+}
 
 bool frmDeclaracion::booMostrarPGC() {
   noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
@@ -490,6 +496,8 @@ void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
   booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString());
 }
 
-void frmDeclaracion::MostrarListaErrores(const InformeValidacion&) { noDisponible(Caption(u"lbl"_s, 22)); }
+void frmDeclaracion::MostrarListaErrores(const InformeValidacion& informe) {
+  frmUT_ListaErrores::Mostrar(informe, entorno_.objServidorAplicaciones(), this);
+}
 
 }  // namespace quelt

@@ -5,6 +5,7 @@
 #include "declaration_window/logic/textoobservaciones.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "sibling/listaregistros.h"
+#include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -144,8 +145,8 @@ bool frmObservaciones::booAceptar() {
   }
   const QStringList lineas = TextoObservaciones::colLineas(deTextoVentana(txt_->toPlainText()));
   if (lineas.size() > TextoObservaciones::kMaxLineas) {
-    ServidorAplicaciones* s = servidor();
-    informar(windowTitle(), s ? s->strMensaje(kPantalla, 1) : QString(), Icono::Exclamacion);
+    const MensajeUsuario mensajes(servidor());
+    mensajes.MostrarAviso(mensajes.strMensaje(kPantalla, 1), windowTitle());
     txt_->setFocus();
     return false;
   }

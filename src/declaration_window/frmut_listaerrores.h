@@ -14,7 +14,6 @@ class QTreeWidgetItem;
 
 namespace quelt {
 
-class clsGestorErrores;
 class clsListView;
 class InformeValidacion;
 class ServidorAplicaciones;
@@ -31,11 +30,9 @@ class frmUT_ListaErrores final : public QDialog {
   explicit frmUT_ListaErrores(ServidorAplicaciones* servidor, QWidget* padre = nullptr);
   ~frmUT_ListaErrores() override;
 
-  // How the declaration window shows it: a new window in list mode on its
-  // report, modal, released when closed. The section catalogue is the
-  // declaration window's; the list itself groups by record.
-  static void Mostrar(const InformeValidacion& informe, const clsGestorErrores* catalogo,
-                      ServidorAplicaciones* servidor, QWidget* padre = nullptr);
+  // How the declaration window shows it: a new window in list mode on the
+  // report of its last calculation, modal, released when closed.
+  static void Mostrar(const InformeValidacion& informe, ServidorAplicaciones* servidor, QWidget* padre = nullptr);
 
   void strEstablecerModoLista();
   QString strModo() const { return modo_; }

@@ -83,6 +83,8 @@ const Acceso kApartados[] = {
     {u"PASIVO_CUEN_DIV_200B", u"frm200B_PASIVO_CUEN_DIV"}, {u"FON_ESP_200B", u"frm200B_FON_ESP"},
     {u"RESERVAS_200B", u"frm200B_RESERVAS"}, {u"BAL_201", u"frm201_BAL"}, {u"PYG_201", u"frm201_PYG"},
     {u"DIS_201", u"frm201_DIS"}, {u"SUEL_SAL_201", u"frm201_Suel_Sal"}, {u"CARGAS_SOC_201", u"frm201_Cargas_Soc"},
+    // The remarks, opened by the declaration window's remarks button.
+    {u"OBSERVACIONES", u"frmObservaciones"},
 };
 
 const Acceso kListas[] = {
@@ -111,7 +113,7 @@ class TablasDelPrograma : public ::testing::Test {
 };
 
 TEST_F(TablasDelPrograma, CadaClaveDaSuVentana) {
-  ASSERT_EQ(std::size(kApartados), 126u);
+  ASSERT_EQ(std::size(kApartados), 127u);
   ASSERT_EQ(std::size(kListas), 16u);
   for (const Acceso& a : kApartados) {
     const QString clave = QString::fromUtf16(a.clave);
@@ -124,7 +126,7 @@ TEST_F(TablasDelPrograma, CadaClaveDaSuVentana) {
     EXPECT_TRUE(accesos.strVentana(Tabla::Apartado, clave).isEmpty()) << clave.toStdString();
   }
   // Nothing more than these keys.
-  EXPECT_EQ(accesos.colClaves(Tabla::Apartado).size(), 126);
+  EXPECT_EQ(accesos.colClaves(Tabla::Apartado).size(), 127);
   EXPECT_EQ(accesos.colClaves(Tabla::Lista).size(), 16);
 }
 

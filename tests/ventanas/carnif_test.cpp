@@ -3,6 +3,7 @@
 #include "escenarioventanas.h"
 #include "imprimirqt.h"
 #include "interacciongrabadora.h"
+#include "sibling/agentecontrol.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +67,9 @@ class CalculoCaracter : public ::testing::TestWithParam<CasoCalculo> {};
 
 TEST_P(CalculoCaracter, NifNieYCif) {
   const CasoCalculo& c = GetParam();
-  const ReglasCarNif::Resultado r = ReglasCarNif::Calcular(c.numero, c.extranjera, ReglasCarNif::comprobadorNif());
+  AgenteControl agente;
+  const ReglasCarNif::Resultado r =
+      ReglasCarNif::Calcular(c.numero, c.extranjera, ReglasCarNif::comprobadorAgente(agente));
   EXPECT_EQ(r.intMensaje, c.mensaje);
   EXPECT_EQ(r.booCalculado, !c.caracter.isEmpty());
   EXPECT_EQ(r.strCaracter, c.caracter);
@@ -124,7 +127,7 @@ class DialogoCarNif : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(escenario.booAbierto()) << ui.textos().join(u" / "_s).toStdString();
-    dialogo = std::make_unique<frmCAR_NIF>(&escenario.servidor());
+    dialogo = std::make_unique<frmCAR_NIF>(&escenario.servidor(), ReglasCarNif::comprobadorAgente(agente));
     dialogo->show();
     dialogo->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
@@ -135,6 +138,7 @@ class DialogoCarNif : public ::testing::Test {
 
   InteraccionGrabadora ui;
   EscenarioVentanas escenario;
+  AgenteControl agente;
   std::unique_ptr<frmCAR_NIF> dialogo;
 };
 

@@ -1,24 +1,22 @@
 #include "declaration_window/frmobservaciones.h"
 #include "declaration_window/logic/boundarydeclaracion.h"
+#include "entornopaginasprueba.h"
 #include "escenarioventanas.h"
 #include "imprimirqt.h"
 #include "interacciongrabadora.h"
-#include "pages/template/logic/calculadorapagina.h"
-#include "pages/template/logic/entornopaginas.h"
-#include "pages/template/logic/fabricapaginas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
-#include <QElapsedTimer>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -144,63 +142,9 @@ TEST(PaginaObservacionesSinLista, NoSeAceptaSinLaListaDeObservaciones) {
 
 // --- Through the page opener, on a declaration file ---------------------------------------------
 
-// The rest of the program as the opener sees it: the scenario's server, the
-// declaration loaded from its file, and a wait that lets the windows run.
-class EntornoObservaciones final : public EntornoPaginas {
- public:
-  EntornoObservaciones(ServidorAplicaciones& servidor, DatosDeclaracion& declaracion)
-      : servidor_(servidor), declaracion_(declaracion) {}
-  ServidorAplicaciones* objServidorAplicaciones() override { return &servidor_; }
-  RegistroPtr objRegistroRaiz() override { return declaracion_.objRegistroRaiz(); }
-  QString strClaveDeduccion(const QString&, bool) override { return {}; }
-  void Inicializar(FormularioPagina&, DefinicionPantalla&, int) override {}
-  void Mem_Pan(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, int, const RegistroPtr&,
-               ColeccionRegistros&) override {}
-  void Pan_Mem(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, ColeccionRegistros&) override {}
-  void EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) override {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (formulario.Estado() == estado && reloj.elapsed() < 20000) QCoreApplication::processEvents();
-  }
-  std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString&) override { return nullptr; }
-  void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
-  void Ejecutar(const QString&, qint32, qint16, const QString&, const QString&, bool,
-                const std::shared_ptr<ColeccionRegistros>&) override {}
-
- private:
-  ServidorAplicaciones& servidor_;
-  DatosDeclaracion& declaracion_;
-};
-
-class FabricaObservaciones final : public FabricaPaginas {
- public:
-  bool booExiste(const QString& ventana) override { return ventana == frmObservaciones::kVentana; }
-  std::unique_ptr<PaginaSeccion> objNuevaPagina(const QString& ventana, const QString& clave) override {
-    return booExiste(ventana) ? frmObservaciones::objNueva(clave) : nullptr;
-  }
-};
-
-// When the remarks page is on screen: `f` with it, once.
-void cuandoPagina(std::function<void(frmObservaciones*)> f) {
-  auto* t = new QTimer;
-  t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, f] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* p = qobject_cast<frmObservaciones*>(w); p && p->isVisible()) {
-        t->stop();
-        t->deleteLater();
-        f(p);
-        return;
-      }
-  });
-  t->start();
-}
-
 TEST(ObservacionesDeUnaDeclaracion, SeEscribenAlAceptarSeGuardanYSeVuelvenAVer) {
   InteraccionGrabadora ui;
-  EscenarioVentanas escenario(
-      {u"CREATE TABLE AccesosPaginas (CLAVE TEXT, VENTANA TEXT, OPERACION TEXT)"_s,
-       u"INSERT INTO AccesosPaginas VALUES ('OBSERVACIONES', 'frmObservaciones', 'PanMantenimiento')"_s});
+  EscenarioVentanas escenario;
   ASSERT_TRUE(escenario.booAbierto()) << ui.textos().join(u" / "_s).toStdString();
   const QString fichero = escenario.nativa(u"2003OBSE.S03"_s);
   ASSERT_TRUE(QFile::copy(escenario.nativa(u"_NEW/NEW.MDB"_s), fichero));
@@ -210,13 +154,14 @@ TEST(ObservacionesDeUnaDeclaracion, SeEscribenAlAceptarSeGuardanYSeVuelvenAVer) 
   DatosDeclaracion declaracion(escenario.servidor());
   ASSERT_TRUE(declaracion.booCargar(conexion));
 
-  auto entornoAnterior = instalarEntornoPaginas(std::make_unique<EntornoObservaciones>(escenario.servidor(), declaracion));
-  auto fabricaAnterior = instalarFabricaPaginas(std::make_unique<FabricaObservaciones>());
+  PaginasInstaladas paginas(escenario.servidor(), declaracion);
   boundaryDeclaracion opener;
 
   const QString largo = u"El ejercicio se cerro con una operacion extraordinaria de venta de inmuebles que "_s
                         u"se explica en la memoria."_s;
-  cuandoPagina([&](frmObservaciones* p) {
+  cuandoModal([&](QDialog* d) {
+    auto* p = qobject_cast<frmObservaciones*>(d);
+    ASSERT_TRUE(p);
     p->txt()->setFocus();
     QTest::keyClicks(p->txt(), largo);
     QTest::keyClick(p->txt(), Qt::Key_Return);
@@ -235,18 +180,15 @@ TEST(ObservacionesDeUnaDeclaracion, SeEscribenAlAceptarSeGuardanYSeVuelvenAVer) 
   DatosDeclaracion leida(escenario.servidor());
   ASSERT_TRUE(leida.booCargar(conexion));
   EXPECT_EQ(textos(leida.objRegistroRaiz()->objLista(kLista)), esperadas);
-  instalarEntornoPaginas(std::make_unique<EntornoObservaciones>(escenario.servidor(), leida));
+  paginas.entorno().objDeclaracion(leida);
   QString mostrado;
-  cuandoPagina([&](frmObservaciones* p) {
-    mostrado = p->txt()->toPlainText();
-    p->close();
+  cuandoModal([&](QDialog* d) {
+    mostrado = qobject_cast<frmObservaciones*>(d)->txt()->toPlainText();
+    d->close();
   });
   opener.PanMantenimiento(frmObservaciones::kPantalla);
   EXPECT_EQ(mostrado, largo.left(66) + u'\n' + largo.mid(67) + u"\n\nFin."_s);
   EXPECT_EQ(textos(leida.objRegistroRaiz()->objLista(kLista)), esperadas);
-
-  instalarFabricaPaginas(std::move(fabricaAnterior));
-  instalarEntornoPaginas(std::move(entornoAnterior));
 }
 
 }  // namespace

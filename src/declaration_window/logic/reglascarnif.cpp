@@ -1,14 +1,12 @@
 #include "declaration_window/logic/reglascarnif.h"
 
-#include "sibling/nif.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/utilidadesglobales.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quelt {
 namespace {
-
-// UtilidadesGlobales.booComprobar: a text without a usable value.
-bool sinValor(const QString& texto) { return texto.trimmed().isEmpty(); }
 
 bool esDigito(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -25,21 +23,18 @@ ReglasCarNif::Tecla ReglasCarNif::KeyPress(int& KeyAscii, const QString& textoCa
   return textoCaja.isEmpty() ? Tecla::Pasa : Tecla::Descarta;
 }
 
-ReglasCarNif::Comprobador ReglasCarNif::comprobadorNif() {
-  return [](const QString& numero, bool extranjera, QString& resultado) {
-    const auto control = nif::caracterControl(numero, extranjera);
-    if (!control) return false;
-    resultado = *control;
-    return true;
+ReglasCarNif::Comprobador ReglasCarNif::comprobadorAgente(const AgenteControl& agente) {
+  return [&agente](const QString& numero, bool extranjera, QString& resultado) {
+    return agente.booComprobarNIF(numero, extranjera, resultado);
   };
 }
 
 bool ReglasCarNif::booNumeroConsignado(const QString& numero) {
   const QString texto = numero.trimmed();
-  if (sinValor(texto)) return false;
+  if (UtilidadesGlobales::booComprobar(texto)) return false;
   QString digitos;
   for (qsizetype i = 1; i < texto.size() && digitos.size() < 7 && esDigito(texto[i]); ++i) digitos.append(texto[i]);
-  return !sinValor(digitos);
+  return !UtilidadesGlobales::booComprobar(digitos);
 }
 
 ReglasCarNif::Resultado ReglasCarNif::Calcular(const QString& numero, bool extranjera, const Comprobador& comprobar) {

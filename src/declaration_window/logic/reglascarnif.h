@@ -6,6 +6,8 @@
 
 namespace quelt {
 
+class AgenteControl;
+
 // The input rules of the control-character dialog: what a key typed into
 // the number box does, and what the dialog shows for a number and the
 // national or foreign choice. The control character itself comes from the
@@ -26,8 +28,8 @@ class ReglasCarNif {
   // AgenteControl.booComprobarNIF: true with the control character in
   // `resultado` when it can compute one for the number.
   using Comprobador = std::function<bool(const QString& numero, bool extranjera, QString& resultado)>;
-  // The computation of the sibling library (nif.h).
-  static Comprobador comprobadorNif();
+  // The agent's own check; the agent must outlive the comprobador.
+  static Comprobador comprobadorAgente(const AgenteControl& agente);
 
   // What the dialog shows after a number was entered or the choice changed.
   struct Resultado {

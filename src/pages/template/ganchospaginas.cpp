@@ -1,3 +1,4 @@
+#include "declaration_window/frmobservaciones.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/registroganchos.h"
 
@@ -9,6 +10,8 @@ namespace quelt {
 //   registro.RegistrarVentana(u"frmDeducciones_G"_s, [](const QString& clave) { ... });
 // Pages without behaviour of their own need no line: their layout rows are
 // the whole page.
-void registrarGanchosPaginas(RegistroGanchos& registro) { (void)registro; }
+void registrarGanchosPaginas(RegistroGanchos& registro) {
+  registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
+}
 
 }  // namespace quelt
