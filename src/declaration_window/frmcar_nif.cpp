@@ -5,6 +5,7 @@
 #include "controls/logic/teclavb.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "shell/logic/aplicacion.h"
+#include "shell/logic/punteroespera.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -127,7 +128,7 @@ void frmCAR_NIF::Mostrar(QWidget* padre) {
 }
 
 void frmCAR_NIF::Cargar() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PunteroEspera espera;
   if (!servidor_ || !etiquetas_.booCargar(*servidor_, kPantalla)) {
     if (!servidor_) informar(u"Form Load: "_s + kPantalla, u"No se pueden leer las definiciones de pantalla."_s);
   } else {
@@ -136,7 +137,6 @@ void frmCAR_NIF::Cargar() {
     for (int i = 0; i < 5; ++i) lbl_[i]->setText(etiquetas_.strCaption(u"lbl"_s, i, kCaptionEtiquetas[i]));
     for (int i = 0; i < 2; ++i) opb_[i]->setText(etiquetas_.strCaption(u"opb"_s, i, kCaptionOpciones[i]));
   }
-  QApplication::restoreOverrideCursor();
 }
 
 bool frmCAR_NIF::eventFilter(QObject* objeto, QEvent* evento) {

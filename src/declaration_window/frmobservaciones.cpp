@@ -4,12 +4,12 @@
 #include "controls/controlesventana.h"
 #include "declaration_window/logic/textoobservaciones.h"
 #include "pages/template/logic/entornopaginas.h"
+#include "shell/logic/punteroespera.h"
 #include "sibling/listaregistros.h"
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -112,14 +112,13 @@ void frmObservaciones::Mostrar(bool modal) {
 
 void frmObservaciones::Form_Load() {
   estado_ = iFormEsperaActiva::kCargando;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PunteroEspera espera;
   if (ServidorAplicaciones* s = servidor(); s && etiquetas_.booCargar(*s, kPantalla)) {
     titulo_->setText(etiquetas_.strCaption(u"lblTitulo"_s, 0, etiquetas_.strTitulo()));
     for (int i = 0; i < 2; ++i) cmd_[i]->setText(etiquetas_.strCaption(u"cmd"_s, i, kCaptionBotones[i]));
   }
   setWindowTitle(titulo_->text());
   CargarPaginas();
-  QApplication::restoreOverrideCursor();
   estado_ = iFormEsperaActiva::kMostrada;
 }
 

@@ -2,8 +2,8 @@
 
 #include "controls/clsimpresionvq.h"
 #include "declaration_window/logic/lineasinforme.h"
+#include "shell/logic/punteroespera.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QListWidget>
@@ -117,7 +117,7 @@ void frmUT_Informe::resizeEvent(QResizeEvent* evento) {
 }
 
 void frmUT_Informe::Imprimir() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  PunteroEspera espera;
   if (!mensajes_.isEmpty()) {
     clsImpresionVQ impresion;
     impresion.strFicheroPdf(strFicheroPdf);
@@ -128,7 +128,6 @@ void frmUT_Informe::Imprimir() {
       impresion.voidFinalizarImpresion();
     }
   }
-  QApplication::restoreOverrideCursor();
 }
 
 }  // namespace quelt

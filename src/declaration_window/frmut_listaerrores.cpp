@@ -5,10 +5,10 @@
 #include "controls/clslistview.h"
 #include "controls/controlesventana.h"
 #include "shell/logic/aplicacion.h"
+#include "shell/logic/punteroespera.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/servidoraplicaciones.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,15 +26,6 @@ namespace {
 const QString kGrupo = u"INFORME_ERROR"_s;
 const QString kNombreLista = u"frmListaErrores"_s;
 const QString kModoLista = u"LISTA"_s;
-
-// The hourglass for the life of the object.
-class Espera {
- public:
-  Espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Espera() { QApplication::restoreOverrideCursor(); }
-  Espera(const Espera&) = delete;
-  Espera& operator=(const Espera&) = delete;
-};
 
 }  // namespace
 
@@ -119,7 +110,7 @@ void frmUT_ListaErrores::showEvent(QShowEvent* evento) {
 }
 
 void frmUT_ListaErrores::Construir() {
-  Espera espera;
+  PunteroEspera espera;
   construido_ = true;
   filas_.clear();
   if (informe_ && servidor_) filas_ = colFilasListaErrores(*informe_, TextosListaErrores::desdeServidor(*servidor_));
@@ -137,7 +128,7 @@ void frmUT_ListaErrores::DobleClick(QTreeWidgetItem* fila) {
 }
 
 void frmUT_ListaErrores::ImprimirLista() {
-  Espera espera;
+  PunteroEspera espera;
   const QString titulo = windowTitle();
   clsImpresionVQ impresion;
   impresion.ImpresionOnLine();

@@ -9,6 +9,7 @@
 #include "declarations/logic/bloqueodeclaracion.h"
 #include "declarations/logic/ordenlista.h"
 #include "declarations/selectorcarpeta.h"
+#include "cuandomodal.h"
 #include "fixturedeclaraciones.h"
 #include "interacciongrabadora.h"
 
@@ -34,21 +35,6 @@ using namespace quelt::pruebas;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs f on the next modal dialog once it is shown (the caller then blocks
-// in its exec()).
-void cuandoModal(std::function<void(QDialog*)> f) {
-  auto* t = new QTimer;
-  t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, f] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      t->stop();
-      t->deleteLater();
-      f(d);
-    }
-  });
-  t->start();
-}
 
 void seleccionar(ListaCatalogo* lv, const QList<int>& filas) {
   lv->clearSelection();

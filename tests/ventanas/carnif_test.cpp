@@ -34,7 +34,9 @@ TEST_P(TeclasNumero, SoloDigitosYUnaLetraInicial) {
   const CasoTecla& c = GetParam();
   int codigo = c.caracter;
   EXPECT_EQ(ReglasCarNif::KeyPress(codigo, QString::fromUtf8(c.caja)), c.esperada);
-  if (c.esperada == ReglasCarNif::Tecla::Pasa) EXPECT_EQ(codigo, int(c.resultado));
+  if (c.esperada == ReglasCarNif::Tecla::Pasa) {
+    EXPECT_EQ(codigo, int(c.resultado));
+  }
 }
 
 using T = ReglasCarNif::Tecla;

@@ -3,15 +3,12 @@
 
 #include "common/rutas.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -65,19 +62,6 @@ QString EscenarioVentanas::nativa(const QString& relativa) const { return dir_.p
 
 QString EscenarioVentanas::programa(const QString& relativa) const {
   return rutaPrograma(dir_.path()) + u'\\' + QString(relativa).replace(u'/', u'\\');
-}
-
-void cuandoModal(std::function<void(QDialog*)> f) {
-  auto* t = new QTimer;
-  t->setInterval(10);
-  QObject::connect(t, &QTimer::timeout, [t, f] {
-    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      t->stop();
-      t->deleteLater();
-      f(d);
-    }
-  });
-  t->start();
 }
 
 QList<QStringList> paginasPdf(const QString& nativa) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "cuandomodal.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <functional>
 
-class QDialog;
 
 namespace quelt::pruebas {
 
@@ -35,10 +34,6 @@ class EscenarioVentanas {
   ServidorAplicaciones servidor_;
   bool abierto_ = false;
 };
-
-// Runs f on the next modal dialog once it is shown (the caller then blocks
-// in its exec()).
-void cuandoModal(std::function<void(QDialog*)> f);
 
 // The text of a PDF file, page by page, as pdftotext reads it with its
 // layout, each line's runs of blanks made one (the layout spreads them) and
