@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declaration_window/frmut_informe.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/logic/catalogogestor.h"
 #include "shell/frmmain.h"
@@ -54,10 +55,10 @@ void VentanasAplicacionQt::mostrarListaDeclaraciones(iVentanaPrincipal& ventana)
   e.ejecutar = [boundary](const QString& accion, const QString& parametros) {
     boundary->Ejecutar(accion, parametros);
   };
-  // Stand-in for the report window until it is part of the program: the
-  // lines in a notice.
-  e.mostrarInforme = [](const QString& titulo, const QStringList& lineas) {
-    informar(titulo, lineas.join(u'\n'), Icono::Ninguno);
+  // The report window, as its callers use it: a list under no caption of
+  // its own.
+  e.mostrarInforme = [marco](const QString&, const QStringList& lineas) {
+    frmUT_Informe::MostrarMensajes(lineas, marco);
   };
   e.strFicheroIniPrograma = app->strFicheroIniPrograma;
   e.strCarpetaTrabajo = app->strCarpetaTrabajo;

@@ -1,12 +1,14 @@
 // A user's road through the real start-up: a first run that carries last
 // year's declarations over, the main window with its menus, and "Salir".
 
+#include "cuandomodal.h"
 #include "falsos.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
 
 #include "common/ini.h"
 #include "common/rutas.h"
+#include "declaration_window/frmut_informe.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
 #include "shell/frmmain.h"
@@ -216,6 +218,16 @@ TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTo
   auto* lista = qobject_cast<frmDeclaracionLista*>(marco->areaHijas()->subWindowList().first()->widget());
   ASSERT_NE(lista, nullptr);
   EXPECT_EQ(lista->lista()->topLevelItemCount(), 2);
+
+  // "Propiedades" of one of them: the report window, one line per field.
+  lista->lista()->topLevelItem(0)->setSelected(true);
+  QStringList propiedades;
+  cuandoModal([&](QDialog* d) {
+    if (auto* informe = qobject_cast<frmUT_Informe*>(d)) propiedades = informe->colMensajes();
+    d->close();
+  });
+  lista->Propiedades();
+  EXPECT_EQ(propiedades.size(), 16);
 
   // A network user slot is held while the program runs.
   ASSERT_NE(app.objGesRed, nullptr);

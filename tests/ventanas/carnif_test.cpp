@@ -154,6 +154,18 @@ TEST_F(DialogoCarNif, TomaSusTextosDeLasDefiniciones) {
   EXPECT_TRUE(ui.mensajes().isEmpty());
 }
 
+TEST_F(DialogoCarNif, EnEuskeraTomaLosTextosVascos) {
+  escenario.servidor().strIdioma(u"EUS"_s);
+  frmCAR_NIF vasco(&escenario.servidor(), ReglasCarNif::comprobadorAgente(agente));
+  EXPECT_EQ(vasco.windowTitle(), u"IFZ baten kontrol-karakterea"_s);
+  EXPECT_EQ(vasco.opb(1)->text(), u"Atzerrikoa"_s);
+  vasco.show();
+  vasco.txt(0)->setText(u"Z"_s);
+  vasco.Calcular();
+  EXPECT_EQ(vasco.lblMensaje()->text(), escenario.servidor().strMensaje(u"CAR_NIF"_s, 1, u"EUS"_s));
+  escenario.servidor().strIdioma(u"CAS"_s);
+}
+
 TEST_F(DialogoCarNif, ElOctavoCaracterMuestraElResultadoYLaOpcionLoRecalcula) {
   QTest::keyClicks(dialogo->txt(0), u"g1b234567"_s);  // the second letter is refused
   EXPECT_EQ(dialogo->txt(0)->text(), u"G1234567"_s);
