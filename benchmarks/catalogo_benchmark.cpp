@@ -30,7 +30,7 @@ class Carpeta {
     return carpeta;
   }
 
-  EntornoAlmacen entorno;
+  EntornoAlmacen entorno{QStringLiteral(QUELT_PROGRAMA_GENERADO)};
 
   QStringList ficheros() const { return QDir(entorno.datos()).entryList({QStringLiteral("*.S03")}, QDir::Files); }
 
@@ -50,7 +50,7 @@ class Carpeta {
  private:
   Carpeta() {
     const QString modelo = QDir(entorno.datos()).filePath(QStringLiteral("MODELO.BIN"));
-    crearDeclaracion(modelo, {{1, QStringLiteral("B12345678")},
+    entorno.crearDeclaracion(modelo, {{1, QStringLiteral("B12345678")},
                               {2, QStringLiteral("EMPRESA DE PRUEBA, S.A.")},
                               {1213, QStringLiteral("200")},
                               {482, QStringLiteral("20030101")},

@@ -4,9 +4,11 @@
 #include "shell/logic/imaindeclaracion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -165,6 +167,26 @@ void frmMain::MarcarMenu(const QString& strNombre, int intIndice, bool booMarcad
   if (QAction* a = accionMenu(strNombre, intIndice)) {
     a->setCheckable(true);
     a->setChecked(booMarcado);
+  }
+}
+
+void frmMain::CerrarVentanaDeclaracion() {
+  for (QMdiSubWindow* sub : area_->subWindowList())
+    if (sub->widget() && sub->widget()->objectName() == u"frmDeclaracion") sub->close();
+}
+
+bool frmMain::booCerrarVentanasHijas() {
+  area_->closeAllSubWindows();
+  return area_->subWindowList().isEmpty();
+}
+
+void frmMain::ActualizarIdiomaVentanas() {
+  // A widget hands the event on to its children, so the frame reaches every
+  // window inside it; dialogs of their own are top-level widgets too.
+  const QList<QWidget*> ventanas = QApplication::topLevelWidgets();
+  for (QWidget* w : ventanas) {
+    QEvent evento(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(w, &evento);
   }
 }
 

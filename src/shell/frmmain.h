@@ -34,6 +34,9 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
                  bool booVisible) override;
   void VerMenu(const QString& strNombre, int intIndice, bool booVisible) override;
   void MarcarMenu(const QString& strNombre, int intIndice, bool booMarcado) override;
+  void CerrarVentanaDeclaracion() override;
+  bool booCerrarVentanasHijas() override;
+  void ActualizarIdiomaVentanas() override;
 
   QMdiArea* areaHijas() const { return area_; }
   // The action of a menu item (a sub-menu's own action for an item with

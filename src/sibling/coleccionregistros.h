@@ -30,6 +30,11 @@ class ColeccionRegistros {
   QString strClave(qint32 i) const;
   bool booExiste(const QString& clave) const { return indice(clave) >= 0; }
 
+  // The same answers under the names some callers use.
+  qint32 intNumElementos() const { return lngNumElementos(); }
+  RegistroPtr objRegistro(const QString& clave) const { return objElemento(clave); }
+  bool booContiene(const QString& clave) const { return booExiste(clave); }
+
   // The key a record is kept under by default: its definition's name.
   static QString strClaveDe(const RegistroPtr& registro);
 

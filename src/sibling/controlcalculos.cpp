@@ -60,13 +60,6 @@ bool ControlCalculos::booCargar() {
   return instalar(tabla, lector.colErrores());
 }
 
-bool ControlCalculos::booCargarCarpeta(const QString& carpeta) {
-  TablaReglas tabla;
-  LectorReglas lector(tabla);
-  lector.booLeerCarpeta(carpeta);
-  return instalar(tabla, lector.colErrores());
-}
-
 bool ControlCalculos::booCargar(const TablaReglas& tabla) { return instalar(tabla, {}); }
 
 std::unique_ptr<CalculadoraPantalla> ControlCalculos::objCalculadora(const QString& pantalla) const {

@@ -32,8 +32,7 @@ class ControlCalculos {
   // "Control de Cálculos") and answered with false; the rows that were right
   // are kept.
   bool booCargar();
-  // The same from the rule files of a folder, or from a table in hand.
-  bool booCargarCarpeta(const QString& carpeta);
+  // The same from a table in hand.
   bool booCargar(const TablaReglas& tabla);
 
   GestorDefRegistros& objGestorDefRegistros() { return gestorDefRegistros_; }

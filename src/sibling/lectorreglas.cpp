@@ -1,15 +1,11 @@
 #include "sibling/lectorreglas.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
 #include <QRegularExpression>
-
-#include <algorithm>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -242,7 +238,6 @@ QString columna(const QStringList& columnas, int i) {
 
 struct DescripcionClase {
   LectorReglas::Clase clase;
-  QString prefijo;  // of the file names
   QString tabla;
   QStringList columnas;
   QStringList obligatorias;  // columns that need a value (plain tables)
@@ -252,21 +247,21 @@ struct DescripcionClase {
 const QList<DescripcionClase>& clases() {
   using C = LectorReglas::Clase;
   static const QList<DescripcionClase> lista = {
-      {C::Formulas, u"formulas_"_s, u"REGLAS_FORMULAS"_s,
+      {C::Formulas, u"REGLAS_FORMULAS"_s,
        {u"DESTINO"_s, u"OPERACION"_s, u"TERMINOS"_s, u"FACTOR"_s, u"CONDICION"_s}, {}, {}},
-      {C::Validaciones, u"validaciones_"_s, u"REGLAS_VALIDACION"_s,
+      {C::Validaciones, u"REGLAS_VALIDACION"_s,
        {u"REGISTRO"_s, u"CAMPO"_s, u"NUMERO"_s, u"CONDICION"_s, u"TIPO"_s, u"GRUPO"_s, u"TEXTO"_s}, {}, {}},
-      {C::Estados, u"estados"_s, u"REGLAS_ESTADOS"_s, {u"ESTADO"_s, u"CONDICION"_s}, {}, {}},
-      {C::Parametros, u"parametros"_s, u"PARAMETROS_FISCALES"_s, {u"NOMBRE"_s, u"VALOR"_s, u"FUENTE"_s}, {}, {}},
-      {C::DeduccionesConfiguracion, u"deducciones_configuracion"_s, u"DED_CONFIGURACION"_s,
+      {C::Estados, u"REGLAS_ESTADOS"_s, {u"ESTADO"_s, u"CONDICION"_s}, {}, {}},
+      {C::Parametros, u"PARAMETROS_FISCALES"_s, {u"NOMBRE"_s, u"VALOR"_s, u"FUENTE"_s}, {}, {}},
+      {C::DeduccionesConfiguracion, u"DED_CONFIGURACION"_s,
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
         u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s},
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
         u"TIPO_LISTA"_s},
        {}},
-      {C::DeduccionesNormativas, u"deducciones_normativas"_s, u"DED_NORMATIVAS"_s,
+      {C::DeduccionesNormativas, u"DED_NORMATIVAS"_s,
        {u"OBJ_MAESTRO"_s, u"CODIGO"_s, u"DES_CAS"_s, u"DES_EUS"_s}, {u"OBJ_MAESTRO"_s, u"CODIGO"_s}, {}},
-      {C::DeduccionesConceptos, u"deducciones_conceptos"_s, u"DED_CONCEPTOS"_s,
+      {C::DeduccionesConceptos, u"DED_CONCEPTOS"_s,
        {u"OBJ_MAESTRO"_s, u"NORMATIVA"_s, u"TIPO"_s, u"COD_CONCEPTO"_s, u"DES_CAS"_s, u"DES_EUS"_s,
         u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"OBJ_MAESTRO"_s, u"COD_CONCEPTO"_s, u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
@@ -290,15 +285,6 @@ QList<LectorReglas::Clase> LectorReglas::colClases() {
   return lista;
 }
 
-std::optional<LectorReglas::Clase> LectorReglas::claseDeFichero(const QString& nombreFichero) {
-  const QString n = nombreFichero.toLower();
-  if (!n.endsWith(u".txt"_s)) return std::nullopt;
-  for (const auto& d : clases()) {
-    if (n.startsWith(d.prefijo)) return d.clase;
-  }
-  return std::nullopt;
-}
-
 bool LectorReglas::fallo(const QString& origen, const QString& texto) {
   errores_.append(origen + u": "_s + texto);
   return false;
@@ -307,57 +293,6 @@ bool LectorReglas::fallo(const QString& origen, const QString& texto) {
 QString LectorReglas::strTabla(Clase clase) { return descripcion(clase).tabla; }
 
 QStringList LectorReglas::colColumnas(Clase clase) { return descripcion(clase).columnas; }
-
-QList<QPair<QString, QStringList>> LectorReglas::colFilasTexto(const QString& texto, const QString& origen) {
-  QList<QPair<QString, QStringList>> filas;
-  const QStringList lineas = texto.split(u'\n');
-  for (qsizetype i = 0; i < lineas.size(); ++i) {
-    const QString linea = lineas.at(i).trimmed();
-    if (linea.isEmpty() || linea.startsWith(u'#')) continue;
-    QStringList columnas = linea.split(u'|');
-    for (QString& c : columnas) c = c.trimmed();
-    filas.append({origen + u':' + QString::number(i + 1), columnas});
-  }
-  return filas;
-}
-
-QList<QPair<QString, LectorReglas::Clase>> LectorReglas::colFicheros(const QString& carpeta) {
-  QList<QPair<QString, Clase>> ficheros;
-  const QDir dir(carpeta);
-  for (const QString& nombre : dir.entryList(QDir::Files, QDir::Name)) {
-    if (const auto clase = claseDeFichero(nombre)) ficheros.append({dir.filePath(nombre), *clase});
-  }
-  return ficheros;
-}
-
-bool LectorReglas::booLeerTexto(Clase clase, const QString& texto, const QString& origen) {
-  bool bien = true;
-  for (const auto& [donde, columnas] : colFilasTexto(texto, origen)) {
-    if (!booAgregarFila(clase, columnas, donde)) bien = false;
-  }
-  return bien;
-}
-
-bool LectorReglas::booLeerCarpeta(const QString& carpeta) {
-  if (!QDir(carpeta).exists()) return fallo(carpeta, u"no existe la carpeta de reglas"_s);
-  bool bien = true;
-  for (const auto& [ruta, clase] : colFicheros(carpeta)) {
-    const QString nombre = QFileInfo(ruta).fileName();
-    QFile fichero(ruta);
-    if (!fichero.open(QIODevice::ReadOnly)) {
-      bien = fallo(nombre, u"no se puede leer: "_s + fichero.errorString());
-      continue;
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(fichero.readAll());
-    if (utf8.hasError()) {
-      bien = fallo(nombre, u"el fichero no está en UTF-8"_s);
-      continue;
-    }
-    if (!booLeerTexto(clase, texto, nombre)) bien = false;
-  }
-  return bien;
-}
 
 bool LectorReglas::booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clasesLeidas) {
   bool bien = true;
@@ -373,14 +308,16 @@ bool LectorReglas::booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<C
     const QStringList columnas = colColumnas(clase);
     QSqlQuery q(baseDatos);
     q.setForwardOnly(true);
-    if (!q.exec(u"SELECT \"%1\", \"ORIGEN\" FROM \"%2\" ORDER BY \"ORDEN\""_s.arg(columnas.join(u"\", \""_s), tabla))) {
+    // The generator writes the rows in the order of their files.
+    if (!q.exec(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid"_s.arg(columnas.join(u"\", \""_s), tabla))) {
       bien = fallo(tabla, q.lastError().text());
       continue;
     }
+    int n = 0;
     while (q.next()) {
       QStringList fila;
       for (int c = 0; c < columnas.size(); ++c) fila.append(q.value(c).toString());
-      if (!booAgregarFila(clase, fila, q.value(static_cast<int>(columnas.size())).toString())) bien = false;
+      if (!booAgregarFila(clase, fila, tabla + u':' + QString::number(++n))) bien = false;
     }
   }
   return bien;

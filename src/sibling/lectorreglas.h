@@ -13,10 +13,9 @@ class QSqlDatabase;
 
 namespace quelt {
 
-// Reads rule rows into a TablaReglas: from the text files of definitions/rules
-// (one row a line, columns separated by "|") or from the rows of the
-// definitions tables that hold the same columns. Every faulty row is left out
-// and named in colErrores with its origin ("file:line").
+// Reads rule rows into a TablaReglas: the rows of the rule tables of the
+// definitions database (definitions/rules/README.md), column by column.
+// Every faulty row is left out and named in colErrores with its origin.
 class LectorReglas {
  public:
   enum class Clase {
@@ -32,32 +31,15 @@ class LectorReglas {
 
   explicit LectorReglas(TablaReglas& tabla) : tabla_(tabla) {}
 
-  // The kind of a rule file by its name: "formulas_*.txt",
-  // "validaciones_*.txt", "estados*.txt", "parametros*.txt",
-  // "deducciones_configuracion*.txt", "deducciones_normativas*.txt",
-  // "deducciones_conceptos*.txt" (without regard to case).
-  static std::optional<Clase> claseDeFichero(const QString& nombreFichero);
-
-  // The table of the definitions database that holds the rows of a kind, and
-  // its columns in the order of the text files (every table also has ORDEN,
-  // the row's place, and ORIGEN, "file:line").
+  // The table that holds the rows of a kind, and its columns.
   static QString strTabla(Clase clase);
   static QStringList colColumnas(Clase clase);
 
-  // The rows of a text: their origin ("origen:line") and columns; blank
-  // lines and lines starting with "#" are skipped.
-  static QList<QPair<QString, QStringList>> colFilasTexto(const QString& texto, const QString& origen);
-  // The rule files of a folder in the order of their names, with their kind.
-  static QList<QPair<QString, Clase>> colFicheros(const QString& carpeta);
-
-  // A whole text.
-  bool booLeerTexto(Clase clase, const QString& texto, const QString& origen);
-  // Every rule file of a folder, in the order of their names.
-  bool booLeerCarpeta(const QString& carpeta);
   // The rule tables of a definitions database (of those kinds; all by
-  // default); a missing table is a fault.
+  // default), each in the order of its rows; a missing table is a fault.
+  // The origin of a row is the table's name and the row's number.
   bool booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clases = colClases());
-  // One row given as its columns.
+  // One row given as its columns (in the order of colColumnas).
   bool booAgregarFila(Clase clase, const QStringList& columnas, const QString& origen);
 
   const QStringList& colErrores() const { return errores_; }

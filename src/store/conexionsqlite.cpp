@@ -38,7 +38,7 @@ bool ConexionSqlite::abrir(const QString& rutaNativa, Acceso acceso) {
   cerrar();
   error_.clear();
   ruta_ = rutaNativa;
-  if (acceso != Acceso::Crear && !QFileInfo(rutaNativa).isFile()) {
+  if (!QFileInfo(rutaNativa).isFile()) {
     return fallar(QStringLiteral("No existe el fichero '%1'.").arg(rutaNativa));
   }
   QSqlDatabase bd = QSqlDatabase::addDatabase(kDriver, nombre_);
@@ -98,10 +98,6 @@ bool ConexionSqlite::adjuntarLectura(const QString& rutaNativa, const QString& e
   QSqlQuery prueba;
   return consultar(prueba, QStringLiteral("SELECT count(*) FROM ") + strIdentificadorSql(esquema) +
                                QStringLiteral(".sqlite_master"));
-}
-
-bool ConexionSqlite::separar(const QString& esquema) {
-  return ejecutar(QStringLiteral("DETACH DATABASE ") + strIdentificadorSql(esquema));
 }
 
 bool ConexionSqlite::comenzar() { return ejecutar(QStringLiteral("BEGIN IMMEDIATE")); }

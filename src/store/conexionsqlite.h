@@ -21,7 +21,6 @@ class ConexionSqlite {
   enum class Acceso {
     Lectura,    // read-only; the file must exist
     Escritura,  // read and write; the file must exist
-    Crear,      // read and write; the file is created when missing
   };
 
   ConexionSqlite();
@@ -29,9 +28,9 @@ class ConexionSqlite {
   ConexionSqlite(const ConexionSqlite&) = delete;
   ConexionSqlite& operator=(const ConexionSqlite&) = delete;
 
-  // Opens a file given as native path. False (see error()) when it is
-  // missing or cannot be opened; whether it really is a database only shows
-  // at the first statement.
+  // Opens a file given as native path; a missing file is never created.
+  // False (see error()) when it is missing or cannot be opened; whether it
+  // really is a database only shows at the first statement.
   bool abrir(const QString& rutaNativa, Acceso acceso);
   void cerrar();
   bool abierta() const;
@@ -45,7 +44,6 @@ class ConexionSqlite {
 
   // Attaches another file read-only under a schema name of the code's own.
   bool adjuntarLectura(const QString& rutaNativa, const QString& esquema);
-  bool separar(const QString& esquema);
 
   // An immediate transaction: the write lock is taken at its start.
   bool comenzar();

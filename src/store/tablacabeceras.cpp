@@ -13,55 +13,32 @@ QString listaColumnas() {
   return r.join(QStringLiteral(", "));
 }
 
-QString esquemaTabla() {
-  QStringList columnas;
-  for (const QString& c : CabeceraDeclaracion::campos()) {
-    const bool clave = c == QStringLiteral("FICHERO") || c == QStringLiteral("TIPO_FICHERO");
-    const bool entero = c == QStringLiteral("TAMAÑO");
-    columnas << strIdentificadorSql(c) +
-                    (entero ? QStringLiteral(" INTEGER NOT NULL DEFAULT 0")
-                            : clave ? QStringLiteral(" TEXT NOT NULL")
-                                    : QStringLiteral(" TEXT NOT NULL DEFAULT ''"));
-  }
-  columnas << QStringLiteral("PRIMARY KEY (\"FICHERO\", \"TIPO_FICHERO\")");
-  return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + strIdentificadorSql(TablaCabeceras::kNombre) +
-         QStringLiteral(" (") + columnas.join(QStringLiteral(", ")) + QStringLiteral(")");
-}
-
 }  // namespace
 
 const QString TablaCabeceras::kNombre = QStringLiteral("T_CABECERAS_DECLARACION");
 
-bool TablaCabeceras::booCrearTabla(ConexionSqlite& conexion) {
-  return conexion.ejecutar(esquemaTabla());
-}
-
-bool TablaCabeceras::booCrearBaseTrabajo(const QString& rutaNativa, QString& error) {
-  ConexionSqlite conexion;
-  if (!conexion.abrir(rutaNativa, ConexionSqlite::Acceso::Crear) || !booCrearTabla(conexion)) {
-    error = conexion.error();
-    return false;
-  }
-  return true;
-}
-
 bool TablaCabeceras::abrir(const QString& rutaNativa) {
   error_.clear();
-  guardar_.reset();
+  actualizar_.reset();
+  insertar_.reset();
   borrar_.reset();
-  if (!conexion_.abrir(rutaNativa, ConexionSqlite::Acceso::Escritura) || !booCrearTabla(conexion_)) {
-    conexion_.cerrar();
-    return false;
-  }
+  if (!conexion_.abrir(rutaNativa, ConexionSqlite::Acceso::Escritura)) return false;
   const QString tabla = strIdentificadorSql(kNombre);
+  const QString clave = QStringLiteral(" WHERE \"FICHERO\" = ? AND \"TIPO_FICHERO\" = ?");
   QStringList marcas;
-  for (qsizetype i = 0; i < CabeceraDeclaracion::campos().size(); ++i) marcas << QStringLiteral("?");
-  if (!preparar(guardar_, QStringLiteral("INSERT OR REPLACE INTO ") + tabla + QStringLiteral(" (") +
-                              listaColumnas() + QStringLiteral(") VALUES (") +
-                              marcas.join(QStringLiteral(", ")) + QStringLiteral(")")) ||
-      !preparar(borrar_, QStringLiteral("DELETE FROM ") + tabla +
-                             QStringLiteral(" WHERE \"FICHERO\" = ? AND \"TIPO_FICHERO\" = ?"))) {
-    guardar_.reset();
+  QStringList asignaciones;
+  for (const QString& c : CabeceraDeclaracion::campos()) {
+    marcas << QStringLiteral("?");
+    asignaciones << strIdentificadorSql(c) + QStringLiteral(" = ?");
+  }
+  if (!preparar(actualizar_, QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
+                                 asignaciones.join(QStringLiteral(", ")) + clave) ||
+      !preparar(insertar_, QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + listaColumnas() +
+                               QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) +
+                               QStringLiteral(")")) ||
+      !preparar(borrar_, QStringLiteral("DELETE FROM ") + tabla + clave)) {
+    actualizar_.reset();
+    insertar_.reset();
     borrar_.reset();
     conexion_.cerrar();
     return false;
@@ -105,20 +82,27 @@ bool TablaCabeceras::cargar(const QString& tipoFichero, QList<CabeceraDeclaracio
 
 bool TablaCabeceras::guardar(const CabeceraDeclaracion& fila) {
   error_.clear();
-  if (!guardar_) {
+  if (!actualizar_) {
     error_ = QStringLiteral("La base de datos de trabajo no está abierta.");
     return false;
   }
+  // The row of the file is updated, or inserted when there is none.
   const QStringList& campos = CabeceraDeclaracion::campos();
   for (int i = 0; i < campos.size(); ++i) {
-    if (campos.at(i) == QStringLiteral("TAMAÑO")) {
-      guardar_->bindValue(i, fila.lngTamano);
-    } else {
-      guardar_->bindValue(i, fila.strValor(campos.at(i)));
-    }
+    const QVariant valor = campos.at(i) == QStringLiteral("TAMAÑO") ? QVariant(fila.lngTamano)
+                                                                    : QVariant(fila.strValor(campos.at(i)));
+    actualizar_->bindValue(i, valor);
+    insertar_->bindValue(i, valor);
   }
-  if (guardar_->exec()) return true;
-  error_ = strErrorSql(guardar_->lastError());
+  actualizar_->bindValue(static_cast<int>(campos.size()), fila.strFichero);
+  actualizar_->bindValue(static_cast<int>(campos.size()) + 1, fila.strTipoFichero);
+  if (!actualizar_->exec()) {
+    error_ = strErrorSql(actualizar_->lastError());
+    return false;
+  }
+  if (actualizar_->numRowsAffected() > 0) return true;
+  if (insertar_->exec()) return true;
+  error_ = strErrorSql(insertar_->lastError());
   return false;
 }
 

@@ -19,14 +19,8 @@ class TablaCabeceras {
  public:
   static const QString kNombre;  // "T_CABECERAS_DECLARACION"
 
-  // Creates the table when the database lacks it. The definitions generator
-  // and the catalogue both call it.
-  static bool booCrearTabla(ConexionSqlite& conexion);
-  // Creates a work database file holding the catalogue table.
-  static bool booCrearBaseTrabajo(const QString& rutaNativa, QString& error);
-
-  // Opens an existing work database (native path) and makes sure the table
-  // is there.
+  // Opens an existing work database (native path) whose table the
+  // definitions generator made; false when the file or the table is missing.
   bool abrir(const QString& rutaNativa);
   bool abierta() const { return conexion_.abierta(); }
 
@@ -47,7 +41,8 @@ class TablaCabeceras {
   bool preparar(std::unique_ptr<QSqlQuery>& consulta, const QString& sql);
 
   ConexionSqlite conexion_;  // declared first: it outlives the queries
-  std::unique_ptr<QSqlQuery> guardar_;
+  std::unique_ptr<QSqlQuery> actualizar_;
+  std::unique_ptr<QSqlQuery> insertar_;
   std::unique_ptr<QSqlQuery> borrar_;
   QString error_;
 };

@@ -20,6 +20,7 @@ namespace {
 const QString kTitulo = QStringLiteral("GestorDeclaraciones:CopiarTablas");
 const QString kDefiniciones = QStringLiteral("def");
 const QString kOrigen = QStringLiteral("base");
+const QString kMaestro = QStringLiteral("PARTIDAS_MAESTRO");  // the box master
 // The carried counters, kept for the statements of one carry-over.
 const QString kConjunto = QStringLiteral("temp.traspaso_contadores");
 const QString kEnConjunto =
@@ -85,15 +86,8 @@ bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
 }
 
 bool TraspasoDatos::prepararConjunto(ConexionSqlite& c, bool ejAnterior) {
-  maestro_.clear();
-  for (const QString& nombre : {QStringLiteral("PARTIDAS_MAESTRO"), QStringLiteral("PARTIDAS MAESTRO")}) {
-    if (c.existeTabla(nombre, kDefiniciones)) {
-      maestro_ = nombre;
-      break;
-    }
-  }
-  if (maestro_.isEmpty()) {
-    return fallar(QStringLiteral("Falta la tabla de partidas en la base de datos de definiciones."));
+  if (!c.existeTabla(kMaestro, kDefiniciones)) {
+    return fallar(QStringLiteral("Falta la tabla %1 en la base de datos de definiciones.").arg(kMaestro));
   }
   QVariantList clases = {QStringLiteral("SIEMPRE"), QStringLiteral("VITAL"),
                          QStringLiteral("FILIACION"), QStringLiteral("CARACTER")};
@@ -106,7 +100,7 @@ bool TraspasoDatos::prepararConjunto(ConexionSqlite& c, bool ejAnterior) {
                                  "(CONTADOR INTEGER PRIMARY KEY)")) ||
       !c.ejecutar(QStringLiteral("DELETE FROM ") + kConjunto) ||
       !c.ejecutar(QStringLiteral("INSERT OR IGNORE INTO ") + kConjunto +
-                      QStringLiteral(" SELECT CONTADOR FROM ") + tablaEn(kDefiniciones, maestro_) +
+                      QStringLiteral(" SELECT CONTADOR FROM ") + tablaEn(kDefiniciones, kMaestro) +
                       QStringLiteral(" WHERE CONTADOR IS NOT NULL AND RECUPERAR IN (") +
                       marcas.join(QStringLiteral(", ")) + u')',
                   clases)) {
@@ -161,7 +155,7 @@ bool TraspasoDatos::copiarDeOrigen(ConexionSqlite& c, bool ejAnterior, Moneda& b
 bool TraspasoDatos::convertirMarcas(ConexionSqlite& c) {
   if (!c.ejecutar(QStringLiteral("UPDATE main.PARTIDAS SET VALOR = '1' WHERE UPPER(VALOR) = 'X' "
                                  "AND CONTADORPARTIDA IN (SELECT CONTADOR FROM ") +
-                      tablaEn(kDefiniciones, maestro_) + QStringLiteral(" WHERE TIPO = ?)"),
+                      tablaEn(kDefiniciones, kMaestro) + QStringLiteral(" WHERE TIPO = ?)"),
                   {QStringLiteral("MR")})) {
     return fallar(c.error());
   }

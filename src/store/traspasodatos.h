@@ -43,7 +43,6 @@ class TraspasoDatos {
 
   QStringList tablas_;
   ServiciosAlmacen& servicios_;
-  QString maestro_;  // name of the box master table in the definitions
 };
 
 }  // namespace quelt

@@ -11,6 +11,9 @@
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -252,17 +255,28 @@ TEST_F(AgenteControlTest, SabeSiUnaPantallaTieneDatosYLosBorra) {
 TEST(ControlCalculos, UnaTablaDeReglasQueFaltaSeMuestraYFalla) {
   InteraccionGrabadora grabadora;
   EntornoCalculo entorno;
-  QTemporaryDir vacia;
-  EXPECT_FALSE(entorno.agente().objControlCalculos().booCargarCarpeta(vacia.path() + u"/no"_s));
+  {
+    // The server's own connection is read-only: the table goes through another.
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"estropear"_s);
+    db.setDatabaseName(entorno.servidor().objBDLectura().strRuta());
+    ASSERT_TRUE(db.open());
+    ASSERT_TRUE(QSqlQuery(db).exec(u"DROP TABLE REGLAS_FORMULAS"_s));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(u"estropear"_s);
+  EXPECT_FALSE(entorno.agente().objControlCalculos().booCargar());
   ASSERT_EQ(grabadora.mensajes().size(), 1);
   EXPECT_EQ(grabadora.mensajes()[0].titulo, u"Control de Cálculos"_s);
-  EXPECT_TRUE(grabadora.mensajes()[0].texto.contains(u"no existe la carpeta de reglas"_s));
-  // With no rules the declaration is left as it is.
+  EXPECT_TRUE(grabadora.mensajes()[0].texto.contains(
+      u"REGLAS_FORMULAS: falta la tabla de reglas en la base de datos de definiciones"_s))
+      << grabadora.mensajes()[0].texto.toStdString();
+  // Without formulas nothing is computed; the tables that were read still serve.
   poner(entorno.raiz(), u"ING"_s, {{u"VENTAS"_s, u"5"_s}});
   InformeValidacion informe;
   entorno.agente().objControlCalculos().CalcularDeclaracion(informe, nullptr, u"1"_s);
   EXPECT_EQ(valor(entorno.raiz(), u"ING"_s, u"TOTAL"_s), u""_s);
-  EXPECT_EQ(informe.lngNumMensajes(), 0);
+  ASSERT_EQ(informe.lngNumMensajes(), 1);
+  EXPECT_EQ(informe.objMensaje(1)->strGrupo(), u"DECLARACION"_s);
 }
 
 TEST(ControlCalculos, SinDeclaracionAbiertaNoHaceNada) {

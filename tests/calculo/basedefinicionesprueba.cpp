@@ -1,6 +1,6 @@
 #include "basedefinicionesprueba.h"
 
-#include "sibling/escritorreglas.h"
+#include "declaracionprueba.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -33,11 +33,13 @@ void BaseDefinicionesPrueba::tabla(const QString& nombre, const QStringList& col
                                    const QList<QStringList>& filas) {
   QSqlDatabase db = QSqlDatabase::database(conexion_);
   QSqlQuery q(db);
-  ASSERT_TRUE(q.exec(u"CREATE TABLE \"%1\" (\"%2\" TEXT)"_s.arg(nombre, columnas.join(u"\" TEXT, \""_s))))
+  ASSERT_TRUE(q.exec(
+      u"CREATE TABLE IF NOT EXISTS \"%1\" (\"%2\" TEXT)"_s.arg(nombre, columnas.join(u"\" TEXT, \""_s))))
       << q.lastError().text().toStdString();
   db.transaction();
   for (const QStringList& fila : filas) {
-    q.prepare(u"INSERT INTO \"%1\" VALUES (%2)"_s.arg(nombre, QString(u"?,"_s).repeated(columnas.size()).chopped(1)));
+    q.prepare(u"INSERT INTO \"%1\" (\"%2\") VALUES (%3)"_s.arg(
+        nombre, columnas.join(u"\", \""_s), QString(u"?,"_s).repeated(columnas.size()).chopped(1)));
     for (int i = 0; i < columnas.size(); ++i) q.addBindValue(fila.value(i));
     ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
   }
@@ -52,23 +54,26 @@ void BaseDefinicionesPrueba::registros(const QList<QPair<QString, QStringList>>&
     int orden = 0;
     for (const QString& c : lista) {
       const QStringList partes = c.split(u':');
+      // Percentages keep two decimals, as the box dictionary gives them.
+      const QString decimales = partes.value(1) == u"PR"_s ? u"2"_s : QString();
       campos.append({nombre, QString::number(++orden), partes.value(0), partes.value(1), partes.value(2),
-                     u"Campo "_s + partes.value(0), u"Eremua "_s + partes.value(0)});
+                     decimales, u"Campo "_s + partes.value(0), u"Eremua "_s + partes.value(0)});
     }
   }
   tabla(u"DefRegistros"_s, {u"REGISTRO"_s, u"DES_CAS"_s, u"DES_EUS"_s}, cabeceras);
   tabla(u"DefRegistros_Campos"_s,
-        {u"REGISTRO"_s, u"ORDEN"_s, u"CAMPO"_s, u"TIPO"_s, u"DEFINICION"_s, u"DES_CAS"_s, u"DES_EUS"_s}, campos);
+        {u"REGISTRO"_s, u"ORDEN"_s, u"CAMPO"_s, u"TIPO"_s, u"DEFINICION"_s, u"DECIMALES"_s, u"DES_CAS"_s,
+         u"DES_EUS"_s},
+        campos);
 }
 
 void BaseDefinicionesPrueba::mensajes(const QString& tabla, const QList<QStringList>& filas) {
   this->tabla(tabla, {u"GRUPO"_s, u"NUMERO"_s, u"TEXTO_CAS"_s, u"TEXTO_EUS"_s}, filas);
 }
 
-void BaseDefinicionesPrueba::reglas(const QString& carpeta) {
-  QSqlDatabase db = QSqlDatabase::database(conexion_);
-  QStringList errores;
-  EXPECT_TRUE(EscritorReglas::booEscribir(carpeta, db, errores)) << errores.join(u'\n').toStdString();
+void BaseDefinicionesPrueba::reglas(const std::function<QString(LectorReglas::Clase)>& filas) {
+  for (LectorReglas::Clase clase : LectorReglas::colClases())
+    tabla(LectorReglas::strTabla(clase), LectorReglas::colColumnas(clase), filasDe(filas(clase)));
 }
 
 }  // namespace quelt::pruebas

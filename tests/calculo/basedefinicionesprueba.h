@@ -1,9 +1,13 @@
 #pragma once
 
+#include "sibling/lectorreglas.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace quelt::pruebas {
 
@@ -15,14 +19,14 @@ class BaseDefinicionesPrueba {
   explicit BaseDefinicionesPrueba(const QString& ruta);
   ~BaseDefinicionesPrueba();
 
-  // A table with text columns and its rows.
+  // Rows of a table, made with text columns when it is not there yet.
   void tabla(const QString& nombre, const QStringList& columnas, const QList<QStringList>& filas);
   // DefRegistros and DefRegistros_Campos from records as registrosDeclaracion gives them.
   void registros(const QList<QPair<QString, QStringList>>& registros);
   // Messages of a table: group, number, Spanish text, Basque text.
   void mensajes(const QString& tabla, const QList<QStringList>& filas);
-  // The rule files of a folder, through the rule writer.
-  void reglas(const QString& carpeta);
+  // The rule tables, with their rows written compactly (see filasDe).
+  void reglas(const std::function<QString(LectorReglas::Clase)>& filas);
 
  private:
   QString conexion_;

@@ -17,6 +17,7 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
     const QStringList partes = c.split(u':');
     DefinicionCampo campo(partes.value(0), TipoDato(partes.value(1)));
     campo.EstablecerDescripciones(u"Campo "_s + partes.value(0), u"Eremua "_s + partes.value(0));
+    if (partes.value(1) == u"PR"_s) campo.EstablecerFormato(0, 2);
     if (partes.size() > 2) {
       campo.EstablecerHija(partes.value(2), QString());
       campo.EstablecerDefinicionHija(objDefinicion(partes.value(2)));
@@ -30,11 +31,11 @@ DefRegistroPtr DefinicionesPrueba::definir(const QString& nombre, const QStringL
 QList<QPair<QString, QStringList>> registrosDeclaracion() {
   return {
       {u"REG_FIS"_s, {u"SOC_PATR:MR"_s, u"ENT_TRAN_FIS:MR"_s, u"UTE:MR"_s, u"ENT_TRAN_FIS_INT:MR"_s,
-                      u"REG_TRIB_EMP_TR_MAR:MR"_s}},
+                      u"REG_TRIB_EMP_TR_MAR:MR"_s, u"TIPO_ENT:N0"_s}},
       {u"ING"_s, {u"VENTAS:IM"_s, u"DEVOLUCIONES:IM"_s, u"OTROS:IM"_s, u"TOTAL:IM"_s}},
       {u"PYG"_s, {u"INGRESOS:IM"_s, u"GASTOS:IM"_s, u"BENEFICIO:IM"_s, u"PERDIDA:IM"_s}},
       {u"LIQ"_s, {u"BASE:IM"_s, u"CUOTA:IM"_s, u"DEDUCCIONES:IM"_s, u"LIMITE:IM"_s, u"APLICADAS:IM"_s,
-                  u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s}},
+                  u"NIF:TX"_s, u"EJERCICIO:N0"_s, u"PORCENTAJE:PR"_s, u"FECHA:FE"_s, u"PROVINCIA:TX"_s}},
       {u"DAT_IDEN_EMP_G"_s, {u"CIF:TX"_s, u"NOMBRE:TX"_s}},
       {u"INM_LST"_s, {u"CLAVE_INSERCION:TX"_s, u"NIF:TX"_s, u"NOMBRE:TX"_s, u"FECHA:FE"_s,
                       u"VALOR_TRANSMISION:IM"_s, u"VALOR_NETO:IM"_s, u"PERDIDA:IM"_s}},
@@ -48,9 +49,16 @@ QList<QPair<QString, QStringList>> registrosDeclaracion() {
       {u"DED_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
       {u"DED_PRUEBA"_s, {u"APLICACION:TX"_s, u"LIMITE:IM"_s, u"DED_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
                          u"DED_PRUEBA_DAT:RG:DED_PRUEBA_DAT"_s}},
+      {u"DIF_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DIF_PRUEBA"_s, {u"APLICACION:TX"_s, u"DIF_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
+                         u"DIF_PRUEBA_DAT:RG:DIF_PRUEBA_DAT"_s}},
+      {u"DED_DOBLE_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DED_DOBLE"_s, {u"APLICACION:TX"_s, u"DED_DOBLE_LST:LS:DETALLE_DEDUCCION"_s,
+                        u"DED_DOBLE_DAT:RG:DED_DOBLE_DAT"_s}},
       {u"DECLARACION"_s, {u"MODELO:TX"_s, u"REG_FIS:RG:REG_FIS"_s, u"ING:RG:ING"_s, u"PYG:RG:PYG"_s,
                           u"LIQ:RG:LIQ"_s, u"DAT_IDEN_EMP_G:RG:DAT_IDEN_EMP_G"_s, u"INM:RG:INM"_s,
-                          u"SOCIOS:RG:SOCIOS"_s, u"DED_PRUEBA:RG:DED_PRUEBA"_s}},
+                          u"SOCIOS:RG:SOCIOS"_s, u"DED_PRUEBA:RG:DED_PRUEBA"_s, u"DIF_PRUEBA:RG:DIF_PRUEBA"_s,
+                          u"DED_DOBLE:RG:DED_DOBLE"_s}},
   };
 }
 
@@ -72,6 +80,40 @@ QString valor(const RegistroPtr& raiz, const QString& registro, const QString& c
 }
 
 QString lineas(const QStringList& filas) { return filas.join(u'\n'); }
+
+QList<QStringList> filasDe(const QString& texto) {
+  QList<QStringList> filas;
+  for (const QString& linea : texto.split(u'\n')) {
+    const QString l = linea.trimmed();
+    if (l.isEmpty() || l.startsWith(u'#')) continue;
+    QStringList columnas = l.split(u'|');
+    for (QString& c : columnas) c = c.trimmed();
+    filas.append(columnas);
+  }
+  return filas;
+}
+
+bool leerFilas(LectorReglas& lector, LectorReglas::Clase clase, const QString& texto, const QString& origen) {
+  bool bien = true;
+  int n = 0;
+  for (const QStringList& fila : filasDe(texto))
+    bien = lector.booAgregarFila(clase, fila, origen + u':' + QString::number(++n)) && bien;
+  return bien;
+}
+
+QString reglasPrueba(LectorReglas::Clase clase) {
+  using C = LectorReglas::Clase;
+  switch (clase) {
+    case C::Formulas: return formulasPrueba();
+    case C::Validaciones: return validacionesPrueba();
+    case C::Estados: return estadosPrueba();
+    case C::Parametros: return parametrosPrueba();
+    case C::DeduccionesConfiguracion: return deduccionesConfiguracionPrueba();
+    case C::DeduccionesNormativas: return deduccionesNormativasPrueba();
+    case C::DeduccionesConceptos: return deduccionesConceptosPrueba();
+  }
+  return {};
+}
 
 // Rows out of order on purpose: the engine orders them by what they read.
 QString formulasPrueba() {
@@ -150,16 +192,8 @@ QString deduccionesConceptosPrueba() {
 TablaReglas tablaPrueba() {
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Formulas, formulasPrueba(), u"formulas"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Validaciones, validacionesPrueba(), u"validaciones"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Estados, estadosPrueba(), u"estados"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Parametros, parametrosPrueba(), u"parametros"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesConfiguracion, deduccionesConfiguracionPrueba(),
-                                  u"configuracion"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesNormativas, deduccionesNormativasPrueba(),
-                                  u"normativas"_s));
-  EXPECT_TRUE(lector.booLeerTexto(LectorReglas::Clase::DeduccionesConceptos, deduccionesConceptosPrueba(),
-                                  u"conceptos"_s));
+  for (LectorReglas::Clase clase : LectorReglas::colClases())
+    EXPECT_TRUE(leerFilas(lector, clase, reglasPrueba(clase), LectorReglas::strTabla(clase)));
   EXPECT_TRUE(lector.colErrores().isEmpty()) << lector.colErrores().join(u'\n').toStdString();
   return tabla;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sibling/punterosdatos.h"
+#include "sibling/lectorreglas.h"
 #include "sibling/tablareglas.h"
 
 #include "imprimirqt.h"
@@ -38,6 +39,14 @@ QString valor(const RegistroPtr& raiz, const QString& registro, const QString& c
 
 // The text of rule rows joined by line breaks.
 QString lineas(const QStringList& filas);
+// Rule rows written compactly for tests, one a line, columns separated by
+// "|" (blank lines and "#" lines skipped).
+QList<QStringList> filasDe(const QString& texto);
+// Reads compact rows into a reader, each with origin "origen:n"; false when
+// one of them is refused.
+bool leerFilas(LectorReglas& lector, LectorReglas::Clase clase, const QString& texto, const QString& origen);
+// The test rules of every kind, compactly (kinds in LectorReglas order).
+QString reglasPrueba(LectorReglas::Clase clase);
 
 // The rules of the test declaration, by kind (formulas, validations, states,
 // parameters), and a table read from them (the test fails on a faulty row).

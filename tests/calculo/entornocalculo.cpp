@@ -4,8 +4,6 @@
 #include "sibling/datosdeclaracion.h"
 #include "sibling/gestordeducciones.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -13,31 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-namespace {
-
-void escribir(const QString& ruta, const QString& texto) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(texto.toUtf8());
-}
-
-}  // namespace
-
-EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir) {
+EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir, bool comprobar) {
   EXPECT_TRUE(dir_.isValid());
-  const QString reglas = dir_.filePath(u"reglas"_s);
-  QDir().mkpath(reglas);
-  escribir(reglas + u"/formulas_prueba.txt"_s, formulasPrueba());
-  escribir(reglas + u"/validaciones_prueba.txt"_s, validacionesPrueba());
-  escribir(reglas + u"/estados.txt"_s, estadosPrueba());
-  escribir(reglas + u"/parametros.txt"_s, parametrosPrueba());
-  escribir(reglas + u"/deducciones_configuracion.txt"_s, deduccionesConfiguracionPrueba());
-  escribir(reglas + u"/deducciones_normativas.txt"_s, deduccionesNormativasPrueba());
-  escribir(reglas + u"/deducciones_conceptos.txt"_s, deduccionesConceptosPrueba());
-
   const QString ruta = dir_.filePath(u"QUELTR03.MDB"_s);
   {
     BaseDefinicionesPrueba base(ruta);
+    if (anadir) anadir(base);
     base.registros(registrosDeclaracion());
     base.mensajes(u"MENSAJES_VALIDACION"_s,
                   {{u"ING"_s, u"1"_s, u"Las devoluciones superan a las ventas."_s,
@@ -65,16 +44,19 @@ EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)
     base.tabla(u"DefPantallas_DefRegistros"_s,
                {u"PANTALLA"_s, u"CONTROL"_s, u"INDICE"_s, u"ORDEN"_s, u"TIPO_CONTROL"_s, u"REGISTRO"_s, u"CAMPO"_s},
                {{u"INGRESOS"_s, u"edText"_s, u"0"_s, u"1"_s, u"ED"_s, u"ING"_s, u"VENTAS"_s}});
-    if (anadir) anadir(base);
-    base.reglas(reglas);
+    base.reglas(reglasPrueba);
   }
   servidor_.Inicializar(500);
   servidor_.objBDLectura().strRuta(ruta);
   EXPECT_TRUE(servidor_.objBDLectura().booAbrir());
   servidor_.strIdioma(u"CAS"_s);
   agente_.objServidor(&servidor_);
-  EXPECT_TRUE(agente_.objGestorDeducciones().booCargar());
-  EXPECT_TRUE(agente_.objControlCalculos().booCargar());
+  const bool deducciones = agente_.objGestorDeducciones().booCargar();
+  const bool reglas = agente_.objControlCalculos().booCargar();
+  if (comprobar) {
+    EXPECT_TRUE(deducciones);
+    EXPECT_TRUE(reglas);
+  }
   EXPECT_TRUE(agente_.objControlCalculos().objGestorDefRegistros().booCargar(servidor_.objBDLectura()));
   declaracion_ = std::make_shared<DatosDeclaracion>(servidor_);
   agente_.objDeclaracion(declaracion_);

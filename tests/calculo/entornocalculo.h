@@ -20,11 +20,12 @@ namespace quelt::pruebas {
 // A definitions database with the test declaration's records, messages in
 // both languages, value lists, screens and the test rules; an application
 // server open on it and a control agent with its rules loaded and a new,
-// empty declaration open. `anadir` may add tables before the database is
-// opened.
+// empty declaration open. `anadir` makes tables of its own first (with more
+// columns, if it likes); the standard rows go into them.
 class EntornoCalculo {
  public:
-  explicit EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir = {});
+  // With `comprobar`, loading the rules must succeed.
+  explicit EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir = {}, bool comprobar = true);
   ~EntornoCalculo();
 
   QString carpeta() const { return dir_.path(); }

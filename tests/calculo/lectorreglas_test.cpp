@@ -1,13 +1,17 @@
-#include "sibling/lectorreglas.h"
+#include "declaracionprueba.h"
 
+#include "basedefinicionesprueba.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace quelt;
+using namespace quelt::pruebas;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -27,22 +31,21 @@ Operando campo(const QString& registro, const QString& nombre) {
 TEST(LectorReglas, LeeFormulasConSusTerminos) {
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  const QString texto = uR"(
-# Comments and blank lines are skipped.
-PYG.TOTAL | SUMA | +Ing.Ventas -ING.DEVOLUCIONES + ING.OTROS - @DEDUCCION_FIJA
-PYG.RESULTADO | diferencia | PYG.TOTAL - 100.50 |  | DECLARACION.MODELO = "201" O REG_FIS.SOC_PATR Y NO VACIO(PYG.TOTAL)
-LIQ.CUOTA | TASA | LIQ.BASE | @TIPO_GENERAL
-LIQ.NIF | COPIA | DAT_IDEN_EMP_G.CIF
-PER.TOTAL | SUMA | PER.FILAS[].PERDIDA
-LIQ.APLICADA | MINIMO | LIQ.SOLICITADA LIQ.LIMITE
-)"_s;
-  ASSERT_TRUE(lector.booLeerTexto(Clase::Formulas, texto, u"formulas_prueba.txt"_s))
+  const QString texto = lineas({
+      u"PYG.TOTAL | SUMA | +Ing.Ventas -ING.DEVOLUCIONES + ING.OTROS - @DEDUCCION_FIJA"_s,
+      u"PYG.RESULTADO | diferencia | PYG.TOTAL - 100.50 |  | DECLARACION.MODELO = \"201\" O REG_FIS.SOC_PATR Y NO VACIO(PYG.TOTAL)"_s,
+      u"LIQ.CUOTA | TASA | LIQ.BASE | @TIPO_GENERAL"_s,
+      u"LIQ.NIF | COPIA | DAT_IDEN_EMP_G.CIF"_s,
+      u"PER.TOTAL | SUMA | PER.FILAS[].PERDIDA"_s,
+      u"LIQ.APLICADA | MINIMO | LIQ.SOLICITADA LIQ.LIMITE"_s,
+  });
+  ASSERT_TRUE(leerFilas(lector, Clase::Formulas, texto, u"REGLAS_FORMULAS"_s))
       << lector.colErrores().join(u'\n').toStdString();
   const auto& f = tabla.colFormulas();
   ASSERT_EQ(f.size(), 6);
 
   EXPECT_EQ(f[0].destino, campo(u"PYG"_s, u"TOTAL"_s));
-  EXPECT_EQ(f[0].origen, u"formulas_prueba.txt:3"_s);
+  EXPECT_EQ(f[0].origen, u"REGLAS_FORMULAS:1"_s);
   ASSERT_EQ(f[0].terminos.size(), 4);
   const std::vector<std::pair<int, QString>> esperados = {
       {1, u"ING.VENTAS"_s}, {-1, u"ING.DEVOLUCIONES"_s}, {1, u"ING.OTROS"_s}, {-1, u"@DEDUCCION_FIJA"_s}};
@@ -73,14 +76,16 @@ LIQ.APLICADA | MINIMO | LIQ.SOLICITADA LIQ.LIMITE
   EXPECT_EQ(tabla.colParametrosDesconocidos(), (QStringList{u"DEDUCCION_FIJA"_s, u"TIPO_GENERAL"_s}));
 }
 
-TEST(LectorReglas, LeeValidacionesYParametros) {
+TEST(LectorReglas, LeeValidacionesEstadosParametrosYTablasDeDeducciones) {
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  EXPECT_TRUE(lector.booLeerTexto(Clase::Validaciones,
-                                  u"pyg | total | 3 | PYG.TOTAL < 0\n"
-                                  u"REL_ADM_LST | NIF | 1 | NIF_INVALIDO(REL_ADM_LST.NIF) | 2 | ADMIN | revise\n"_s,
-                                  u"v"_s));
-  EXPECT_TRUE(lector.booLeerTexto(Clase::Parametros, u"tipo_general | 32,5 | Norma, art. 29\n"_s, u"p"_s));
+  EXPECT_TRUE(leerFilas(lector, Clase::Validaciones,
+                        lineas({u"pyg | total | 3 | PYG.TOTAL < 0"_s,
+                                u"REL_ADM_LST | NIF | 1 | NIF_INVALIDO(REL_ADM_LST.NIF) | 2 | ADMIN | revise"_s}),
+                        u"v"_s));
+  EXPECT_TRUE(leerFilas(lector, Clase::Estados, u"14 | REG_FIS.SOC_PATR"_s, u"e"_s));
+  EXPECT_TRUE(leerFilas(lector, Clase::Parametros, u"tipo_general | 32,5 | Norma, art. 29"_s, u"p"_s));
+  EXPECT_TRUE(leerFilas(lector, Clase::DeduccionesConceptos, deduccionesConceptosPrueba(), u"c"_s));
   ASSERT_EQ(tabla.colValidaciones().size(), 2);
   const auto& v0 = tabla.colValidaciones()[0];
   EXPECT_EQ(v0.registro, u"PYG"_s);
@@ -92,9 +97,15 @@ TEST(LectorReglas, LeeValidacionesYParametros) {
   EXPECT_EQ(v1.tipo, 2);
   EXPECT_EQ(v1.texto, u"revise"_s);
   EXPECT_EQ(v1.condicion.alternativas[0][0].funcion, u"NIF_INVALIDO"_s);
+  ASSERT_EQ(tabla.colEstados().size(), 1);
+  EXPECT_EQ(tabla.colEstados()[0].numero, 14);
   ASSERT_NE(tabla.objParametro(u"Tipo_General"_s), nullptr);
   EXPECT_EQ(tabla.objParametro(u"TIPO_GENERAL"_s)->valor, u"32.5"_s);
   EXPECT_TRUE(tabla.colParametrosDesconocidos().isEmpty());
+  const auto conceptos = tabla.colFilas(u"ded_conceptos"_s);
+  ASSERT_EQ(conceptos.size(), 5);
+  EXPECT_EQ(conceptos[1].value(u"COD_CONCEPTO"_s), u"BE01"_s);
+  EXPECT_EQ(conceptos[0].value(u"TIPO"_s), u""_s);
 }
 
 TEST(LectorReglas, RechazaFilasDefectuosasYSigueConLasDemas) {
@@ -123,42 +134,55 @@ TEST(LectorReglas, RechazaFilasDefectuosasYSigueConLasDemas) {
       {Clase::Validaciones, u"P | X | 1 | "_s, u"falta la condición"_s},
       {Clase::Validaciones, u"P | X | 1 | A.B > 0 | grave"_s, u"tipo no válido"_s},
       {Clase::Validaciones, u"P | X | 1 | VACIO(@P)"_s, u"necesita un campo"_s},
+      {Clase::Estados, u"catorce | A.B"_s, u"número de estado no válido"_s},
       {Clase::Parametros, u"TIPO | 32,5 |"_s, u"no dice su fuente"_s},
       {Clase::Parametros, u"TIPO | mucho | Ley"_s, u"no es un número"_s},
+      {Clase::DeduccionesConfiguracion, u"X | N | | L | D | C | NORMATIVA"_s, u"falta OBJ_MAESTRO"_s},
+      {Clase::DeduccionesConceptos, u"M | F | | C | | | 1998 | 2002 | quince | Ley"_s, u"PLAZO no es un número entero"_s},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila.toStdString());
     TablaReglas tabla;
     LectorReglas lector(tabla);
-    const QString texto = caso.fila + u"\n"_s + (caso.clase == Clase::Parametros ? u"BIEN | 1 | Ley"_s
-                                                : caso.clase == Clase::Formulas  ? u"P.Y | SUMA | A.B"_s
-                                                                                 : u"P | Y | 1 | A.B > 0"_s);
-    EXPECT_FALSE(lector.booLeerTexto(caso.clase, texto, u"f.txt"_s));
+    EXPECT_FALSE(lector.booAgregarFila(caso.clase, filasDe(caso.fila).value(0), u"T:7"_s));
     ASSERT_EQ(lector.colErrores().size(), 1);
-    EXPECT_TRUE(lector.colErrores()[0].startsWith(u"f.txt:1: "_s)) << lector.colErrores()[0].toStdString();
+    EXPECT_TRUE(lector.colErrores()[0].startsWith(u"T:7: "_s)) << lector.colErrores()[0].toStdString();
     EXPECT_TRUE(lector.colErrores()[0].contains(caso.error)) << lector.colErrores()[0].toStdString();
-    EXPECT_EQ(tabla.colFormulas().size() + tabla.colValidaciones().size() + tabla.colParametros().size(), 1);
+    EXPECT_TRUE(tabla.colFormulas().isEmpty() && tabla.colValidaciones().isEmpty() && tabla.colParametros().isEmpty());
   }
 }
 
-TEST(LectorReglas, LeeLosFicherosDeUnaCarpetaPorSuNombre) {
+TEST(LectorReglas, LeeLasTablasDeUnaBaseDeDefinicionesEnSuOrden) {
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  auto escribir = [&](const QString& nombre, const QByteArray& contenido) {
-    QFile f(dir.filePath(nombre));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(contenido);
-  };
-  escribir(u"formulas_pyg.txt"_s, "A.X | SUMA | A.Y\n");
-  escribir(u"Validaciones_pyg.TXT"_s, "A | X | 1 | A.X < 0\n");
-  escribir(u"parametros.txt"_s, "TAMA\xc3\x91O | 1 | Ley\n");
-  escribir(u"notas.txt"_s, "not a rule file\n");
-  escribir(u"formulas_roto.txt"_s, "A.X | SUMA | \xff\n");
-  TablaReglas tabla;
-  LectorReglas lector(tabla);
-  EXPECT_FALSE(lector.booLeerCarpeta(dir.path()));
-  EXPECT_EQ(lector.colErrores(), QStringList{u"formulas_roto.txt: el fichero no está en UTF-8"_s});
-  EXPECT_EQ(tabla.colFormulas().size(), 1);
-  EXPECT_EQ(tabla.colValidaciones().size(), 1);
-  EXPECT_NE(tabla.objParametro(u"TAMAÑO"_s), nullptr);
+  const QString ruta = dir.filePath(u"QUELTR03.MDB"_s);
+  {
+    BaseDefinicionesPrueba base(ruta);
+    base.reglas([](LectorReglas::Clase clase) {
+      return clase == LectorReglas::Clase::Formulas ? lineas({u"B.Y | SUMA | B.Z"_s, u"A.X | MAL | A.Y"_s, u"A.X | SUMA | A.Y"_s})
+                                                     : QString();
+    });
+  }
+  QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"lector"_s);
+  db.setDatabaseName(ruta);
+  ASSERT_TRUE(db.open());
+  {
+    TablaReglas tabla;
+    LectorReglas lector(tabla);
+    EXPECT_FALSE(lector.booLeerBaseDatos(db));
+    EXPECT_EQ(lector.colErrores(), QStringList{u"REGLAS_FORMULAS:2: operación desconocida: MAL"_s});
+    ASSERT_EQ(tabla.colFormulas().size(), 2);
+    EXPECT_EQ(tabla.colFormulas()[1].origen, u"REGLAS_FORMULAS:3"_s);
+    EXPECT_EQ(tabla.colFormulas()[0].destino.registro, u"B"_s);
+  }
+  {
+    TablaReglas tabla;
+    LectorReglas lector(tabla);
+    QSqlQuery(db).exec(u"DROP TABLE REGLAS_ESTADOS"_s);
+    EXPECT_FALSE(lector.booLeerBaseDatos(db, {LectorReglas::Clase::Estados, LectorReglas::Clase::Parametros}));
+    EXPECT_EQ(lector.colErrores(),
+              QStringList{u"REGLAS_ESTADOS: falta la tabla de reglas en la base de datos de definiciones"_s});
+  }
+  db.close();
+  db = QSqlDatabase();
+  QSqlDatabase::removeDatabase(u"lector"_s);
 }

@@ -182,8 +182,8 @@ TEST(MotorReglas, UnCampoSinCondicionQueSeCumplaConservaSuValor) {
   DefinicionesPrueba defs = definicionesDeclaracion();
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  ASSERT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Formulas,
-                                  u"PYG.GASTOS | SUMA | ING.VENTAS | | DECLARACION.MODELO = 201\n"_s, u"f"_s));
+  ASSERT_TRUE(leerFilas(lector, LectorReglas::Clase::Formulas,
+                        u"PYG.GASTOS | SUMA | ING.VENTAS | | DECLARACION.MODELO = 201"_s, u"f"_s));
   const MotorReglas motor(tabla);
   const RegistroPtr raiz = defs.objDefinicion(u"DECLARACION"_s)->objNuevoRegistro();
   poner(raiz, u"ING"_s, {{u"VENTAS"_s, u"10"_s}});
@@ -199,10 +199,9 @@ TEST(MotorReglas, UnCampoSinCondicionQueSeCumplaConservaSuValor) {
 TEST(MotorReglas, SenalaLasFormulasCircularesYLosParametrosQueFaltan) {
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  ASSERT_TRUE(lector.booLeerTexto(LectorReglas::Clase::Formulas,
-                                  lineas({u"A.X | SUMA | B.Y"_s, u"B.Y | SUMA | A.X + @FALTA"_s,
-                                          u"C.Z | SUMA | C.Z + A.X"_s}),
-                                  u"f"_s));
+  ASSERT_TRUE(leerFilas(lector, LectorReglas::Clase::Formulas,
+                        lineas({u"A.X | SUMA | B.Y"_s, u"B.Y | SUMA | A.X + @FALTA"_s, u"C.Z | SUMA | C.Z + A.X"_s}),
+                        u"f"_s));
   const MotorReglas motor(tabla);
   EXPECT_EQ(motor.colErrores(),
             (QStringList{u"parámetro desconocido: @FALTA"_s, u"fórmulas circulares: A.X, B.Y, C.Z"_s}));

@@ -161,9 +161,20 @@ TEST_F(BoundaryMainTest, CerrarDeclaracionRefrescaRecientesYTitulo) {
 
 TEST_F(BoundaryMainTest, UnaDeclaracionRecienteNoSeAbreSobreOtraAbiertaNiTrasUnFallo) {
   conRecientes();
+  // One that cannot be saved stays open and nothing is opened over it.
   declaracion_->abierta = true;
+  declaracion_->resultadoCerrar = false;
   boundary_->Ejecutar(QStringLiteral("ABRIR_MENU_01"), QString());
   EXPECT_EQ(registro_.lineas.filter(QStringLiteral("booAbrirDeclaracion")).size(), 0);
+  EXPECT_TRUE(declaracion_->abierta);
+
+  // One that is saved and closed makes way for the recent one.
+  declaracion_->resultadoCerrar = true;
+  registro_.lineas.clear();
+  boundary_->Ejecutar(QStringLiteral("ABRIR_MENU_01"), QString());
+  EXPECT_EQ(registro_.lineas, (QStringList{QStringLiteral("booCerrarDeclaracion"),
+                                           QStringLiteral("booAbrirDeclaracion A.S03|"),
+                                           QStringLiteral("ventana de declaracion")}));
 
   declaracion_->abierta = false;
   declaracion_->resultadoAbrir = false;

@@ -148,12 +148,13 @@ class MainDeclaracionFalsa final : public iMainDeclaracion {
   }
   bool booCerrarDeclaracion() override {
     registro_(QStringLiteral("booCerrarDeclaracion"));
-    abierta = false;
-    return true;
+    if (resultadoCerrar) abierta = false;
+    return resultadoCerrar;
   }
   bool booDeclaracionAbierta() const override { return abierta; }
 
   bool resultadoAbrir = true;
+  bool resultadoCerrar = true;  // false: the declaration could not be saved
   bool abierta = false;
 
  private:

@@ -2,6 +2,7 @@
 #include "common/rutas.h"
 #include "doblesalmacen.h"
 #include "entornoalmacen.h"
+#include "rutas.h"
 #include "interacciongrabadora.h"
 #include "store/clsgestordeclaraciones.h"
 
@@ -22,9 +23,11 @@ using Filas = QMap<QString, Fila>;
 Filas filasCatalogo(const EntornoAlmacen& e, const QString& tipo = QStringLiteral("A")) {
   Filas r;
   for (const Fila& f : leerFilas(e.baseTrabajo(), QStringLiteral("T_CABECERAS_DECLARACION"))) {
-    if (f.value(QStringLiteral("TIPO_FICHERO")).toString() == tipo) {
-      r.insert(f.value(QStringLiteral("FICHERO")).toString(), f);
-    }
+    if (f.value(QStringLiteral("TIPO_FICHERO")).toString() != tipo) continue;
+    const QString fichero = f.value(QStringLiteral("FICHERO")).toString();
+    // One row per file: a second one would be a fault.
+    EXPECT_FALSE(r.contains(fichero)) << fichero.toStdString();
+    r.insert(fichero, f);
   }
   return r;
 }
@@ -67,14 +70,14 @@ class Catalogo : public ::testing::Test {
  protected:
   QString enDatos(const QString& nombre) const { return QDir(entorno.datos()).filePath(nombre); }
 
-  EntornoAlmacen entorno;
+  EntornoAlmacen entorno{carpetaPrograma()};
   InteraccionGrabadora grabadora;
 };
 
 TEST_F(Catalogo, SigueALaCarpetaEntreArranquesYRefrescos) {
   ASSERT_TRUE(entorno.valido());
   const QDateTime antes = QDateTime::currentDateTime().addSecs(-7200);
-  ASSERT_TRUE(crearDeclaracion(enDatos(QStringLiteral("2003AAAA.S03")),
+  ASSERT_TRUE(entorno.crearDeclaracion(enDatos(QStringLiteral("2003AAAA.S03")),
                                {{1, QStringLiteral("B12345678")},
                                 {2, QStringLiteral("EMPRESA A")},
                                 {1213, QStringLiteral("200")},
@@ -85,10 +88,10 @@ TEST_F(Catalogo, SigueALaCarpetaEntreArranquesYRefrescos) {
                                 {1229, QStringLiteral("EMPRESA.MDB")},
                                 {500, QStringLiteral("no es de la cabecera")}}));
   escribirTexto(enDatos(QStringLiteral("2003BBBB.S03")), "esto no es una base de datos");
-  ASSERT_TRUE(crearDeclaracion(enDatos(QStringLiteral("2003CCCC.S03")), {{1, QStringLiteral("C1")}}));
-  ASSERT_TRUE(crearDeclaracion(enDatos(QStringLiteral("2003DDDD.S03")),
+  ASSERT_TRUE(entorno.crearDeclaracion(enDatos(QStringLiteral("2003CCCC.S03")), {{1, QStringLiteral("C1")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(enDatos(QStringLiteral("2003DDDD.S03")),
                                {{1, QStringLiteral("D1")}, {2, QStringLiteral("EMPRESA D")}, {37, QStringLiteral("1")}}));
-  ASSERT_TRUE(crearDeclaracion(enDatos(QStringLiteral("NOTAS.TXT"))));
+  ASSERT_TRUE(entorno.crearDeclaracion(enDatos(QStringLiteral("NOTAS.TXT"))));
   for (const QString& n : QDir(entorno.datos()).entryList(QDir::Files)) fijarHora(enDatos(n), antes);
 
   // First start: every declaration is catalogued, the foreign file is not.
@@ -153,7 +156,7 @@ TEST_F(Catalogo, SigueALaCarpetaEntreArranquesYRefrescos) {
   EXPECT_EQ(d.value(QStringLiteral("HORA")).toString(), antes.addSecs(60).toString(QStringLiteral("HH:mm:ss")));
 
   // A file added by hand under a lower-case name.
-  ASSERT_TRUE(crearDeclaracion(enDatos(QStringLiteral("2003eeee.s03")), {{1, QStringLiteral("E1")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(enDatos(QStringLiteral("2003eeee.s03")), {{1, QStringLiteral("E1")}}));
   catalogo.Refresh();
   EXPECT_EQ(ficherosDe(catalogo.lstDeclaraciones()),
             QStringList({u"2003AAAA.S03"_s, u"2003DDDD.S03"_s, u"2003EEEE.S03"_s}));
@@ -170,7 +173,7 @@ TEST_F(Catalogo, SigueALaCarpetaEntreArranquesYRefrescos) {
 TEST_F(Catalogo, UnFicheroDanadoConservaSuEntradaYSeVuelveALeerCuandoSeArregla) {
   ASSERT_TRUE(entorno.valido());
   const QString d = enDatos(QStringLiteral("2003DDDD.S03"));
-  ASSERT_TRUE(crearDeclaracion(d, {{1, QStringLiteral("D1")}, {2, QStringLiteral("EMPRESA D")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(d, {{1, QStringLiteral("D1")}, {2, QStringLiteral("EMPRESA D")}}));
   fijarHora(d, QDateTime::currentDateTime().addSecs(-600));
   clsGestorDeclaraciones catalogo(entorno.carpetaTrabajoPrograma());
   ASSERT_TRUE(catalogo.booInicializar(2003));
@@ -185,7 +188,7 @@ TEST_F(Catalogo, UnFicheroDanadoConservaSuEntradaYSeVuelveALeerCuandoSeArregla) 
   EXPECT_EQ(filasCatalogo(entorno).value(QStringLiteral("2003DDDD.S03")).value(QStringLiteral("TAMAÑO")).toLongLong(),
             original.lngTamano);
 
-  ASSERT_TRUE(crearDeclaracion(d, {{1, QStringLiteral("D3")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(d, {{1, QStringLiteral("D3")}}));
   catalogo.Refresh();
   ASSERT_EQ(catalogo.lstDeclaraciones().size(), 1);
   EXPECT_EQ(catalogo.lstDeclaraciones().at(0)->strNif, QStringLiteral("D3"));
@@ -228,7 +231,7 @@ TEST_F(Catalogo, LeeLasCasillasDeCabeceraDeCadaFichero) {
   ASSERT_TRUE(anterior.booInicializar(2002));
   const QString fichero = enDatos(QStringLiteral("CABECERA.BIN"));
   for (const CasoCabecera& caso : casos) {
-    ASSERT_TRUE(crearDeclaracion(fichero, caso.partidas)) << qPrintable(caso.nombre);
+    ASSERT_TRUE(entorno.crearDeclaracion(fichero, caso.partidas)) << qPrintable(caso.nombre);
     clsGestorDeclaraciones& catalogo = caso.ejercicio == 2003 ? actual : anterior;
     CabeceraDeclaracion entrada;
     EXPECT_TRUE(catalogo.booRecuperarValores(entrada, rutaPrograma(fichero))) << qPrintable(caso.nombre);
@@ -269,9 +272,9 @@ TEST_F(Catalogo, UnFicheroQueNoEsDeclaracionDaFalsoSinMensajeYUnoQueFaltaNoCambi
 TEST_F(Catalogo, ElDelAnoAnteriorLeeSusMdbDesdeKzrIni) {
   ASSERT_TRUE(entorno.valido());
   const QString anterior = QDir(entorno.datosAnterior()).filePath(QStringLiteral("Empresa1.mdb"));
-  ASSERT_TRUE(crearDeclaracion(anterior, {{1, QStringLiteral("B1")}, {482, QStringLiteral("01/01/2002")}}));
-  ASSERT_TRUE(crearDeclaracion(QDir(entorno.datosAnterior()).filePath(QStringLiteral("2003XXXX.S03"))));
-  ASSERT_TRUE(crearDeclaracion(enDatos(QStringLiteral("2003AAAA.S03")), {{1, QStringLiteral("B1")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(anterior, {{1, QStringLiteral("B1")}, {482, QStringLiteral("01/01/2002")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(QDir(entorno.datosAnterior()).filePath(QStringLiteral("2003XXXX.S03"))));
+  ASSERT_TRUE(entorno.crearDeclaracion(enDatos(QStringLiteral("2003AAAA.S03")), {{1, QStringLiteral("B1")}}));
 
   clsGestorDeclaraciones actual(entorno.carpetaTrabajoPrograma());
   ASSERT_TRUE(actual.booInicializar(2003));
@@ -324,7 +327,7 @@ TEST_F(Catalogo, SinProgramaDelAnoAnteriorNoHayCarpetaNiMensaje) {
 TEST_F(Catalogo, BuscaPorNombreYSellaLaImpresionSoloEnMemoria) {
   ASSERT_TRUE(entorno.valido());
   const QString fichero = enDatos(QStringLiteral("2003ABCD.S03"));
-  ASSERT_TRUE(crearDeclaracion(fichero, {{1, QStringLiteral("B1")}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(fichero, {{1, QStringLiteral("B1")}}));
   fijarHora(fichero, QDateTime::currentDateTime().addSecs(-600));
   auto servicios = std::make_shared<ServiciosPrueba>();
   servicios->mensajes = {{u"DECLARACIONES/1"_s, u"Fichero telemático"_s}, {u"DECLARACIONES/2"_s, u"Impresión"_s}};
@@ -364,14 +367,14 @@ TEST_F(Catalogo, BuscaPorNombreYSellaLaImpresionSoloEnMemoria) {
 TEST_F(Catalogo, LasDefinicionesOLaBaseDeTrabajoQueFaltanSeExplican) {
   ASSERT_TRUE(entorno.valido());
   {
-    ASSERT_TRUE(QFile::remove(entorno.definiciones()));
-    ASSERT_TRUE(ejecutarEn(entorno.definiciones(), QStringLiteral("CREATE TABLE OTRA (A TEXT)")));
+    ASSERT_TRUE(ejecutarEn(entorno.definiciones(), QStringLiteral("ALTER TABLE TABLA_IMPORTACION RENAME TO OTRA")));
     clsGestorDeclaraciones catalogo(entorno.carpetaTrabajoPrograma());
     EXPECT_FALSE(catalogo.booInicializar(2003));
     ASSERT_EQ(grabadora.mensajes().size(), 1);
     EXPECT_EQ(grabadora.titulos().at(0), QStringLiteral("Inicializar"));
     EXPECT_TRUE(grabadora.textos().at(0).contains(QStringLiteral("TABLA_IMPORTACION")));
   }
+  ASSERT_TRUE(ejecutarEn(entorno.definiciones(), QStringLiteral("ALTER TABLE OTRA RENAME TO TABLA_IMPORTACION")));
   ASSERT_TRUE(entorno.definir({}, {QStringLiteral("SOCIOS")}));
   grabadora.limpiar();
   ASSERT_TRUE(QFile::remove(entorno.baseTrabajo()));

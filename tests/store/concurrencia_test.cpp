@@ -1,4 +1,5 @@
 #include "entornoalmacen.h"
+#include "rutas.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 TEST(Concurrencia, ProgramasQueCreanALaVezNuncaSePisanUnFichero) {
-  EntornoAlmacen entorno;
+  EntornoAlmacen entorno{carpetaPrograma()};
   ASSERT_TRUE(entorno.valido());
   constexpr int kProgramas = 3;
   constexpr int kPorPrograma = 25;

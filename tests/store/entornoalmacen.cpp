@@ -2,7 +2,6 @@
 
 #include "common/ini.h"
 #include "common/rutas.h"
-#include "store/tablacabeceras.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +25,8 @@ bool conBase(const QString& fichero, const std::function<bool(QSqlDatabase&)>& f
     QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
     bd.setDatabaseName(fichero);
     if (bd.open()) {
+      // Fixtures need no protection against a power cut.
+      QSqlQuery(QStringLiteral("PRAGMA synchronous = OFF"), bd);
       ok = f(bd);
       bd.close();
     }
@@ -47,20 +48,6 @@ bool ejecutar(QSqlDatabase& bd, const QString& sql, const QVariantList& valores 
   }
   return true;
 }
-
-const char* const kTablasDeclaracion[] = {
-    "CREATE TABLE VERSION (NUMERO INTEGER, FECHA TEXT)",
-    "INSERT INTO VERSION (NUMERO, FECHA) VALUES (8, '20031201')",
-    "CREATE TABLE PARTIDAS (CONTADORPARTIDA INTEGER NOT NULL, VALOR TEXT)",
-    "CREATE TABLE SOCIOS (CLAVE_INSERCION TEXT, NOMBRE TEXT, BASE NUMERIC, PREGUNTA TEXT)",
-    "CREATE TABLE ADMINISTRADORES (CLAVE_INSERCION TEXT, NOMBRE TEXT, EXTRANJERO TEXT)",
-    "CREATE TABLE PARTICIPACIONESB1 (CLAVE_INSERCION TEXT, NOMBRE TEXT, EXTRANJERO TEXT)",
-    "CREATE TABLE PARTICIPACIONESB2 (CLAVE_INSERCION TEXT, NOMBRE TEXT, EXTRANJERO TEXT)",
-    "CREATE TABLE ESTABLECIMIENTOS (CLAVE_INSERCION TEXT, DIRECCION TEXT, ARR_EXTRANJERO TEXT)",
-    "CREATE TABLE DETALLE_DEDUCCION (CLAVE_INSERCION TEXT, CLAVE TEXT, NORMATIVA TEXT, TIPO TEXT, "
-    "CONCEPTO TEXT, EJERCICIO INTEGER, PRIMER_EJERCICIO INTEGER, ULTIMO_EJERCICIO INTEGER, "
-    "GENERADO NUMERIC, PENDIENTE NUMERIC)",
-};
 
 const char* const kTablasAnoAnterior[] = {
     "CREATE TABLE COMPENSACION_BASES (EJE INTEGER, NORMATIVA TEXT, PTE TEXT)",
@@ -89,22 +76,6 @@ QByteArray contenido(const QString& fichero) {
 
 bool ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& valores) {
   return conBase(fichero, [&](QSqlDatabase& bd) { return ejecutar(bd, sql, valores); });
-}
-
-bool crearDeclaracion(const QString& fichero, const Partidas& partidas, bool deAnoAnterior) {
-  QFile::remove(fichero);
-  return conBase(fichero, [&](QSqlDatabase& bd) {
-    if (!bd.transaction()) return false;
-    for (const char* sql : kTablasDeclaracion) {
-      if (!ejecutar(bd, QString::fromLatin1(sql))) return false;
-    }
-    if (deAnoAnterior) {
-      for (const char* sql : kTablasAnoAnterior) {
-        if (!ejecutar(bd, QString::fromLatin1(sql))) return false;
-      }
-    }
-    return insertarPartidas(bd, partidas) && bd.commit();
-  });
 }
 
 bool escribirPartidas(const QString& fichero, const Partidas& partidas) {
@@ -160,36 +131,22 @@ bool insertarFila(const QString& fichero, const QString& tabla, const Fila& fila
                     valores);
 }
 
-bool crearDefiniciones(const QString& fichero, const QList<FilaMaestro>& maestro,
-                       const QStringList& tablasImportacion) {
-  QFile::remove(fichero);
-  return conBase(fichero, [&](QSqlDatabase& bd) {
-    if (!bd.transaction() ||
-        !ejecutar(bd, QStringLiteral("CREATE TABLE PARTIDAS_MAESTRO (CONTADOR INTEGER, RECUPERAR TEXT, TIPO TEXT)")) ||
-        !ejecutar(bd, QStringLiteral("CREATE TABLE TABLA_IMPORTACION (TABLA TEXT)"))) {
-      return false;
-    }
-    for (const FilaMaestro& f : maestro) {
-      if (!ejecutar(bd, QStringLiteral("INSERT INTO PARTIDAS_MAESTRO VALUES (?, ?, ?)"),
-                    {f.contador, f.recuperar, f.tipo})) {
-        return false;
-      }
-    }
-    for (const QString& t : tablasImportacion) {
-      if (!ejecutar(bd, QStringLiteral("INSERT INTO TABLA_IMPORTACION VALUES (?)"), {t})) return false;
-    }
-    return bd.commit();
-  });
-}
-
-EntornoAlmacen::EntornoAlmacen() {
+EntornoAlmacen::EntornoAlmacen(const QString& generado) {
   if (!raiz_.isValid()) return;
   const QDir raiz(raiz_.path());
+  const QDir origen(generado);
   const bool carpetas = raiz.mkpath(QStringLiteral("programa/_NEW")) &&
                         raiz.mkpath(QStringLiteral("trabajo/DATOS")) &&
                         raiz.mkpath(QStringLiteral("windows")) &&
                         raiz.mkpath(QStringLiteral("quelt2002/DATOS"));
-  if (!carpetas) return;
+  if (!carpetas || !QFile::copy(origen.filePath(QStringLiteral("QUELTR03.MDB")), definiciones()) ||
+      !QFile::copy(origen.filePath(QStringLiteral("_NEW/NEW.MDB")), plantilla()) ||
+      !QFile::copy(origen.filePath(QStringLiteral("QUELTW03.MDB")), baseTrabajo())) {
+    return;
+  }
+  for (const QString& f : {definiciones(), plantilla(), baseTrabajo()}) {
+    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  }
 
   establecerCarpetaPrograma(carpetaPrograma());
   habiaWindows_ = qEnvironmentVariableIsSet("QUELT_WINDOWS_DIR");
@@ -198,13 +155,28 @@ EntornoAlmacen::EntornoAlmacen() {
 
   const QString programaAnterior = raiz.filePath(QStringLiteral("quelt2002/QUELT_2002.EXE"));
   QFile ejecutable(programaAnterior);
-  QString error;
   valido_ = ejecutable.open(QIODevice::WriteOnly) &&
             EscribirIni(rutaPrograma(QDir(carpetaWindows()).filePath(QStringLiteral("KZR.INI"))),
                         QStringLiteral("Programas de Ayuda"), QStringLiteral("QV02"),
-                        rutaPrograma(programaAnterior)) &&
-            crearDeclaracion(plantilla()) && definir({}, {}) &&
-            TablaCabeceras::booCrearBaseTrabajo(baseTrabajo(), error);
+                        rutaPrograma(programaAnterior));
+}
+
+bool EntornoAlmacen::crearDeclaracion(const QString& fichero, const Partidas& partidas,
+                                      bool deAnoAnterior) const {
+  QFile::remove(fichero);
+  if (!QFile::copy(plantilla(), fichero) ||
+      !QFile::setPermissions(fichero, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    return false;
+  }
+  return conBase(fichero, [&](QSqlDatabase& bd) {
+    if (!bd.transaction() || !ejecutar(bd, QStringLiteral("DELETE FROM PARTIDAS"))) return false;
+    if (deAnoAnterior) {
+      for (const char* sql : kTablasAnoAnterior) {
+        if (!ejecutar(bd, QString::fromLatin1(sql))) return false;
+      }
+    }
+    return insertarPartidas(bd, partidas) && bd.commit();
+  });
 }
 
 EntornoAlmacen::~EntornoAlmacen() {
@@ -234,8 +206,23 @@ QString EntornoAlmacen::baseTrabajo() const {
 QString EntornoAlmacen::carpetaWindows() const { return QDir(raiz_.path()).filePath(QStringLiteral("windows")); }
 QString EntornoAlmacen::carpetaTrabajoPrograma() const { return rutaPrograma(carpetaTrabajo()); }
 
-bool EntornoAlmacen::definir(const QList<FilaMaestro>& maestro, const QStringList& tablasImportacion) {
-  return crearDefiniciones(definiciones(), maestro, tablasImportacion);
+bool EntornoAlmacen::definir(const QList<FilaMaestro>& maestro, const QStringList& tablasImportacion) const {
+  return conBase(definiciones(), [&](QSqlDatabase& bd) {
+    if (!bd.transaction() || !ejecutar(bd, QStringLiteral("DELETE FROM PARTIDAS_MAESTRO")) ||
+        !ejecutar(bd, QStringLiteral("DELETE FROM TABLA_IMPORTACION"))) {
+      return false;
+    }
+    for (const FilaMaestro& f : maestro) {
+      if (!ejecutar(bd, QStringLiteral("INSERT INTO PARTIDAS_MAESTRO (CONTADOR, RECUPERAR, TIPO) VALUES (?, ?, ?)"),
+                    {f.contador, f.recuperar, f.tipo})) {
+        return false;
+      }
+    }
+    for (const QString& t : tablasImportacion) {
+      if (!ejecutar(bd, QStringLiteral("INSERT INTO TABLA_IMPORTACION (TABLA) VALUES (?)"), {t})) return false;
+    }
+    return bd.commit();
+  });
 }
 
 }  // namespace quelt::pruebas

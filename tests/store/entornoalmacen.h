@@ -11,9 +11,9 @@
 
 namespace quelt::pruebas {
 
-// Small SQLite files shaped like the program's own: declaration files
-// (VERSION, PARTIDAS and the list tables), the definitions (box master and
-// TABLA_IMPORTACION) and the work database. Paths are native.
+// Installations and declaration files for the tests of the declaration
+// store, made from the definitions database, work database and template
+// that the build generates. Paths are native.
 
 using Partidas = QMap<int, QString>;
 using Fila = QVariantMap;
@@ -30,18 +30,12 @@ QByteArray contenido(const QString& fichero);
 // Runs one statement with bound values on a file; false on any error.
 bool ejecutarEn(const QString& fichero, const QString& sql, const QVariantList& valores = {});
 
-// A declaration file of this year's layout, with the boxes given.
-// deAnoAnterior adds last year's tables of pending deductions.
-bool crearDeclaracion(const QString& fichero, const Partidas& partidas = {}, bool deAnoAnterior = false);
 // Replaces the boxes of a declaration file.
 bool escribirPartidas(const QString& fichero, const Partidas& partidas);
 Partidas leerPartidas(const QString& fichero);
 // The rows of a table as column → value maps, in rowid order.
 QList<Fila> leerFilas(const QString& fichero, const QString& tabla);
 bool insertarFila(const QString& fichero, const QString& tabla, const Fila& fila);
-
-bool crearDefiniciones(const QString& fichero, const QList<FilaMaestro>& maestro,
-                       const QStringList& tablasImportacion);
 
 // A whole installation in a temporary folder: the program folder with the
 // template _NEW/NEW.MDB and the definitions, the work folder with the work
@@ -50,10 +44,16 @@ bool crearDefiniciones(const QString& fichero, const QList<FilaMaestro>& maestro
 // set for the process while the object lives.
 class EntornoAlmacen {
  public:
-  EntornoAlmacen();
+  // generado: the program folder the build lays out.
+  explicit EntornoAlmacen(const QString& generado);
   ~EntornoAlmacen();
 
   bool valido() const { return valido_; }
+
+  // A declaration file: a copy of the template with the boxes given.
+  // deAnoAnterior adds last year's tables of pending deductions.
+  bool crearDeclaracion(const QString& fichero, const Partidas& partidas = {},
+                        bool deAnoAnterior = false) const;
 
   QString carpetaPrograma() const;   // native
   QString carpetaTrabajo() const;    // native
@@ -67,8 +67,8 @@ class EntornoAlmacen {
   // The work folder as the program writes paths.
   QString carpetaTrabajoPrograma() const;
 
-  // Replaces the definitions (box master and carried tables).
-  bool definir(const QList<FilaMaestro>& maestro, const QStringList& tablasImportacion);
+  // Replaces the box master and the carried tables of the definitions.
+  bool definir(const QList<FilaMaestro>& maestro, const QStringList& tablasImportacion) const;
 
  private:
   QTemporaryDir raiz_;

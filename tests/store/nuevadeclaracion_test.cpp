@@ -1,6 +1,7 @@
 #include "common/rutas.h"
 #include "doblesalmacen.h"
 #include "entornoalmacen.h"
+#include "rutas.h"
 #include "interacciongrabadora.h"
 #include "store/clsgestordeclaraciones.h"
 #include "store/conexionsqlite.h"
@@ -27,7 +28,7 @@ class NuevaDeclaracion : public ::testing::Test {
     return QDir(entorno.datos()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
   }
 
-  EntornoAlmacen entorno;
+  EntornoAlmacen entorno{carpetaPrograma()};
   InteraccionGrabadora grabadora;
   clsGestorDeclaraciones catalogo{entorno.carpetaTrabajoPrograma()};
 };
@@ -118,7 +119,7 @@ TEST_F(NuevaDeclaracion, ElModeloDeUnaDeclaracionBase) {
       {u"200"_s, u"N"_s, u"200"_s}, {u""_s, u"Z"_s, u"200"_s},     {u"200A"_s, u""_s, u"200"_s},
   };
   const QString base = QDir(entorno.datos()).filePath(u"BASE.BIN"_s);
-  ASSERT_TRUE(crearDeclaracion(base, {{1, u"B1"_s}}, true));
+  ASSERT_TRUE(entorno.crearDeclaracion(base, {{1, u"B1"_s}}, true));
   for (const Caso& caso : casos) {
     for (const qint32 modo : {1, 2}) {
       CabeceraDeclaracion entrada;
@@ -135,7 +136,7 @@ TEST_F(NuevaDeclaracion, ElModeloDeUnaDeclaracionBase) {
 
 TEST_F(NuevaDeclaracion, GrabarUnaCasillaGuardaElTextoTalCual) {
   const QString fichero = QDir(entorno.datos()).filePath(u"CASILLAS.BIN"_s);
-  ASSERT_TRUE(crearDeclaracion(fichero, {{5, u"cinco"_s}, {6, u"seis"_s}}));
+  ASSERT_TRUE(entorno.crearDeclaracion(fichero, {{5, u"cinco"_s}, {6, u"seis"_s}}));
   struct Caso {
     qint32 contador;
     QString valor;

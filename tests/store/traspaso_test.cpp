@@ -1,6 +1,7 @@
 #include "common/rutas.h"
 #include "doblesalmacen.h"
 #include "entornoalmacen.h"
+#include "rutas.h"
 #include "interacciongrabadora.h"
 #include "store/clsgestordeclaraciones.h"
 #include "store/fechasdeclaracion.h"
@@ -56,6 +57,7 @@ class Traspaso : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(entorno.valido());
     ASSERT_TRUE(entorno.definir(kMaestro, kTablas));
+    ASSERT_TRUE(crearAnterior(base()));
     // The template holds rows of its own, to show what is cleared.
     ASSERT_TRUE(escribirPartidas(entorno.plantilla(), {{1, u"plantilla 1"_s},
                                                        {6, u"plantilla seis"_s},
@@ -64,7 +66,6 @@ class Traspaso : public ::testing::Test {
     ASSERT_TRUE(insertarFila(entorno.plantilla(), u"SOCIOS"_s, {{u"CLAVE_INSERCION"_s, u"T1"_s}}));
     ASSERT_TRUE(insertarFila(entorno.plantilla(), u"PARTICIPACIONESB1"_s,
                              {{u"CLAVE_INSERCION"_s, u"P1"_s}, {u"EXTRANJERO"_s, u"S"_s}}));
-    ASSERT_TRUE(crearAnterior(base()));
 
     servicios->provincias = {{u"Álava"_s, u"01"_s}};
     servicios->configuraciones = {{u"COMPENSACION_BASES"_s, {u"LISTA_CB"_s}},
@@ -85,13 +86,13 @@ class Traspaso : public ::testing::Test {
   QString enDatos(const QString& nombre) const { return QDir(entorno.datos()).filePath(nombre); }
   QString registro() const { return QDir(entorno.carpetaPrograma()).filePath(u"DEDUCCIONES.TXT"_s); }
 
-  static bool crearAnterior(const QString& fichero) {
+  bool crearAnterior(const QString& fichero) const {
     const auto fila = [&](const QString& tabla, const Fila& f) { return insertarFila(fichero, tabla, f); };
     const QVariant nulo;
-    return crearDeclaracion(fichero, kPartidasAnteriores, true) &&
+    return entorno.crearDeclaracion(fichero, kPartidasAnteriores, true) &&
            // Last year's columns in another order: the copy goes by name.
            ejecutarEn(fichero, u"DROP TABLE ADMINISTRADORES"_s) &&
-           ejecutarEn(fichero, u"CREATE TABLE ADMINISTRADORES (EXTRANJERO TEXT, NOMBRE TEXT, CLAVE_INSERCION TEXT)"_s) &&
+           ejecutarEn(fichero, u"CREATE TABLE ADMINISTRADORES (EXTRANJERO TEXT, APEL_NOM TEXT, NIF TEXT, CLAVE_INSERCION TEXT)"_s) &&
            fila(u"ADMINISTRADORES"_s, {{u"CLAVE_INSERCION"_s, u"A1"_s}, {u"EXTRANJERO"_s, u"S"_s}}) &&
            fila(u"ADMINISTRADORES"_s, {{u"CLAVE_INSERCION"_s, u"A2"_s}, {u"EXTRANJERO"_s, u"s"_s}}) &&
            fila(u"ADMINISTRADORES"_s, {{u"CLAVE_INSERCION"_s, u"A3"_s}, {u"EXTRANJERO"_s, u"N"_s}}) &&
@@ -135,7 +136,7 @@ class Traspaso : public ::testing::Test {
     return enDatos(fichero);
   }
 
-  EntornoAlmacen entorno;
+  EntornoAlmacen entorno{carpetaPrograma()};
   InteraccionGrabadora grabadora;
   RelojParado reloj{QDateTime(QDate(2004, 3, 15), QTime(10, 15, 30))};
   AleatorioFijo azar{{5}};
@@ -331,15 +332,15 @@ TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMedias) {
 }
 
 TEST(ImportacionDeDeducciones, LaClaveDeImportacionVaEnMayusculasYSinCasillaNoSeMarcaNada) {
-  EntornoAlmacen entorno;
+  EntornoAlmacen entorno{carpetaPrograma()};
   ASSERT_TRUE(entorno.valido());
   InteraccionGrabadora grabadora;
   RelojParado reloj(QDateTime(QDate(2004, 1, 2), QTime(3, 4, 5)));
   AleatorioFijo azar({42});
   const QString origen = QDir(entorno.datosAnterior()).filePath(u"E.MDB"_s);
   const QString destino = QDir(entorno.datos()).filePath(u"NUEVA.BIN"_s);
-  ASSERT_TRUE(crearDeclaracion(origen, {}, true));
-  ASSERT_TRUE(crearDeclaracion(destino));
+  ASSERT_TRUE(entorno.crearDeclaracion(origen, {}, true));
+  ASSERT_TRUE(entorno.crearDeclaracion(destino));
   ASSERT_TRUE(insertarFila(origen, u"DEDUCCIONES_VALORES"_s,
                            {{u"DEDUCCION"_s, u"con_limite"_s}, {u"CONCEPTO"_s, u" ab "_s},
                             {u"EJERCICIO"_s, 2001}, {u"ULTIMOANO"_s, 2003}, {u"PENDIENTE"_s, u"7"_s}}));

@@ -65,7 +65,24 @@ void faltaAcceso(const QString& clave) {
   interaccion().mostrarMensaje(m);
 }
 
-QString nombreDefinicion(const RegistroPtr& registro) { return ColeccionRegistros::strClaveDe(registro); }
+QString nombreDefinicion(const RegistroPtr& registro) {
+  return registro && registro->objDefinicion() ? registro->objDefinicion()->strNombre() : QString();
+}
+
+// The names of a detail page's definition, less the row records its boxes
+// are bound to: each row is the row of a list named before it.
+QStringList sinFilasDeLista(const QStringList& nombres) {
+  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+  QStringList filas;
+  QStringList listas;
+  for (const QString& nombre : nombres) {
+    if (filas.contains(nombre, Qt::CaseInsensitive)) continue;
+    listas.append(nombre);
+    const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
+    if (lista && lista->objDefinicion()) filas.append(lista->objDefinicion()->strNombre());
+  }
+  return listas;
+}
 
 }  // namespace
 
@@ -91,7 +108,7 @@ std::unique_ptr<PaginaSeccion> boundaryDeclaracion::paginaFija(Apertura& a, cons
                                                                const QString& clave) {
   FabricaPaginas& fabrica = fabricaPaginas();
   // A key whose window is not built yet, and has no layout either.
-  if (!fabrica.booExiste(ventana)) {
+  if (!fabrica.booExiste(ventana, clave)) {
     faltaAcceso(clave);
     a.falloMostrado();
     return nullptr;
@@ -185,7 +202,7 @@ void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, cons
     const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
     const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
     const QString nombreFila = lista && lista->objDefinicion() ? lista->objDefinicion()->strNombre() : QString();
-    const RegistroPtr fila = nombreFila.isEmpty() ? nullptr : pagina.colRegistros().objElemento(nombreFila);
+    const RegistroPtr fila = nombreFila.isEmpty() ? nullptr : pagina.colRegistros().objRegistro(nombreFila);
     if (!fila) {
       a.fallo(u"No se puede devolver a la declaración la fila de la lista '%1'."_s.arg(nombre));
       continue;
@@ -211,7 +228,7 @@ void boundaryDeclaracion::PanMantenimiento(const QString& p_strDefPantalla,
   if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
   entregarCopias(a, *pagina, nombres);
   if (p_colRegistros)
-    for (qint32 i = 1; i <= p_colRegistros->lngNumElementos(); ++i)
+    for (qint32 i = 1; i <= p_colRegistros->intNumElementos(); ++i)
       if (!pagina->AgregarRegistro(p_colRegistros->objElemento(i))) a.falloMostrado();
   const qint32 n = static_cast<qint32>(nombres.size());
   // A page that did not get all its records is not shown: whatever the user
@@ -227,6 +244,7 @@ void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla,
   if (!pagina) return;
   QStringList nombres;
   if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
+  nombres = sinFilasDeLista(nombres);
   entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   if (a.booFallido()) return;
   if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverFilas(a, *pagina, nombres, p_intIndex);

@@ -5,6 +5,7 @@
 #include "sibling/consultabd.h"
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionregistro.h"
+#include "sibling/informevalidacion.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -22,6 +23,12 @@ const QString kDuplicada = u"Esta clave ya está asociada a un elemento de esta 
 QString normalizado(const QString& texto) { return texto.trimmed().toUpper(); }
 
 void aviso(const QString& texto, Icono icono) { informar(QString(), texto, icono); }
+
+// A control outside any array has no INDEX.
+qint64 indiceControl(const ListaRegistros& controles, qint32 fila) {
+  const RegistroPtr r = controles.objElemento(fila);
+  return !r || r->booEsNulo(u"INDEX"_s) ? -1 : r->lngValor(u"INDEX"_s);
+}
 
 void controlNoEncontrado(const QString& nombre, qint64 indice) {
   aviso(u"No se pudo encontrar el control %1(%2)"_s.arg(nombre).arg(indice), Icono::Informacion);
@@ -141,7 +148,7 @@ void clsGestorErrores::HabilitarApartados(const QString& p_strModelo, VentanaApa
     if (!controles) continue;
     for (qint32 c = 1; c <= controles->lngNumElementos(); ++c) {
       const QString nombre = controles->strValor(c, u"NOMBRE"_s).trimmed();
-      const qint64 indice = controles->lngValor(c, u"INDEX"_s);
+      const qint64 indice = indiceControl(*controles, c);
       if (!p_Formulario.booExisteControl(nombre, static_cast<int>(indice))) {
         controlNoEncontrado(nombre, indice);
         continue;
@@ -154,12 +161,12 @@ void clsGestorErrores::HabilitarApartados(const QString& p_strModelo, VentanaApa
   }
 }
 
-void clsGestorErrores::MarcarApartadosErroneos(const QStringList& p_colRegistrosInforme,
+void clsGestorErrores::MarcarApartadosErroneos(const InformeValidacion& p_objInforme,
                                                VentanaApartados& p_Formulario) {
   if (!lstApartados_) return;
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) lstApartados_->booValor(i, u"ACTIVO"_s, true);
-  for (const QString& registro : p_colRegistrosInforme) {
-    const qint16 indice = intIndiceApartado(strApartadoDeUnRegistro(registro));
+  for (qint32 m = 1; m <= p_objInforme.lngNumMensajes(); ++m) {
+    const qint16 indice = intIndiceApartado(strApartadoDeUnRegistro(p_objInforme.objMensaje(m)->strGrupo()));
     if (indice > 0) lstApartados_->booValor(indice, u"ACTIVO"_s, false);
   }
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
@@ -169,7 +176,7 @@ void clsGestorErrores::MarcarApartadosErroneos(const QStringList& p_colRegistros
     for (qint32 c = 1; c <= controles->lngNumElementos(); ++c) {
       if (normalizado(controles->strValor(c, u"TIPO"_s)) != u"CAPTION") continue;
       const QString nombre = controles->strValor(c, u"NOMBRE"_s).trimmed();
-      const int indice = static_cast<int>(controles->lngValor(c, u"INDEX"_s));
+      const int indice = static_cast<int>(indiceControl(*controles, c));
       if (!p_Formulario.booExisteControl(nombre, indice)) {
         controlNoEncontrado(nombre, indice);
       } else {

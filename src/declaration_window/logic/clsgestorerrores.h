@@ -9,6 +9,7 @@
 
 namespace quelt {
 
+class InformeValidacion;
 class ServidorAplicaciones;
 class VentanaApartados;
 
@@ -46,11 +47,10 @@ class clsGestorErrores {
   // others, tags every section control with its section and keeps each
   // section's caption. An empty model changes nothing.
   void HabilitarApartados(const QString& p_strModelo, VentanaApartados& p_Formulario);
-  // Marks in error the sections of the records that the last validation
-  // filed entries under (one name per entry, in the report's order), and
-  // paints each section's caption: dark red and underlined in error, black
-  // otherwise.
-  void MarcarApartadosErroneos(const QStringList& p_colRegistrosInforme, VentanaApartados& p_Formulario);
+  // Marks in error the sections of the records that the report's entries
+  // are filed under (MensajeValidacion.strGrupo), and paints each section's
+  // caption: dark red and underlined in error, black otherwise.
+  void MarcarApartadosErroneos(const InformeValidacion& p_objInforme, VentanaApartados& p_Formulario);
   // True unless a section ordered before the named one is in error; the
   // first such section is named in the refusal.
   bool booAccesoPermitido(const QString& p_strApartado);

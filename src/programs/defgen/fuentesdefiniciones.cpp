@@ -176,9 +176,23 @@ void FuentesDefiniciones::Leer(const QString& carpeta, ModeloDefiniciones& model
     if (info.suffix().compare(u"tsv"_s, Qt::CaseInsensitive) == 0 && info.fileName() != u"esquema.tsv")
       errores.append(u"%1%2: a source file belongs in the folder of its table"_s.arg(prefijo, info.fileName()));
 
+  // A folder named after a table holds its sources. A folder named after no
+  // table, holding no source of its own, is an area of the program whose
+  // folders are table folders (definitions/pages/DefPantallas/).
+  QList<QPair<QFileInfo, QString>> carpetas;
   for (const QFileInfo& dir : raiz.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    const QDir area(dir.filePath());
+    if (!modelo.objTabla(dir.fileName()) && area.entryList({u"*.tsv"_s}, QDir::Files).isEmpty() &&
+        !area.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+      for (const QFileInfo& sub : area.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        carpetas.append({sub, prefijo + dir.fileName() + u'/' + sub.fileName()});
+      continue;
+    }
+    carpetas.append({dir, prefijo + dir.fileName()});
+  }
+  QList<TablaDefiniciones*> leidas;
+  for (const auto& [dir, nombreDir] : std::as_const(carpetas)) {
     TablaDefiniciones* tabla = modelo.objTabla(dir.fileName());
-    const QString nombreDir = prefijo + dir.fileName();
     if (!tabla) {
       errores.append(u"%1: unknown table '%2' (declare it in esquema.tsv)"_s.arg(nombreDir, dir.fileName()));
       continue;
@@ -189,6 +203,7 @@ void FuentesDefiniciones::Leer(const QString& carpeta, ModeloDefiniciones& model
       errores.append(u"%1: table %2 is derived by the generator and has no sources"_s.arg(nombreDir, tabla->strNombre));
       continue;
     }
+    if (!leidas.contains(tabla)) leidas.append(tabla);
     for (const QFileInfo& fichero : QDir(dir.filePath()).entryInfoList({u"*.tsv"_s}, QDir::Files, QDir::Name)) {
       const QString nombre = nombreDir + u'/' + fichero.fileName();
       QStringList cab;
@@ -222,8 +237,9 @@ void FuentesDefiniciones::Leer(const QString& carpeta, ModeloDefiniciones& model
         tabla->AgregarFila(fila, origen);
       }
     }
-    comprobarClaves(*tabla, errores);
   }
+  // Keys are checked over every folder of a table.
+  for (TablaDefiniciones* tabla : std::as_const(leidas)) comprobarClaves(*tabla, errores);
 }
 
 }  // namespace quelt

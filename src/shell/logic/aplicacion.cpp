@@ -6,6 +6,7 @@
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
+#include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "store/clsgestordeclaraciones.h"
 #include "sibling/servidoraplicaciones.h"

@@ -11,6 +11,7 @@ class clsGestorDeclaraciones;
 class clsGestorRed;
 class ConexionBD;
 class clsGestorErrores;
+class AgenteControl;
 class iServidorShell;
 class InstanciaUnica;
 class ServidorAplicaciones;
@@ -30,6 +31,7 @@ struct Aplicacion {
   std::unique_ptr<ServidorAplicaciones> objServidorAplicaciones;
   std::unique_ptr<iServidorShell> objServidorShell;  // the shell's view of the server
   std::unique_ptr<ConexionBD> objBDEscritura;        // work database
+  std::unique_ptr<AgenteControl> objAgenteControl;
   std::unique_ptr<boundaryMain> objBoundaryMain;
   std::shared_ptr<ServiciosAlmacen> serviciosAlmacen;  // the store's view of the server
   std::unique_ptr<clsGestorDeclaraciones> objGesDeclaraciones;          // this year's catalogue

@@ -14,12 +14,14 @@
 #include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
-#include "shell/logic/maindeclaracionprovisional.h"
 #include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "shell/logic/serviciosalmacenprograma.h"
+#include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
+#include "store/agentecontrolprograma.h"
+#include "store/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
 
 #include <QCoreApplication>
@@ -89,11 +91,13 @@ void Arranque::definirPasos() {
     return true;
   });
   paso("agente-interface", QStringLiteral("Cargando Agente Interface ..."), nada);
-  paso("agente-control", QStringLiteral("Cargando Agente Control ..."), nada);
+  paso("agente-control", QStringLiteral("Cargando Agente Control ..."),
+       [this] { return booCrearAgenteControl(); });
   paso("boundary", QStringLiteral("Cargando Agente Bounday ..."), [this] { return booCrearBoundary(); });
   paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."), nada);
   paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
        [this] { return booCargarImpresion(); });
+  // The rule tables are loaded once the definitions hold them.
   paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
   paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
   paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
@@ -124,6 +128,8 @@ bool Arranque::Main() {
     bien = secuencia_.ejecutar();
   }
   if (entorno_.aviso) entorno_.aviso->Descargar();
+  // Catalogues re-read later (after a restore) announce nothing.
+  secuencia_.establecerAnuncio({});
   if (bien && app_.objBoundaryMain) {
     app_.objBoundaryMain->IniciarAplicacion();
   } else {
@@ -232,12 +238,38 @@ bool Arranque::booAbrirBDEscritura() {
   return bd.booAbrir(false);
 }
 
+bool Arranque::booCrearAgenteControl() {
+  app_.objAgenteControl = std::make_unique<AgenteControl>();
+  secuencia_.alLiberar(QStringLiteral("agente-control"), [this] { app_.objAgenteControl.reset(); });
+  app_.objAgenteControl->objServidor(app_.objServidorAplicaciones.get());
+  app_.objAgenteControl->objBDDeclaracion(nullptr);
+  // The deductions manager is loaded once the definitions hold its tables.
+  return true;
+}
+
 bool Arranque::booCrearBoundary() {
   boundaryMain::Entorno e;
   e.servidor = app_.objServidorShell.get();
   e.ventanas = entorno_.ventanas;
-  e.crearMainDeclaracion = [](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
-    return std::make_unique<MainDeclaracionProvisional>(b);
+  e.crearMainDeclaracion = [this](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
+    boundaryMainDeclaracion::Entorno d;
+    d.boundary = &b;
+    if (app_.objAgenteControl) d.agente = std::make_shared<AgenteControlPrograma>(*app_.objAgenteControl);
+    d.red = [this] { return app_.objGesRed.get(); };
+    d.strCarpetaTrabajo = app_.strCarpetaTrabajo;
+    // A restore replaces the work database: everything that holds it open
+    // lets it go first and reads it again afterwards.
+    d.liberarBaseTrabajo = [this] {
+      app_.objGesDeclaraciones.reset();
+      app_.objGesDeclaracionesAnterior.reset();
+      if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
+    };
+    d.recuperarBaseTrabajo = [this] {
+      if (app_.objBDEscritura) app_.objBDEscritura->booAbrir(false);
+      booIniciarCatalogo(app_.objGesDeclaraciones, 2003);
+      booIniciarCatalogo(app_.objGesDeclaracionesAnterior, 2002);
+    };
+    return std::make_unique<boundaryMainDeclaracion>(std::move(d));
   };
   e.crearImpresion = []() -> std::unique_ptr<iImpresion> {
     return std::make_unique<ImpresionProvisional>();
@@ -270,8 +302,12 @@ bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalo
                                  const char* nombre, qint32 lngEjercicio) {
   if (!app_.serviciosAlmacen && app_.objServidorAplicaciones)
     app_.serviciosAlmacen = std::make_shared<ServiciosAlmacenPrograma>(*app_.objServidorAplicaciones);
-  catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
   secuencia_.alLiberar(QString::fromLatin1(nombre), [&catalogo] { catalogo.reset(); });
+  return booIniciarCatalogo(catalogo, lngEjercicio);
+}
+
+bool Arranque::booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, qint32 lngEjercicio) {
+  catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
   // A catalogue that cannot start stays empty.
   if (!catalogo->booInicializar(lngEjercicio)) return false;
   secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
@@ -321,7 +357,11 @@ bool Arranque::booConfigurarRed() {
   app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, [this](const QString& grupo, int numero) {
     return app_.objServidorShell ? app_.objServidorShell->strMensaje(grupo, numero) : QString();
   });
-  secuencia_.alLiberar(QStringLiteral("red"), [this] { app_.objGesRed.reset(); });
+  secuencia_.alLiberar(QStringLiteral("red"), [this] {
+    if (app_.objAgenteControl) app_.objAgenteControl->objGestorRed(nullptr);
+    app_.objGesRed.reset();
+  });
+  if (app_.objAgenteControl) app_.objAgenteControl->objGestorRed(app_.objGesRed.get());
   return true;
 }
 

@@ -62,11 +62,13 @@ class Arranque {
   bool booCrearServidor();
   bool booAbrirBDLectura();
   bool booAbrirBDEscritura();
+  bool booCrearAgenteControl();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
   bool booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, const char* nombre,
                          qint32 lngEjercicio);
+  bool booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, qint32 lngEjercicio);
   bool booRecuperarAnterior();
   void RecuperarDeclaracionesEjAnterior();
   bool booConfigurarRed();

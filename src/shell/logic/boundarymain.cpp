@@ -133,12 +133,22 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     if (saliendo_) return;
     saliendo_ = true;
     if (ventana_) ventana_->Descargar();
+    // A declaration still open once its window is gone is saved and closed.
+    if (mainDeclaracion_ && mainDeclaracion_->booDeclaracionAbierta()) mainDeclaracion_->booCerrarDeclaracion();
     if (entorno_.terminar) entorno_.terminar();
   } else if (a == u"ACTUALIZAR-ULTIMAS-DECLARACIONES") {
     if (ultimasDec_ && ventana_) ultimasDec_->CargarMenu(*ventana_);
   } else if (a.startsWith(kPrefijoReciente)) {
     abrirReciente(a);
   }
+}
+
+bool boundaryMain::booCerrarDeclaracionAbierta() {
+  if (!mainDeclaracion_ || !mainDeclaracion_->booDeclaracionAbierta()) return true;
+  // The declaration window closes the declaration as it unloads.
+  if (ventana_) ventana_->CerrarVentanaDeclaracion();
+  if (mainDeclaracion_->booDeclaracionAbierta()) Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
+  return !mainDeclaracion_->booDeclaracionAbierta();
 }
 
 void boundaryMain::MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
@@ -169,9 +179,9 @@ void boundaryMain::abrirReciente(const QString& p_strAccion) {
   if (!n) return;
   const QString fichero = ultimasDec_->strObtenerDeclaracion(*n);
   if (fichero.isEmpty()) return;
-  // Opening over an open declaration would leave that one unsaved with its
-  // file still open: it has to be closed first.
-  if (mainDeclaracion_->booDeclaracionAbierta()) return;
+  // The open declaration is saved and closed first; one that cannot be
+  // saved stays open and nothing is opened over it.
+  if (!booCerrarDeclaracionAbierta()) return;
   if (booAbrirDeclaracion(fichero, QString())) Ejecutar(QStringLiteral("ABRIR-DECLARACION"), QString());
 }
 

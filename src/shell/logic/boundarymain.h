@@ -63,6 +63,10 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   void MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
                                 const InformeValidacion& p_objValInforme, QString& p_strTitulo);
 
+  // Closes the open declaration with its window ("CERRAR-DECLARACION"
+  // saves it first); true when no declaration is open afterwards.
+  bool booCerrarDeclaracionAbierta();
+
   // "v" major "." minor, and for a test build "." revision "(Pruebas)".
   static QString strMensajeVersion(int intMayor, int intMenor, int intRevision);
 

@@ -31,6 +31,15 @@ class iVentanaPrincipal {
                          bool booVisible) = 0;
   virtual void VerMenu(const QString& strNombre, int intIndice, bool booVisible) = 0;
   virtual void MarcarMenu(const QString& strNombre, int intIndice, bool booMarcado) = 0;
+
+  // Closes the window of the open declaration when one is shown (it closes
+  // the declaration as it unloads).
+  virtual void CerrarVentanaDeclaracion() {}
+  // Closes every window inside the frame; true when none is left open.
+  virtual bool booCerrarVentanasHijas() { return true; }
+  // Tells every open window that the interface language has changed, so
+  // that each shows its texts again (a QEvent::LanguageChange).
+  virtual void ActualizarIdiomaVentanas() {}
 };
 
 }  // namespace quelt

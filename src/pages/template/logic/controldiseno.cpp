@@ -56,10 +56,10 @@ class LectorFila {
   QStringList& errores_;
 };
 
-// "SSPanel3(1)" -> ("SSPanel3", 1); "fraArea" -> ("fraArea", 0).
+// "SSPanel3(1)" -> ("SSPanel3", 1); "fraArea" -> ("fraArea", -1).
 bool separarReferencia(const QString& referencia, QString& nombre, int& indice) {
   const QString r = referencia.trimmed();
-  indice = 0;
+  indice = -1;
   const int abre = r.indexOf(u'(');
   if (abre < 0) {
     nombre = r;
@@ -106,17 +106,25 @@ ControlDiseno ControlDiseno::desdeFila(const QHash<QString, QVariant>& fila, con
   const LectorFila f(fila, origen, errores);
   ControlDiseno c;
   c.strOrigen = origen;
-  c.strVentana = f.recortado(u"VENTANA"_s);
   c.strNombre = f.recortado(u"CONTROL"_s);
-  c.intIndice = f.entero(u"INDICE"_s, 0);
-  c.strCodigoTipo = f.recortado(u"TIPO"_s).toUpper();
+  c.intIndice = f.entero(u"INDICE"_s, -1);
+  if (c.intIndice < -1) errores.append(u"%1: INDICE below 0"_s.arg(origen));
+  c.strCodigoTipo = f.recortado(u"TIPO_CONTROL"_s).toUpper();
+  c.booEnlazado = fila.contains(u"CAMPO"_s);
+  // A bound control without a kind is an entry box.
+  if (c.strCodigoTipo.isEmpty() && c.booEnlazado) c.strCodigoTipo = u"ED"_s;
   c.tipo = tipoDeCodigo(c.strCodigoTipo);
-  if (c.tipo == Tipo::Desconocido)
+  // A bound list view is named with its index ("lsv0" for lsv(0)).
+  const QString sufijo = QString::number(c.intIndice);
+  if (c.tipo == Tipo::ListaVista && c.intIndice >= 0 && c.strNombre.size() > sufijo.size() &&
+      c.strNombre.endsWith(sufijo))
+    c.strNombre.chop(sufijo.size());
+  if (c.tipo == Tipo::Desconocido || c.tipo == Tipo::Formulario)
     errores.append(u"%1: unknown control type '%2' (%3)"_s.arg(origen, c.strCodigoTipo,
-                                                               colCodigosTipo().join(u", "_s)));
-  const QString contenedor = f.recortado(u"CONTENEDOR"_s);
+                                                               colCodigosTipo().mid(1).join(u", "_s)));
+  const QString contenedor = f.recortado(u"PANEL"_s);
   if (!contenedor.isEmpty() && !separarReferencia(contenedor, c.strContenedor, c.intIndiceContenedor))
-    errores.append(u"%1: CONTENEDOR '%2' is not a control name with an optional (index)"_s.arg(origen, contenedor));
+    errores.append(u"%1: PANEL '%2' is not a control name with an optional (index)"_s.arg(origen, contenedor));
   c.lngIzquierda = f.entero(u"IZQUIERDA"_s, 0);
   c.lngArriba = f.entero(u"ARRIBA"_s, 0);
   c.lngAncho = f.entero(u"ANCHO"_s, 0);
@@ -124,28 +132,56 @@ ControlDiseno ControlDiseno::desdeFila(const QHash<QString, QVariant>& fila, con
   if (c.lngAncho < 0 || c.lngAlto < 0) errores.append(u"%1: a width or height below 0"_s.arg(origen));
   c.strCaptionCas = f.texto(u"CAPTION_CAS"_s);
   c.strCaptionEus = f.texto(u"CAPTION_EUS"_s);
-  c.intOrdenTab = f.entero(u"ORDEN_TAB"_s, -1);
-  c.strPantalla = f.recortado(u"PANTALLA"_s);
-  c.intAccion = f.entero(u"ACCION"_s, 1);
+  c.strEtiquetaCas = f.texto(u"ETIQUETA_CAS"_s);
+  c.strEtiquetaEus = f.texto(u"ETIQUETA_EUS"_s);
+  c.intIndiceEtiqueta = f.entero(u"INDICE_ETIQUETA"_s, -1);
+  c.intOrdenTab = f.entero(u"ORDEN"_s, -1);
+  c.strPantalla = f.recortado(u"ACCION"_s);
+  c.intAccion = f.entero(u"TIPO_ACCION"_s, 1);
   c.booSalida = f.marca(u"SALIDA"_s, false);
   c.booVisible = f.marca(u"VISIBLE"_s, true);
-  c.booHabilitado = f.marca(u"HABILITADO"_s, true);
+  c.booHabilitado = f.marca(u"HABILITADO"_s, true) && !f.marca(u"DESHABILITADO"_s, false);
   c.intAlineacion = f.entero(u"ALINEACION"_s, 0);
   if (c.intAlineacion < 0 || c.intAlineacion > 2)
     errores.append(u"%1: ALINEACION must be 0, 1 or 2"_s.arg(origen));
   c.booNegrita = f.marca(u"NEGRITA"_s, false);
   c.strTag = f.texto(u"TAG"_s);
   c.colAjustes = leerAjustes(f.texto(u"AJUSTES"_s), origen, errores);
-  c.strPlantilla = f.recortado(u"PLANTILLA"_s).toUpper();
+  return c;
+}
+
+ControlDiseno ControlDiseno::desdePantalla(const QHash<QString, QVariant>& fila, const QString& origen,
+                                           QStringList& errores) {
+  const LectorFila f(fila, origen, errores);
+  ControlDiseno c;
+  c.strOrigen = origen;
+  c.strNombre = f.recortado(u"FORMULARIO"_s);
+  c.tipo = Tipo::Formulario;
+  c.strCodigoTipo = u"FORM"_s;
+  c.strPlantilla = f.recortado(u"TIPO"_s).toUpper();
+  if (c.strPlantilla.isEmpty()) c.strPlantilla = u"APARTADO"_s;
+  c.lngAncho = f.entero(u"ANCHO"_s, 0);
+  c.lngAlto = f.entero(u"ALTO"_s, 0);
+  c.strCaptionCas = f.texto(u"TITULO_CAS"_s);
+  c.strCaptionEus = f.texto(u"TITULO_EUS"_s);
   return c;
 }
 
 QString ControlDiseno::strCaption(const QString& idioma) const {
-  const QString eus = strCaptionEus.isEmpty() ? strCaptionCas : strCaptionEus;
-  return strTextoVisible(textoSegunIdioma(strCaptionCas, eus, idioma));
+  return strTextoVisible(strCaptionCas, strCaptionEus, idioma);
 }
 
-QString ControlDiseno::strReferencia() const { return u"%1(%2)"_s.arg(strNombre).arg(intIndice); }
+QString ControlDiseno::strEtiqueta(const QString& idioma) const {
+  return strTextoVisible(strEtiquetaCas, strEtiquetaEus, idioma);
+}
+
+QString ControlDiseno::strTextoVisible(const QString& cas, const QString& eus, const QString& idioma) {
+  return strTextoVisible(textoSegunIdioma(cas, eus.isEmpty() ? cas : eus, idioma));
+}
+
+QString ControlDiseno::strReferencia() const {
+  return intIndice < 0 ? strNombre : u"%1(%2)"_s.arg(strNombre).arg(intIndice);
+}
 
 QString ControlDiseno::strTextoVisible(const QString& caption) {
   return caption.endsWith(u'_') ? caption.left(caption.size() - 1) : caption;

@@ -21,10 +21,78 @@ bool tomaFoco(ControlDiseno::Tipo tipo) {
 
 }  // namespace
 
-DisenoPagina::DisenoPagina(const QString& ventana, const QList<ControlDiseno>& filas)
-    : ventana_(ventana), filas_(filas) {}
+DisenoPagina::DisenoPagina(const QString& pantalla, const ControlDiseno& formulario,
+                           const QList<ControlDiseno>& controles)
+    : pantalla_(pantalla) {
+  filas_.append(formulario);
+  filas_.append(controles);
+  componerEtiquetas();
+}
 
-QStringList DisenoPagina::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s}; }
+QString DisenoPagina::strVentana() const {
+  const ControlDiseno* f = objFormulario();
+  return f ? f->strNombre : QString();
+}
+
+void DisenoPagina::componerEtiquetas() {
+  using T = ControlDiseno::Tipo;
+  QList<ControlDiseno> nuevas;
+  // Indexes into filas_, which does not grow until the end.
+  for (int i = 0; i < filas_.size(); ++i) {
+    const ControlDiseno caja = filas_[i];
+    if (!caja.booEnlazado || (caja.strEtiquetaCas.isEmpty() && caja.strEtiquetaEus.isEmpty())) continue;
+    const bool conEtiquetaPropia = caja.tipo == T::Caja || caja.tipo == T::Combo || caja.tipo == T::ListaVista;
+    if (caja.intIndiceEtiqueta < 0 && !conEtiquetaPropia) {
+      // A check box or an option shows the caption itself.
+      if (filas_[i].strCaptionCas.isEmpty()) {
+        filas_[i].strCaptionCas = caja.strEtiquetaCas;
+        filas_[i].strCaptionEus = caja.strEtiquetaEus;
+      }
+      continue;
+    }
+    const int indice = caja.intIndiceEtiqueta >= 0 ? caja.intIndiceEtiqueta : caja.intIndice;
+    if (indice < 0) continue;
+    bool situada = false;
+    for (ControlDiseno& e : filas_)
+      if (e.tipo == T::Etiqueta && e.intIndice == indice && e.strNombre.compare(u"lbl"_s, Qt::CaseInsensitive) == 0) {
+        if (e.strCaptionCas.isEmpty()) {
+          e.strCaptionCas = caja.strEtiquetaCas;
+          e.strCaptionEus = caja.strEtiquetaEus;
+        }
+        situada = true;
+      }
+    for (const ControlDiseno& e : std::as_const(nuevas))
+      if (e.intIndice == indice) situada = true;
+    if (situada) continue;
+    ControlDiseno e;
+    e.strNombre = u"lbl"_s;
+    e.intIndice = indice;
+    e.tipo = T::Etiqueta;
+    e.strCodigoTipo = u"LBL"_s;
+    e.strContenedor = caja.strContenedor;
+    e.intIndiceContenedor = caja.intIndiceContenedor;
+    e.lngIzquierda = kMargenEtiqueta;
+    e.lngArriba = caja.lngArriba;
+    e.lngAncho = caja.lngIzquierda - kMargenEtiqueta - kSeparacionEtiqueta;
+    e.lngAlto = caja.lngAlto;
+    e.strCaptionCas = caja.strEtiquetaCas;
+    e.strCaptionEus = caja.strEtiquetaEus;
+    e.strOrigen = caja.strOrigen;
+    if (e.lngAncho <= 0) {
+      errores_.append(u"%1: no room for the label of %2 before it (IZQUIERDA above %3)"_s.arg(
+          caja.strOrigen, caja.strReferencia()).arg(kMargenEtiqueta + kSeparacionEtiqueta));
+      continue;
+    }
+    nuevas.append(e);
+  }
+  filas_.append(nuevas);
+  for (ControlDiseno& t : filas_)
+    if (t.tipo == T::Etiqueta && t.intIndice == 0 && t.strNombre.compare(u"lblTitulo"_s, Qt::CaseInsensitive) == 0 &&
+        t.strCaptionCas.isEmpty() && objFormulario()) {
+      t.strCaptionCas = objFormulario()->strCaptionCas;
+      t.strCaptionEus = objFormulario()->strCaptionEus;
+    }
+}
 
 const ControlDiseno* DisenoPagina::objFormulario() const {
   for (const ControlDiseno& f : filas_)
@@ -39,7 +107,9 @@ QString DisenoPagina::strPlantilla() const {
 
 const ControlDiseno* DisenoPagina::objControl(const QString& nombre, int indice) const {
   for (const ControlDiseno& f : filas_)
-    if (f.intIndice == indice && f.strNombre.compare(nombre.trimmed(), Qt::CaseInsensitive) == 0) return &f;
+    if (f.tipo != ControlDiseno::Tipo::Formulario && f.intIndice == indice &&
+        f.strNombre.compare(nombre.trimmed(), Qt::CaseInsensitive) == 0)
+      return &f;
   return nullptr;
 }
 
@@ -89,12 +159,15 @@ QList<const ControlDiseno*> DisenoPagina::colBotonesDetalle() const {
 }
 
 QStringList DisenoPagina::colErrores() const {
-  QStringList errores;
-  const QString nombre = ventana_.isEmpty() ? u"(sin nombre)"_s : ventana_;
+  QStringList errores = errores_;
+  const QString nombre = pantalla_.isEmpty() ? u"(sin pantalla)"_s : pantalla_;
   int formularios = 0;
   QHash<QString, const ControlDiseno*> vistos;
   for (const ControlDiseno& f : filas_) {
-    if (f.tipo == ControlDiseno::Tipo::Formulario) ++formularios;
+    if (f.tipo == ControlDiseno::Tipo::Formulario) {
+      ++formularios;
+      continue;
+    }
     if (f.strNombre.isEmpty()) errores.append(u"%1: a control row needs CONTROL"_s.arg(f.strOrigen));
     const QString k = claveControl(f.strNombre, f.intIndice);
     if (const auto it = vistos.constFind(k); it != vistos.constEnd())
@@ -103,17 +176,7 @@ QStringList DisenoPagina::colErrores() const {
     else
       vistos.insert(k, &f);
     if (!f.strPantalla.isEmpty() && f.tipo != ControlDiseno::Tipo::Boton)
-      errores.append(u"%1: only a button (CMD) opens a page (PANTALLA)"_s.arg(f.strOrigen));
-    if (f.tipo == ControlDiseno::Tipo::Formulario) {
-      if (!f.strContenedor.isEmpty())
-        errores.append(u"%1: the window row cannot have a CONTENEDOR"_s.arg(f.strOrigen));
-      if (!f.strPlantilla.isEmpty() && !colPlantillas().contains(f.strPlantilla))
-        errores.append(u"%1: unknown template '%2' (%3)"_s.arg(f.strOrigen, f.strPlantilla,
-                                                             colPlantillas().join(u", "_s)));
-      continue;
-    }
-    if (!f.strPlantilla.isEmpty())
-      errores.append(u"%1: PLANTILLA belongs on the window row"_s.arg(f.strOrigen));
+      errores.append(u"%1: only a button (CMD) opens a page (ACCION)"_s.arg(f.strOrigen));
     if (f.strContenedor.isEmpty()) continue;
     const ControlDiseno* c = objControl(f.strContenedor, f.intIndiceContenedor);
     if (!c)
@@ -124,8 +187,7 @@ QStringList DisenoPagina::colErrores() const {
       errores.append(u"%1: %2 cannot hold %3: only a frame or a panel can"_s.arg(f.strOrigen, c->strReferencia(),
                                                                                  f.strReferencia()));
   }
-  if (formularios == 0) errores.append(u"%1: the layout has no window row (TIPO FORM)"_s.arg(nombre));
-  if (formularios > 1) errores.append(u"%1: the layout has %2 window rows"_s.arg(nombre).arg(formularios));
+  if (formularios != 1) errores.append(u"%1: the layout needs its screen's row"_s.arg(nombre));
   // Containers that hold each other never reach the window.
   if (formularios == 1 && errores.isEmpty()) {
     const QList<const ControlDiseno*> creados = colOrdenCreacion();

@@ -8,25 +8,37 @@
 
 namespace quelt {
 
-// The layout of one window: its window row and its control rows. Checked
-// once when it is read, so that a page is built only from a sound layout.
+// The layout of one page: the window (from the screen's row) and its
+// controls, bound or not. Composing it fills in what the rows leave to the
+// engine: a box's label takes the binding's caption (ETIQUETA), and is
+// placed on the box's line when the layout does not place it; the title
+// label lblTitulo(0) takes the screen's title when it has no caption of its
+// own. Checked once when it is read, so that a page is built only from a
+// sound layout.
 class DisenoPagina {
  public:
-  DisenoPagina() = default;
-  DisenoPagina(const QString& ventana, const QList<ControlDiseno>& filas);
+  // Where labels the layout does not place begin, and the gap before their
+  // box (twips).
+  static constexpr int kMargenEtiqueta = 120;
+  static constexpr int kSeparacionEtiqueta = 60;
 
-  QString strVentana() const { return ventana_; }
+  DisenoPagina() = default;
+  DisenoPagina(const QString& pantalla, const ControlDiseno& formulario, const QList<ControlDiseno>& controles);
+
+  QString strPantalla() const { return pantalla_; }
+  // The window's name (FORMULARIO of the screen); may be empty.
+  QString strVentana() const;
   bool booVacio() const { return filas_.isEmpty(); }
 
   // The window row; nullptr when the layout has none.
   const ControlDiseno* objFormulario() const;
-  // "APARTADO" unless the window row says otherwise.
+  // The template: "APARTADO" unless the screen says otherwise.
   QString strPlantilla() const;
 
   const QList<ControlDiseno>& colFilas() const { return filas_; }
-  // The row of a control; nullptr when there is none. Names are compared
-  // without regard to letter case.
-  const ControlDiseno* objControl(const QString& nombre, int indice = 0) const;
+  // The row of a control (index -1: outside any array); nullptr when there
+  // is none. Names are compared without regard to letter case.
+  const ControlDiseno* objControl(const QString& nombre, int indice = -1) const;
   // Whether a row names this container (the window row for an empty name).
   const ControlDiseno* objContenedor(const ControlDiseno& fila) const;
 
@@ -41,16 +53,17 @@ class DisenoPagina {
   QList<const ControlDiseno*> colBotonesDetalle() const;
 
   // Everything wrong with the layout, one text per fault (with the row's
-  // origin): no window row or two, a control named twice, a container that
-  // is missing or cannot hold controls, containers that hold each other,
-  // PANTALLA on a row that is not a button, a template that does not exist.
+  // origin): a control named twice, a container that is missing or cannot
+  // hold controls, containers that hold each other, a page to open (ACCION)
+  // on a row that is not a button, a label with no room before its box.
   QStringList colErrores() const;
 
-  static QStringList colPlantillas();
-
  private:
-  QString ventana_;
+  void componerEtiquetas();
+
+  QString pantalla_;
   QList<ControlDiseno> filas_;
+  QStringList errores_;
 };
 
 }  // namespace quelt

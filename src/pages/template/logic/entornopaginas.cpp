@@ -1,6 +1,6 @@
 #include "pages/template/logic/entornopaginas.h"
 
-#include "pages/template/logic/calculadorapagina.h"
+#include "sibling/calculadorapantalla.h"
 
 namespace quelt {
 namespace {
@@ -15,7 +15,9 @@ class EntornoInerte final : public EntornoPaginas {
                ColeccionRegistros&) override {}
   void Pan_Mem(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, ColeccionRegistros&) override {}
   void EsperarFormulario(iFormEsperaActiva&, qint32) override {}
-  std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString&) override { return nullptr; }
+  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString&) override { return nullptr; }
+  void MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*, const InformeValidacion&,
+                                QString&) override {}
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
   void Ejecutar(const QString&, qint32, qint16, const QString&, const QString&, bool,
                 const std::shared_ptr<ColeccionRegistros>&) override {}

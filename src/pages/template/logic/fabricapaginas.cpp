@@ -5,7 +5,7 @@ namespace {
 
 class FabricaVacia final : public FabricaPaginas {
  public:
-  bool booExiste(const QString&) override { return false; }
+  bool booExiste(const QString&, const QString&) override { return false; }
   std::unique_ptr<PaginaSeccion> objNuevaPagina(const QString&, const QString&) override { return nullptr; }
 };
 

@@ -12,8 +12,9 @@ namespace quelt {
 class FabricaPaginas {
  public:
   virtual ~FabricaPaginas() = default;
-  // Whether a window of that name can be made (it has a class or a layout).
-  virtual bool booExiste(const QString& ventana) = 0;
+  // Whether the window can be made for the page key: it has a class of its
+  // own, or the key has a layout.
+  virtual bool booExiste(const QString& ventana, const QString& clave) = 0;
   // A new, not yet loaded page of that window for the page key; nullptr
   // (after a message) when it cannot be made.
   virtual std::unique_ptr<PaginaSeccion> objNuevaPagina(const QString& ventana, const QString& clave) = 0;

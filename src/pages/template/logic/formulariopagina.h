@@ -17,8 +17,8 @@ class FormularioPagina {
   // The caption of the title label lblTitulo(0) as shown.
   virtual QString strTitulo() const = 0;
   // A control by name and index (members of a control array share the name
-  // and carry the index in their property "Index"); nullptr when the window
-  // has none.
+  // and carry the index in their property "Index"; -1 names a control
+  // outside any array); nullptr when the window has none.
   virtual QObject* objControl(const QString& nombre, int indice) const = 0;
   // Puts the focus on a control; false when there is none of that name.
   virtual bool booEnfocar(const QString& nombre, int indice) = 0;

@@ -12,70 +12,84 @@ using namespace Qt::StringLiterals;
 
 namespace quelt {
 
-const QString LectorDisenos::kTabla = u"DisenoPaginas"_s;
+const QString LectorDisenos::kTablaPantallas = u"DefPantallas"_s;
+const QString LectorDisenos::kTablaEnlaces = u"DefPantallas_DefRegistros"_s;
+const QString LectorDisenos::kTablaControles = u"DefPantallas_Controles"_s;
 
-bool LectorDisenos::leer(const QString& ventana, QList<ControlDiseno>& filas, QStringList& errores,
-                         QString& error) {
-  if (!bd_.booAbierta()) {
-    error = u"La base de datos de definiciones no está abierta."_s;
-    return false;
-  }
-  if (!bd_.booExisteTabla(kTabla)) {
-    error = u"Falta la tabla de definiciones '%1'."_s.arg(kTabla);
-    return false;
+bool LectorDisenos::leerTabla(const QString& tabla, const QString& pantalla, bool obligatoria,
+                              QList<QHash<QString, QVariant>>& filas, QString& error) {
+  if (!bd_.booExisteTabla(tabla)) {
+    if (obligatoria) error = u"Falta la tabla de definiciones '%1'."_s.arg(tabla);
+    return !obligatoria;
   }
   QSqlQuery q(bd_.objBaseDatos());
   q.setForwardOnly(true);
-  // Rows in the order they were written: that is the order of creation
-  // within a container and of tabulation among equal ORDEN_TAB.
-  q.prepare(u"SELECT * FROM %1 WHERE %2 = ? COLLATE NOCASE ORDER BY rowid"_s.arg(strIdentificadorSql(kTabla),
-                                                                                 strIdentificadorSql(u"VENTANA"_s)));
-  q.addBindValue(ventana.trimmed());
+  // Rows in the order they were written: the order of creation within a
+  // container, and of tabulation among rows without ORDEN.
+  q.prepare(u"SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid"_s.arg(strIdentificadorSql(tabla),
+                                                                  strIdentificadorSql(u"PANTALLA"_s)));
+  q.addBindValue(pantalla);
   if (!q.exec()) {
-    error = u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, q.lastError().text());
+    error = u"No se puede leer la tabla '%1'.\n%2"_s.arg(tabla, q.lastError().text());
     return false;
   }
   const QSqlRecord columnas = q.record();
-  int n = 0;
   while (q.next()) {
-    ++n;
     QHash<QString, QVariant> fila;
     for (int c = 0; c < columnas.count(); ++c) fila.insert(columnas.fieldName(c).toUpper(), q.value(c));
-    filas.append(ControlDiseno::desdeFila(fila, u"%1 %2, fila %3"_s.arg(kTabla, ventana).arg(n), errores));
+    filas.append(fila);
   }
   return true;
 }
 
-bool LectorDisenos::booExisteDiseno(const QString& ventana) {
-  if (disenos_.contains(ventana.trimmed().toUpper())) return true;
-  QList<ControlDiseno> filas;
-  QStringList errores;
-  QString error;
-  return leer(ventana, filas, errores, error) && !filas.isEmpty();
+bool LectorDisenos::leer(const QString& pantalla, Filas& filas, QString& error) {
+  if (!bd_.booAbierta()) {
+    error = u"La base de datos de definiciones no está abierta."_s;
+    return false;
+  }
+  return leerTabla(kTablaPantallas, pantalla, true, filas.pantalla, error) &&
+         leerTabla(kTablaEnlaces, pantalla, false, filas.enlaces, error) &&
+         leerTabla(kTablaControles, pantalla, false, filas.controles, error);
 }
 
-DisenoPagina LectorDisenos::objDiseno(const QString& ventana) {
-  const QString clave = ventana.trimmed().toUpper();
-  if (const auto it = disenos_.constFind(clave); it != disenos_.constEnd()) return *it;
-  const QString titulo = u"Diseño de página"_s;
-  QList<ControlDiseno> filas;
-  QStringList errores;
+bool LectorDisenos::booExisteDiseno(const QString& pantalla) {
+  if (disenos_.contains(pantalla)) return true;
+  Filas filas;
   QString error;
-  if (!leer(ventana, filas, errores, error)) {
+  return leer(pantalla, filas, error) && !filas.pantalla.isEmpty() &&
+         (!filas.enlaces.isEmpty() || !filas.controles.isEmpty());
+}
+
+DisenoPagina LectorDisenos::objDiseno(const QString& pantalla) {
+  if (const auto it = disenos_.constFind(pantalla); it != disenos_.constEnd()) return *it;
+  const QString titulo = u"Diseño de página"_s;
+  Filas filas;
+  QString error;
+  if (!leer(pantalla, filas, error)) {
     informar(titulo, error);
     return {};
   }
-  if (filas.isEmpty()) {
-    informar(titulo, u"No existe el diseño de la página '%1'."_s.arg(ventana));
+  if (filas.pantalla.isEmpty() || (filas.enlaces.isEmpty() && filas.controles.isEmpty())) {
+    informar(titulo, u"No existe el diseño de la página '%1'."_s.arg(pantalla));
     return {};
   }
-  DisenoPagina diseno(filas.first().strVentana, filas);
+  QStringList errores;
+  const ControlDiseno formulario =
+      ControlDiseno::desdePantalla(filas.pantalla.first(), u"%1 %2"_s.arg(kTablaPantallas, pantalla), errores);
+  QList<ControlDiseno> controles;
+  for (int i = 0; i < filas.controles.size(); ++i)
+    controles.append(ControlDiseno::desdeFila(filas.controles[i],
+                                              u"%1 %2, fila %3"_s.arg(kTablaControles, pantalla).arg(i + 1), errores));
+  for (int i = 0; i < filas.enlaces.size(); ++i)
+    controles.append(ControlDiseno::desdeFila(filas.enlaces[i],
+                                              u"%1 %2, fila %3"_s.arg(kTablaEnlaces, pantalla).arg(i + 1), errores));
+  const DisenoPagina diseno(pantalla, formulario, controles);
   errores.append(diseno.colErrores());
   if (!errores.isEmpty()) {
-    informar(titulo, u"El diseño de la página '%1' no es correcto:\n%2"_s.arg(ventana, errores.join(u'\n')));
+    informar(titulo, u"El diseño de la página '%1' no es correcto:\n%2"_s.arg(pantalla, errores.join(u'\n')));
     return {};
   }
-  disenos_.insert(clave, diseno);
+  disenos_.insert(pantalla, diseno);
   return diseno;
 }
 

@@ -9,31 +9,43 @@ namespace quelt {
 
 class ConexionBD;
 
-// Reads page layouts from table DisenoPaginas of the definitions database
-// and keeps each one read (the definitions never change while the program
-// runs). A layout with faults is refused with a message listing them, so
-// that no page is built from a half layout.
+// Reads page layouts from the definitions database: the screen's row of
+// DefPantallas (the window), its bound controls in DefPantallas_DefRegistros
+// and its other controls in DefPantallas_Controles, all by the screen key
+// compared exactly. Each layout read is kept (the definitions never change
+// while the program runs). A layout with faults is refused with a message
+// listing them, so that no page is built from half a layout.
 class LectorDisenos {
  public:
-  static const QString kTabla;
+  static const QString kTablaPantallas;
+  static const QString kTablaEnlaces;
+  static const QString kTablaControles;
 
   explicit LectorDisenos(ConexionBD& definiciones) : bd_(definiciones) {}
 
-  // Whether the definitions hold rows for the window (no message).
-  bool booExisteDiseno(const QString& ventana);
-  // The layout of the window; an empty layout, after a message titled
-  // "Diseño de página", when it has no rows, cannot be read or has faults.
-  DisenoPagina objDiseno(const QString& ventana);
+  // Whether the screen has a layout: its row and at least one control (no
+  // message).
+  bool booExisteDiseno(const QString& pantalla);
+  // The layout of the screen; an empty layout, after a message titled
+  // "Diseño de página", when it has none, cannot be read or has faults.
+  DisenoPagina objDiseno(const QString& pantalla);
 
   void Olvidar() { disenos_.clear(); }
 
  private:
-  // The rows of the window (empty when none); false when the table cannot
-  // be read, with the reason in `error`.
-  bool leer(const QString& ventana, QList<ControlDiseno>& filas, QStringList& errores, QString& error);
+  struct Filas {
+    QList<QHash<QString, QVariant>> pantalla;
+    QList<QHash<QString, QVariant>> enlaces;
+    QList<QHash<QString, QVariant>> controles;
+  };
+  // False with the reason in `error` when a table cannot be read; a missing
+  // control table counts as an empty one.
+  bool leer(const QString& pantalla, Filas& filas, QString& error);
+  bool leerTabla(const QString& tabla, const QString& pantalla, bool obligatoria,
+                 QList<QHash<QString, QVariant>>& filas, QString& error);
 
   ConexionBD& bd_;
-  QHash<QString, DisenoPagina> disenos_;  // upper-cased window name -> checked layout
+  QHash<QString, DisenoPagina> disenos_;  // screen key -> checked layout
 };
 
 }  // namespace quelt

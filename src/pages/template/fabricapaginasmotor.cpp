@@ -1,0 +1,60 @@
+#include "pages/template/fabricapaginasmotor.h"
+
+#include "common/interaccionusuario.h"
+#include "pages/template/ganchopagina.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "pages/template/pantallaapartado.h"
+#include "pages/template/registroganchos.h"
+#include "sibling/servidoraplicaciones.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s}; }
+
+FabricaPaginasMotor::FabricaPaginasMotor(RegistroGanchos& registro, ConexionBD* definiciones)
+    : registro_(registro), definiciones_(definiciones) {}
+
+FabricaPaginasMotor::~FabricaPaginasMotor() = default;
+
+LectorDisenos* FabricaPaginasMotor::lector() {
+  ConexionBD* bd = definiciones_;
+  if (!bd)
+    if (ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones()) bd = &servidor->objBDLectura();
+  if (!bd) return nullptr;
+  // Another definitions database (a new server) means new layouts.
+  if (bd != leida_ || !lector_) {
+    lector_ = std::make_unique<LectorDisenos>(*bd);
+    leida_ = bd;
+  }
+  return lector_.get();
+}
+
+bool FabricaPaginasMotor::booExiste(const QString& ventana, const QString& clave) {
+  if (registro_.booTieneVentana(ventana)) return true;
+  LectorDisenos* l = lector();
+  return l && l->booExisteDiseno(clave);
+}
+
+std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString& ventana, const QString& clave) {
+  if (registro_.booTieneVentana(ventana)) return registro_.objNuevaVentana(ventana, clave);
+  LectorDisenos* l = lector();
+  if (!l) return nullptr;
+  const DisenoPagina diseno = l->objDiseno(clave);
+  if (diseno.booVacio()) return nullptr;
+  const QString titulo = u"Diseño de página"_s;
+  if (!diseno.strVentana().isEmpty() && diseno.strVentana().compare(ventana, Qt::CaseInsensitive) != 0) {
+    informar(titulo, u"La pantalla '%1' se muestra en la ventana '%2', no en '%3'."_s.arg(clave, diseno.strVentana(),
+                                                                                        ventana));
+    return nullptr;
+  }
+  if (!colPlantillas().contains(diseno.strPlantilla())) {
+    informar(titulo, u"Las páginas de tipo '%1' (pantalla '%2') aún no se pueden mostrar."_s.arg(diseno.strPlantilla(),
+                                                                                              clave));
+    return nullptr;
+  }
+  return std::make_unique<PantallaApartado>(diseno, ventana, clave, registro_.objNuevoGancho(ventana));
+}
+
+}  // namespace quelt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt {
+
+class PantallaApartado;
+
+// The behaviour of its own that a page adds to the engine. A page that only
+// shows its boxes, calculates and validates has no hook: its layout rows
+// are the whole page. Register a hook for the window's name in
+// ganchospaginas.cpp; every member has an empty default.
+class GanchoPagina {
+ public:
+  virtual ~GanchoPagina() = default;
+
+  // The widgets are built; nothing has been handed over yet.
+  virtual void Construida(PantallaApartado& pagina) {}
+  // Between binding and the first calculation: initial values in the copies.
+  virtual void INICIALIZAR_VALORES(PantallaApartado& pagina) {}
+  // After every repaint of the boxes from the records.
+  virtual void Pintado(PantallaApartado& pagina) {}
+  // A box was left, after the engine has read it when it had changed.
+  virtual void edText_Validate(PantallaApartado& pagina, int indice) {}
+  // The button inside box `indice` was clicked.
+  virtual void edText_ClickBoton(PantallaApartado& pagina, int indice) {}
+  // A button, check box or option was clicked. True when the hook has dealt
+  // with it; then the engine does nothing more (accept, cancel and detail
+  // buttons included).
+  virtual bool Click(PantallaApartado& pagina, const QString& control, int indice) { return false; }
+};
+
+}  // namespace quelt

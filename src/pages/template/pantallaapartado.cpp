@@ -1,0 +1,206 @@
+#include "pages/template/pantallaapartado.h"
+
+#include "controls/ayudasventana.h"
+#include "controls/controlesventana.h"
+#include "controls/edtext.h"
+#include "pages/template/constructorpagina.h"
+#include "pages/template/ganchopagina.h"
+#include "pages/template/logic/entornopaginas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+// The MDI area of the program's main window, when it shows one.
+QMdiArea* areaPrincipal() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* principal = qobject_cast<QMainWindow*>(w); principal && principal->isVisible())
+      if (auto* area = qobject_cast<QMdiArea*>(principal->centralWidget())) return area;
+  return nullptr;
+}
+
+}  // namespace
+
+PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ventana, const QString& clave,
+                                   std::unique_ptr<GanchoPagina> gancho, QWidget* padre)
+    : QWidget(padre), diseno_(diseno), ciclo_(*this), gancho_(std::move(gancho)) {
+  setObjectName(ventana);
+  ciclo_.strPantalla(clave);
+  for (const auto& [fila, control] : ConstructorPagina::Construir(diseno_, *this))
+    if (control != this) conectar(*fila, control);
+  // Cancelling reads nothing: leaving a box for the cancel button is no
+  // reason to read it.
+  if (QWidget* cancelar = objWidget(u"Cmd"_s, 1)) cancelar->setProperty("CausesValidation", false);
+  if (gancho_) gancho_->Construida(*this);
+}
+
+PantallaApartado::~PantallaApartado() {
+  // Boxes that lose the focus while they are destroyed must not call back
+  // into a page that is already half gone.
+  for (QWidget* control : findChildren<QWidget*>()) control->disconnect(this);
+  CursorEspera(false);
+  // The MDI frame must not take the page with it, nor keep an empty frame.
+  if (QMdiSubWindow* marco = subventana_) {
+    setParent(nullptr);
+    delete marco;
+  }
+}
+
+void PantallaApartado::conectar(const ControlDiseno& fila, QWidget* control) {
+  using T = ControlDiseno::Tipo;
+  const int indice = fila.intIndice;
+  if (fila.tipo == T::Caja) {
+    auto* caja = static_cast<edText*>(control);
+    connect(caja, &edText::Validate, this, [this, indice](bool&) { cajaValidada(indice); });
+    connect(caja, &edText::ClickBoton, this, [this, indice] {
+      if (gancho_) gancho_->edText_ClickBoton(*this, indice);
+    });
+    return;
+  }
+  if (fila.tipo == T::Boton || fila.tipo == T::Casilla || fila.tipo == T::Opcion) {
+    // The row lives as long as the page's layout.
+    const ControlDiseno* f = &fila;
+    connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, this, [this, f] { pulsado(*f); });
+  }
+}
+
+void PantallaApartado::pulsado(const ControlDiseno& fila) {
+  if (gancho_ && gancho_->Click(*this, fila.strNombre, fila.intIndice)) return;
+  if (!fila.strPantalla.isEmpty()) {
+    abrirDetalle(fila);
+    return;
+  }
+  if (fila.tipo == ControlDiseno::Tipo::Boton && fila.strNombre.compare(u"Cmd"_s, Qt::CaseInsensitive) == 0)
+    ciclo_.Cmd_Click(fila.intIndice);
+}
+
+void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
+  // While the detail page is open nothing on this page can be used.
+  QWidget* area = objWidget(u"fraArea"_s);
+  if (area) area->setEnabled(false);
+  entornoPaginas().Ejecutar(fila.strPantalla, fila.intAccion, -1, QString(), QString(), false, nullptr);
+  ciclo_.PAN_MEM();
+  if (area) area->setEnabled(true);
+  window()->activateWindow();
+  PonerFocoEn(objWidget(fila.strNombre, fila.intIndice));
+}
+
+void PantallaApartado::cajaValidada(int indice) {
+  auto* caja = qobject_cast<edText*>(objWidget(u"edText"_s, indice));
+  ciclo_.edText_Validate(indice, caja && caja->booChanged());
+  if (gancho_) gancho_->edText_Validate(*this, indice);
+}
+
+void PantallaApartado::Propiedad(const QString& nombre, const QVariant& valor) {
+  if (nombre.compare(u"strPantalla"_s, Qt::CaseInsensitive) == 0) ciclo_.strPantalla(valor.toString());
+  propiedades_.insert(nombre.toUpper(), valor);
+}
+
+QVariant PantallaApartado::Propiedad(const QString& nombre) const {
+  if (nombre.compare(u"strPantalla"_s, Qt::CaseInsensitive) == 0) return ciclo_.strPantalla();
+  return propiedades_.value(nombre.toUpper());
+}
+
+void PantallaApartado::Mostrar(bool modal) {
+  terminada_ = false;
+  ciclo_.Form_Load();
+  if (modal) {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+  } else if (QMdiArea* area = areaPrincipal()) {
+    auto* marco = new QMdiSubWindow;
+    marco->setAttribute(Qt::WA_DeleteOnClose, false);
+    marco->setWidget(this);
+    area->addSubWindow(marco);
+    subventana_ = marco;
+    marco->show();
+  } else {
+    show();
+  }
+  activateWindow();
+  if (const QList<const ControlDiseno*> orden = diseno_.colOrdenTabulacion(); !orden.isEmpty())
+    for (const ControlDiseno* f : orden)
+      if (QWidget* w = objWidget(f->strNombre, f->intIndice); w && w->isEnabled() && w->isVisibleTo(this)) {
+        w->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+  if (!modal) return;
+  // Modal: the call returns once the page has ended.
+  if (terminada_) return;
+  QEventLoop espera;
+  connect(this, &PantallaApartado::Terminada, &espera, &QEventLoop::quit);
+  espera.exec();
+}
+
+QWidget* PantallaApartado::objWidget(const QString& nombre, int indice) const {
+  return qobject_cast<QWidget*>(objControl(nombre, indice));
+}
+
+QString PantallaApartado::strTitulo() const {
+  const ControlDiseno* titulo = diseno_.objControl(u"lblTitulo"_s, 0);
+  return titulo ? titulo->strCaption() : windowTitle();
+}
+
+QObject* PantallaApartado::objControl(const QString& nombre, int indice) const {
+  return buscarControl(this, nombre, indice < 0 ? std::nullopt : std::optional<int>(indice));
+}
+
+bool PantallaApartado::booEnfocar(const QString& nombre, int indice) {
+  QWidget* w = objWidget(nombre, indice);
+  if (!w) return false;
+  PonerFocoEn(w);
+  return true;
+}
+
+void PantallaApartado::ProcesarEventos() { QCoreApplication::processEvents(); }
+
+void PantallaApartado::CursorEspera(bool espera) {
+  if (espera == cursorEspera_) return;
+  cursorEspera_ = espera;
+  if (espera)
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+void PantallaApartado::Descargar() {
+  if (QMdiSubWindow* marco = subventana_) {
+    marco->hide();
+    if (QMdiArea* area = marco->mdiArea()) area->removeSubWindow(marco);
+  }
+  hide();
+  if (!terminada_) {
+    terminada_ = true;
+    emit Terminada();
+  }
+}
+
+void PantallaApartado::INICIALIZAR_VALORES() {
+  if (gancho_) gancho_->INICIALIZAR_VALORES(*this);
+}
+
+void PantallaApartado::Pintado() {
+  // The boxes now show the records: none counts as changed.
+  for (edText* caja : findChildren<edText*>()) caja->booChanged(false);
+  if (gancho_) gancho_->Pintado(*this);
+}
+
+void PantallaApartado::closeEvent(QCloseEvent* evento) {
+  ciclo_.Cerrado();
+  evento->accept();
+  if (!terminada_) {
+    terminada_ = true;
+    emit Terminada();
+  }
+}
+
+}  // namespace quelt

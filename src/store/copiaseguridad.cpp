@@ -1,0 +1,239 @@
+#include "store/copiaseguridad.h"
+
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "sibling/idiomaactual.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace quelt {
+namespace {
+
+const QString kDatos = QLatin1String(ArchivoCopia::kCarpetaDeclaraciones);
+
+// The entry of `carpeta` named `nombre` without regard to case, or the
+// path it would have.
+QString entradaEn(const QDir& carpeta, const QString& nombre) {
+  const QStringList nombres = carpeta.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString& n : nombres)
+    if (n.compare(nombre, Qt::CaseInsensitive) == 0) return carpeta.filePath(n);
+  return carpeta.filePath(nombre);
+}
+
+bool existe(const QString& ruta) { return QFileInfo::exists(ruta) || QFileInfo(ruta).isSymLink(); }
+
+// One item of the work folder moved aside during a swap, or moved in.
+struct Movimiento {
+  QString desde;
+  QString hasta;
+};
+
+}  // namespace
+
+const QString CopiaSeguridad::kContenidoDeclaraciones = QStringLiteral("DECLARACIONES");
+
+QString CopiaSeguridad::texto(const char* cas, const char* eus) const {
+  return textoSegunIdioma(QString::fromUtf8(cas), QString::fromUtf8(eus), idioma_);
+}
+
+QString CopiaSeguridad::strFiltro() const {
+  return texto("Copia de seguridad (*.SG *.sg)", "Segurtasun kopia (*.SG *.sg)");
+}
+
+bool CopiaSeguridad::Copiar(const QString& p_strBaseTrabajo, const QString& p_strContenido,
+                            const QString& p_strFicheroCopia, const QString& p_strBaseDefiniciones) {
+  Q_UNUSED(p_strBaseDefiniciones);  // only the work database and the declarations are gathered
+  const QString titulo = texto("Copia de seguridad", "Segurtasun kopia");
+  PeticionFichero peticion;
+  peticion.tipo = TipoDialogoFichero::Guardar;
+  peticion.titulo = titulo;
+  peticion.carpetaInicial = rutaNativa(carpetaTrabajo_);
+  peticion.nombreInicial = p_strFicheroCopia;
+  peticion.filtros = {strFiltro()};
+  const QString destino = interaccion().elegirFichero(peticion);
+  if (destino.isEmpty()) return false;
+  if (p_strContenido != kContenidoDeclaraciones) {
+    informar(titulo, texto("No se sabe hacer una copia de '%1'.", "Ezin da '%1'(r)en kopiarik egin.").arg(p_strContenido));
+    return false;
+  }
+  QString error;
+  int numero = 0;
+  if (!booEscribirCopia(destino, p_strBaseTrabajo, error, &numero)) {
+    informar(titulo, texto("No se ha podido hacer la copia de seguridad en '%1'.\n%2",
+                           "Ezin izan da segurtasun kopia egin '%1' fitxategian.\n%2")
+                         .arg(destino, error));
+    return false;
+  }
+  informar(titulo, texto("La copia de seguridad se ha guardado en '%1' (%2 ficheros).",
+                         "Segurtasun kopia '%1' fitxategian gorde da (%2 fitxategi).")
+                       .arg(destino)
+                       .arg(numero));
+  return true;
+}
+
+bool CopiaSeguridad::booEscribirCopia(const QString& rutaCopia, const QString& p_strBaseTrabajo, QString& error,
+                                      int* numFicheros) const {
+  const QDir trabajo(rutaNativa(carpetaTrabajo_));
+  const QString destino = QFileInfo(rutaCopia).absoluteFilePath();
+  QList<ArchivoCopia::Origen> ficheros;
+  const QString base = entradaEn(trabajo, p_strBaseTrabajo);
+  if (QFileInfo(base).isFile()) ficheros.append({p_strBaseTrabajo, base});
+  const QString datos = entradaEn(trabajo, kDatos);
+  if (QFileInfo(datos).isDir()) {
+    QStringList relativas;
+    QDirIterator it(datos, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString ruta = it.next();
+      // A backup written into the declarations folder does not hold itself.
+      if (QFileInfo(ruta).absoluteFilePath() == destino) continue;
+      relativas.append(QDir(datos).relativeFilePath(ruta));
+    }
+    relativas.sort();
+    for (const QString& r : std::as_const(relativas))
+      ficheros.append({kDatos + u'/' + r, QDir(datos).filePath(r)});
+  }
+  if (!ArchivoCopia(idioma_).booEscribir(rutaCopia, kContenidoDeclaraciones, p_strBaseTrabajo, ficheros, error))
+    return false;
+  if (numFicheros) *numFicheros = static_cast<int>(ficheros.size());
+  return true;
+}
+
+bool CopiaSeguridad::booComprobar(const QString& rutaCopia, const QString& p_strBaseDefiniciones,
+                                  ArchivoCopia::Indice& indice, QString& error) const {
+  if (!ArchivoCopia(idioma_).booVerificar(rutaCopia, indice, error)) return false;
+  if (indice.strContenido != kContenidoDeclaraciones ||
+      indice.strBaseTrabajo.compare(p_strBaseDefiniciones, Qt::CaseInsensitive) == 0 ||
+      indice.strBaseTrabajo.compare(kDatos, Qt::CaseInsensitive) == 0) {
+    error = texto("El fichero no es una copia de seguridad de las declaraciones.",
+                  "Fitxategia ez da aitorpenen segurtasun kopia.");
+    return false;
+  }
+  return true;
+}
+
+bool CopiaSeguridad::Restaurar(const QString& p_strBaseDefiniciones) {
+  const QString titulo = texto("Restaurar copia", "Kopia leheneratu");
+  PeticionFichero peticion;
+  peticion.tipo = TipoDialogoFichero::Abrir;
+  peticion.titulo = titulo;
+  peticion.carpetaInicial = rutaNativa(carpetaTrabajo_);
+  peticion.nombreInicial = QStringLiteral("DOD2003.SG");
+  peticion.filtros = {strFiltro()};
+  const QString origen = interaccion().elegirFichero(peticion);
+  if (origen.isEmpty()) return false;
+
+  ArchivoCopia::Indice indice;
+  QString error;
+  if (!booComprobar(origen, p_strBaseDefiniciones, indice, error)) {
+    informar(titulo, texto("No se puede restaurar '%1'.\n%2\nNo se ha cambiado nada.",
+                           "Ezin da '%1' leheneratu.\n%2\nEz da ezer aldatu.")
+                         .arg(origen, error));
+    return false;
+  }
+  const QString fecha = indice.fecha.isValid() ? indice.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                               : QStringLiteral("?");
+  const QString pregunta =
+      texto("La base de datos de trabajo y todas las declaraciones se sustituirán por las de la copia "
+            "del %1 (%2 ficheros). Las declaraciones que no estén en la copia se perderán.\n"
+            "¿Desea continuar?",
+            "Laneko datu-basea eta aitorpen guztiak %1(e)ko kopiakoekin ordeztuko dira (%2 fitxategi). "
+            "Kopian ez dauden aitorpenak galdu egingo dira.\nJarraitu nahi duzu?")
+          .arg(fecha)
+          .arg(indice.entradas.size());
+  if (preguntar(titulo, pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si) return false;
+  if (antesDeSustituir && !antesDeSustituir()) return false;
+  const bool bien = booSustituir(origen, indice, error);
+  if (despuesDeSustituir) despuesDeSustituir();
+  if (!bien) {
+    informar(titulo, texto("No se ha podido restaurar la copia de seguridad.\n%1",
+                           "Ezin izan da segurtasun kopia leheneratu.\n%1")
+                         .arg(error));
+    return false;
+  }
+  informar(titulo, texto("La copia de seguridad se ha restaurado.", "Segurtasun kopia leheneratu da."));
+  return true;
+}
+
+bool CopiaSeguridad::booRestaurarCopia(const QString& rutaCopia, const QString& p_strBaseDefiniciones,
+                                       QString& error) {
+  ArchivoCopia::Indice indice;
+  if (!booComprobar(rutaCopia, p_strBaseDefiniciones, indice, error)) return false;
+  if (antesDeSustituir && !antesDeSustituir()) {
+    error = texto("Se ha cancelado la restauración.", "Leheneratzea bertan behera utzi da.");
+    return false;
+  }
+  const bool bien = booSustituir(rutaCopia, indice, error);
+  if (despuesDeSustituir) despuesDeSustituir();
+  return bien;
+}
+
+bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::Indice& indice,
+                                  QString& error) const {
+  const QString nativa = rutaNativa(carpetaTrabajo_);
+  const QDir trabajo(nativa);
+  QTemporaryDir nueva(trabajo.filePath(QStringLiteral(".restaurando-XXXXXX")));
+  if (!nueva.isValid()) {
+    error = texto("No se puede crear una carpeta temporal en '%1'.", "Ezin da aldi baterako karpetarik sortu '%1'(e)n.")
+                .arg(nativa);
+    return false;
+  }
+  if (!ArchivoCopia(idioma_).booExtraer(rutaCopia, indice, nueva.path(), error)) return false;
+
+  // What the backup replaces: the declarations folder always, the work
+  // database when the backup holds one.
+  QStringList nombres{kDatos};
+  for (const ArchivoCopia::Entrada& e : indice.entradas)
+    if (e.strRuta == indice.strBaseTrabajo) nombres.append(indice.strBaseTrabajo);
+
+  QTemporaryDir anterior(trabajo.filePath(QStringLiteral(".anterior-XXXXXX")));
+  if (!anterior.isValid()) {
+    error = texto("No se puede crear una carpeta temporal en '%1'.", "Ezin da aldi baterako karpetarik sortu '%1'(e)n.")
+                .arg(nativa);
+    return false;
+  }
+  // The previous files stay until the swap is complete.
+  anterior.setAutoRemove(false);
+  QList<Movimiento> hechos;
+  bool bien = true;
+  for (const QString& nombre : std::as_const(nombres)) {
+    const QString actual = entradaEn(trabajo, nombre);
+    if (existe(actual)) {
+      const QString aparte = QDir(anterior.path()).filePath(nombre);
+      if (!QDir().rename(actual, aparte)) {
+        bien = false;
+        break;
+      }
+      hechos.append({actual, aparte});
+    }
+    const QString destino = trabajo.filePath(nombre);
+    if (!QDir().rename(QDir(nueva.path()).filePath(nombre), destino)) {
+      bien = false;
+      break;
+    }
+    hechos.append({QDir(nueva.path()).filePath(nombre), destino});
+  }
+  if (bien) {
+    anterior.setAutoRemove(true);
+    return true;
+  }
+
+  bool deshecho = true;
+  for (auto it = hechos.crbegin(); it != hechos.crend(); ++it)
+    deshecho = QDir().rename(it->hasta, it->desde) && deshecho;
+  if (deshecho) {
+    anterior.setAutoRemove(true);
+    error = texto("No se pueden sustituir los ficheros de '%1'; siguen los que había.",
+                  "Ezin dira '%1'(e)ko fitxategiak ordeztu; lehengoak daude.")
+                .arg(nativa);
+  } else {
+    error = texto("No se pueden sustituir los ficheros de '%1'. Los que había están en '%2'.",
+                  "Ezin dira '%1'(e)ko fitxategiak ordeztu. Lehengoak '%2'(e)n daude.")
+                .arg(nativa, anterior.path());
+  }
+  return false;
+}
+
+}  // namespace quelt

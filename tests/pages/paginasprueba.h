@@ -1,0 +1,72 @@
+#pragma once
+
+#include "definicionesprueba.h"
+#include "entornoprueba.h"
+#include "interacciongrabadora.h"
+
+#include "pages/template/registroganchos.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace quelt {
+class FabricaPaginas;
+class PantallaApartado;
+class edText;
+}  // namespace quelt
+
+namespace quelt::pruebas {
+
+// A small declaration and its pages:
+// - records ACTIVO_200 and PASIVO_200 (amounts A, B and TOTAL = A + B),
+//   the list SOCIOS of rows SOCIO (CLAVE_INSERCION, NOMBRE, A), the
+//   deduction list DEDUCCIONES_X of rows DED_X, and the group records
+//   DED_COMP_BAS_GR2 and DED_COMP_BAS_GR3;
+// - "BAL_PRUEBA" (window frmBalPrueba): the summary of ACTIVO_200, boxes
+//   A, B and TOTAL (computed), and a detail button that opens "DET_PRUEBA";
+// - "DET_PRUEBA" (frmDetPrueba): the boxes of PASIVO_200;
+// - "SOCIO_DET" (frmSocioDet): the detail page of one row of SOCIOS;
+// - "SIN_REGISTROS" (frmSinRegistros): a page that names no record;
+// - "SIN_DISENO" (frmSinDiseno): in the key table, with a screen but no
+//   layout.
+class PaginasPrueba : public ::testing::Test {
+ public:
+  PaginasPrueba();
+  ~PaginasPrueba() override;
+
+  EntornoPrueba& entorno() { return *entorno_; }
+  RegistroGanchos& ganchos() { return ganchos_; }
+  // A declaration record, by name.
+  RegistroPtr registro(const QString& nombre) { return entorno_->objRegistro(nombre); }
+
+  // Opens a page through the dispatcher, the way a button of the program does.
+  void abrir(const QString& clave, qint32 tipo = 2, qint16 indice = -1, const QString& parametros = {});
+
+  // Runs `accion` once the page of that window is shown and waiting (inside
+  // the opener's wait).
+  void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
+
+  static edText* caja(PantallaApartado& pagina, int indice);
+  // Puts the focus in box i and types the text (replacing what it shows).
+  static void teclear(PantallaApartado& pagina, int indice, const QString& texto);
+  static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
+  // Moves the focus from box i to box j as the Tab key does.
+  static void salirDeCaja(PantallaApartado& pagina, int desde, int hacia);
+
+  DefinicionesPrueba definiciones_;
+  InteraccionGrabadora interaccion_;
+
+ private:
+  EntornoPrueba* entorno_ = nullptr;
+  std::unique_ptr<PaginasInstaladas> instaladas_;
+  RegistroGanchos ganchos_;
+  std::unique_ptr<FabricaPaginas> fabricaAnterior_;
+};
+
+}  // namespace quelt::pruebas
