@@ -10,6 +10,9 @@
 #include "sibling/servidoraplicaciones.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +186,32 @@ TEST_F(Pagina, SeConstruyeDeSuDisenoEnElIdiomaDelUsuario) {
     abrir(u"BAL_PRUEBA"_s);
   }
   entorno().objServidorAplicaciones()->strIdioma(u"CAS"_s);
+}
+
+TEST_F(Pagina, SeAbreDentroDeLaVentanaPrincipalYSuCierreEsCancelar) {
+  QMainWindow principal;
+  auto* area = new QMdiArea(&principal);
+  principal.setCentralWidget(area);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(100));
+  for (const bool aceptar : {true, false}) {
+    cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
+      ASSERT_EQ(area->subWindowList().size(), 1);
+      QMdiSubWindow* marco = area->subWindowList().first();
+      EXPECT_EQ(marco->widget(), &p);
+      teclear(p, 0, u"7"_s);
+      if (aceptar)
+        pulsar(p, u"Cmd"_s, 0);
+      else
+        marco->close();  // the frame's close box
+      EXPECT_EQ(p.Estado(), aceptar ? 5 : 6);
+    });
+    abrir(u"BAL_PRUEBA"_s);
+    // The page and its frame are gone once the opener has read the state.
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 700);
+  }
 }
 
 TEST_F(Pagina, UnaPaginaSinRegistrosCargaYPinta) {
