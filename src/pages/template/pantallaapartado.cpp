@@ -37,6 +37,9 @@ PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ve
   ciclo_.strPantalla(clave);
   for (const auto& [fila, control] : ConstructorPagina::Construir(diseno_, *this))
     if (control != this) conectar(*fila, control);
+  // The layout is laid out in fixed places: the frame that shows the page
+  // takes its whole size.
+  setMinimumSize(size());
   // Cancelling reads nothing: leaving a box for the cancel button is no
   // reason to read it.
   if (QWidget* cancelar = objWidget(u"Cmd"_s, 1)) cancelar->setProperty("CausesValidation", false);
