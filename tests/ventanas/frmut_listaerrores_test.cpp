@@ -25,22 +25,23 @@ const QString kLargo =
     u"El número de identificación fiscal de la entidad declarante es obligatorio y debe coincidir con el que "_s
     u"figura en la tarjeta de identificación fiscal."_s;
 
-// Validation messages of the identification record, one with a line break
-// and one long enough to be printed on two lines.
+// Validation messages of the identification record (numbers the program's
+// own do not use), one with a line break and one long enough to be printed
+// on two lines.
 QStringList mensajesPrueba() {
   return {u"INSERT INTO MENSAJES_VALIDACION (GRUPO, NUMERO, TEXTO_CAS, TEXTO_EUS) VALUES "_s
-          u"('DAT_IDEN_EMP_G', '1', 'Falta el dato.' || char(13) || char(10) || 'Revíselo.', 'Datua falta da.')"_s,
+          u"('DAT_IDEN_EMP_G', '901', 'Falta el dato.' || char(13) || char(10) || 'Revíselo.', 'Datua falta da.')"_s,
           u"INSERT INTO MENSAJES_VALIDACION (GRUPO, NUMERO, TEXTO_CAS, TEXTO_EUS) VALUES "_s
-          u"('DAT_IDEN_EMP_G', '2', '"_s + kLargo + u"', 'Luzea.')"_s,
+          u"('DAT_IDEN_EMP_G', '902', '"_s + kLargo + u"', 'Luzea.')"_s,
           u"INSERT INTO MENSAJES_VALIDACION (GRUPO, NUMERO, TEXTO_CAS, TEXTO_EUS) VALUES "_s
-          u"('REG_FIS', '1', 'Regímenes incompatibles.', 'Araubide bateraezinak.')"_s};
+          u"('REG_FIS', '901', 'Regímenes incompatibles.', 'Araubide bateraezinak.')"_s};
 }
 
 InformeValidacion informePrueba() {
   InformeValidacion i;
-  i.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"1"_s, u"DAT_IDEN_EMP_G"_s, u"CIF"_s, {}, 1));
-  i.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"2"_s, {}, {}, {}, 0));
-  i.Agregar(MensajeValidacion(u"REG_FIS"_s, u"1"_s, {}, {}, {}, 2));
+  i.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"901"_s, u"DAT_IDEN_EMP_G"_s, u"CIF"_s, {}, 1));
+  i.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"902"_s, {}, {}, {}, 0));
+  i.Agregar(MensajeValidacion(u"REG_FIS"_s, u"901"_s, {}, {}, {}, 2));
   i.Agregar(MensajeValidacion({}, u"9"_s, u"DAT_IDEN_EMP_G"_s, u"APEL_NOM"_s, {}, 1));
   return i;
 }

@@ -48,9 +48,8 @@ class EntornoRecorrido final : public EntornoDeclaracion {
     const RegistroPtr empresa =
         RegistroDatos::objRegistroDeclaracion(declaracion_->objRegistroRaiz(), u"DAT_IDEN_EMP_G"_s);
     if (empresa && empresa->strValor(u"CIF"_s).isEmpty())
-      informe.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"1"_s, u"DAT_IDEN_EMP_G"_s, u"CIF"_s, {}, 1));
+      informe.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"901"_s, u"DAT_IDEN_EMP_G"_s, u"CIF"_s, {}, 1));
   }
-  void Inicializar(VistaDeclaracion&, DefinicionPantalla&, int) override {}
   void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) override {
     catalogo_.HabilitarApartados(modelo, ventana);
   }
@@ -102,7 +101,7 @@ T* boton(const frmDeclaracion& v, const QString& nombre, int indice) {
 TEST(RecorridoDeclaracion, ObservacionesListaDeErroresYGuardar) {
   InteraccionGrabadora ui;
   EscenarioVentanas escenario({u"INSERT INTO MENSAJES_VALIDACION (GRUPO, NUMERO, TEXTO_CAS, TEXTO_EUS) VALUES "_s
-                               u"('DAT_IDEN_EMP_G', '1', 'Falta el N.I.F.', 'IFZ falta da.')"_s});
+                               u"('DAT_IDEN_EMP_G', '901', 'Falta el N.I.F.', 'IFZ falta da.')"_s});
   ASSERT_TRUE(escenario.booAbierto()) << ui.textos().join(u" / "_s).toStdString();
   clsImpresionVQ::establecerFuenteImpresoras([] { return QStringList(); });
   const QString fichero = escenario.nativa(u"2003RECO.S03"_s);
