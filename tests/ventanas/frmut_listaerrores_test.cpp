@@ -168,3 +168,27 @@ TEST_F(VentanaListaErrores, UnInformeVacioImprimeSoloLaCabecera) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VentanaListaErrores, CadaPaginaImpresaLlevaSuCabeceraY75Lineas) {
+  InformeValidacion largo;
+  for (int i = 0; i < 60; ++i) largo.Agregar(MensajeValidacion(u"REG_FIS"_s, u"901"_s, {}, {}, {}, 2));
+  frmUT_ListaErrores v(&escenario.servidor());
+  v.objInforme(&largo);
+  v.show();
+  ui.responderFichero(escenario.programa(u"largo.pdf"_s));
+  v.ImprimirLista();
+  const QList<QStringList> paginas = paginasPdf(escenario.nativa(u"largo.pdf"_s));
+  // The empty row and the header take 2 lines, each entry 2 (the empty
+  // line before it is blank on paper): after 37 entries the page holds 76
+  // lines, and the 38th begins the next page.
+  ASSERT_EQ(paginas.size(), 2);
+  const QString regla(110, u'-');
+  for (const QStringList& p : paginas)
+    EXPECT_EQ(p.mid(0, 3), (QStringList{regla, u"Lista de errores"_s, regla}));
+  EXPECT_EQ(paginas[0].size(), 3 + 1 + 37);
+  EXPECT_EQ(paginas[1].size(), 3 + 23);
+}
+
+}  // namespace
