@@ -1,5 +1,7 @@
 #include "pages/template/logic/entornodetalle.h"
 
+#include "pages/template/logic/servicioinstalado.h"
+
 namespace quelt {
 namespace {
 
@@ -13,19 +15,14 @@ class EntornoDetalleInerte final : public EntornoDetalle {
   void MostrarCaracterControl(FormularioPagina&) override {}
 };
 
-std::unique_ptr<EntornoDetalle>& actual() {
-  static std::unique_ptr<EntornoDetalle> entorno = std::make_unique<EntornoDetalleInerte>();
-  return entorno;
-}
+using DetalleInstalado = ServicioInstalado<EntornoDetalle, EntornoDetalleInerte>;
 
 }  // namespace
 
-EntornoDetalle& entornoDetalle() { return *actual(); }
+EntornoDetalle& entornoDetalle() { return DetalleInstalado::actual(); }
 
 std::unique_ptr<EntornoDetalle> instalarEntornoDetalle(std::unique_ptr<EntornoDetalle> entorno) {
-  if (!entorno) entorno = std::make_unique<EntornoDetalleInerte>();
-  std::swap(actual(), entorno);
-  return entorno;
+  return DetalleInstalado::instalar(std::move(entorno));
 }
 
 }  // namespace quelt
