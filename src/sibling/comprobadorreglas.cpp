@@ -1,6 +1,5 @@
 #include "sibling/comprobadorreglas.h"
 
-#include "sibling/lectorreglas.h"
 #include "sibling/motorreglas.h"
 #include "sibling/tipodato.h"
 
@@ -71,7 +70,11 @@ class Comprobacion {
 
 }  // namespace
 
-QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos& campos) {
+QString ComprobadorReglas::strClaveMensaje(const QString& grupo, const QString& numero) {
+  return grupo.trimmed().toUpper() + u'|' + QString::number(numero.trimmed().toLongLong());
+}
+
+QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes) {
   QStringList errores;
   Comprobacion c(campos, errores);
   for (const auto& f : tabla.colFormulas()) {
@@ -88,20 +91,10 @@ QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos&
       c.error(v.origen, v.registro + u'.' + v.campo + u" no es un campo de las definiciones"_s);
     }
     c.condicion(v.origen, v.condicion);
+    if (mensajes && !mensajes->contains(strClaveMensaje(v.grupo, v.numero)))
+      c.error(v.origen, u"falta el mensaje "_s + v.numero + u" del grupo "_s + v.grupo + u" en MENSAJES_VALIDACION"_s);
   }
   for (const auto& e : tabla.colEstados()) c.condicion(e.origen, e.condicion);
-  const QString tablaConfiguracion = LectorReglas::strTabla(LectorReglas::Clase::DeduccionesConfiguracion);
-  int n = 0;
-  for (const TablaReglas::Fila& fila : tabla.colFilas(tablaConfiguracion)) {
-    const QString origen = tablaConfiguracion + u':' + QString::number(++n);
-    const QString maestro = fila.value(u"OBJ_MAESTRO"_s);
-    const Campo* lista = c.campo(maestro, fila.value(u"OBJ_LISTA"_s));
-    const Campo* datos = c.campo(maestro, fila.value(u"OBJ_DATOS"_s));
-    if (!lista || lista->tipo.toUpper() != u"LS"_s)
-      c.error(origen, maestro + u'.' + fila.value(u"OBJ_LISTA"_s) + u" no es una lista de las definiciones"_s);
-    if (!datos || datos->tipo.toUpper() != u"RG"_s)
-      c.error(origen, maestro + u'.' + fila.value(u"OBJ_DATOS"_s) + u" no es un registro de las definiciones"_s);
-  }
   errores.append(MotorReglas(tabla).colErrores());
   return errores;
 }

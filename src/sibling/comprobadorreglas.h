@@ -3,6 +3,7 @@
 #include "sibling/tablareglas.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,8 @@ namespace quelt {
 // definitions generator does before it writes the definitions database:
 // every field a rule reads or computes exists, computed and summed fields
 // are numbers, list totals name a list, checks name a record, the
-// deduction kinds' records hold their list and totals; besides the faults
-// the rule engine finds itself (unknown parameters, circular formulas).
+// messages of the checks exist; besides the faults the rule engine finds
+// itself (unknown parameters, circular formulas).
 class ComprobadorReglas {
  public:
   struct Campo {
@@ -22,8 +23,13 @@ class ComprobadorReglas {
   };
   // "RECORD.FIELD" (upper case) -> the field.
   using Campos = QHash<QString, Campo>;
+  // "GROUP|NUMBER" (group upper case, number without leading zeros) of the
+  // messages of MENSAJES_VALIDACION.
+  using Mensajes = QSet<QString>;
+  static QString strClaveMensaje(const QString& grupo, const QString& numero);
 
-  static QStringList Comprobar(const TablaReglas& tabla, const Campos& campos);
+  // Without `mensajes`, the messages are not looked for.
+  static QStringList Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes = nullptr);
 };
 
 }  // namespace quelt

@@ -30,6 +30,17 @@ TEST(ComprobadorReglas, LasReglasDePruebaCuadranConSusDefiniciones) {
   EXPECT_EQ(ComprobadorReglas::Comprobar(tablaPrueba(), camposPrueba()), QStringList());
 }
 
+TEST(ComprobadorReglas, CadaValidacionTieneSuMensaje) {
+  TablaReglas tabla;
+  LectorReglas lector(tabla);
+  ASSERT_TRUE(leerFilas(lector, LectorReglas::Clase::Validaciones,
+                        lineas({u"ING | VENTAS | 01 | ING.VENTAS < 0"_s, u"ING | VENTAS | 2 | ING.VENTAS < 0 | | LIQ"_s}),
+                        u"T"_s));
+  const ComprobadorReglas::Mensajes mensajes{ComprobadorReglas::strClaveMensaje(u"ing"_s, u"1"_s)};
+  EXPECT_EQ(ComprobadorReglas::Comprobar(tabla, camposPrueba(), &mensajes),
+            QStringList{u"T:2: falta el mensaje 2 del grupo LIQ en MENSAJES_VALIDACION"_s});
+}
+
 TEST(ComprobadorReglas, SenalaLoQueLasDefinicionesNoTienen) {
   struct Caso {
     LectorReglas::Clase clase;
@@ -51,8 +62,6 @@ TEST(ComprobadorReglas, SenalaLoQueLasDefinicionesNoTienen) {
       {C::Validaciones, u"INGRESOS | X | 1 | ING.VENTAS > 0"_s, u"T:1: INGRESOS no es un registro de las definiciones"_s},
       {C::Validaciones, u"ING | VENTA | 1 | ING.VENTAS > 0"_s, u"T:1: ING.VENTA no es un campo de las definiciones"_s},
       {C::Estados, u"14 | REG_FIS.PATRIMONIAL"_s, u"T:1: REG_FIS.PATRIMONIAL no es un campo de las definiciones"_s},
-      {C::DeduccionesConfiguracion, u"X | N | DED_PRUEBA | DED_PRUEBA_DAT | DED_PRUEBA_LST | X | NORMATIVA"_s,
-       u"DED_CONFIGURACION:1: DED_PRUEBA.DED_PRUEBA_DAT no es una lista de las definiciones"_s},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.fila.toStdString());

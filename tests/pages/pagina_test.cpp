@@ -10,6 +10,9 @@
 #include "sibling/servidoraplicaciones.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,10 +91,10 @@ TEST_F(Pagina, UnaCajaCambiadaRecalculaYRepintaUnaVezYUnaSinCambiosNada) {
     teclear(p, 1, u"2"_s);  // leaving box 0 for box 1
     EXPECT_EQ(entorno().intLecturas, 1);
     EXPECT_EQ(entorno().intPintados, 2);
-    EXPECT_EQ(caja(p, 2)->Text(), u"40"_s);  // the total calculated and repainted
+    EXPECT_EQ(caja(p, 2)->Text(), u"40,00"_s);  // the total calculated and repainted
     salirDeCaja(p, 1, 0);
     EXPECT_EQ(entorno().intLecturas, 2);
-    EXPECT_EQ(caja(p, 2)->Text(), u"42"_s);
+    EXPECT_EQ(caja(p, 2)->Text(), u"42,00"_s);
     // In and out of a box without changing it does nothing.
     salirDeCaja(p, 0, 1);
     salirDeCaja(p, 1, 0);
@@ -185,6 +188,32 @@ TEST_F(Pagina, SeConstruyeDeSuDisenoEnElIdiomaDelUsuario) {
   entorno().objServidorAplicaciones()->strIdioma(u"CAS"_s);
 }
 
+TEST_F(Pagina, SeAbreDentroDeLaVentanaPrincipalYSuCierreEsCancelar) {
+  QMainWindow principal;
+  auto* area = new QMdiArea(&principal);
+  principal.setCentralWidget(area);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(100));
+  for (const bool aceptar : {true, false}) {
+    cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
+      ASSERT_EQ(area->subWindowList().size(), 1);
+      QMdiSubWindow* marco = area->subWindowList().first();
+      EXPECT_EQ(marco->widget(), &p);
+      teclear(p, 0, u"7"_s);
+      if (aceptar)
+        pulsar(p, u"Cmd"_s, 0);
+      else
+        marco->close();  // the frame's close box
+      EXPECT_EQ(p.Estado(), aceptar ? 5 : 6);
+    });
+    abrir(u"BAL_PRUEBA"_s);
+    // The page and its frame are gone once the opener has read the state.
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 700);
+  }
+}
+
 TEST_F(Pagina, UnaPaginaSinRegistrosCargaYPinta) {
   cuandoSeMuestre(u"frmSinRegistros"_s, [&](PantallaApartado& p) {
     EXPECT_EQ(p.colRegistros().intNumElementos(), 0);
@@ -230,7 +259,7 @@ TEST_F(Pagina, UnGanchoAnadeLoPropioDeLaPagina) {
   QStringList diario;
   ganchos().RegistrarGancho(u"FRMBALPRUEBA"_s, [&] { return std::make_unique<GanchoPrueba>(diario); });
   cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
-    EXPECT_EQ(caja(p, 2)->Text(), u"3"_s);  // the initial value was calculated and painted
+    EXPECT_EQ(caja(p, 2)->Text(), u"3,00"_s);  // the initial value was calculated and painted
     pulsar(p, u"cmdPantalla"_s, 0);
     pulsar(p, u"Cmd"_s, 0);
   });

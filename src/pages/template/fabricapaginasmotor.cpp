@@ -1,6 +1,7 @@
 #include "pages/template/fabricapaginasmotor.h"
 
 #include "common/interaccionusuario.h"
+#include "pages/template/entornopaginasprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -55,6 +56,11 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
     return nullptr;
   }
   return std::make_unique<PantallaApartado>(diseno, ventana, clave, registro_.objNuevoGancho(ventana));
+}
+
+void instalarMotorPaginas() {
+  instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
+  instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 
 }  // namespace quelt

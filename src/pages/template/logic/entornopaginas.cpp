@@ -1,5 +1,6 @@
 #include "pages/template/logic/entornopaginas.h"
 
+#include "pages/template/logic/servicioinstalado.h"
 #include "sibling/calculadorapantalla.h"
 
 namespace quelt {
@@ -23,19 +24,14 @@ class EntornoInerte final : public EntornoPaginas {
                 const std::shared_ptr<ColeccionRegistros>&) override {}
 };
 
-std::unique_ptr<EntornoPaginas>& actual() {
-  static std::unique_ptr<EntornoPaginas> entorno = std::make_unique<EntornoInerte>();
-  return entorno;
-}
+using EntornoInstalado = ServicioInstalado<EntornoPaginas, EntornoInerte>;
 
 }  // namespace
 
-EntornoPaginas& entornoPaginas() { return *actual(); }
+EntornoPaginas& entornoPaginas() { return EntornoInstalado::actual(); }
 
 std::unique_ptr<EntornoPaginas> instalarEntornoPaginas(std::unique_ptr<EntornoPaginas> entorno) {
-  if (!entorno) entorno = std::make_unique<EntornoInerte>();
-  actual().swap(entorno);
-  return entorno;
+  return EntornoInstalado::instalar(std::move(entorno));
 }
 
 }  // namespace quelt
