@@ -78,7 +78,7 @@ Identificacion::Identificacion() : interfaz_(&servidor_) {
   agente_.booDeclaracionAbierta(true);
   entornoAnterior_ = instalarEntornoPaginas(std::make_unique<Prestado>(*this));
   detalleAnterior_ = instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>(
-      &agente_, &interfaz_, [this](QWidget*) { ++dialogosCaracter; }));
+      &agente_, [this](QWidget*) { ++dialogosCaracter; }));
   fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 
