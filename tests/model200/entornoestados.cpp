@@ -206,6 +206,11 @@ edText* PruebaEstados::caja(PantallaApartado& pagina, int indice) {
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
   edText* c = caja(pagina, indice);
   ASSERT_NE(c, nullptr);
+  // Focus moves only in the active window.
+  if (!pagina.isActiveWindow()) {
+    pagina.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
+  }
   c->setFocus(Qt::TabFocusReason);
   c->cajaTexto()->selectAll();
   QTest::keyClicks(c->cajaTexto(), texto);
