@@ -13,6 +13,7 @@
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/avisoatencionconsultas.h"
@@ -92,12 +93,15 @@ bool boundaryMainDeclaracion::booDeclaracionAbierta() const {
   return entorno_.agente && entorno_.agente->booDeclaracionAbierta();
 }
 
+void boundaryMainDeclaracion::DesligarAgente() {
+  if (!entorno_.agente) return;
+  entorno_.agente->booDeclaracionAbierta(false);
+  entorno_.agente->objBDDeclaracion(nullptr);
+  entorno_.agente->objDeclaracion(nullptr);
+}
+
 void boundaryMainDeclaracion::Desconectar() {
-  if (entorno_.agente) {
-    entorno_.agente->booDeclaracionAbierta(false);
-    entorno_.agente->objBDDeclaracion(nullptr);
-    entorno_.agente->objDeclaracion(nullptr);
-  }
+  DesligarAgente();
   if (objBDDeclaracion_) objBDDeclaracion_->Cerrar();
   objBDDeclaracion_.reset();
 }
@@ -221,11 +225,7 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
   } else {
     // Nothing half-loaded stays attached.
     if (actividad) actividad->strMensaje(strMensaje(kActividad, 8));
-    if (entorno_.agente) {
-      entorno_.agente->objBDDeclaracion(nullptr);
-      entorno_.agente->objDeclaracion(nullptr);
-      entorno_.agente->booDeclaracionAbierta(false);
-    }
+    DesligarAgente();
     if (conexion) conexion->Cerrar();
     conexion.reset();
     if (entorno_.boundary) entorno_.boundary->Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
@@ -374,7 +374,7 @@ bool boundaryMainDeclaracion::booAccesoExclusivo() {
     if (texto.isEmpty())
       texto = QStringLiteral("No se puede hacer ni restaurar una copia de seguridad mientras otros usuarios "
                              "trabajan con el programa.");
-    informar(kTituloAviso, texto);
+    MensajeUsuario().MostrarInformacion(texto, kTituloAviso);
   }
   return concedido;
 }

@@ -112,6 +112,7 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
   void MostrarEscrito(EscritoTributario::Clase clase, qint16 p_intPer, const QString& strOperacion);
   bool booAccesoExclusivo();
   void VolverAccesoCompartido();
+  void DesligarAgente();
   void Desconectar();
 
   std::unique_ptr<iActividad> nuevaActividad(int intTitulo) const;

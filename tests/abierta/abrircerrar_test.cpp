@@ -297,3 +297,18 @@ TEST_F(AgenteProgramaTest, LaDeclaracionAbiertaEsLaDelAgenteDeControl) {
 
 }  // namespace
 }  // namespace quelt::pruebas
+
+namespace quelt::pruebas {
+namespace {
+
+TEST_F(AbrirCerrarTest, SalirGuardaYCierraLaDeclaracionQueSigueAbierta) {
+  crearDeclaracion(kA, {{kNombre, QStringLiteral("EMPRESA A")}});
+  ASSERT_TRUE(abrir(kA));
+  empresa()->strValor(QStringLiteral("CIF"), QStringLiteral("B44444444"));
+  boundary_->Ejecutar(QStringLiteral("SALIR"), QString());
+  expectCerrada();
+  EXPECT_EQ(leerPartidas(declaracion(kA)).value(kCif), QStringLiteral("B44444444"));
+}
+
+}  // namespace
+}  // namespace quelt::pruebas

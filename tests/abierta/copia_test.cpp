@@ -209,6 +209,13 @@ TEST_F(CopiaTest, UnFicheroAjenoSeRechazaSinTocarNada) {
   const QString ajeno = QDir(fuera_.path()).filePath(QStringLiteral("AJENO.SG"));
   const ArchivoCopia archivo(QStringLiteral("CAS"));
   const QString nota = nativa(QStringLiteral("DATOS/NOTAS/LEEME.TXT"));
+  // A file of the backup layout that holds the notes under `ruta`.
+  auto escribirArchivo = [&](const char* contenido, const char* base, const char* ruta) {
+    QString error;
+    ASSERT_TRUE(archivo.booEscribir(ajeno, QString::fromLatin1(contenido), QString::fromLatin1(base),
+                                    {{QString::fromLatin1(ruta), nota}}, error))
+        << error.toStdString();
+  };
   struct Caso {
     const char* nombre;
     std::function<void()> preparar;
@@ -216,30 +223,10 @@ TEST_F(CopiaTest, UnFicheroAjenoSeRechazaSinTocarNada) {
   const Caso casos[] = {
       {"un texto", [&] { escribir(ajeno, "esto no es una copia\n"); }},
       {"una base de datos", [&] { ASSERT_TRUE(QFile::copy(nativa(QStringLiteral("QUELTW03.MDB")), ajeno)); }},
-      {"una ruta que sale de la carpeta",
-       [&] {
-         QString error;
-         ASSERT_TRUE(archivo.booEscribir(ajeno, QStringLiteral("DECLARACIONES"), QStringLiteral("QUELTW03.MDB"),
-                                         {{QStringLiteral("DATOS/../../FUERA.TXT"), nota}}, error));
-       }},
-      {"una ruta absoluta",
-       [&] {
-         QString error;
-         ASSERT_TRUE(archivo.booEscribir(ajeno, QStringLiteral("DECLARACIONES"), QStringLiteral("QUELTW03.MDB"),
-                                         {{QStringLiteral("/tmp/FUERA.TXT"), nota}}, error));
-       }},
-      {"otro contenido",
-       [&] {
-         QString error;
-         ASSERT_TRUE(archivo.booEscribir(ajeno, QStringLiteral("PROGRAMA"), QStringLiteral("QUELTW03.MDB"),
-                                         {{QStringLiteral("DATOS/LEEME.TXT"), nota}}, error));
-       }},
-      {"la base de definiciones",
-       [&] {
-         QString error;
-         ASSERT_TRUE(archivo.booEscribir(ajeno, QStringLiteral("DECLARACIONES"), QStringLiteral("QUELTR03.MDB"),
-                                         {{QStringLiteral("QUELTR03.MDB"), nota}}, error));
-       }},
+      {"una ruta que sale de la carpeta", [&] { escribirArchivo("DECLARACIONES", "QUELTW03.MDB", "DATOS/../../FUERA.TXT"); }},
+      {"una ruta absoluta", [&] { escribirArchivo("DECLARACIONES", "QUELTW03.MDB", "/tmp/FUERA.TXT"); }},
+      {"otro contenido", [&] { escribirArchivo("PROGRAMA", "QUELTW03.MDB", "DATOS/LEEME.TXT"); }},
+      {"la base de definiciones", [&] { escribirArchivo("DECLARACIONES", "QUELTR03.MDB", "QUELTR03.MDB"); }},
   };
   ASSERT_TRUE(abrir(kA));
   for (const Caso& c : casos) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/abridorprogramas.h"
 #include "shell/logic/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
 #include "sibling/informevalidacion.h"
@@ -152,34 +151,6 @@ class VentanasFalsas final : public iVentanasAplicacion {
 
  private:
   Registro& registro_;
-};
-
-// The desktop's opener, recording what it would open; installed while it
-// lives.
-class AbridorGrabador final : public AbridorProgramas {
- public:
-  bool abrir(const PeticionAbrir& peticion) override {
-    peticiones.append(peticion);
-    return respuesta;
-  }
-  QList<PeticionAbrir> peticiones;
-  bool respuesta = true;
-};
-
-class AbridorInstalado {
- public:
-  AbridorInstalado() {
-    auto nuevo = std::make_unique<AbridorGrabador>();
-    abridor_ = nuevo.get();
-    anterior_ = instalarAbridorProgramas(std::move(nuevo));
-  }
-  ~AbridorInstalado() { instalarAbridorProgramas(std::move(anterior_)); }
-  AbridorGrabador& operator*() const { return *abridor_; }
-  AbridorGrabador* operator->() const { return abridor_; }
-
- private:
-  AbridorGrabador* abridor_ = nullptr;
-  std::unique_ptr<AbridorProgramas> anterior_;
 };
 
 }  // namespace quelt::pruebas

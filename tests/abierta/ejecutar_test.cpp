@@ -1,5 +1,7 @@
 #include "entornoabierta.h"
 
+#include "abridorgrabador.h"
+
 #include "common/rutas.h"
 #include "sibling/coleccionregistros.h"
 #include "shell/logic/servidorshellaplicaciones.h"
@@ -115,7 +117,8 @@ TEST_F(EjecutarTest, LosMenusDeLaVentanaPrincipalAbrenSuPaginaSinRegistros) {
 }
 
 TEST_F(EjecutarTest, LaAyudaAbreSuLibroEnElIdiomaYNoRecalcula) {
-  AbridorInstalado abridor;
+  ConAbridor con;
+  AbridorGrabador* abridor = con.abridor;
   crearAyuda(QStringLiteral("KX03_C.HTML"));
   crearAyuda(QStringLiteral("KX03_E.HTML"));
   struct CasoAyuda {

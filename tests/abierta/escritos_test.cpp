@@ -1,5 +1,7 @@
 #include "entornoabierta.h"
 
+#include "abridorgrabador.h"
+
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "store/avisoatencionconsultas.h"
 #include "store/escritotributario.h"
@@ -115,7 +117,8 @@ TEST_F(EscritosTest, LasCartasSiguenElIdiomaYMarcanLaVersionDePruebas) {
 }
 
 TEST_F(EscritosTest, LaCartaSeEscribeComoPdfYSeAbreConElVisorDelEscritorio) {
-  AbridorInstalado abridor;
+  ConAbridor con;
+  AbridorGrabador* abridor = con.abridor;
   EscritoTributario escrito(EscritoTributario::Clase::Recurso);
   escrito.AsignarNIF(QStringLiteral("B12345678"));
   ASSERT_TRUE(escrito.Mostrar(QStringLiteral("CAS"), QStringLiteral("200"), false, QStringLiteral("2003"),

@@ -49,9 +49,16 @@ QList<QPair<QString, QStringList>> registrosDeclaracion() {
       {u"DED_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
       {u"DED_PRUEBA"_s, {u"APLICACION:TX"_s, u"LIMITE:IM"_s, u"DED_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
                          u"DED_PRUEBA_DAT:RG:DED_PRUEBA_DAT"_s}},
+      {u"DIF_PRUEBA_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DIF_PRUEBA"_s, {u"APLICACION:TX"_s, u"DIF_PRUEBA_LST:LS:DETALLE_DEDUCCION"_s,
+                         u"DIF_PRUEBA_DAT:RG:DIF_PRUEBA_DAT"_s}},
+      {u"DED_DOBLE_DAT"_s, {u"GENERADO:IM"_s, u"APLICADO:IM"_s, u"PENDIENTE:IM"_s, u"CUOTA:IM"_s}},
+      {u"DED_DOBLE"_s, {u"APLICACION:TX"_s, u"DED_DOBLE_LST:LS:DETALLE_DEDUCCION"_s,
+                        u"DED_DOBLE_DAT:RG:DED_DOBLE_DAT"_s}},
       {u"DECLARACION"_s, {u"MODELO:TX"_s, u"REG_FIS:RG:REG_FIS"_s, u"ING:RG:ING"_s, u"PYG:RG:PYG"_s,
                           u"LIQ:RG:LIQ"_s, u"DAT_IDEN_EMP_G:RG:DAT_IDEN_EMP_G"_s, u"INM:RG:INM"_s,
-                          u"SOCIOS:RG:SOCIOS"_s, u"DED_PRUEBA:RG:DED_PRUEBA"_s}},
+                          u"SOCIOS:RG:SOCIOS"_s, u"DED_PRUEBA:RG:DED_PRUEBA"_s, u"DIF_PRUEBA:RG:DIF_PRUEBA"_s,
+                          u"DED_DOBLE:RG:DED_DOBLE"_s}},
   };
 }
 

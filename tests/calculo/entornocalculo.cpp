@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir) {
+EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir, bool comprobar) {
   EXPECT_TRUE(dir_.isValid());
   const QString ruta = dir_.filePath(u"QUELTR03.MDB"_s);
   {
@@ -51,8 +51,12 @@ EntornoCalculo::EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)
   EXPECT_TRUE(servidor_.objBDLectura().booAbrir());
   servidor_.strIdioma(u"CAS"_s);
   agente_.objServidor(&servidor_);
-  EXPECT_TRUE(agente_.objGestorDeducciones().booCargar());
-  EXPECT_TRUE(agente_.objControlCalculos().booCargar());
+  const bool deducciones = agente_.objGestorDeducciones().booCargar();
+  const bool reglas = agente_.objControlCalculos().booCargar();
+  if (comprobar) {
+    EXPECT_TRUE(deducciones);
+    EXPECT_TRUE(reglas);
+  }
   EXPECT_TRUE(agente_.objControlCalculos().objGestorDefRegistros().booCargar(servidor_.objBDLectura()));
   declaracion_ = std::make_shared<DatosDeclaracion>(servidor_);
   agente_.objDeclaracion(declaracion_);

@@ -24,7 +24,8 @@ namespace quelt::pruebas {
 // columns, if it likes); the standard rows go into them.
 class EntornoCalculo {
  public:
-  explicit EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir = {});
+  // With `comprobar`, loading the rules must succeed.
+  explicit EntornoCalculo(const std::function<void(BaseDefinicionesPrueba&)>& anadir = {}, bool comprobar = true);
   ~EntornoCalculo();
 
   QString carpeta() const { return dir_.path(); }

@@ -1,3 +1,4 @@
+#include "abridorgrabador.h"
 #include "common/abridorprogramas.h"
 #include "common/ayudasformulario.h"
 #include "common/claveinsercion.h"
@@ -18,30 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class AbridorGrabador final : public AbridorProgramas {
- public:
-  bool abrir(const PeticionAbrir& peticion) override {
-    peticiones.append(peticion);
-    return respuesta;
-  }
-  QList<PeticionAbrir> peticiones;
-  bool respuesta = true;
-};
-
-// Installs a recording shell for the life of the object.
-class ConAbridor {
- public:
-  ConAbridor() {
-    auto propio = std::make_unique<AbridorGrabador>();
-    abridor = propio.get();
-    anterior_ = instalarAbridorProgramas(std::move(propio));
-  }
-  ~ConAbridor() { instalarAbridorProgramas(std::move(anterior_)); }
-  AbridorGrabador* abridor;
-
- private:
-  std::unique_ptr<AbridorProgramas> anterior_;
-};
+using pruebas::AbridorGrabador;
+using pruebas::ConAbridor;
 
 }  // namespace
 

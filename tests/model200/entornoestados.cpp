@@ -3,7 +3,6 @@
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
-#include "pages/template/logic/calculadorapagina.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "rutas.h"
@@ -30,39 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
-namespace {
-
-// The page's calculator: the rules on the page's copies; the first message
-// of a failed check shown with the page title, the focus on its box.
-class CalculadoraReglas final : public CalculadoraPagina {
- public:
-  CalculadoraReglas(const QString& clave, std::shared_ptr<const MotorReglas> motor, ServidorAplicaciones& servidor,
-                    AgenteInterface& agente)
-      : calculadora_(clave, std::move(motor)), servidor_(servidor), agente_(agente) {}
-
-  void Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz) override {
-    calculadora_.Calcular(registros, raiz);
-  }
-
-  bool Validar(ColeccionRegistros& registros, const RegistroPtr& raiz, FormularioPagina& formulario,
-               DefinicionPantalla* definicion, const QString& titulo) override {
-    InformeValidacion informe;
-    if (calculadora_.Validar(registros, raiz, informe)) return true;
-    if (const MensajeValidacion* m = informe.objMensaje(1)) {
-      informar(titulo, (servidor_.strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s) + u' ' +
-                        m->strTextoAdicional().trimmed()).trimmed());
-      if (definicion && !m->strCampo().isEmpty()) agente_.EnfocarCampo(formulario, *definicion, m->strCampo());
-    }
-    return false;
-  }
-
- private:
-  CalculadoraPantalla calculadora_;
-  ServidorAplicaciones& servidor_;
-  AgenteInterface& agente_;
-};
-
-}  // namespace
 
 EntornoEstados::EntornoEstados(const QString& carpeta) {
   const QDir programa(carpetaPrograma());
@@ -127,8 +93,19 @@ void EntornoEstados::EsperarFormulario(iFormEsperaActiva& formulario, qint32 est
   agente_->EsperarFormulario(formulario, estado);
 }
 
-std::unique_ptr<CalculadoraPagina> EntornoEstados::objNuevaCalculadora(const QString& clave) {
-  return std::make_unique<CalculadoraReglas>(clave, motor_, *servidor_, *agente_);
+std::unique_ptr<CalculadoraPantalla> EntornoEstados::objNuevaCalculadora(const QString& clave) {
+  return std::make_unique<CalculadoraPantalla>(clave, motor_);
+}
+
+void EntornoEstados::MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
+                                              const InformeValidacion& informe, QString& titulo) {
+  const MensajeValidacion* m = informe.lngNumMensajes() > 0 ? informe.objMensaje(1) : nullptr;
+  if (!m) return;
+  informar(titulo, MensajeValidacion::strComponerTexto(
+                       servidor_->strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s),
+                       m->strTextoAdicional()));
+  if (definicion && !m->strCampo().isEmpty())
+    agente_->EnfocarCampo(formulario, const_cast<DefinicionPantalla&>(*definicion), m->strCampo());
 }
 
 void EntornoEstados::Ejecutar(const QString& accion, qint32 tipoAccion, qint16, const QString&, const QString&,

@@ -50,7 +50,9 @@ class EntornoEstados final : public EntornoPaginas {
   void Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
                ColeccionRegistros& registros) override;
   void EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) override;
-  std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString& clave) override;
+  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& clave) override;
+  void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
+                                const InformeValidacion& informe, QString& titulo) override;
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
   void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,

@@ -111,21 +111,15 @@ void DefinicionesPrueba::Pantalla(const QString& clave, const QString& registros
 void DefinicionesPrueba::Enlace(const QString& clave, const QString& control, int indice, const QString& registro,
                                 const QString& campo, const QVariantMap& otros) {
   QVariantMap fila = otros;
-  fila.insert(u"PANTALLA"_s, clave);
-  fila.insert(u"CONTROL"_s, control);
-  fila.insert(u"INDICE"_s, indice);
-  fila.insert(u"REGISTRO"_s, registro);
-  fila.insert(u"CAMPO"_s, campo);
+  fila.insert({{u"PANTALLA"_s, clave}, {u"CONTROL"_s, control}, {u"INDICE"_s, indice},
+               {u"REGISTRO"_s, registro}, {u"CAMPO"_s, campo}});
   Fila(u"DefPantallas_DefRegistros"_s, fila);
 }
 
 void DefinicionesPrueba::Control(const QString& clave, const QString& control, const QVariant& indice,
                                  const QString& tipo, const QVariantMap& otros) {
   QVariantMap fila = otros;
-  fila.insert(u"PANTALLA"_s, clave);
-  fila.insert(u"CONTROL"_s, control);
-  fila.insert(u"INDICE"_s, indice);
-  fila.insert(u"TIPO_CONTROL"_s, tipo);
+  fila.insert({{u"PANTALLA"_s, clave}, {u"CONTROL"_s, control}, {u"INDICE"_s, indice}, {u"TIPO_CONTROL"_s, tipo}});
   Fila(u"DefPantallas_Controles"_s, fila);
 }
 

@@ -3,13 +3,16 @@
 #include "definicionesprueba.h"
 
 #include "controls/ayudasventana.h"
-#include "pages/template/logic/calculadorapagina.h"
 #include "sibling/coleccionregistros.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/logic/formulariopagina.h"
 #include "pages/template/logic/iformesperaactiva.h"
 #include "common/interaccionusuario.h"
+#include "sibling/calculadorapantalla.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/motorreglas.h"
+#include "sibling/tablareglas.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -24,41 +27,34 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-// TOTAL = A + B on a record that has the three fields.
-bool sumar(RegistroDatos& r) {
-  if (!r.booTieneCampo(u"A"_s) || !r.booTieneCampo(u"B"_s) || !r.booTieneCampo(u"TOTAL"_s)) return false;
-  r.curValor(u"TOTAL"_s, r.curValor(u"A"_s) + r.curValor(u"B"_s));
-  return true;
+TablaReglas::Operando campo(const QString& registro, const QString& nombre) {
+  TablaReglas::Operando o;
+  o.registro = registro;
+  o.campo = nombre;
+  return o;
 }
 
-class CalculadoraPrueba final : public CalculadoraPagina {
- public:
-  CalculadoraPrueba(EntornoPrueba& entorno, QString clave) : entorno_(entorno), clave_(std::move(clave)) {}
-
-  void Calcular(ColeccionRegistros& registros, const RegistroPtr&) override {
-    ++entorno_.intCalculos;
-    entorno_.diario << u"calcula "_s + clave_;
-    for (qint32 i = 1; i <= registros.intNumElementos(); ++i) sumar(*registros.objElemento(i));
+// TOTAL = A + B of ACTIVO_200 and PASIVO_200; ACTIVO_200.A below 0 is wrong.
+std::shared_ptr<const MotorReglas> reglas() {
+  TablaReglas tabla;
+  for (const QString& r : {u"ACTIVO_200"_s, u"PASIVO_200"_s}) {
+    TablaReglas::Formula f;
+    f.destino = campo(r, u"TOTAL"_s);
+    f.terminos = {{1, campo(r, u"A"_s)}, {1, campo(r, u"B"_s)}};
+    tabla.AgregarFormula(f);
   }
-
-  bool Validar(ColeccionRegistros& registros, const RegistroPtr&, FormularioPagina& formulario,
-               DefinicionPantalla* definicion, const QString& titulo) override {
-    for (qint32 i = 1; i <= registros.intNumElementos(); ++i) {
-      const RegistroPtr r = registros.objElemento(i);
-      if (!r->booTieneCampo(u"A"_s) || r->curValor(u"A"_s).centimos() >= 0) continue;
-      informar(titulo, u"El importe A no puede ser negativo."_s);
-      if (definicion)
-        if (CampoPantalla* campo = definicion->objCampoPorNombre(u"A"_s))
-          formulario.booEnfocar(campo->strControl(), campo->intIndex());
-      return false;
-    }
-    return true;
-  }
-
- private:
-  EntornoPrueba& entorno_;
-  QString clave_;
-};
+  TablaReglas::Validacion v;
+  v.registro = u"ACTIVO_200"_s;
+  v.grupo = u"ACTIVO_200"_s;
+  v.campo = u"A"_s;
+  v.numero = u"1"_s;
+  TablaReglas::Operando cero;
+  cero.tipo = TablaReglas::Operando::Tipo::Numero;
+  cero.valor = u"0"_s;
+  v.condicion.alternativas = {{TablaReglas::Comparacion{false, {}, campo(u"ACTIVO_200"_s, u"A"_s), u"<"_s, cero}}};
+  tabla.AgregarValidacion(v);
+  return std::make_shared<const MotorReglas>(tabla);
+}
 
 // The record a binding names: among the page's records, else in the
 // declaration.
@@ -70,7 +66,7 @@ RegistroPtr registroDe(const CampoPantalla& campo, ColeccionRegistros& registros
 }  // namespace
 
 EntornoPrueba::EntornoPrueba(const DefinicionesPrueba& definiciones, const QString& raiz)
-    : servidor_(definiciones.objServidor()) {
+    : servidor_(definiciones.objServidor()), motor_(reglas()) {
   if (const DefRegistroPtr def = servidor_->objDefRegistro(raiz)) raiz_ = def->objNuevoRegistro();
 }
 
@@ -118,8 +114,21 @@ void EntornoPrueba::EsperarFormulario(iFormEsperaActiva& formulario, qint32 esta
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
-std::unique_ptr<CalculadoraPagina> EntornoPrueba::objNuevaCalculadora(const QString& clave) {
-  return std::make_unique<CalculadoraPrueba>(*this, clave);
+std::unique_ptr<CalculadoraPantalla> EntornoPrueba::objNuevaCalculadora(const QString& clave) {
+  return std::make_unique<CalculadoraPantalla>(clave, motor_);
+}
+
+void EntornoPrueba::MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
+                                             const InformeValidacion& informe, QString& titulo) {
+  const MensajeValidacion* m = informe.objMensaje(1);
+  if (!m) return;
+  informar(titulo, MensajeValidacion::strComponerTexto(
+                       servidor_->strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s),
+                       m->strTextoAdicional()));
+  if (!definicion) return;
+  if (const CampoPantalla* c = const_cast<DefinicionPantalla*>(definicion)->objCampoPorNombre(m->strCampo(),
+                                                                                             m->strRegistro()))
+    formulario.booEnfocar(c->strControl(), c->intIndex());
 }
 
 void EntornoPrueba::CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) {
@@ -145,10 +154,7 @@ void EntornoPrueba::Ejecutar(const QString& accion, qint32 tipoAccion, qint16 in
 
 void EntornoPrueba::CalcularDeclaracion() {
   diario << u"calcula la declaración"_s;
-  if (!raiz_) return;
-  const DefRegistroPtr def = raiz_->objDefinicion();
-  for (int i = 1; i <= def->intNumCampos(); ++i)
-    if (const RegistroPtr hijo = raiz_->objRegistro(def->objCampo(i)->strNombre())) sumar(*hijo);
+  if (raiz_) motor_->CalcularDeclaracion(raiz_);
 }
 
 PaginasInstaladas::PaginasInstaladas(EntornoPrueba* entorno)

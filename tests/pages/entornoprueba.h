@@ -11,6 +11,10 @@
 #include <functional>
 #include <memory>
 
+namespace quelt {
+class MotorReglas;
+}
+
 namespace quelt::pruebas {
 
 class DefinicionesPrueba;
@@ -18,11 +22,12 @@ class DefinicionesPrueba;
 // The rest of the program as the pages see it, for tests: a real
 // application server on a small definitions database and a declaration made
 // from its record definitions; an interface agent that moves values between
-// the boxes named by the screen definition and their fields; a calculator
-// that makes TOTAL the sum of A and B of every record that has them and
-// refuses a negative A (message and focus on A's box); and a dispatcher that
-// runs the openers and then recalculates the whole declaration the same way.
-// Everything that happens is written in `diario`.
+// the boxes named by the screen definition and their fields; page
+// calculators on rules that make TOTAL the sum of A and B of ACTIVO_200 and
+// of PASIVO_200 and refuse a negative ACTIVO_200.A (message 1 of its group,
+// with the focus on A's box); and a dispatcher that runs the openers and then
+// recalculates the whole declaration on the same rules. What happens is
+// written in `diario`.
 class EntornoPrueba final : public EntornoPaginas {
  public:
   explicit EntornoPrueba(const DefinicionesPrueba& definiciones, const QString& raiz = QStringLiteral("DECLARACION"));
@@ -37,7 +42,9 @@ class EntornoPrueba final : public EntornoPaginas {
   void Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
                ColeccionRegistros& registros) override;
   void EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) override;
-  std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString& clave) override;
+  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& clave) override;
+  void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
+                                const InformeValidacion& informe, QString& titulo) override;
   void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) override;
   void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,
@@ -51,12 +58,12 @@ class EntornoPrueba final : public EntornoPaginas {
 
   QStringList diario;
   QHash<QString, QString> listasDeduccion;  // deduction kind -> list name
-  int intCalculos = 0;
   int intPintados = 0;
   int intLecturas = 0;
 
  private:
   std::unique_ptr<ServidorAplicaciones> servidor_;
+  std::shared_ptr<const MotorReglas> motor_;
   RegistroPtr raiz_;
   boundaryDeclaracion opener_;
 };

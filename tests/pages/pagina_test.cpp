@@ -10,6 +10,9 @@
 #include "sibling/servidoraplicaciones.h"
 
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,15 +58,16 @@ class Abandonada : public PaginasPrueba, public ::testing::WithParamInterface<Ab
 
 TEST_P(Abandonada, NoDevuelveNadaYNoVuelveACalcular) {
   registro(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(500));
-  int calculos = -1;
   cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
     teclear(p, 0, u"999"_s);
-    calculos = entorno().intCalculos;
     const int lecturas = entorno().intLecturas;
+    const int pintados = entorno().intPintados;
     GetParam().abandonar(p);
     EXPECT_EQ(p.Estado(), 6);
-    EXPECT_EQ(entorno().intCalculos, calculos);  // cancelling reads and calculates nothing
+    // Cancelling reads, calculates and paints nothing.
     EXPECT_EQ(entorno().intLecturas, lecturas);
+    EXPECT_EQ(entorno().intPintados, pintados);
+    EXPECT_EQ(p.colRegistros().objRegistro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 500);
   });
   abrir(u"BAL_PRUEBA"_s);
   EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 500);
@@ -80,16 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Pagina, UnaCajaCambiadaRecalculaYRepintaUnaVezYUnaSinCambiosNada) {
   cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
-    // Loading calculated and painted once.
-    EXPECT_EQ(entorno().intCalculos, 1);
+    // Loading painted once.
     EXPECT_EQ(entorno().intPintados, 1);
     EXPECT_EQ(entorno().intLecturas, 0);
     teclear(p, 0, u"40"_s);
     teclear(p, 1, u"2"_s);  // leaving box 0 for box 1
     EXPECT_EQ(entorno().intLecturas, 1);
-    EXPECT_EQ(entorno().intCalculos, 2);
     EXPECT_EQ(entorno().intPintados, 2);
-    EXPECT_EQ(caja(p, 2)->Text(), u"40"_s);  // the total repainted from the copy
+    EXPECT_EQ(caja(p, 2)->Text(), u"40"_s);  // the total calculated and repainted
     salirDeCaja(p, 1, 0);
     EXPECT_EQ(entorno().intLecturas, 2);
     EXPECT_EQ(caja(p, 2)->Text(), u"42"_s);
@@ -97,7 +99,6 @@ TEST_F(Pagina, UnaCajaCambiadaRecalculaYRepintaUnaVezYUnaSinCambiosNada) {
     salirDeCaja(p, 0, 1);
     salirDeCaja(p, 1, 0);
     EXPECT_EQ(entorno().intLecturas, 2);
-    EXPECT_EQ(entorno().intCalculos, 3);
     EXPECT_EQ(entorno().intPintados, 3);
     pulsar(p, u"Cmd"_s, 1);
   });
@@ -113,6 +114,8 @@ TEST_F(Pagina, UnaValidacionFallidaDejaLaPaginaAbiertaConElFocoEnLaCaja) {
     EXPECT_TRUE(p.isVisible());
     ASSERT_EQ(interaccion_.mensajes().size(), 1);
     EXPECT_EQ(interaccion_.mensajes().first().titulo, u"Balance de prueba"_s);  // the page title
+    // The message, a blank and the entry's additional text (none here).
+    EXPECT_EQ(interaccion_.mensajes().first().texto, u"El importe A no puede ser negativo. "_s);
     EXPECT_TRUE(caja(p, 0)->cajaTexto()->hasFocus());
     // The copy keeps what was read from the screen.
     EXPECT_EQ(p.colRegistros().objRegistro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), -500);
@@ -142,12 +145,11 @@ TEST_F(Pagina, UnaPaginaAbiertaDesdeOtraTerminaAntesQueSuPadre) {
     EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"B"_s).centimos(), 700);
     EXPECT_EQ(registro(u"PASIVO_200"_s)->curValor(u"TOTAL"_s).centimos(), 700);
     // Leaving the changed box for the button reads the summary first.
-    const QStringList esperado{u"lee frmBalPrueba"_s,      u"calcula BAL_PRUEBA"_s,      u"pinta frmBalPrueba"_s,
-                               u"abre DET_PRUEBA 1"_s,     u"inicializa frmDetPrueba"_s, u"calcula DET_PRUEBA"_s,
-                               u"pinta frmDetPrueba"_s,    u"lee frmDetPrueba"_s,       u"calcula DET_PRUEBA"_s,
-                               u"pinta frmDetPrueba"_s,    u"lee frmDetPrueba"_s,       u"calcula DET_PRUEBA"_s,
-                               u"pinta frmDetPrueba"_s,    u"calcula la declaración"_s, u"vuelve DET_PRUEBA"_s,
-                               u"lee frmBalPrueba"_s,      u"calcula BAL_PRUEBA"_s,     u"pinta frmBalPrueba"_s};
+    const QStringList esperado{u"lee frmBalPrueba"_s,       u"pinta frmBalPrueba"_s,    u"abre DET_PRUEBA 1"_s,
+                               u"inicializa frmDetPrueba"_s, u"pinta frmDetPrueba"_s,    u"lee frmDetPrueba"_s,
+                               u"pinta frmDetPrueba"_s,      u"lee frmDetPrueba"_s,      u"pinta frmDetPrueba"_s,
+                               u"calcula la declaración"_s,  u"vuelve DET_PRUEBA"_s,     u"lee frmBalPrueba"_s,
+                               u"pinta frmBalPrueba"_s};
     EXPECT_EQ(entorno().diario, esperado);
     EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return resumen.objWidget(u"cmdPantalla"_s, 0)->hasFocus(); }));
@@ -184,6 +186,32 @@ TEST_F(Pagina, SeConstruyeDeSuDisenoEnElIdiomaDelUsuario) {
     abrir(u"BAL_PRUEBA"_s);
   }
   entorno().objServidorAplicaciones()->strIdioma(u"CAS"_s);
+}
+
+TEST_F(Pagina, SeAbreDentroDeLaVentanaPrincipalYSuCierreEsCancelar) {
+  QMainWindow principal;
+  auto* area = new QMdiArea(&principal);
+  principal.setCentralWidget(area);
+  principal.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+  registro(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(100));
+  for (const bool aceptar : {true, false}) {
+    cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
+      ASSERT_EQ(area->subWindowList().size(), 1);
+      QMdiSubWindow* marco = area->subWindowList().first();
+      EXPECT_EQ(marco->widget(), &p);
+      teclear(p, 0, u"7"_s);
+      if (aceptar)
+        pulsar(p, u"Cmd"_s, 0);
+      else
+        marco->close();  // the frame's close box
+      EXPECT_EQ(p.Estado(), aceptar ? 5 : 6);
+    });
+    abrir(u"BAL_PRUEBA"_s);
+    // The page and its frame are gone once the opener has read the state.
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 700);
+  }
 }
 
 TEST_F(Pagina, UnaPaginaSinRegistrosCargaYPinta) {

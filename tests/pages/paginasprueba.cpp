@@ -48,6 +48,9 @@ PaginasPrueba::PaginasPrueba() {
   d.Registro(u"DED_COMP_BAS_GR2"_s, {u"IMPORTE:IM"_s});
   d.Registro(u"DED_COMP_BAS_GR3"_s, {u"IMPORTE:IM"_s});
 
+  d.Fila(u"MENSAJES_VALIDACION"_s, {{u"GRUPO"_s, u"ACTIVO_200"_s}, {u"NUMERO"_s, 1},
+                                    {u"TEXTO_CAS"_s, u"El importe A no puede ser negativo."_s},
+                                    {u"TEXTO_EUS"_s, u"A zenbatekoa ezin da negatiboa izan."_s}});
   d.Pantalla(u"BAL_PRUEBA"_s, u"ACTIVO_200"_s, u"frmBalPrueba"_s, u"Balance_"_s, u"RESUMEN"_s);
   d.Marco(u"BAL_PRUEBA"_s, u"Balance de prueba_"_s);
   paginaDeImportes(d, u"BAL_PRUEBA"_s, u"ACTIVO_200"_s);

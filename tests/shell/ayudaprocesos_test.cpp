@@ -1,5 +1,6 @@
 #include "interacciongrabadora.h"
 
+#include "abridorgrabador.h"
 #include "common/abridorprogramas.h"
 #include "common/rutas.h"
 #include "shell/logic/clsgestorayuda.h"
@@ -15,16 +16,6 @@
 
 namespace quelt::pruebas {
 namespace {
-
-class AbridorGrabador final : public AbridorProgramas {
- public:
-  bool abrir(const PeticionAbrir& p) override {
-    peticiones << p;
-    return responde;
-  }
-  QList<PeticionAbrir> peticiones;
-  bool responde = true;
-};
 
 class GestorAyudaTest : public ::testing::Test {
  protected:
@@ -80,7 +71,7 @@ TEST_F(GestorAyudaTest, UnLibroQueFaltaOSinProgramaAsociadoSeAvisa) {
   };
   for (const Caso& c : casos) {
     interaccion_.limpiar();
-    abridor_->responde = c.responde;
+    abridor_->respuesta = c.responde;
     ayuda_.MostrarAyuda(QStringLiteral("KX03"), QString::fromLatin1(c.idioma),
                         QString::fromLatin1(c.marcador));
     ASSERT_EQ(interaccion_.mensajes().size(), 1) << c.idioma << c.marcador;

@@ -57,4 +57,8 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
   return std::make_unique<PantallaApartado>(diseno, ventana, clave, registro_.objNuevoGancho(ventana));
 }
 
+void instalarMotorPaginas() {
+  instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
+}
+
 }  // namespace quelt

@@ -35,4 +35,8 @@ class FabricaPaginasMotor final : public FabricaPaginas {
   std::unique_ptr<LectorDisenos> lector_;
 };
 
+// Makes the engine's factory, with the program's hooks, the one the page
+// openers use; start-up calls it once the windows can be shown.
+void instalarMotorPaginas();
+
 }  // namespace quelt

@@ -1,5 +1,8 @@
 #include "comprobadordefiniciones.h"
 
+#include "sibling/comprobadorreglas.h"
+#include "sibling/lectorreglas.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -154,6 +157,33 @@ void comprobarMenusYListas(const ModeloDefiniciones& m, QStringList& errores) {
             t->colOrigenes[f], t->strValor(f, u"AUXILIAR"_s), t->strValor(f, u"LISTA"_s)));
 }
 
+// The calculation rules, read as the program reads them and checked against
+// the record definitions and the validation messages.
+void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
+  TablaReglas tabla;
+  LectorReglas lector(tabla);
+  for (LectorReglas::Clase c : LectorReglas::colClases()) {
+    const TablaDefiniciones* t = m.objTabla(LectorReglas::strTabla(c));
+    if (!t) continue;
+    for (int f = 0; f < t->colFilas.size(); ++f) {
+      QStringList fila;
+      for (const QString& columna : LectorReglas::colColumnas(c)) fila.append(t->strValor(f, columna));
+      lector.booAgregarFila(c, fila, t->colOrigenes.value(f));
+    }
+  }
+  errores += lector.colErrores();
+  ComprobadorReglas::Campos campos;
+  if (const TablaDefiniciones* t = m.objTabla(u"DefRegistros_Campos"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f)
+      campos.insert(t->strValor(f, u"REGISTRO"_s).trimmed().toUpper() + u'.' + t->strValor(f, u"CAMPO"_s).trimmed().toUpper(),
+                    {t->strValor(f, u"TIPO"_s).trimmed(), t->strValor(f, u"DEFINICION"_s).trimmed()});
+  ComprobadorReglas::Mensajes mensajes;
+  if (const TablaDefiniciones* t = m.objTabla(u"MENSAJES_VALIDACION"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f)
+      mensajes.insert(ComprobadorReglas::strClaveMensaje(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"NUMERO"_s)));
+  errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes);
+}
+
 }  // namespace
 
 QStringList ComprobadorDefiniciones::Comprobar(const ModeloDefiniciones& modelo) {
@@ -163,6 +193,7 @@ QStringList ComprobadorDefiniciones::Comprobar(const ModeloDefiniciones& modelo)
   comprobarMensajes(modelo, errores);
   comprobarIdiomas(modelo, errores);
   comprobarMenusYListas(modelo, errores);
+  comprobarReglas(modelo, errores);
   return errores;
 }
 

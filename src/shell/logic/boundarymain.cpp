@@ -133,6 +133,8 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     if (saliendo_) return;
     saliendo_ = true;
     if (ventana_) ventana_->Descargar();
+    // A declaration still open once its window is gone is saved and closed.
+    if (mainDeclaracion_ && mainDeclaracion_->booDeclaracionAbierta()) mainDeclaracion_->booCerrarDeclaracion();
     if (entorno_.terminar) entorno_.terminar();
   } else if (a == u"ACTUALIZAR-ULTIMAS-DECLARACIONES") {
     if (ultimasDec_ && ventana_) ultimasDec_->CargarMenu(*ventana_);

@@ -1,10 +1,11 @@
 #include "pages/template/logic/ciclopagina.h"
 
 #include "common/interaccionusuario.h"
-#include "pages/template/logic/calculadorapagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/formulariopagina.h"
+#include "sibling/calculadorapantalla.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/informevalidacion.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -103,8 +104,12 @@ void CicloPagina::Cerrado() {
 
 bool CicloPagina::Validar() {
   if (!calculadora_) return true;
-  return calculadora_->Validar(*registros_, entornoPaginas().objRegistroRaiz(), formulario_, definicion_.get(),
-                               formulario_.strTitulo());
+  EntornoPaginas& entorno = entornoPaginas();
+  InformeValidacion informe;
+  if (calculadora_->Validar(*registros_, entorno.objRegistroRaiz(), informe)) return true;
+  QString titulo = formulario_.strTitulo();
+  entorno.MostrarMensajeValidacion(formulario_, definicion_.get(), informe, titulo);
+  return false;
 }
 
 }  // namespace quelt

@@ -10,7 +10,7 @@
 
 namespace quelt {
 
-class CalculadoraPagina;
+class CalculadoraPantalla;
 class DefinicionPantalla;
 class FormularioPagina;
 
@@ -66,7 +66,7 @@ class CicloPagina {
   qint32 estado_ = iFormEsperaActiva::kSinCargar;
   std::shared_ptr<ColeccionRegistros> registros_;
   DefPantallaPtr definicion_;
-  std::unique_ptr<CalculadoraPagina> calculadora_;
+  std::unique_ptr<CalculadoraPantalla> calculadora_;
   bool enOrden_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "pages/template/logic/entornopaginas.h"
 
-#include "pages/template/logic/calculadorapagina.h"
+#include "pages/template/logic/servicioinstalado.h"
+#include "sibling/calculadorapantalla.h"
 
 namespace quelt {
 namespace {
@@ -15,25 +16,22 @@ class EntornoInerte final : public EntornoPaginas {
                ColeccionRegistros&) override {}
   void Pan_Mem(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, ColeccionRegistros&) override {}
   void EsperarFormulario(iFormEsperaActiva&, qint32) override {}
-  std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString&) override { return nullptr; }
+  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString&) override { return nullptr; }
+  void MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*, const InformeValidacion&,
+                                QString&) override {}
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
   void Ejecutar(const QString&, qint32, qint16, const QString&, const QString&, bool,
                 const std::shared_ptr<ColeccionRegistros>&) override {}
 };
 
-std::unique_ptr<EntornoPaginas>& actual() {
-  static std::unique_ptr<EntornoPaginas> entorno = std::make_unique<EntornoInerte>();
-  return entorno;
-}
+using EntornoInstalado = ServicioInstalado<EntornoPaginas, EntornoInerte>;
 
 }  // namespace
 
-EntornoPaginas& entornoPaginas() { return *actual(); }
+EntornoPaginas& entornoPaginas() { return EntornoInstalado::actual(); }
 
 std::unique_ptr<EntornoPaginas> instalarEntornoPaginas(std::unique_ptr<EntornoPaginas> entorno) {
-  if (!entorno) entorno = std::make_unique<EntornoInerte>();
-  actual().swap(entorno);
-  return entorno;
+  return EntornoInstalado::instalar(std::move(entorno));
 }
 
 }  // namespace quelt

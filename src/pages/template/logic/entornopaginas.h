@@ -8,10 +8,11 @@
 
 namespace quelt {
 
-class CalculadoraPagina;
+class CalculadoraPantalla;
 class ColeccionRegistros;
 class DefinicionPantalla;
 class FormularioPagina;
+class InformeValidacion;
 class ServidorAplicaciones;
 class iFormEsperaActiva;
 
@@ -49,8 +50,13 @@ class EntornoPaginas {
   // window's state is no longer `estado`, keeping the windows responsive.
   virtual void EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) = 0;
 
-  // A new calculator of the page key (its CalculadoraPantalla).
-  virtual std::unique_ptr<CalculadoraPagina> objNuevaCalculadora(const QString& clave) = 0;
+  // A new calculator of the page key: AgenteControl.objCalculadora.
+  virtual std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& clave) = 0;
+  // boundaryMain.MostrarMensajeValidacion(window, definition, report,
+  // title): the report's first message under the title, and the focus on
+  // the box of its field.
+  virtual void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
+                                        const InformeValidacion& informe, QString& titulo) = 0;
 
   // CentrarFormulario(window, panel name, lock flag).
   virtual void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) = 0;

@@ -1,5 +1,7 @@
 #include "pages/template/logic/fabricapaginas.h"
 
+#include "pages/template/logic/servicioinstalado.h"
+
 namespace quelt {
 namespace {
 
@@ -9,19 +11,14 @@ class FabricaVacia final : public FabricaPaginas {
   std::unique_ptr<PaginaSeccion> objNuevaPagina(const QString&, const QString&) override { return nullptr; }
 };
 
-std::unique_ptr<FabricaPaginas>& actual() {
-  static std::unique_ptr<FabricaPaginas> fabrica = std::make_unique<FabricaVacia>();
-  return fabrica;
-}
+using FabricaInstalada = ServicioInstalado<FabricaPaginas, FabricaVacia>;
 
 }  // namespace
 
-FabricaPaginas& fabricaPaginas() { return *actual(); }
+FabricaPaginas& fabricaPaginas() { return FabricaInstalada::actual(); }
 
 std::unique_ptr<FabricaPaginas> instalarFabricaPaginas(std::unique_ptr<FabricaPaginas> fabrica) {
-  if (!fabrica) fabrica = std::make_unique<FabricaVacia>();
-  actual().swap(fabrica);
-  return fabrica;
+  return FabricaInstalada::instalar(std::move(fabrica));
 }
 
 }  // namespace quelt

@@ -1,0 +1,192 @@
+#include "declaration_window/frmcar_nif.h"
+
+#include "common/interaccionusuario.h"
+#include "controls/controlesventana.h"
+#include "controls/logic/teclavb.h"
+#include "sibling/servidoraplicaciones.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+const QString kPantalla = u"CAR_NIF"_s;
+
+// The captions of the design, for definitions that give none.
+const QString kCaptionVentana = u"Carácter de control de un N.I.F/C.I.F"_s;
+const QString kCaptionOpciones[2] = {u"Nacional"_s, u"Extranjera"_s};
+const QString kCaptionEtiquetas[5] = {
+    u"Para personas físicas introduzca el número con todos sus dígitos de (sin la letra)"_s,
+    u"Para formas jurídicas introduzca la letra inicial seguida de los 7 primeros dígitos"_s,
+    u"N.I.F / C.I.F"_s,
+    u"Núm/Letra control"_s,
+    u"En caso de forma jurídica marque lo que proceda"_s,
+};
+
+QFrame* panel(QWidget* padre, int indice) {
+  auto* p = new QFrame(padre);
+  p->setObjectName(u"ssPnlCAR_NIF"_s);
+  ponerIndiceControl(p, indice);
+  p->setFrameShape(QFrame::Panel);
+  p->setFrameShadow(QFrame::Sunken);
+  return p;
+}
+
+QFrame* linea(QWidget* padre, const QString& nombre) {
+  auto* l = new QFrame(padre);
+  l->setObjectName(nombre);
+  l->setFrameShape(QFrame::HLine);
+  l->setFrameShadow(QFrame::Sunken);
+  return l;
+}
+
+}  // namespace
+
+frmCAR_NIF::frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador comprobar, QWidget* padre)
+    : QDialog(padre), servidor_(servidor), comprobar_(std::move(comprobar)) {
+  setObjectName(u"frmCAR_NIF"_s);
+  setWindowTitle(kCaptionVentana);
+
+  auto* marco = panel(this, 0);
+  for (int i = 0; i < 5; ++i) {
+    lbl_[i] = new QLabel(kCaptionEtiquetas[i], marco);
+    lbl_[i]->setObjectName(u"lbl"_s);
+    ponerIndiceControl(lbl_[i], i);
+    lbl_[i]->setWordWrap(i < 2 || i == 4);
+  }
+  for (int i = 0; i < 2; ++i) {
+    txt_[i] = new QLineEdit(marco);
+    txt_[i]->setObjectName(u"txt"_s);
+    ponerIndiceControl(txt_[i], i);
+    opb_[i] = new QRadioButton(kCaptionOpciones[i], marco);
+    opb_[i]->setObjectName(u"opb"_s);
+    ponerIndiceControl(opb_[i], i);
+  }
+  txt_[0]->setMaxLength(ReglasCarNif::kLongitudNumero);
+  lbl_[2]->setBuddy(txt_[0]);
+  lbl_[3]->setBuddy(txt_[1]);
+
+  auto* rejilla = new QGridLayout(marco);
+  rejilla->addWidget(lbl_[0], 0, 0, 1, 2);
+  rejilla->addWidget(lbl_[1], 1, 0, 1, 2);
+  rejilla->addWidget(linea(marco, u"Line1"_s), 2, 0, 1, 2);
+  rejilla->addWidget(lbl_[2], 3, 0);
+  rejilla->addWidget(txt_[0], 3, 1);
+  rejilla->addWidget(lbl_[3], 4, 0);
+  rejilla->addWidget(txt_[1], 4, 1);
+  rejilla->addWidget(linea(marco, u"Line2"_s), 5, 0, 1, 2);
+  rejilla->addWidget(lbl_[4], 6, 0, 1, 2);
+  rejilla->addWidget(opb_[0], 7, 0);
+  rejilla->addWidget(opb_[1], 7, 1);
+
+  auto* lineaMensaje = panel(this, 1);
+  mensaje_ = new QLabel(lineaMensaje);
+  mensaje_->setObjectName(u"lblMensaje"_s);
+  mensaje_->setWordWrap(true);
+  mensaje_->setTextFormat(Qt::PlainText);
+  auto* dentro = new QVBoxLayout(lineaMensaje);
+  dentro->setContentsMargins(6, 3, 6, 3);
+  dentro->addWidget(mensaje_);
+
+  auto* raiz = new QVBoxLayout(this);
+  raiz->addWidget(marco);
+  raiz->addWidget(lineaMensaje);
+
+  setTabOrder(txt_[0], opb_[0]);
+  setTabOrder(opb_[0], opb_[1]);
+  setTabOrder(opb_[1], txt_[1]);
+  txt_[0]->installEventFilter(this);
+  connect(txt_[0], &QLineEdit::textChanged, this, &frmCAR_NIF::Cambio);
+  for (QRadioButton* o : opb_) connect(o, &QRadioButton::clicked, this, &frmCAR_NIF::Calcular);
+
+  Cargar();
+}
+
+frmCAR_NIF::~frmCAR_NIF() = default;
+
+void frmCAR_NIF::Mostrar(ServidorAplicaciones* servidor, QWidget* padre) {
+  frmCAR_NIF dialogo(servidor, ReglasCarNif::comprobadorNif(), padre);
+  dialogo.exec();
+}
+
+void frmCAR_NIF::Cargar() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!servidor_ || !etiquetas_.booCargar(*servidor_, kPantalla)) {
+    if (!servidor_) informar(u"Form Load: "_s + kPantalla, u"No se pueden leer las definiciones de pantalla."_s);
+  } else {
+    const QString titulo = etiquetas_.strTitulo();
+    if (!titulo.isEmpty()) setWindowTitle(titulo);
+    for (int i = 0; i < 5; ++i) lbl_[i]->setText(etiquetas_.strCaption(u"lbl"_s, i, kCaptionEtiquetas[i]));
+    for (int i = 0; i < 2; ++i) opb_[i]->setText(etiquetas_.strCaption(u"opb"_s, i, kCaptionOpciones[i]));
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+bool frmCAR_NIF::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto != txt_[0]) return QDialog::eventFilter(objeto, evento);
+  switch (evento->type()) {
+    case QEvent::KeyPress: {
+      auto* tecla = static_cast<QKeyEvent*>(evento);
+      int codigo = caracterTeclaVB(tecla->key(), tecla->text());
+      // Keys that type nothing, Tab and Escape keep their own meaning.
+      if (codigo == 0 || codigo == 9 || codigo == 27) break;
+      switch (ReglasCarNif::KeyPress(codigo, txt_[0]->text())) {
+        case ReglasCarNif::Tecla::Descarta:
+          return true;
+        case ReglasCarNif::Tecla::Tabulador:
+          focusNextChild();
+          return true;
+        case ReglasCarNif::Tecla::Pasa:
+          if (codigo == 8) break;
+          txt_[0]->insert(QString(QChar(char16_t(codigo))));
+          return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+      txt_GotFocus();
+      break;
+    case QEvent::FocusOut:
+      Calcular();
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void frmCAR_NIF::Cambio() {
+  // A result shown belongs to the number it was computed for.
+  LimpiarResultado();
+  // The eighth character moves on, and leaving the box shows the result.
+  if (txt_[0]->text().size() == ReglasCarNif::kLongitudNumero && txt_[0]->hasFocus()) focusNextChild();
+}
+
+void frmCAR_NIF::txt_GotFocus() { LimpiarResultado(); }
+
+void frmCAR_NIF::LimpiarResultado() {
+  mensaje_->clear();
+  txt_[1]->clear();
+}
+
+void frmCAR_NIF::Calcular() {
+  QCoreApplication::processEvents();
+  // Whatever was shown came from the number or the choice before.
+  LimpiarResultado();
+  const ReglasCarNif::Resultado r = ReglasCarNif::Calcular(txt_[0]->text(), opb_[1]->isChecked(), comprobar_);
+  if (r.intMensaje > 0)
+    mensaje_->setText(servidor_ ? servidor_->strMensaje(kPantalla, r.intMensaje) : QString());
+  else if (r.booCalculado)
+    txt_[1]->setText(r.strCaracter);
+}
+
+}  // namespace quelt

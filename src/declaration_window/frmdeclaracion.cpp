@@ -1,0 +1,495 @@
+#include "declaration_window/frmdeclaracion.h"
+
+#include "common/ayudasformulario.h"
+#include "common/interaccionusuario.h"
+#include "common/rutas.h"
+#include "controls/ayudasventana.h"
+#include "controls/controlesventana.h"
+#include "controls/edtext.h"
+#include "declaration_window/frmactividad.h"
+#include "declaration_window/logic/entornodeclaracion.h"
+#include "declaration_window/logic/resumendeclaracion.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+constexpr int kMensajeNoDisponible = 52;
+
+template <class T>
+T* nombrado(T* objeto, const QString& nombre, int indice = -1) {
+  objeto->setObjectName(nombre);
+  if (indice >= 0) ponerIndiceControl(objeto, indice);
+  return objeto;
+}
+
+QLabel* etiqueta(QWidget* padre, int indice, const QString& texto) {
+  return nombrado(new QLabel(texto, padre), u"lbl"_s, indice);
+}
+
+// A 3-D panel: a sunken frame that shows one line of text.
+QLabel* panel(QWidget* padre, const QString& nombre, int indice) {
+  auto* p = nombrado(new QLabel(padre), nombre, indice);
+  p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  p->setMinimumHeight(22);
+  return p;
+}
+
+QFrame* marco(QWidget* padre, const QString& nombre, int indice) {
+  auto* m = nombrado(new QFrame(padre), nombre, indice);
+  m->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  return m;
+}
+
+// The section list from top to bottom: a button index with its caption
+// label, or a heading (button -1) over the indented buttons that follow.
+struct FilaApartado {
+  int boton;
+  int etiqueta;
+  const char16_t* caption;
+  bool sangrado;
+};
+
+const FilaApartado kApartados[] = {
+    {0, 0, u"* Datos identificativos de la empresa declarante", false},
+    {1, 1, u"* Regímenes fiscales y caracteres de la declaración", false},
+    {2, 2, u"* Datos identificativos de la declaración", false},
+    {3, 3, u"* Relación de administradores", false},
+    {4, 4, u"* Relación de participaciones de la declarante en otras entidades", false},
+    {5, 5, u"* Relación de participaciones de otras en la declarante", false},
+    {6, 6, u"* Operaciones relacionadas con paraisos fiscales", false},
+    {7, 7, u"* Tenencia de valores relacionados con paraisos fiscales", false},
+    {8, 8, u"* Relación de establecimientos", false},
+    {-1, 17, u"* Transparencia Fiscal", false},
+    {9, 9, u"* Relación de socios", true},
+    {10, 10, u"* Porcentaje de tributación y otras informaciones", true},
+    {11, 11, u"* Cuenta de pérdidas y ganancias", false},
+    {12, 12, u"* Balance: Activo y Pasivo", false},
+    {13, 13, u"* Distribución de resultados", false},
+    {14, 14, u"* Correcciones al resultado contable", false},
+    {-1, 28, u"* Liquidación", false},
+    {15, 15, u"* Cuota efectiva", true},
+    {18, 27, u"* Resultado", true},
+    {16, 16, u"* Otras deducciones", false},
+    {17, 23, u"* Observaciones", false},
+};
+
+const char16_t* const kEtiquetasResumen[] = {
+    u"* Beneficio ...",
+    u"* Pérdida",
+    u"* Total Activo",
+    u"* Total Pasivo",
+    u"* Total Reparto",
+    u"* Total distribución",
+    u"* Resultado contable",
+    u"* Base imponible previa",
+    u"* Base liquidable",
+    u"* Cuota íntegra",
+    u"* Cuota líquida",
+    u"* Cuota efectiva",
+    u"* Cuota efectiva reducida positiva",
+    u"* Cuota del ejercicio imputable a Ing/Dev",
+    u"* Cuota diferencial a Ing/Dev",
+    u"* Líquido a ingresar/devolver",
+};
+
+// The command buttons from left to right, with the label below each.
+struct Comando {
+  int indice;
+  int etiqueta;
+  const char16_t* caption;
+  QStyle::StandardPixmap icono;
+};
+
+const Comando kComandos[] = {
+    {0, 18, u"Guardar declaración", QStyle::SP_DialogSaveButton},
+    {1, 19, u"Presentar en Impresos OFICIALES", QStyle::SP_FileDialogDetailedView},
+    {2, 20, u"Generar fichero para INTERNET", QStyle::SP_DriveNetIcon},
+    {5, 26, u"Imprimir hojas sueltas", QStyle::SP_FileIcon},
+    {3, 21, u"Registro Mercantil", QStyle::SP_DirIcon},
+    {4, 22, u"Lista de Errores", QStyle::SP_MessageBoxWarning},
+};
+
+QString texto(const char16_t* s) { return QString::fromUtf16(s); }
+
+}  // namespace
+
+frmDeclaracion::frmDeclaracion(EntornoDeclaracion& entorno, QWidget* parent)
+    : QWidget(parent), entorno_(entorno) {
+  setObjectName(ResumenDeclaracion::kNombreVentana);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(u"Resumen de la declaración"_s);
+  construir();
+  logica_ = std::make_unique<ResumenDeclaracion>(entorno_, *this);
+}
+
+frmDeclaracion::~frmDeclaracion() {
+  if (!terminada_ && logica_) logica_->Terminar();
+  while (esperas_ > 0) PunteroEspera(false);
+}
+
+frmDeclaracion* frmDeclaracion::Mostrar(QMdiArea* area, EntornoDeclaracion& entorno) {
+  auto* ventana = new frmDeclaracion(entorno);
+  if (area) {
+    QMdiSubWindow* sub = area->addSubWindow(ventana);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+  } else {
+    ventana->show();
+  }
+  ventana->Cargar();
+  return ventana;
+}
+
+void frmDeclaracion::construir() {
+  auto* capas = new QVBoxLayout(this);
+  capas->setContentsMargins(0, 0, 0, 0);
+  construirMenus(this);
+  // The work area moves freely inside its host, where the layout routine
+  // centres it.
+  anfitrion_ = new QWidget(this);
+  capas->addWidget(anfitrion_, 1);
+  auto* area = nombrado(new QFrame(anfitrion_), u"fraArea"_s);
+  auto* centro = nombrado(new QFrame(area), u"ssPnlCentrar"_s);
+  centro->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  auto* columnas = new QGridLayout(centro);
+  auto* titulo = nombrado(new QLabel(u"Resumen de la declaración"_s, centro), u"lblTitulo"_s, 0);
+  QFont grande = titulo->font();
+  grande.setBold(true);
+  grande.setPointSizeF(grande.pointSizeF() * 1.3);
+  titulo->setFont(grande);
+  columnas->addWidget(titulo, 0, 0, 1, 2);
+
+  auto* datos = new QHBoxLayout;
+  datos->addWidget(panel(centro, u"pnlDato"_s, 0), 1);
+  datos->addWidget(panel(centro, u"pnlDato"_s, 1), 4);
+  datos->addWidget(panel(centro, u"pnlDato"_s, 2), 1);
+  datos->addWidget(panel(centro, u"pnlDato"_s, 3), 1);
+  datos->addWidget(panel(centro, u"pnlDato"_s, 4), 2);
+  columnas->addLayout(datos, 1, 0, 1, 2);
+  columnas->addWidget(construirApartados(), 2, 0);
+  columnas->addWidget(construirResumen(), 2, 1);
+  columnas->addWidget(construirComandos(), 3, 0, 1, 2);
+  centro->adjustSize();
+  area->resize(centro->size() + QSize(8, 8));
+  centro->move(4, 4);
+  anfitrion_->setMinimumSize(area->size());
+  anfitrion_->installEventFilter(this);
+
+  timer_ = nombrado(new QTimer(this), u"Timer"_s);
+  timer_->setInterval(100);
+  connect(timer_, &QTimer::timeout, this, [this] { logica_->Timer_Timer(); });
+}
+
+QWidget* frmDeclaracion::construirApartados() {
+  QFrame* p = marco(nullptr, u"ssPanel"_s, 2);
+  auto* rejilla = new QGridLayout(p);
+  rejilla->setVerticalSpacing(2);
+  int fila = 0;
+  for (const FilaApartado& a : kApartados) {
+    QLabel* l = etiqueta(p, a.etiqueta, texto(a.caption));
+    const int columna = a.sangrado ? 2 : 1;
+    if (a.boton >= 0) {
+      auto* boton = nombrado(new QPushButton(u"..."_s, p), u"cmdApartado"_s, a.boton);
+      boton->setFixedWidth(28);
+      const int indice = a.boton;
+      connect(boton, &QPushButton::clicked, this, [this, indice] { logica_->cmdApartado_Click(indice); });
+      rejilla->addWidget(boton, fila, columna - 1);
+      rejilla->addWidget(l, fila, columna, 1, 3 - columna);
+    } else {
+      rejilla->addWidget(l, fila, 0, 1, 3);
+    }
+    ++fila;
+  }
+  rejilla->setColumnStretch(2, 1);
+  return p;
+}
+
+QWidget* frmDeclaracion::construirResumen() {
+  QFrame* p = marco(nullptr, u"ssPanel"_s, 15);
+  auto* rejilla = new QGridLayout(p);
+  rejilla->setVerticalSpacing(2);
+  for (int i = 0; i < 16; ++i) {
+    rejilla->addWidget(nombrado(new QLabel(texto(kEtiquetasResumen[i]), p), u"lblRdo"_s, i), i, 0);
+    auto* caja = nombrado(new edText(p), u"edText"_s, i);
+    // Display only: nothing typed here is read back.
+    caja->Locked(true);
+    caja->Alignment(1);
+    caja->setFixedWidth(150);
+    rejilla->addWidget(caja, i, 1);
+  }
+  return p;
+}
+
+QWidget* frmDeclaracion::construirComandos() {
+  QFrame* p = marco(nullptr, u"ssPanel"_s, 9);
+  auto* rejilla = new QGridLayout(p);
+  int columna = 0;
+  for (const Comando& c : kComandos) {
+    auto* boton = nombrado(new QPushButton(p), u"Cmd"_s, c.indice);
+    boton->setIcon(style()->standardIcon(c.icono));
+    boton->setIconSize(QSize(32, 32));
+    boton->setToolTip(texto(c.caption));
+    const int indice = c.indice;
+    connect(boton, &QPushButton::clicked, this, [this, indice] { logica_->Cmd_Click(indice); });
+    QLabel* l = etiqueta(p, c.etiqueta, texto(c.caption));
+    l->setAlignment(Qt::AlignHCenter);
+    l->setWordWrap(true);
+    rejilla->addWidget(boton, 0, columna, Qt::AlignHCenter);
+    rejilla->addWidget(l, 1, columna);
+    ++columna;
+  }
+  auto* resultado = new QVBoxLayout;
+  resultado->addWidget(etiqueta(p, 24, u"Resultado de la declaración"_s));
+  auto* tipo = nombrado(new QLabel(u"Cero"_s, p), u"lblTipoResultado"_s);
+  QFont negrita = tipo->font();
+  negrita.setBold(true);
+  tipo->setFont(negrita);
+  resultado->addWidget(tipo);
+  rejilla->addLayout(resultado, 0, columna, 2, 1);
+  ++columna;
+  const QStyle::StandardPixmap iconos[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_DialogApplyButton};
+  for (int i = 0; i < 2; ++i) {
+    auto* imagen = nombrado(new QLabel(p), u"imgOk"_s, i);
+    imagen->setPixmap(style()->standardIcon(iconos[i]).pixmap(32, 32));
+    imagen->setVisible(i == 1);
+    rejilla->addWidget(imagen, 0, columna, 2, 1);
+  }
+  ++columna;
+  auto* renuncia = nombrado(new QCheckBox(p), u"chkRenuncia"_s, 0);
+  connect(renuncia, &QCheckBox::clicked, this, [this] { logica_->chkRenuncia_Click(0); });
+  auto* filaRenuncia = new QHBoxLayout;
+  filaRenuncia->addWidget(renuncia);
+  filaRenuncia->addWidget(etiqueta(p, 25, u"Marque esta casilla si desea renunciar a la devolución"_s), 1);
+  rejilla->addLayout(filaRenuncia, 2, 0, 1, columna);
+  rejilla->addWidget(nombrado(new QLabel(u"C:\\...\\DATOS\\DEC2003.MDB"_s, p), u"lblDato"_s, 26), 3, 0, 1, columna);
+  return p;
+}
+
+void frmDeclaracion::construirMenus(QWidget* anfitrion) {
+  auto* barra = nombrado(new QMenuBar(anfitrion), u"mnuBarra"_s);
+  layout()->setMenuBar(barra);
+  auto menu = [&](int indice, const QString& caption) {
+    QMenu* m = barra->addMenu(caption);
+    nombrado(m, u"mnuOp"_s, indice);
+    return m;
+  };
+  using Clic = void (ResumenDeclaracion::*)(int);
+  auto item = [this](QMenu* m, const QString& nombre, int indice, const QString& caption, Clic clic) {
+    QAction* a = nombrado(m->addAction(caption), nombre, indice);
+    connect(a, &QAction::triggered, this, [this, clic, indice] { (logica_.get()->*clic)(indice); });
+    return a;
+  };
+  QMenu* declaracion = menu(1, u"Declaracion"_s);
+  item(declaracion, u"mnuDec"_s, 1, u"&Cerrar"_s, &ResumenDeclaracion::mnuDec_Click);
+  nombrado(declaracion->addSeparator(), u"mnuDec"_s, 2);
+  item(declaracion, u"mnuDec"_s, 3, u"&Salir del programa"_s, &ResumenDeclaracion::mnuDec_Click);
+  item(menu(2, u"&Importar Datos"_s), u"mnuImp"_s, 0, u"&Plan General Contable"_s, &ResumenDeclaracion::mnuImp_Click);
+  QMenu* opciones = menu(3, u"&Otras Opciones"_s);
+  item(opciones, u"mnuOpciones"_s, 0, u"&Escrito rectificación"_s, &ResumenDeclaracion::mnuOpciones_Click);
+  item(opciones, u"mnuOpciones"_s, 1, u"&Contestación a Requerimiento"_s, &ResumenDeclaracion::mnuOpciones_Click);
+  item(opciones, u"mnuOpciones"_s, 2, u"&Recurso de reposición"_s, &ResumenDeclaracion::mnuOpciones_Click);
+  QMenu* ayuda = menu(4, u"&Ayuda"_s);
+  item(ayuda, u"mnuAyuda"_s, 0, u"&Presentaciones telemáticas"_s, &ResumenDeclaracion::mnuAyuda_Click);
+  item(ayuda, u"mnuAyuda"_s, 1, u"Plan General Contable"_s, &ResumenDeclaracion::mnuAyuda_Click);
+  item(ayuda, u"mnuAyuda"_s, 2, u"&Intrucciones Impreso Sociedades 2003"_s, &ResumenDeclaracion::mnuAyuda_Click);
+  item(ayuda, u"mnuAyuda"_s, 3, u"&Domiciliación de los envíos telemáticos"_s, &ResumenDeclaracion::mnuAyuda_Click);
+  nombrado(ayuda->addSeparator(), u"mnuAyuda"_s, 4);
+  item(ayuda, u"mnuAyuda"_s, 5, u"&Atención a consultas"_s, &ResumenDeclaracion::mnuAyuda_Click);
+
+  // Not in the menu bar: shown as the popup of section button 16.
+  mnuPopUp_ = nombrado(new QMenu(anfitrion), u"mnu_PopUp_OTRAS_DEDUCCIONES"_s);
+  const char16_t* const otras[] = {
+      u"Desafectación de Inversiones",
+      u"Régimen especial Título VII Capítulo VII NF 3/1996. Régimen en transparencia fiscal",
+      u"Deducciones y/o Bases negativas pendientes de ejercicios anteriores por cambio de normativa",
+      u"Regímenes especiales Título VII Capítulo X NF 3/1996. Sociedades absorbidas o escindidas.",
+  };
+  for (int i = 1; i <= 4; ++i)
+    item(mnuPopUp_, u"mnuPU_OTRAS_DEDUCCIONES"_s, i, texto(otras[i - 1]),
+         &ResumenDeclaracion::mnuPU_OTRAS_DEDUCCIONES_Click);
+}
+
+void frmDeclaracion::Cargar() {
+  if (cargada_) return;
+  cargada_ = true;
+  logica_->Cargar();
+}
+
+void frmDeclaracion::Calcular() { logica_->Calcular(); }
+void frmDeclaracion::Mem_Pan() { logica_->Mem_Pan(); }
+
+void frmDeclaracion::closeEvent(QCloseEvent* evento) {
+  // The declaration goes with its window; one that could not be saved keeps
+  // both open.
+  if (!logica_->booDescargar()) {
+    evento->ignore();
+    return;
+  }
+  if (!terminada_) {
+    terminada_ = true;
+    logica_->Terminar();
+  }
+  evento->accept();
+}
+
+bool frmDeclaracion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == anfitrion_ && evento->type() == QEvent::Resize && cargada_) CentrarFormulario(u"ssPnlCentrar"_s, true);
+  return QWidget::eventFilter(objeto, evento);
+}
+
+QObject* frmDeclaracion::control(const QString& nombre, int indice) const {
+  return buscarControl(this, nombre, indice < 0 ? std::nullopt : std::optional<int>(indice));
+}
+
+bool frmDeclaracion::booExisteControl(const QString& nombre, int indice) const {
+  return control(nombre, indice) != nullptr;
+}
+
+void frmDeclaracion::Enabled(const QString& nombre, int indice, bool habilitado) {
+  ponerHabilitado(control(nombre, indice), habilitado);
+}
+
+void frmDeclaracion::Tag(const QString& nombre, int indice, const QString& tag) {
+  if (QObject* c = control(nombre, indice)) c->setProperty("Tag", tag);
+}
+
+QString frmDeclaracion::Caption(const QString& nombre, int indice) const {
+  QObject* c = control(nombre, indice);
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+  if (auto* a = qobject_cast<QAction*>(c)) return a->text();
+  return {};
+}
+
+void frmDeclaracion::ForeColor(const QString& nombre, int indice, const QColor& color) {
+  auto* w = qobject_cast<QWidget*>(control(nombre, indice));
+  if (!w) return;
+  QPalette paleta = w->palette();
+  paleta.setColor(QPalette::WindowText, color);
+  paleta.setColor(QPalette::ButtonText, color);
+  w->setPalette(paleta);
+}
+
+void frmDeclaracion::FontUnderline(const QString& nombre, int indice, bool subrayado) {
+  auto* w = qobject_cast<QWidget*>(control(nombre, indice));
+  if (!w) return;
+  QFont letra = w->font();
+  letra.setUnderline(subrayado);
+  w->setFont(letra);
+}
+
+void frmDeclaracion::PonerTexto(const QString& nombre, int indice, const QString& valor) {
+  QObject* c = control(nombre, indice);
+  if (auto* caja = qobject_cast<edText*>(c)) {
+    caja->Text(valor);
+  } else if (auto* l = qobject_cast<QLabel*>(c)) {
+    l->setText(valor);
+  }
+}
+
+void frmDeclaracion::Visible(const QString& nombre, int indice, bool visible) {
+  if (auto* w = qobject_cast<QWidget*>(control(nombre, indice))) w->setVisible(visible);
+}
+
+void frmDeclaracion::ToolTip(const QString& nombre, int indice, const QString& valor) {
+  if (auto* w = qobject_cast<QWidget*>(control(nombre, indice))) w->setToolTip(valor);
+}
+
+bool frmDeclaracion::booHabilitado(const QString& nombre, int indice) const {
+  return estadoHabilitado(control(nombre, indice)).value_or(false);
+}
+
+bool frmDeclaracion::booMarcado(const QString& nombre, int indice) const {
+  auto* casilla = qobject_cast<QCheckBox*>(control(nombre, indice));
+  return casilla && casilla->isChecked();
+}
+
+void frmDeclaracion::Marcado(const QString& nombre, int indice, bool marcado) {
+  if (auto* casilla = qobject_cast<QCheckBox*>(control(nombre, indice))) casilla->setChecked(marcado);
+}
+
+void frmDeclaracion::PermitirEventos() { QCoreApplication::processEvents(); }
+
+void frmDeclaracion::PunteroEspera(bool espera) {
+  if (espera) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ++esperas_;
+  } else if (esperas_ > 0) {
+    QGuiApplication::restoreOverrideCursor();
+    --esperas_;
+  }
+}
+
+void frmDeclaracion::CentrarFormulario(const QString& contenedor, bool bloquear) {
+  quelt::CentrarFormulario(this, contenedor, bloquear);
+}
+
+void frmDeclaracion::MostrarMenuOtrasDeducciones() {
+  // Not exec(): the chosen item is replayed by the timer once the popup
+  // has closed.
+  mnuPopUp_->popup(QCursor::pos());
+}
+
+void frmDeclaracion::Temporizador(bool activo) { ponerHabilitado(timer_, activo); }
+
+void frmDeclaracion::Descargar() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->close();
+  } else {
+    close();
+  }
+}
+
+std::unique_ptr<IndicadorProgreso> frmDeclaracion::objNuevaActividad() { return std::make_unique<frmActividad>(); }
+
+void frmDeclaracion::noDisponible(const QString& opcion) {
+  informar(opcion, logica_->strMensajeDeclaracion(kMensajeNoDisponible));
+}
+
+void frmDeclaracion::ImprimirDeclaracion(const QString& p_strDestino) {
+  const int etiqueta = p_strDestino == u"P" ? 19 : (p_strDestino == u"I" ? 20 : 26);
+  noDisponible(Caption(u"lbl"_s, etiqueta));
+}
+
+void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
+
+void frmDeclaracion::MostrarObservaciones() { noDisponible(Caption(u"lbl"_s, 23)); }
+
+bool frmDeclaracion::booMostrarPGC() {
+  noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
+  return false;
+}
+
+void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
+  if (!booExisteFichero(p_strRuta)) {
+    informar(windowTitle(), u"No se encuentra el archivo '"_s + p_strRuta + u"'."_s);
+    return;
+  }
+  constexpr qint32 kMaximizada = 3;
+  booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString());
+}
+
+void frmDeclaracion::MostrarListaErrores(const InformeValidacion&) { noDisponible(Caption(u"lbl"_s, 22)); }
+
+}  // namespace quelt

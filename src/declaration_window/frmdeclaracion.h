@@ -1,0 +1,95 @@
+#pragma once
+
+#include "declaration_window/logic/vistadeclaracion.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QMdiArea;
+class QMenu;
+class QTimer;
+
+namespace quelt {
+
+class EntornoDeclaracion;
+class ResumenDeclaracion;
+
+// The window of the open declaration, a child of the main window: the
+// summary of the declaration, a button for each of its sections, the
+// presentation commands and a menu bar. Its controls carry the names and
+// array indexes the section catalogue and the summary table use; its logic
+// is ResumenDeclaracion.
+class frmDeclaracion final : public QWidget, public VistaDeclaracion {
+  Q_OBJECT
+
+ public:
+  explicit frmDeclaracion(EntornoDeclaracion& entorno, QWidget* parent = nullptr);
+  ~frmDeclaracion() override;
+
+  // A new window inside the frame's child area, loaded and shown.
+  static frmDeclaracion* Mostrar(QMdiArea* area, EntornoDeclaracion& entorno);
+
+  // Loads the window (binding, sections, first calculation and repaint).
+  void Cargar();
+  void Calcular();
+  void Mem_Pan();
+
+  ResumenDeclaracion& logica() { return *logica_; }
+  // The control of that name and index (-1: outside any array).
+  QObject* control(const QString& nombre, int indice) const;
+  QMenu* menuOtrasDeducciones() const { return mnuPopUp_; }
+  QTimer* temporizador() const { return timer_; }
+
+  // VentanaApartados
+  bool booExisteControl(const QString& nombre, int indice) const override;
+  void Enabled(const QString& nombre, int indice, bool habilitado) override;
+  void Tag(const QString& nombre, int indice, const QString& tag) override;
+  QString Caption(const QString& nombre, int indice) const override;
+  void ForeColor(const QString& nombre, int indice, const QColor& color) override;
+  void FontUnderline(const QString& nombre, int indice, bool subrayado) override;
+
+  // VistaDeclaracion
+  void PonerTexto(const QString& nombre, int indice, const QString& texto) override;
+  void Visible(const QString& nombre, int indice, bool visible) override;
+  void ToolTip(const QString& nombre, int indice, const QString& texto) override;
+  bool booHabilitado(const QString& nombre, int indice) const override;
+  bool booMarcado(const QString& nombre, int indice) const override;
+  void Marcado(const QString& nombre, int indice, bool marcado) override;
+  void PermitirEventos() override;
+  void PunteroEspera(bool espera) override;
+  void CentrarFormulario(const QString& contenedor, bool bloquear) override;
+  void MostrarMenuOtrasDeducciones() override;
+  void Temporizador(bool activo) override;
+  void Descargar() override;
+  std::unique_ptr<IndicadorProgreso> objNuevaActividad() override;
+  void ImprimirDeclaracion(const QString& p_strDestino) override;
+  void ObtenerRM() override;
+  void MostrarObservaciones() override;
+  bool booMostrarPGC() override;
+  void AbrirDocumentoPDF(const QString& p_strRuta) override;
+  void MostrarListaErrores(const InformeValidacion& informe) override;
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void construir();
+  QWidget* construirApartados();
+  QWidget* construirResumen();
+  QWidget* construirComandos();
+  void construirMenus(QWidget* anfitrion);
+  void noDisponible(const QString& opcion);
+
+  EntornoDeclaracion& entorno_;
+  std::unique_ptr<ResumenDeclaracion> logica_;
+  QWidget* anfitrion_ = nullptr;
+  QMenu* mnuPopUp_ = nullptr;
+  QTimer* timer_ = nullptr;
+  int esperas_ = 0;
+  bool cargada_ = false;
+  bool terminada_ = false;
+};
+
+}  // namespace quelt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace quelt {
+
+class DatosDeclaracion;
+class DefinicionPantalla;
+class IndicadorProgreso;
+class InformeValidacion;
+class ServidorAplicaciones;
+class VentanaApartados;
+class VistaDeclaracion;
+
+// What the declaration window uses of the rest of the program, under the
+// names the callers know: the application server, the open declaration and
+// its calculation, the section catalogue, the two command dispatchers and
+// the main window's caption. The program gives its own; tests give theirs.
+class EntornoDeclaracion {
+ public:
+  virtual ~EntornoDeclaracion() = default;
+
+  // objServidorAplicaciones; nullptr when there is none.
+  virtual ServidorAplicaciones* objServidorAplicaciones() = 0;
+  // AgenteControl.objDeclaracion; nullptr when none is open.
+  virtual std::shared_ptr<DatosDeclaracion> objDeclaracion() = 0;
+  virtual bool booDeclaracionAbierta() = 0;
+  // ConexionBD.strRuta of the open declaration's connection.
+  virtual QString strRutaDeclaracion() = 0;
+  // ControlCalculos.CalcularDeclaracion of AgenteControl.objControlCalculos.
+  virtual void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso,
+                                   const QString& modo) = 0;
+
+  // AgenteInterface.Inicializar(window, definition, mode).
+  virtual void Inicializar(VistaDeclaracion& ventana, DefinicionPantalla& definicion, int modo) = 0;
+
+  // HabilitarApartados and MarcarApartadosErroneos of objGesErrores.
+  virtual void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) = 0;
+  virtual void MarcarApartadosErroneos(const InformeValidacion& informe, VentanaApartados& ventana) = 0;
+
+  // boundaryMainDeclaracion.Ejecutar (no records of the caller); it returns
+  // once the page has closed and the declaration has been recalculated.
+  virtual void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice,
+                                   const QString& parametros, const QString& deduccion, bool diferimiento) = 0;
+  // boundaryMain.Ejecutar.
+  virtual void Ejecutar(const QString& accion, const QString& parametros) = 0;
+  // boundaryMain.strCaptionMDI, and the caption of the main window.
+  virtual QString strCaptionMDI() = 0;
+  virtual void TituloPrincipal(const QString& titulo) = 0;
+  // The program folder (program path).
+  virtual QString strCarpetaPrograma() = 0;
+};
+
+}  // namespace quelt

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "declaration_window/logic/ventanaapartados.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace quelt {
+
+class IndicadorProgreso;
+class InformeValidacion;
+
+// The declaration window as its logic sees it: controls addressed by name
+// and array index (-1 for a control outside any array), as the section
+// catalogue addresses them, and the procedures of the window that other
+// parts of the program provide.
+class VistaDeclaracion : public VentanaApartados {
+ public:
+  // The text an entry box shows, or the caption of a panel or label; any
+  // other control is left as it is.
+  virtual void PonerTexto(const QString& nombre, int indice, const QString& texto) = 0;
+  virtual void Visible(const QString& nombre, int indice, bool visible) = 0;
+  virtual void ToolTip(const QString& nombre, int indice, const QString& texto) = 0;
+  virtual bool booHabilitado(const QString& nombre, int indice) const = 0;
+  // Check boxes; setting one from here is not a click of the user.
+  virtual bool booMarcado(const QString& nombre, int indice) const = 0;
+  virtual void Marcado(const QString& nombre, int indice, bool marcado) = 0;
+
+  // Lets pending window events run.
+  virtual void PermitirEventos() = 0;
+  // The hourglass pointer while the window works.
+  virtual void PunteroEspera(bool espera) = 0;
+  // Places the work area and the named container in the main window.
+  virtual void CentrarFormulario(const QString& contenedor, bool bloquear) = 0;
+  // The popup of other deductions, at the mouse.
+  virtual void MostrarMenuOtrasDeducciones() = 0;
+  // The timer that replays a choice of that popup.
+  virtual void Temporizador(bool activo) = 0;
+  // Unloads the window.
+  virtual void Descargar() = 0;
+
+  // A new progress window, not shown, for the calculation.
+  virtual std::unique_ptr<IndicadorProgreso> objNuevaActividad() = 0;
+
+  // Procedures of the window that printing, filing, the accounting-plan
+  // import and the companion windows provide.
+  virtual void ImprimirDeclaracion(const QString& p_strDestino) = 0;
+  virtual void ObtenerRM() = 0;
+  virtual void MostrarObservaciones() = 0;
+  virtual bool booMostrarPGC() = 0;
+  virtual void AbrirDocumentoPDF(const QString& p_strRuta) = 0;
+  // The error list over the report, modal.
+  virtual void MostrarListaErrores(const InformeValidacion& informe) = 0;
+};
+
+}  // namespace quelt

@@ -1,0 +1,102 @@
+#include "sibling/comprobadorreglas.h"
+
+#include "sibling/motorreglas.h"
+#include "sibling/tipodato.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+namespace {
+
+using Operando = TablaReglas::Operando;
+using Campos = ComprobadorReglas::Campos;
+using Campo = ComprobadorReglas::Campo;
+
+QString clave(const QString& registro, const QString& campo) {
+  return registro.trimmed().toUpper() + u'.' + campo.trimmed().toUpper();
+}
+
+class Comprobacion {
+ public:
+  Comprobacion(const Campos& campos, QStringList& errores) : campos_(campos), errores_(errores) {
+    for (auto it = campos.constBegin(); it != campos.constEnd(); ++it) registros_.insert(it.key().section(u'.', 0, 0));
+  }
+
+  // An operand that names a field: it exists (a number, when `numero`).
+  void operando(const QString& origen, const Operando& o, bool numero) {
+    if (o.tipo == Operando::Tipo::Campo) {
+      const auto it = campos_.constFind(clave(o.registro, o.campo));
+      if (it == campos_.constEnd()) {
+        error(origen, o.strTexto() + u" no es un campo de las definiciones"_s);
+      } else if (numero && !TipoDato(it->tipo).booNumerico()) {
+        error(origen, o.strTexto() + u" no es un número"_s);
+      }
+    } else if (o.tipo == Operando::Tipo::TotalLista) {
+      const auto lista = campos_.constFind(clave(o.registro, o.lista));
+      if (lista == campos_.constEnd() || lista->tipo.toUpper() != u"LS"_s) {
+        error(origen, o.registro + u'.' + o.lista + u" no es una lista de las definiciones"_s);
+        return;
+      }
+      const auto campo = campos_.constFind(clave(lista->definicion, o.campo));
+      if (campo == campos_.constEnd() || !TipoDato(campo->tipo).booNumerico())
+        error(origen, o.strTexto() + u": las filas no tienen el número "_s + o.campo);
+    }
+  }
+
+  void condicion(const QString& origen, const TablaReglas::Condicion& c) {
+    for (const auto& conjuncion : c.alternativas) {
+      for (const auto& comparacion : conjuncion) {
+        operando(origen, comparacion.izquierda, false);
+        if (comparacion.derecha) operando(origen, *comparacion.derecha, false);
+      }
+    }
+  }
+
+  bool registro(const QString& nombre) const { return registros_.contains(nombre.trimmed().toUpper()); }
+  const Campo* campo(const QString& registro, const QString& nombre) const {
+    const auto it = campos_.constFind(clave(registro, nombre));
+    return it == campos_.constEnd() ? nullptr : &it.value();
+  }
+  void error(const QString& origen, const QString& texto) { errores_.append(origen + u": "_s + texto); }
+
+ private:
+  const Campos& campos_;
+  QStringList& errores_;
+  QSet<QString> registros_;
+};
+
+}  // namespace
+
+QString ComprobadorReglas::strClaveMensaje(const QString& grupo, const QString& numero) {
+  return grupo.trimmed().toUpper() + u'|' + QString::number(numero.trimmed().toLongLong());
+}
+
+QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes) {
+  QStringList errores;
+  Comprobacion c(campos, errores);
+  for (const auto& f : tabla.colFormulas()) {
+    const bool copia = f.operacion == TablaReglas::Operacion::Copia;
+    c.operando(f.origen, f.destino, !copia);
+    for (const auto& t : f.terminos) c.operando(f.origen, t.operando, !copia);
+    if (f.factor) c.operando(f.origen, *f.factor, true);
+    c.condicion(f.origen, f.condicion);
+  }
+  for (const auto& v : tabla.colValidaciones()) {
+    if (!c.registro(v.registro)) {
+      c.error(v.origen, v.registro + u" no es un registro de las definiciones"_s);
+    } else if (!v.campo.isEmpty() && !c.campo(v.registro, v.campo)) {
+      c.error(v.origen, v.registro + u'.' + v.campo + u" no es un campo de las definiciones"_s);
+    }
+    c.condicion(v.origen, v.condicion);
+    if (mensajes && !mensajes->contains(strClaveMensaje(v.grupo, v.numero)))
+      c.error(v.origen, u"falta el mensaje "_s + v.numero + u" del grupo "_s + v.grupo + u" en MENSAJES_VALIDACION"_s);
+  }
+  for (const auto& e : tabla.colEstados()) c.condicion(e.origen, e.condicion);
+  errores.append(MotorReglas(tabla).colErrores());
+  return errores;
+}
+
+}  // namespace quelt
