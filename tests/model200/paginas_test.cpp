@@ -4,6 +4,8 @@
 #include "controls/logic/colorvb.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/servidoraplicaciones.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -521,6 +523,27 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
 
   pulsar(*pagina, u"Cmd"_s, 1);
   EXPECT_EQ(pagina->Estado(), 6);
+}
+
+// A summary and the pages it opens name disjoint records, so accepting the
+// summary never writes over what a detail page accepted.
+TEST_P(PaginasEstados, ElResumenYSusDetallesNoCompartenRegistros) {
+  const PaginaEsperada& e = GetParam();
+  if (e.detalles.empty()) return;
+  const DefPantallaPtr resumen = entorno().servidor().objDefPantalla(texto(e.clave));
+  ASSERT_TRUE(resumen);
+  const QStringList propios = resumen->colRegistros();
+  EXPECT_FALSE(propios.isEmpty());
+  int vistos = 0;
+  for (const char16_t* d : e.detalles) {
+    if (!QString::fromUtf16(d).endsWith(u"_200"_s)) continue;  // pages of other parts of the program
+    const DefPantallaPtr detalle = entorno().servidor().objDefPantalla(texto(d));
+    ASSERT_TRUE(detalle) << texto(d).toStdString();
+    EXPECT_FALSE(detalle->colRegistros().isEmpty());
+    for (const QString& r : detalle->colRegistros()) EXPECT_FALSE(propios.contains(r)) << r.toStdString();
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200, PaginasEstados, ::testing::ValuesIn(kPaginas),

@@ -108,5 +108,38 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
   abrir(u"BAL_200"_s);
 }
 
+// The profit and loss account: a detail page accepted, the result of the
+// year and both totals follow; a total typed over is recalculated; the
+// account cancelled keeps what the detail page accepted.
+TEST_F(Recorrido, CuentaDeResultadosCanceladaConservaElDetalleAceptado) {
+  bool visto = false;
+  cuandoSeMuestre(u"frm200_PYG"_s, [&](PantallaApartado& pyg) {
+    visto = true;
+    detalle(pyg, 8, u"frm200_IMP_NET_CIF"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"5000"_s, 1);
+      teclear(p, 4, u"200"_s, 0);
+      EXPECT_EQ(texto(p, 5), u"4.800,00"_s);
+      pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 18), u"4.800,00"_s);
+    teclear(pyg, 14, u"800"_s, 15);
+    EXPECT_EQ(texto(pyg, 16), u"4.000,00"_s);
+    EXPECT_EQ(texto(pyg, 17), u"4.800,00"_s);
+    EXPECT_EQ(texto(pyg, 32), QString());
+    // "Total haber" takes typing; the calculation decides what it shows.
+    teclear(pyg, 33, u"1"_s, 30);
+    EXPECT_EQ(texto(pyg, 33), u"4.800,00"_s);
+    pulsar(pyg, u"Cmd"_s, 1);
+  });
+  abrir(u"PYG_200"_s);
+  ASSERT_TRUE(visto);
+  EXPECT_EQ(entorno().importe(u"IMP_NET_CIF_200"_s, u"TOTAL"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"HABER_200"_s, u"C18"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"DEBE_200"_s, u"C14"_s), QString());
+  EXPECT_EQ(entorno().importe(u"DEBE_200"_s, u"BENEFICIO"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"FONDOS_PROP_200"_s, u"C16"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"PASIVO_200"_s, u"TOTAL"_s), u"4800"_s);
+}
+
 }  // namespace
 }  // namespace quelt::pruebas
