@@ -1,10 +1,10 @@
 #include "entornoestados.h"
 
 #include "common/interaccionusuario.h"
-#include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
+#include "paginasprueba.h"
 #include "rutas.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/campopantalla.h"
@@ -18,13 +18,9 @@
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -156,50 +152,14 @@ void PruebaEstados::abrir(const QString& clave) {
   entorno_->Ejecutar(clave, 1, -1, QString(), QString(), false, nullptr);
 }
 
-void PruebaEstados::cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion) {
-  auto* reloj = new QTimer(qApp);
-  reloj->setInterval(5);
-  QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, ventana, accion] {
-    for (QWidget* w : QApplication::allWidgets()) {
-      auto* pagina = qobject_cast<PantallaApartado*>(w);
-      if (!pagina || pagina->objectName() != ventana || !pagina->isVisible() || pagina->Estado() != 4 ||
-          !pagina->isEnabled())
-        continue;
-      reloj->stop();
-      reloj->deleteLater();
-      pagina->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(pagina));
-      accion(*pagina);
-      return;
-    }
-  });
-  reloj->start();
-}
-
-edText* PruebaEstados::caja(PantallaApartado& pagina, int indice) {
-  return qobject_cast<edText*>(pagina.objWidget(u"edText"_s, indice));
-}
-
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
-  edText* c = caja(pagina, indice);
-  ASSERT_NE(c, nullptr);
   // Focus moves only in the active window.
   if (!pagina.isActiveWindow()) {
     pagina.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
   }
-  c->setFocus(Qt::TabFocusReason);
-  c->cajaTexto()->selectAll();
-  QTest::keyClicks(c->cajaTexto(), texto);
-  edText* s = caja(pagina, siguiente);
-  ASSERT_NE(s, nullptr);
-  s->setFocus(Qt::TabFocusReason);
-}
-
-void PruebaEstados::pulsar(PantallaApartado& pagina, const QString& boton, int indice) {
-  auto* b = qobject_cast<QAbstractButton*>(pagina.objWidget(boton, indice));
-  ASSERT_NE(b, nullptr);
-  QTest::mouseClick(b, Qt::LeftButton);
+  PaginasPrueba::teclear(pagina, indice, texto);
+  PaginasPrueba::salirDeCaja(pagina, indice, siguiente);
 }
 
 }  // namespace quelt::pruebas

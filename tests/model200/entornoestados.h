@@ -102,13 +102,9 @@ class PruebaEstados : public ::testing::Test {
   // Opens a page through the dispatcher, the way a button of the program does.
   void abrir(const QString& clave);
 
-  // Runs `accion` once the page of that window is shown and waiting (inside
-  // the opener's wait).
-  static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
-  static edText* caja(PantallaApartado& pagina, int indice);
-  // Types into box i (replacing its text) and leaves it for box j.
+  // Types into box i of the page (replacing its text) and leaves it for
+  // box j, the page's window being made active first.
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
-  static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
 
   InteraccionGrabadora interaccion_;
   QTemporaryDir carpeta_;

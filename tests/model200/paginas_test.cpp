@@ -1,4 +1,5 @@
 #include "entornoestados.h"
+#include "paginasprueba.h"
 
 #include "controls/edtext.h"
 #include "controls/logic/colorvb.h"
@@ -471,7 +472,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
     auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->text(), texto(e.etiquetas[i]));
-    edText* c = caja(*pagina, i);
+    edText* c = PaginasPrueba::caja(*pagina, i);
     ASSERT_NE(c, nullptr);
     const bool calculada = calculadas.contains(i);
     EXPECT_EQ(c->Enabled(), !calculada);
@@ -521,7 +522,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   // The window follows it.
   EXPECT_EQ(cadenaFoco(*pagina, esperado), esperado);
 
-  pulsar(*pagina, u"Cmd"_s, 1);
+  PaginasPrueba::pulsar(*pagina, u"Cmd"_s, 1);
   EXPECT_EQ(pagina->Estado(), 6);
 }
 

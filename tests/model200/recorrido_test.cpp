@@ -1,4 +1,5 @@
 #include "entornoestados.h"
+#include "paginasprueba.h"
 
 #include "controls/edtext.h"
 #include "pages/template/pantallaapartado.h"
@@ -21,23 +22,23 @@ class Recorrido : public PruebaEstados {
   void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
                std::function<void(PantallaApartado&)> enDetalle) {
     bool visto = false;
-    cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
+    PaginasPrueba::cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
       visto = true;
       EXPECT_FALSE(resumen.objWidget(u"fraArea"_s)->isEnabled());
       enDetalle(pagina);
     });
-    pulsar(resumen, u"cmdPantalla"_s, boton);
+    PaginasPrueba::pulsar(resumen, u"cmdPantalla"_s, boton);
     EXPECT_TRUE(visto) << ventana.toStdString();
     EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
     EXPECT_EQ(resumen.focusWidget(), resumen.objWidget(u"cmdPantalla"_s, boton));
   }
 
-  static QString texto(PantallaApartado& pagina, int indice) { return caja(pagina, indice)->Text(); }
+  static QString texto(PantallaApartado& pagina, int indice) { return PaginasPrueba::caja(pagina, indice)->Text(); }
 };
 
 TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
   bool resumenVisto = false;
-  cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
     resumenVisto = true;
     EXPECT_EQ(texto(bal, 2), QString());
 
@@ -46,7 +47,7 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
       teclear(p, 0, u"1000"_s, 1);
       teclear(p, 7, u"100"_s, 8);
       EXPECT_EQ(texto(p, 12), u"900,00"_s);
-      pulsar(p, u"Cmd"_s, 0);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
       EXPECT_EQ(p.Estado(), 5);
     });
     EXPECT_EQ(texto(bal, 2), u"900,00"_s);
@@ -56,7 +57,7 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
     detalle(bal, 1, u"frm200_INMOV_MAT"_s, [](PantallaApartado& p) {
       teclear(p, 0, u"500"_s, 1);
       EXPECT_EQ(texto(p, 18), u"500,00"_s);
-      pulsar(p, u"Cmd"_s, 1);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
       EXPECT_EQ(p.Estado(), 6);
     });
     EXPECT_EQ(texto(bal, 3), QString());
@@ -65,7 +66,7 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
     // Short-term creditors, on the liabilities side.
     detalle(bal, 10, u"frm200_ACRE_CORTO"_s, [](PantallaApartado& p) {
       teclear(p, 12, u"1150"_s, 13);
-      pulsar(p, u"Cmd"_s, 0);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
     });
     EXPECT_EQ(texto(bal, 20), u"1.150,00"_s);
     EXPECT_EQ(texto(bal, 22), u"1.150,00"_s);
@@ -73,7 +74,7 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
     // Cash, typed on the summary itself.
     teclear(bal, 13, u"250"_s, 14);
     EXPECT_EQ(texto(bal, 15), u"1.150,00"_s);
-    pulsar(bal, u"Cmd"_s, 0);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 0);
     EXPECT_EQ(bal.Estado(), 5);
   });
   abrir(u"BAL_200"_s);
@@ -98,12 +99,12 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
   comprobar("reabierto");
 
   // The reopened summary shows them.
-  cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
     EXPECT_EQ(texto(bal, 2), u"900,00"_s);
     EXPECT_EQ(texto(bal, 13), u"250,00"_s);
     EXPECT_EQ(texto(bal, 15), u"1.150,00"_s);
     EXPECT_EQ(texto(bal, 22), u"1.150,00"_s);
-    pulsar(bal, u"Cmd"_s, 1);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
   });
   abrir(u"BAL_200"_s);
 }
@@ -113,13 +114,13 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
 // account cancelled keeps what the detail page accepted.
 TEST_F(Recorrido, CuentaDeResultadosCanceladaConservaElDetalleAceptado) {
   bool visto = false;
-  cuandoSeMuestre(u"frm200_PYG"_s, [&](PantallaApartado& pyg) {
+  PaginasPrueba::cuandoSeMuestre(u"frm200_PYG"_s, [&](PantallaApartado& pyg) {
     visto = true;
     detalle(pyg, 8, u"frm200_IMP_NET_CIF"_s, [](PantallaApartado& p) {
       teclear(p, 0, u"5000"_s, 1);
       teclear(p, 4, u"200"_s, 0);
       EXPECT_EQ(texto(p, 5), u"4.800,00"_s);
-      pulsar(p, u"Cmd"_s, 0);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
     });
     EXPECT_EQ(texto(pyg, 18), u"4.800,00"_s);
     teclear(pyg, 14, u"800"_s, 15);
@@ -129,7 +130,7 @@ TEST_F(Recorrido, CuentaDeResultadosCanceladaConservaElDetalleAceptado) {
     // "Total haber" takes typing; the calculation decides what it shows.
     teclear(pyg, 33, u"1"_s, 30);
     EXPECT_EQ(texto(pyg, 33), u"4.800,00"_s);
-    pulsar(pyg, u"Cmd"_s, 1);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 1);
   });
   abrir(u"PYG_200"_s);
   ASSERT_TRUE(visto);
