@@ -27,7 +27,7 @@ class edText;
 
 namespace quelt::pruebas {
 
-// The program's pieces as the statement pages meet them: the generated
+// The program as the statement pages meet it: the generated
 // definitions database (layouts, boxes, rules), a model 200 declaration
 // file made from the generated template, the interface agent, the rule
 // engine as every page's calculator and as the whole-declaration
