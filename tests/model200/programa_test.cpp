@@ -1,0 +1,207 @@
+// The balance sheet reached the way a user reaches it in the running
+// program: a new model 200 declaration from the wizard, the declaration
+// window's balance-sheet button, a detail button, amounts typed, both pages
+// accepted, the declaration closed (saved) and opened again.
+
+#include "guionmodal.h"
+#include "interacciongrabadora.h"
+#include "paginasprueba.h"
+#include "rutas.h"
+
+#include "common/rutas.h"
+#include "controls/edtext.h"
+#include "declaration_window/frmdeclaracion.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
+#include "declarations/frmdeclaracionnueva.h"
+#include "pages/template/fabricapaginasmotor.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/fabricapaginas.h"
+#include "pages/template/pantallaapartado.h"
+#include "shell/frmmain.h"
+#include "shell/frmmsginformativo.h"
+#include "shell/logic/aplicacion.h"
+#include "shell/logic/arranque.h"
+#include "shell/logic/boundarymain.h"
+#include "shell/logic/dialogosinstalacion.h"
+#include "shell/ventanasaplicacionqt.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/registrodatos.h"
+#include "store/iagentecontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+class SoloLocal final : public DialogosInstalacion {
+ public:
+  bool booRed() override { return false; }
+  std::optional<QString> strRutaRed() override { return std::nullopt; }
+};
+
+QString valorEnFichero(const QString& fichero, int contador) {
+  QString valor;
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"modelo200-fichero"_s);
+    bd.setDatabaseName(fichero);
+    if (bd.open()) {
+      QSqlQuery q(bd);
+      q.prepare(u"SELECT VALOR FROM PARTIDAS WHERE CONTADORPARTIDA = ?"_s);
+      q.addBindValue(contador);
+      if (q.exec() && q.next()) valor = q.value(0).toString();
+    }
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(u"modelo200-fichero"_s);
+  return valor;
+}
+
+// Counters of the boxes the road fills (casillas/modelo200.tsv, resumen.tsv).
+constexpr int kGastosID = 20052;        // INMOV_INMAT_200.C00
+constexpr int kInmaterial = 20064;      // INMOV_INMAT_200.TOTAL
+constexpr int kTotalActivo = 9213;      // ACTIVO_200.TOTAL
+
+class Programa : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(raiz_.isValid());
+    const QDir raiz(raiz_.path());
+    ASSERT_TRUE(raiz.mkpath(u"programa"_s) && raiz.mkpath(u"windows"_s));
+    programa_ = raiz.filePath(u"programa"_s);
+    ASSERT_TRUE(copiarPrograma(programa_));
+    establecerCarpetaPrograma(programa_);
+    habiaWindows_ = qEnvironmentVariableIsSet("QUELT_WINDOWS_DIR");
+    windowsAnterior_ = qgetenv("QUELT_WINDOWS_DIR");
+    qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(raiz.filePath(u"windows"_s)));
+    instalarMotorPaginas();
+  }
+  void TearDown() override {
+    if (arranque_ && !arranque_->booTerminada()) arranque_->TerminarAplicacion();
+    arranque_.reset();
+    instalarEntornoPaginas(nullptr);
+    instalarFabricaPaginas(nullptr);
+    if (habiaWindows_)
+      qputenv("QUELT_WINDOWS_DIR", windowsAnterior_);
+    else
+      qunsetenv("QUELT_WINDOWS_DIR");
+    establecerCarpetaPrograma(QString());
+  }
+
+  frmMain* marco() const {
+    Aplicacion* app = aplicacion();
+    return app && app->objBoundaryMain ? dynamic_cast<frmMain*>(app->objBoundaryMain->ventanaPrincipal()) : nullptr;
+  }
+  template <class T>
+  T* hija() const {
+    for (QMdiSubWindow* sub : marco()->areaHijas()->subWindowList())
+      if (auto* w = qobject_cast<T*>(sub->widget())) return w;
+    return nullptr;
+  }
+  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
+  static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
+    PaginasPrueba::teclear(p, i, t);
+    PaginasPrueba::salirDeCaja(p, i, j);
+  }
+
+  QTemporaryDir raiz_;
+  QString programa_;
+  bool habiaWindows_ = false;
+  QByteArray windowsAnterior_;
+  InteraccionGrabadora interaccion_;
+  VentanasAplicacionQt ventanas_;
+  SoloLocal dialogos_;
+  std::unique_ptr<Arranque> arranque_;
+};
+
+TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
+  arranque_ = std::make_unique<Arranque>(Arranque::Entorno{nullptr, &ventanas_, &dialogos_, [] {}});
+  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(marco());
+  // The rule tables, as the calculation control holds them once loaded.
+  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
+      << interaccion_.textos().join(u'\n').toStdString();
+
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
+  ASSERT_TRUE(lista);
+  GuionModal guion({[](QWidget* d) {
+                      auto* asistente = qobject_cast<frmDeclaracionNueva*>(d);
+                      ASSERT_TRUE(asistente);
+                      asistente->optModo(0)->click();
+                      asistente->boton(1)->click();
+                      asistente->optModelo(1)->click();
+                      asistente->boton(1)->click();
+                    },
+                    [](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); }});
+  lista->boton(0)->click();
+  frmDeclaracion* ventana = hija<frmDeclaracion>();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+    PaginasPrueba::cuandoSeMuestre(u"frm200_INMOV_INMAT"_s, [&](PantallaApartado& p) {
+      visto = true;
+      teclear(p, 0, u"1000"_s, 1);
+      teclear(p, 10, u"250"_s, 0);
+      EXPECT_EQ(texto(p, 12), u"750,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 0);
+    EXPECT_EQ(texto(bal, 2), u"750,00"_s);
+    EXPECT_EQ(texto(bal, 15), u"750,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 0);
+  });
+  qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 12))->click();
+  ASSERT_TRUE(visto) << interaccion_.textos().join(u'\n').toStdString();
+  const RegistroPtr raiz = aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz();
+  EXPECT_EQ(RegistroDatos::objRegistroDeclaracion(raiz, u"ACTIVO_200"_s)->strValor(u"TOTAL"_s), u"750"_s);
+
+  // Closing saves; the file holds the boxes, and opening it again shows them.
+  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kGastosID), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kInmaterial), u"750"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
+  // "Abrir" on the only declaration of the list.
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  lista = hija<frmDeclaracionLista>();
+  ASSERT_TRUE(lista);
+  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
+  lista->lista()->topLevelItem(0)->setSelected(true);
+  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
+  lista->boton(1)->click();
+  ventana = hija<frmDeclaracion>();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  bool reabierto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+    reabierto = true;
+    EXPECT_EQ(texto(bal, 2), u"750,00"_s);
+    EXPECT_EQ(texto(bal, 15), u"750,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
+  });
+  qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 12))->click();
+  EXPECT_TRUE(reabierto);
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
