@@ -4,9 +4,8 @@
 // accepted, the declaration closed (saved) and opened again.
 
 #include "guionmodal.h"
-#include "interacciongrabadora.h"
 #include "paginasprueba.h"
-#include "rutas.h"
+#include "programaprueba.h"
 
 #include "common/rutas.h"
 #include "controls/edtext.h"
@@ -14,17 +13,10 @@
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
 #include "declarations/frmdeclaracionnueva.h"
-#include "pages/template/fabricapaginasmotor.h"
-#include "pages/template/logic/entornopaginas.h"
-#include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
-#include "shell/logic/arranque.h"
-#include "shell/logic/boundarymain.h"
-#include "shell/logic/dialogosinstalacion.h"
-#include "shell/ventanasaplicacionqt.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/datosdeclaracion.h"
@@ -35,106 +27,31 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
 
-class SoloLocal final : public DialogosInstalacion {
- public:
-  bool booRed() override { return false; }
-  std::optional<QString> strRutaRed() override { return std::nullopt; }
-};
-
-QString valorEnFichero(const QString& fichero, int contador) {
-  QString valor;
-  {
-    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"modelo200-fichero"_s);
-    bd.setDatabaseName(fichero);
-    if (bd.open()) {
-      QSqlQuery q(bd);
-      q.prepare(u"SELECT VALOR FROM PARTIDAS WHERE CONTADORPARTIDA = ?"_s);
-      q.addBindValue(contador);
-      if (q.exec() && q.next()) valor = q.value(0).toString();
-    }
-    bd.close();
-  }
-  QSqlDatabase::removeDatabase(u"modelo200-fichero"_s);
-  return valor;
-}
-
 // Counters of the boxes the road fills (casillas/modelo200.tsv, resumen.tsv).
 constexpr int kGastosID = 20052;        // INMOV_INMAT_200.C00
 constexpr int kInmaterial = 20064;      // INMOV_INMAT_200.TOTAL
 constexpr int kTotalActivo = 9213;      // ACTIVO_200.TOTAL
 
-class Programa : public ::testing::Test {
+class Programa : public ProgramaPrueba {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(raiz_.isValid());
-    const QDir raiz(raiz_.path());
-    ASSERT_TRUE(raiz.mkpath(u"programa"_s) && raiz.mkpath(u"windows"_s));
-    programa_ = raiz.filePath(u"programa"_s);
-    ASSERT_TRUE(copiarPrograma(programa_));
-    establecerCarpetaPrograma(programa_);
-    habiaWindows_ = qEnvironmentVariableIsSet("QUELT_WINDOWS_DIR");
-    windowsAnterior_ = qgetenv("QUELT_WINDOWS_DIR");
-    qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(raiz.filePath(u"windows"_s)));
-    instalarMotorPaginas();
-  }
-  void TearDown() override {
-    if (arranque_ && !arranque_->booTerminada()) arranque_->TerminarAplicacion();
-    arranque_.reset();
-    instalarEntornoPaginas(nullptr);
-    instalarFabricaPaginas(nullptr);
-    if (habiaWindows_)
-      qputenv("QUELT_WINDOWS_DIR", windowsAnterior_);
-    else
-      qunsetenv("QUELT_WINDOWS_DIR");
-    establecerCarpetaPrograma(QString());
-  }
-
-  frmMain* marco() const {
-    Aplicacion* app = aplicacion();
-    return app && app->objBoundaryMain ? dynamic_cast<frmMain*>(app->objBoundaryMain->ventanaPrincipal()) : nullptr;
-  }
-  template <class T>
-  T* hija() const {
-    for (QMdiSubWindow* sub : marco()->areaHijas()->subWindowList())
-      if (auto* w = qobject_cast<T*>(sub->widget())) return w;
-    return nullptr;
-  }
   static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
   static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
     PaginasPrueba::teclear(p, i, t);
     PaginasPrueba::salirDeCaja(p, i, j);
   }
-
-  QTemporaryDir raiz_;
-  QString programa_;
-  bool habiaWindows_ = false;
-  QByteArray windowsAnterior_;
-  InteraccionGrabadora interaccion_;
-  VentanasAplicacionQt ventanas_;
-  SoloLocal dialogos_;
-  std::unique_ptr<Arranque> arranque_;
 };
 
 TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
-  arranque_ = std::make_unique<Arranque>(Arranque::Entorno{nullptr, &ventanas_, &dialogos_, [] {}});
-  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
-  ASSERT_TRUE(marco());
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
   // The rule tables, as the calculation control holds them once loaded.
   ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
       << interaccion_.textos().join(u'\n').toStdString();

@@ -6,6 +6,7 @@
 #include "guionmodal.h"
 #include "imprimirqt.h"
 #include "interacciongrabadora.h"
+#include "programaprueba.h"
 #include "rutas.h"
 
 #include "common/ini.h"
@@ -50,12 +51,6 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-class SoloLocal final : public DialogosInstalacion {
- public:
-  bool booRed() override { return false; }
-  std::optional<QString> strRutaRed() override { return std::nullopt; }
-};
 
 // Rows of a table, each a map of column to value, as bound parameters.
 bool insertar(QSqlDatabase& bd, const QString& tabla, const QList<QVariantMap>& filas) {
@@ -186,60 +181,11 @@ QString textoCaja(const frmDeclaracion& ventana, int indice) {
   return caja ? caja->Text() : u"<sin caja>"_s;
 }
 
-QString valorEnFichero(const QString& fichero, int contador) {
-  QString valor;
-  {
-    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"extremo-fichero"_s);
-    bd.setDatabaseName(fichero);
-    if (bd.open()) {
-      QSqlQuery q(bd);
-      q.prepare(u"SELECT VALOR FROM PARTIDAS WHERE CONTADORPARTIDA = ?"_s);
-      q.addBindValue(contador);
-      if (q.exec() && q.next()) valor = q.value(0).toString();
-    }
-    bd.close();
-  }
-  QSqlDatabase::removeDatabase(u"extremo-fichero"_s);
-  return valor;
-}
-
-class Extremo : public ::testing::Test {
+class Extremo : public ProgramaPrueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(raiz_.isValid());
-    const QDir raiz(raiz_.path());
-    ASSERT_TRUE(raiz.mkpath(u"programa"_s) && raiz.mkpath(u"windows"_s));
-    programa_ = raiz.filePath(u"programa"_s);
-    ASSERT_TRUE(copiarPrograma(programa_));
+    ProgramaPrueba::SetUp();
     cajas_ = prepararPaginas(QDir(programa_).filePath(u"QUELTR03.MDB"_s));
-    establecerCarpetaPrograma(programa_);
-    habiaWindows_ = qEnvironmentVariableIsSet("QUELT_WINDOWS_DIR");
-    windowsAnterior_ = qgetenv("QUELT_WINDOWS_DIR");
-    qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(raiz.filePath(u"windows"_s)));
-    instalarMotorPaginas();
-  }
-  void TearDown() override {
-    if (arranque_ && !arranque_->booTerminada()) arranque_->TerminarAplicacion();
-    arranque_.reset();
-    instalarEntornoPaginas(nullptr);
-    instalarFabricaPaginas(nullptr);
-    if (habiaWindows_) {
-      qputenv("QUELT_WINDOWS_DIR", windowsAnterior_);
-    } else {
-      qunsetenv("QUELT_WINDOWS_DIR");
-    }
-    establecerCarpetaPrograma(QString());
-  }
-
-  frmMain* marco() const {
-    Aplicacion* app = aplicacion();
-    return app && app->objBoundaryMain ? dynamic_cast<frmMain*>(app->objBoundaryMain->ventanaPrincipal()) : nullptr;
-  }
-  template <class T>
-  T* hija() const {
-    for (QMdiSubWindow* sub : marco()->areaHijas()->subWindowList())
-      if (auto* w = qobject_cast<T*>(sub->widget())) return w;
-    return nullptr;
   }
 
   // On a page, types each value into the box of its field and accepts.
@@ -256,21 +202,11 @@ class Extremo : public ::testing::Test {
     });
   }
 
-  QTemporaryDir raiz_;
-  QString programa_;
   QHash<QString, int> cajas_;
-  bool habiaWindows_ = false;
-  QByteArray windowsAnterior_;
-  InteraccionGrabadora interaccion_;
-  VentanasAplicacionQt ventanas_;
-  SoloLocal dialogos_;
-  std::unique_ptr<Arranque> arranque_;
 };
 
 TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaReabre) {
-  arranque_ = std::make_unique<Arranque>(Arranque::Entorno{nullptr, &ventanas_, &dialogos_, [] {}});
-  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
-  ASSERT_TRUE(marco());
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
 
   // "Abrir", then "Nuevo": a model 200 declaration from scratch.
   marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
