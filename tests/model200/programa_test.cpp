@@ -3,7 +3,6 @@
 // window's balance-sheet button, a detail button, amounts typed, both pages
 // accepted, the declaration closed (saved) and opened again.
 
-#include "guionmodal.h"
 #include "paginasprueba.h"
 #include "programaprueba.h"
 
@@ -12,10 +11,8 @@
 #include "declaration_window/frmdeclaracion.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
-#include "declarations/frmdeclaracionnueva.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
-#include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/controlcalculos.h"
@@ -29,7 +26,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
@@ -56,20 +52,7 @@ TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
       << interaccion_.textos().join(u'\n').toStdString();
 
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  GuionModal guion({[](QWidget* d) {
-                      auto* asistente = qobject_cast<frmDeclaracionNueva*>(d);
-                      ASSERT_TRUE(asistente);
-                      asistente->optModo(0)->click();
-                      asistente->boton(1)->click();
-                      asistente->optModelo(1)->click();
-                      asistente->boton(1)->click();
-                    },
-                    [](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); }});
-  lista->boton(0)->click();
-  frmDeclaracion* ventana = hija<frmDeclaracion>();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
 
@@ -100,7 +83,7 @@ TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
   // "Abrir" on the only declaration of the list.
   marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  lista = hija<frmDeclaracionLista>();
+  auto* lista = hija<frmDeclaracionLista>();
   ASSERT_TRUE(lista);
   ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
   lista->lista()->topLevelItem(0)->setSelected(true);

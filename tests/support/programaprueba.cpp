@@ -1,16 +1,25 @@
 #include "programaprueba.h"
 
+#include "guionmodal.h"
 #include "rutas.h"
 
 #include "common/rutas.h"
+#include "declaration_window/frmdeclaracion.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/frmdeclaracionnueva.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "shell/frmmain.h"
+#include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/boundarymain.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -52,6 +61,30 @@ bool ProgramaPrueba::booArrancar() {
 frmMain* ProgramaPrueba::marco() const {
   Aplicacion* app = aplicacion();
   return app && app->objBoundaryMain ? dynamic_cast<frmMain*>(app->objBoundaryMain->ventanaPrincipal()) : nullptr;
+}
+
+frmDeclaracion* ProgramaPrueba::nuevaDeclaracion(int opcionModelo) {
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
+  EXPECT_TRUE(lista);
+  if (!lista) return nullptr;
+  GuionModal guion({[opcionModelo](QWidget* d) {
+                      auto* asistente = qobject_cast<frmDeclaracionNueva*>(d);
+                      ASSERT_TRUE(asistente);
+                      asistente->optModo(0)->click();
+                      asistente->boton(1)->click();
+                      asistente->optModelo(opcionModelo)->click();
+                      asistente->boton(1)->click();
+                    },
+                    [](QWidget* d) {
+                      // The notice about direct debit that follows a new declaration.
+                      EXPECT_TRUE(qobject_cast<frmMsgInformativo*>(d));
+                      qobject_cast<QDialog*>(d)->accept();
+                    }});
+  lista->boton(0)->click();
+  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+  EXPECT_EQ(guion.pasosSinUsar(), 0);
+  return hija<frmDeclaracion>();
 }
 
 QMdiArea* ProgramaPrueba::areaHijas() const { return marco()->areaHijas(); }

@@ -17,6 +17,7 @@
 #include <optional>
 
 namespace quelt {
+class frmDeclaracion;
 class frmMain;
 }
 
@@ -41,6 +42,10 @@ class ProgramaPrueba : public ::testing::Test {
   // Runs start-up; false (with the messages shown) when it fails.
   bool booArrancar();
   frmMain* marco() const;
+  // "Abrir", then "Nuevo" on the list: a declaration of the wizard's model
+  // option `opcionModelo` made from scratch, shown in the declaration
+  // window (after the notice that follows a new declaration).
+  frmDeclaracion* nuevaDeclaracion(int opcionModelo);
   // The first child window of the frame of that class.
   template <class T>
   T* hija() const {

@@ -3,7 +3,6 @@
 // window; a section page changes a box, the summary shows it; closing saves
 // it, and the recent list opens it again with the value kept.
 
-#include "guionmodal.h"
 #include "imprimirqt.h"
 #include "interacciongrabadora.h"
 #include "programaprueba.h"
@@ -14,18 +13,14 @@
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"
 #include "declarations/frmdeclaracionlista.h"
-#include "declarations/frmdeclaracionnueva.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
-#include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/arranque.h"
 #include "shell/logic/boundarymain.h"
-#include "shell/logic/dialogosinstalacion.h"
-#include "shell/ventanasaplicacionqt.h"
 #include "sibling/agentecontrol.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +34,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -209,27 +203,7 @@ TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaRe
   ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
 
   // "Abrir", then "Nuevo": a model 200 declaration from scratch.
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  GuionModal guion({[](QWidget* d) {
-                      auto* asistente = qobject_cast<frmDeclaracionNueva*>(d);
-                      ASSERT_TRUE(asistente);
-                      asistente->optModo(0)->click();
-                      asistente->boton(1)->click();
-                      asistente->optModelo(1)->click();
-                      asistente->boton(1)->click();
-                    },
-                    [](QWidget* d) {
-                      // The notice about direct debit that follows a new declaration.
-                      EXPECT_TRUE(qobject_cast<frmMsgInformativo*>(d));
-                      qobject_cast<QDialog*>(d)->accept();
-                    }});
-  lista->boton(0)->click();
-  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
-  EXPECT_EQ(guion.pasosSinUsar(), 0);
-
-  frmDeclaracion* ventana = hija<frmDeclaracion>();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 4))->text(), u"200"_s);
   EXPECT_EQ(textoCaja(*ventana, 6), QString());
