@@ -1,0 +1,141 @@
+#include "pages/identification/dat_est_g.h"
+
+#include "pages/identification/ayudasdetalle.h"
+#include "pages/identification/logic/agentepaginas.h"
+#include "pages/identification/logic/codigolista.h"
+#include "pages/identification/logic/panelesestablecimiento.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/iformesperaactiva.h"
+#include "pages/template/pantallaapartado.h"
+#include "sibling/coleccionregistros.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+namespace {
+
+const QString kPanel = u"ssPnlSDAT_EST_G"_s;
+constexpr int kCajaArrendador = 7;
+constexpr int kCajaEstablecimiento = 9;
+
+QString clavePanel(int i) { return kPanel + QString::number(i); }
+
+QString idioma() {
+  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+  return servidor ? servidor->strIdioma() : QString();
+}
+
+// The lessor's province or country is looked up in the country list for a
+// non-resident lessor.
+QString listaArrendador(PantallaApartado& pagina) {
+  return AyudasDetalle::booMarcada(pagina, u"MARCA"_s) ? CodigoLista::kPaises : CodigoLista::kProvincias;
+}
+
+}  // namespace
+
+const QString DAT_EST_G::kFila = u"REL_EST_LST"_s;
+
+void DAT_EST_G::INICIALIZAR_VALORES(PantallaApartado& pagina) {
+  QWidget* centrar = pagina.objWidget(u"ssPnlCentrar"_s);
+  QWidget* paneles[4];
+  for (int i = 0; i < 4; ++i) {
+    paneles[i] = pagina.objWidget(kPanel, i);
+    if (!paneles[i] || !centrar) return;
+  }
+  paneles[1]->hide();
+  paneles[2]->hide();
+  altoCompleto_ = centrar->height();
+  altoCorto_ = altoCompleto_ - paneles[1]->height() - paneles[2]->height();
+  altoMedio_ = altoCompleto_ - paneles[2]->height();
+  for (int i = 0; i < 4; ++i) arribas_.insert(clavePanel(i), paneles[i]->y());
+  geometria_ = true;
+}
+
+void DAT_EST_G::colocarPaneles(PantallaApartado& pagina) {
+  const PanelesEstablecimiento::Disposicion d =
+      PanelesEstablecimiento::deClave(AyudasDetalle::strTexto(pagina, u"CLAVE"_s));
+  if (!geometria_ || !d.booConocida) return;
+  QWidget* centrar = pagina.objWidget(u"ssPnlCentrar"_s);
+  QWidget* arrendador = pagina.objWidget(kPanel, 1);
+  QWidget* alquiler = pagina.objWidget(kPanel, 2);
+  QWidget* botones = pagina.objWidget(kPanel, 3);
+  if (!centrar || !arrendador || !alquiler || !botones) return;
+  const auto mover = [](QWidget* w, int arriba) { w->move(w->x(), arriba); };
+  if (!d.booArrendador) {
+    mover(botones, arribas_.value(clavePanel(1)));
+    mover(arrendador, arribas_.value(clavePanel(0)));
+    mover(alquiler, arribas_.value(clavePanel(0)));
+    arrendador->hide();
+    alquiler->hide();
+    centrar->resize(centrar->width(), altoCorto_);
+  } else if (!d.booAlquiler) {
+    mover(botones, arribas_.value(clavePanel(2)));
+    mover(arrendador, arribas_.value(clavePanel(1)));
+    arrendador->show();
+    mover(alquiler, arrendador->y());
+    alquiler->hide();
+    centrar->resize(centrar->width(), altoMedio_);
+  } else {
+    mover(botones, arribas_.value(clavePanel(3)));
+    mover(arrendador, arribas_.value(clavePanel(1)));
+    mover(alquiler, arribas_.value(clavePanel(2)));
+    arrendador->show();
+    alquiler->show();
+    centrar->resize(centrar->width(), altoCompleto_);
+  }
+}
+
+void DAT_EST_G::Pintado(PantallaApartado& pagina) {
+  colocarPaneles(pagina);
+  const RegistroPtr fila = pagina.colRegistros().objRegistro(kFila);
+  AyudasDetalle::RotuloProvincia(pagina, u"PROVINCIA"_s, fila && fila->booValor(u"MARCA"_s));
+}
+
+void DAT_EST_G::Leido(PantallaApartado& pagina) {
+  const RegistroPtr fila = pagina.colRegistros().objRegistro(kFila);
+  if (!fila) return;
+  const AgenteControl& agente = agenteControlPaginas();
+  if (const auto codigo = CodigoLista::strCodigo(agente, AyudasDetalle::strTexto(pagina, u"PROVINCIA_EST"_s),
+                                                 idioma(), CodigoLista::kProvincias, u"00"_s))
+    fila->strValor(u"COD_PRO_EST"_s, *codigo);
+  if (const auto codigo = CodigoLista::strCodigo(agente, AyudasDetalle::strTexto(pagina, u"PROVINCIA"_s), idioma(),
+                                                 listaArrendador(pagina), u"000"_s))
+    fila->strValor(u"COD_PRO"_s, *codigo);
+  if (aceptando_) {
+    aceptando_ = false;
+    PanelesEstablecimiento::booLimpiarOcultos(*fila);
+  }
+}
+
+void DAT_EST_G::edText_Validate(PantallaApartado& pagina, int indice) {
+  if (indice != kCajaArrendador && indice != kCajaEstablecimiento) return;
+  const QString campo = indice == kCajaArrendador ? u"PROVINCIA"_s : u"PROVINCIA_EST"_s;
+  const QString lista = indice == kCajaArrendador ? listaArrendador(pagina) : CodigoLista::kProvincias;
+  const QString texto = AyudasDetalle::strTexto(pagina, campo);
+  const QString normalizado = CodigoLista::strNormalizar(agenteControlPaginas(), texto, idioma(), lista);
+  if (normalizado == texto) return;
+  // The list's spelling is what the row keeps, and what its code is found by.
+  AyudasDetalle::Texto(pagina, campo, normalizado);
+  pagina.PAN_MEM();
+}
+
+void DAT_EST_G::edText_ClickBoton(PantallaApartado& pagina, int indice) {
+  AyudasDetalle::SeleccionarValor(pagina, indice, indice == kCajaArrendador || indice == kCajaEstablecimiento);
+}
+
+bool DAT_EST_G::Click(PantallaApartado& pagina, const QString& control, int indice) {
+  if (control.compare(u"chk"_s, Qt::CaseInsensitive) == 0) {
+    pagina.PAN_MEM();
+    return true;
+  }
+  // Accepting reads the screen once more; that reading empties the hidden
+  // panels' fields.
+  if (control.compare(u"Cmd"_s, Qt::CaseInsensitive) == 0 && indice == 0 &&
+      pagina.Estado() == iFormEsperaActiva::kMostrada)
+    aceptando_ = true;
+  return false;
+}
+
+}  // namespace quelt
