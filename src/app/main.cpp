@@ -1,3 +1,4 @@
+#include "pages/template/fabricapaginasmotor.h"
 #include "shell/dialogosinstalacionqt.h"
 #include "shell/frminicio.h"
 #include "shell/frmmsginformativo.h"
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
   // The program ends through its shut-down routine, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   quelt::instalarInteraccion(std::make_unique<quelt::InteraccionQt>());
+  // Section pages are built by the page engine on the program's objects.
+  quelt::instalarMotorPaginas();
 
   if (quelt::Arranque::booEsAyudaTelematica(QApplication::arguments().mid(1))) {
     quelt::frmMsgInformativo ventana;

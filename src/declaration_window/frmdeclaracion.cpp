@@ -9,6 +9,8 @@
 #include "declaration_window/frmactividad.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/ui/agenteinterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -143,13 +145,25 @@ frmDeclaracion::frmDeclaracion(EntornoDeclaracion& entorno, QWidget* parent)
   logica_ = std::make_unique<ResumenDeclaracion>(entorno_, *this);
 }
 
+frmDeclaracion::frmDeclaracion(std::unique_ptr<EntornoDeclaracion> entorno, QWidget* parent)
+    : frmDeclaracion(*entorno, parent) {
+  propio_ = std::move(entorno);
+}
+
 frmDeclaracion::~frmDeclaracion() {
   if (!terminada_ && logica_) logica_->Terminar();
   while (esperas_ > 0) PunteroEspera(false);
 }
 
 frmDeclaracion* frmDeclaracion::Mostrar(QMdiArea* area, EntornoDeclaracion& entorno) {
-  auto* ventana = new frmDeclaracion(entorno);
+  return mostrarDentro(area, new frmDeclaracion(entorno));
+}
+
+frmDeclaracion* frmDeclaracion::Mostrar(QMdiArea* area, std::unique_ptr<EntornoDeclaracion> entorno) {
+  return mostrarDentro(area, new frmDeclaracion(std::move(entorno)));
+}
+
+frmDeclaracion* frmDeclaracion::mostrarDentro(QMdiArea* area, frmDeclaracion* ventana) {
   if (area) {
     QMdiSubWindow* sub = area->addSubWindow(ventana);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -276,12 +290,11 @@ QWidget* frmDeclaracion::construirComandos() {
     rejilla->addWidget(imagen, 0, columna, 2, 1);
   }
   ++columna;
-  auto* renuncia = nombrado(new QCheckBox(p), u"chkRenuncia"_s, 0);
+  // The check box carries its own caption, which its binding gives.
+  auto* renuncia =
+      nombrado(new QCheckBox(u"Marque esta casilla si desea renunciar a la devolución"_s, p), u"chkRenuncia"_s, 0);
   connect(renuncia, &QCheckBox::clicked, this, [this] { logica_->chkRenuncia_Click(0); });
-  auto* filaRenuncia = new QHBoxLayout;
-  filaRenuncia->addWidget(renuncia);
-  filaRenuncia->addWidget(etiqueta(p, 25, u"Marque esta casilla si desea renunciar a la devolución"_s), 1);
-  rejilla->addLayout(filaRenuncia, 2, 0, 1, columna);
+  rejilla->addWidget(renuncia, 2, 0, 1, columna);
   rejilla->addWidget(nombrado(new QLabel(u"C:\\...\\DATOS\\DEC2003.MDB"_s, p), u"lblDato"_s, 26), 3, 0, 1, columna);
   return p;
 }
@@ -427,6 +440,20 @@ bool frmDeclaracion::booMarcado(const QString& nombre, int indice) const {
 
 void frmDeclaracion::Marcado(const QString& nombre, int indice, bool marcado) {
   if (auto* casilla = qobject_cast<QCheckBox*>(control(nombre, indice))) casilla->setChecked(marcado);
+}
+
+void frmDeclaracion::Inicializar(DefinicionPantalla& definicion, int modo) {
+  AgenteInterface(entorno_.objServidorAplicaciones()).Inicializar(*this, definicion, modo);
+  if (definicion.strTitulo().isEmpty()) return;
+  setWindowTitle(definicion.strTitulo());
+  PonerTexto(u"lblTitulo"_s, 0, definicion.strTitulo());
+}
+
+bool frmDeclaracion::booEnfocar(const QString& nombre, int indice) {
+  auto* w = qobject_cast<QWidget*>(control(nombre, indice));
+  if (!w) return false;
+  PonerFocoEn(w);
+  return true;
 }
 
 void frmDeclaracion::PermitirEventos() { QCoreApplication::processEvents(); }

@@ -281,6 +281,9 @@ TEST_F(AgenteInterfaceTest, EnfocarCampoPoneElFocoEnLaCajaDelCampo) {
   EXPECT_TRUE(agente_.EnfocarCampo(formulario_, *definicion_, u"SOC_PATR"_s));
   EXPECT_EQ(ventana_.focusWidget(), ventana_.marca);
   EXPECT_FALSE(agente_.EnfocarCampo(formulario_, *definicion_, u"NO_ESTA"_s));
+  // Any window, not only a page, is reached the same way.
+  EXPECT_TRUE(agente_.EnfocarCampo(&ventana_, *definicion_, u"EJERCICIO"_s));
+  EXPECT_EQ(ventana_.focusWidget(), ventana_.cajas[3]->cajaTexto());
 }
 
 TEST_F(AgenteInterfaceTest, SeleccionarValorEscribeElTextoOElCodigo) {

@@ -47,8 +47,6 @@ void EntornoVentana::CalcularDeclaracion(InformeValidacion& informe, IndicadorPr
   declaracion_->booEstado15(estado15);
 }
 
-void EntornoVentana::Inicializar(VistaDeclaracion&, DefinicionPantalla&, int) { ++inicializados; }
-
 void EntornoVentana::HabilitarApartados(const QString& modelo, VentanaApartados&) { modelosHabilitados << modelo; }
 
 void EntornoVentana::MarcarApartadosErroneos(const InformeValidacion&, VentanaApartados&) { ++marcados; }

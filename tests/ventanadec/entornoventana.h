@@ -41,7 +41,6 @@ class EntornoVentana final : public EntornoDeclaracion {
   bool booDeclaracionAbierta() override { return abierta; }
   QString strRutaDeclaracion() override { return ruta; }
   void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo) override;
-  void Inicializar(VistaDeclaracion&, DefinicionPantalla& definicion, int modo) override;
   void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) override;
   void MarcarApartadosErroneos(const InformeValidacion& informe, VentanaApartados& ventana) override;
   void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
@@ -70,7 +69,6 @@ class EntornoVentana final : public EntornoDeclaracion {
   QList<bool> conProgreso;      // whether it got a progress window
   QStringList modelosHabilitados;
   int marcados = 0;
-  int inicializados = 0;
   QString tituloPrincipal;
 
  private:

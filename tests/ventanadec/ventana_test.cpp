@@ -74,7 +74,7 @@ class Ventana : public ::testing::Test {
 
 TEST_F(Ventana, AlCargarseEnlazaHabilitaCalculaYPinta) {
   auto v = abrir();
-  EXPECT_EQ(entorno.inicializados, 1);
+  EXPECT_EQ(v->windowTitle(), u"Resumen de la declaración"_s);
   EXPECT_EQ(entorno.modelosHabilitados, QStringList{u"200"_s});
   EXPECT_EQ(entorno.modos, QStringList{u"6"_s});
   EXPECT_EQ(entorno.conProgreso, QList<bool>{true});
@@ -86,6 +86,26 @@ TEST_F(Ventana, AlCargarseEnlazaHabilitaCalculaYPinta) {
   EXPECT_EQ(errores->toolTip(), mensaje(3));
   EXPECT_EQ(qobject_cast<QWidget*>(v->control(u"imgOk"_s, 1))->toolTip(), mensaje(4));
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << grabadora.textos().join(u'\n').toStdString();
+}
+
+TEST_F(Ventana, LosTextosEnlazadosSiguenElIdiomaDelUsuario) {
+  struct Caso {
+    QString idioma;
+    QString titulo;
+    QString renuncia;
+  };
+  for (const Caso& caso : QList<Caso>{
+           {u"CAS"_s, u"Resumen de la declaración"_s, u"Marque esta casilla si desea renunciar a la devolución"_s},
+           {u"EUS"_s, u"Aitorpenaren laburpena"_s, u"Markatu lauki hau itzulketari uko egin nahi badiozu"_s}}) {
+    SCOPED_TRACE(caso.idioma.toStdString());
+    entorno.servidor.strIdioma(caso.idioma);
+    auto v = abrir();
+    EXPECT_EQ(v->windowTitle(), caso.titulo);
+    EXPECT_EQ(texto(*v, u"lblTitulo"_s, 0), caso.titulo);
+    EXPECT_EQ(qobject_cast<QCheckBox*>(v->control(u"chkRenuncia"_s, 0))->text(), caso.renuncia);
+    EXPECT_EQ(texto(*v, u"lblTipoResultado"_s, -1), mensaje(9));
+  }
+  entorno.servidor.strIdioma(u"CAS"_s);
 }
 
 TEST_F(Ventana, CadaBotonAbreSuPantallaConSuTipoYLuegoRecalculaYRepinta) {

@@ -7,12 +7,10 @@
 namespace quelt {
 
 class DatosDeclaracion;
-class DefinicionPantalla;
 class IndicadorProgreso;
 class InformeValidacion;
 class ServidorAplicaciones;
 class VentanaApartados;
-class VistaDeclaracion;
 
 // What the declaration window uses of the rest of the program, under the
 // names the callers know: the application server, the open declaration and
@@ -32,9 +30,6 @@ class EntornoDeclaracion {
   // ControlCalculos.CalcularDeclaracion of AgenteControl.objControlCalculos.
   virtual void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso,
                                    const QString& modo) = 0;
-
-  // AgenteInterface.Inicializar(window, definition, mode).
-  virtual void Inicializar(VistaDeclaracion& ventana, DefinicionPantalla& definicion, int modo) = 0;
 
   // HabilitarApartados and MarcarApartadosErroneos of objGesErrores.
   virtual void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) = 0;

@@ -75,7 +75,7 @@ void ResumenDeclaracion::Cargar() {
   objDefinicionPantalla_ =
       servidor ? servidor->objDefPantalla(kPantalla, u"DefPantallas"_s, u"DefPantallas_DefRegistros"_s) : nullptr;
   if (objDefinicionPantalla_) {
-    entorno_.Inicializar(vista_, *objDefinicionPantalla_, 0);
+    vista_.Inicializar(*objDefinicionPantalla_, 0);
   } else {
     informar(titulo, u"No se encuentra la definición de la pantalla '%1'."_s.arg(kPantalla));
   }

@@ -3,13 +3,11 @@
 #include "common/interaccionusuario.h"
 #include "controls/ayudasventana.h"
 #include "controls/edtext.h"
-#include "pages/identification/ayudasdetalle.h"
 #include "pages/identification/logic/nombreadministrador.h"
 #include "pages/template/logic/ciclopagina.h"
-#include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/iformesperaactiva.h"
 #include "pages/template/pantallaapartado.h"
-#include "sibling/servidoraplicaciones.h"
+#include "pages/template/pantalladetalle.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +18,7 @@ const QString DAT_ADM_EMP::kAdministrador = u"strAdministrador"_s;
 void DAT_ADM_EMP::Construida(PantallaApartado& pagina) { pagina.Propiedad(kAdministrador, QString()); }
 
 void DAT_ADM_EMP::edText_ClickBoton(PantallaApartado& pagina, int indice) {
-  AyudasDetalle::SeleccionarValor(pagina, indice, true);
+  PantallaDetalle::booSeleccionar(pagina, indice, true, QString());
 }
 
 bool DAT_ADM_EMP::Click(PantallaApartado& pagina, const QString& control, int indice) {
@@ -32,8 +30,7 @@ bool DAT_ADM_EMP::Click(PantallaApartado& pagina, const QString& control, int in
   auto* caja = qobject_cast<edText*>(pagina.objWidget(u"edText"_s, 0));
   const QString nombre = caja ? caja->Text() : QString();
   if (!NombreAdministrador::booValido(nombre)) {
-    ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
-    informar(pagina.windowTitle(), servidor ? servidor->strMensaje(pagina.strPantalla(), 1) : QString());
+    informar(pagina.windowTitle(), PantallaDetalle::strMensaje(pagina.strPantalla(), 1));
     PonerFocoEn(caja);
     return true;
   }

@@ -1,15 +1,16 @@
 #include "pages/identification/dat_est_g.h"
 
 #include "pages/identification/ayudasdetalle.h"
-#include "pages/identification/logic/agentepaginas.h"
-#include "pages/identification/logic/codigolista.h"
 #include "pages/identification/logic/panelesestablecimiento.h"
-#include "pages/template/logic/entornopaginas.h"
+#include "pages/identification/logic/reglasidentificacion.h"
+#include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/iformesperaactiva.h"
 #include "pages/template/pantallaapartado.h"
+#include "pages/template/pantalladetalle.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/registrodatos.h"
-#include "sibling/servidoraplicaciones.h"
+
+#include <QAbstractButton>
 
 using namespace Qt::StringLiterals;
 
@@ -22,20 +23,20 @@ constexpr int kCajaEstablecimiento = 9;
 
 QString clavePanel(int i) { return kPanel + QString::number(i); }
 
-QString idioma() {
-  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
-  return servidor ? servidor->strIdioma() : QString();
-}
-
 // The lessor's province or country is looked up in the country list for a
 // non-resident lessor.
 QString listaArrendador(PantallaApartado& pagina) {
-  return AyudasDetalle::booMarcada(pagina, u"MARCA"_s) ? CodigoLista::kPaises : CodigoLista::kProvincias;
+  const QAbstractButton* marca = AyudasDetalle::objCasilla(pagina, u"MARCA"_s);
+  return reglas_identificacion::strListaProvincia(marca && marca->isChecked());
 }
 
 }  // namespace
 
 const QString DAT_EST_G::kFila = u"REL_EST_LST"_s;
+
+void DAT_EST_G::Construida(PantallaApartado& pagina) {
+  PantallaDetalle::ConectarCajas(pagina, nullptr, [this, &pagina](int indice) { edText_LostFocus(pagina, indice); });
+}
 
 void DAT_EST_G::INICIALIZAR_VALORES(PantallaApartado& pagina) {
   QWidget* centrar = pagina.objWidget(u"ssPnlCentrar"_s);
@@ -94,40 +95,33 @@ void DAT_EST_G::Pintado(PantallaApartado& pagina) {
 }
 
 void DAT_EST_G::Leido(PantallaApartado& pagina) {
+  PantallaDetalle::FijarCodigo(pagina, kFila, u"PROVINCIA_EST"_s, u"COD_PRO_EST"_s,
+                               reglas_identificacion::strListaProvincia(false), u"00"_s);
+  PantallaDetalle::FijarCodigo(pagina, kFila, u"PROVINCIA"_s, u"COD_PRO"_s, listaArrendador(pagina), u"000"_s);
   const RegistroPtr fila = pagina.colRegistros().objRegistro(kFila);
-  if (!fila) return;
-  const AgenteControl& agente = agenteControlPaginas();
-  if (const auto codigo = CodigoLista::strCodigo(agente, AyudasDetalle::strTexto(pagina, u"PROVINCIA_EST"_s),
-                                                 idioma(), CodigoLista::kProvincias, u"00"_s))
-    fila->strValor(u"COD_PRO_EST"_s, *codigo);
-  if (const auto codigo = CodigoLista::strCodigo(agente, AyudasDetalle::strTexto(pagina, u"PROVINCIA"_s), idioma(),
-                                                 listaArrendador(pagina), u"000"_s))
-    fila->strValor(u"COD_PRO"_s, *codigo);
-  if (aceptando_) {
-    aceptando_ = false;
-    PanelesEstablecimiento::booLimpiarOcultos(*fila);
-  }
+  if (aceptando_ && fila) PanelesEstablecimiento::booLimpiarOcultos(*fila);
+  aceptando_ = false;
 }
 
-void DAT_EST_G::edText_Validate(PantallaApartado& pagina, int indice) {
-  if (indice != kCajaArrendador && indice != kCajaEstablecimiento) return;
-  const QString campo = indice == kCajaArrendador ? u"PROVINCIA"_s : u"PROVINCIA_EST"_s;
-  const QString lista = indice == kCajaArrendador ? listaArrendador(pagina) : CodigoLista::kProvincias;
-  const QString texto = AyudasDetalle::strTexto(pagina, campo);
-  const QString normalizado = CodigoLista::strNormalizar(agenteControlPaginas(), texto, idioma(), lista);
-  if (normalizado == texto) return;
-  // The list's spelling is what the row keeps, and what its code is found by.
-  AyudasDetalle::Texto(pagina, campo, normalizado);
-  pagina.PAN_MEM();
+void DAT_EST_G::edText_LostFocus(PantallaApartado& pagina, int indice) {
+  if (indice == kCajaArrendador)
+    PantallaDetalle::NormalizarCaja(pagina, indice, listaArrendador(pagina));
+  else if (indice == kCajaEstablecimiento)
+    PantallaDetalle::NormalizarCaja(pagina, indice, reglas_identificacion::strListaProvincia(false));
 }
 
 void DAT_EST_G::edText_ClickBoton(PantallaApartado& pagina, int indice) {
-  AyudasDetalle::SeleccionarValor(pagina, indice, indice == kCajaArrendador || indice == kCajaEstablecimiento);
+  PantallaDetalle::booSeleccionar(pagina, indice, indice == kCajaArrendador || indice == kCajaEstablecimiento,
+                                  u"edText_ClickBoton"_s);
 }
 
 bool DAT_EST_G::Click(PantallaApartado& pagina, const QString& control, int indice) {
   if (control.compare(u"chk"_s, Qt::CaseInsensitive) == 0) {
     pagina.PAN_MEM();
+    return true;
+  }
+  if (control.compare(u"cmdPantalla"_s, Qt::CaseInsensitive) == 0) {
+    if (indice == 0) PantallaDetalle::MostrarCaracterControl(pagina);
     return true;
   }
   // Accepting reads the screen once more; that reading empties the hidden

@@ -14,14 +14,15 @@ class DAT_EST_G final : public GanchoPagina {
  public:
   static const QString kFila;  // the row record, "REL_EST_LST"
 
+  void Construida(PantallaApartado& pagina) override;
   void INICIALIZAR_VALORES(PantallaApartado& pagina) override;
   void Pintado(PantallaApartado& pagina) override;
   void Leido(PantallaApartado& pagina) override;
-  void edText_Validate(PantallaApartado& pagina, int indice) override;
   void edText_ClickBoton(PantallaApartado& pagina, int indice) override;
   bool Click(PantallaApartado& pagina, const QString& control, int indice) override;
 
  private:
+  void edText_LostFocus(PantallaApartado& pagina, int indice);
   void colocarPaneles(PantallaApartado& pagina);
 
   // Geometry taken once at load, in the page's pixels.

@@ -1,6 +1,7 @@
 #include "pages/template/fabricapaginasmotor.h"
 
 #include "common/interaccionusuario.h"
+#include "pages/template/entornopaginasprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt {
 
-QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s}; }
+QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s, u"DETALLE"_s}; }
 
 FabricaPaginasMotor::FabricaPaginasMotor(RegistroGanchos& registro, ConexionBD* definiciones)
     : registro_(registro), definiciones_(definiciones) {}
@@ -58,6 +59,7 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
 }
 
 void instalarMotorPaginas() {
+  instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
   instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 

@@ -14,6 +14,7 @@
 #include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
+#include "shell/logic/iventanasaplicacion.h"
 #include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "shell/logic/serviciosalmacenprograma.h"
@@ -21,6 +22,7 @@
 #include "sibling/conexionbd.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/agentecontrolprograma.h"
+#include "store/iactividad.h"
 #include "store/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
 
@@ -257,6 +259,9 @@ bool Arranque::booCrearBoundary() {
     if (app_.objAgenteControl) d.agente = std::make_shared<AgenteControlPrograma>(*app_.objAgenteControl);
     d.red = [this] { return app_.objGesRed.get(); };
     d.strCarpetaTrabajo = app_.strCarpetaTrabajo;
+    d.crearActividad = [this]() -> std::unique_ptr<iActividad> {
+      return entorno_.ventanas ? entorno_.ventanas->crearActividad() : nullptr;
+    };
     // A restore replaces the work database: everything that holds it open
     // lets it go first and reads it again afterwards.
     d.liberarBaseTrabajo = [this] {

@@ -283,6 +283,28 @@ bool AgenteInterface::SeleccionarValor(FormularioPagina& formulario, DefinicionP
   return true;
 }
 
+void AgenteInterface::Inicializar(QWidget* ventana, DefinicionPantalla& definicion, int modo) {
+  FormularioVentana formulario(ventana);
+  Inicializar(formulario, definicion, modo);
+}
+
+void AgenteInterface::Mem_Pan(QWidget* ventana, DefinicionPantalla& definicion, const RegistroPtr& registro, int modo,
+                              const RegistroPtr& raiz, ColeccionRegistros& registros) {
+  FormularioVentana formulario(ventana);
+  Mem_Pan(formulario, definicion, registro, modo, raiz, registros);
+}
+
+bool AgenteInterface::Pan_Mem(QWidget* ventana, DefinicionPantalla& definicion, const RegistroPtr& registro,
+                              ColeccionRegistros& registros) {
+  FormularioVentana formulario(ventana);
+  return Pan_Mem(formulario, definicion, registro, registros);
+}
+
+bool AgenteInterface::EnfocarCampo(QWidget* ventana, DefinicionPantalla& definicion, const QString& campo) {
+  FormularioVentana formulario(ventana);
+  return EnfocarCampo(formulario, definicion, campo);
+}
+
 void AgenteInterface::EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado, QObject* ventana) {
   QObject* objeto = ventana ? ventana : dynamic_cast<QObject*>(&formulario);
   const QPointer<QObject> vigilado(objeto);

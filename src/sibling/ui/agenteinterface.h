@@ -71,6 +71,15 @@ class AgenteInterface {
   bool SeleccionarValor(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
                         const QString& control, int indice, ServidorAplicaciones* servidor, bool comoTexto,
                         const void* consulta = nullptr);
+  // The same for any window, its controls found below it by name and index
+  // (see FormularioVentana).
+  void Inicializar(QWidget* ventana, DefinicionPantalla& definicion, int modo = 0);
+  void Mem_Pan(QWidget* ventana, DefinicionPantalla& definicion, const RegistroPtr& registro, int modo,
+               const RegistroPtr& raiz, ColeccionRegistros& registros);
+  bool Pan_Mem(QWidget* ventana, DefinicionPantalla& definicion, const RegistroPtr& registro,
+               ColeccionRegistros& registros);
+  bool EnfocarCampo(QWidget* ventana, DefinicionPantalla& definicion, const QString& campo);
+
   // A nested event loop that ends when the window's state is no longer
   // `estado`, or the window (when it is a QObject, or `ventana` is given) is
   // destroyed or hidden; it never waits for anything else.

@@ -34,7 +34,7 @@ class FormularioPagina {
   virtual void INICIALIZAR_VALORES() {}
   // After every repaint of the boxes from the records.
   virtual void Pintado() {}
-  // After the boxes have been read into the records, before the calculation.
+  // After the boxes are read into the records, before the calculation.
   virtual void Leido() {}
 };
 
