@@ -1,7 +1,9 @@
 #include "entornoidentificacion.h"
 
 #include "controls/edtext.h"
+#include "pages/identification/paginasidentificacion.h"
 #include "pages/template/pantallaapartado.h"
+#include "pages/template/registroganchos.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
@@ -252,6 +254,44 @@ TEST_F(Detalle, AceptarDevuelveLaFilaYCancelarLaDejaComoEstaba) {
     });
   }
   EXPECT_EQ(dialogosCaracter, 3);
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
+
+namespace quelt::pruebas {
+namespace {
+
+// A row editor on the reduced template keeps the cycle, the import and the
+// "..." button, without the legal-form, resident and province rules.
+TEST_F(Detalle, LaVarianteReducidaSoloGuardaElCicloLaImportacionYElDialogo) {
+  RegistroGanchos ganchos;
+  registrarDetalleReducido(ganchos, kAdministrador.clave, kAdministrador.ventana, kAdministrador.lista);
+  usarGanchos(ganchos);
+  nuevaFila(u"REL_ADM_LST"_s, {{u"CLAVE_INSERCION"_s, u"2003010100000001"_s}, {u"NIF"_s, u"12345678Z"_s},
+                               {u"NOMBRE"_s, u"PEREZ GIL, ANA"_s}});
+  rehacerPersonas();
+  interaccion.responder(Respuesta::Si);
+  nueva(kAdministrador, [&](PantallaApartado& pagina) {
+    const QString etiqueta = Detalle::etiqueta(pagina, 3);
+    teclear(pagina, 0, u"12345678Z"_s);
+    salir(pagina, 0, 2);
+    EXPECT_EQ(texto(pagina, 2), u"PEREZ GIL, ANA"_s);  // imported
+    EXPECT_EQ(texto(pagina, 1), QString());           // no legal form from the number
+    pulsar(pagina, u"chk"_s, 0);
+    EXPECT_EQ(Detalle::etiqueta(pagina, 3), etiqueta);
+    teclear(pagina, 3, u"tarvenia"_s);
+    salir(pagina, 3, 2);
+    EXPECT_EQ(texto(pagina, 3), u"tarvenia"_s);       // no province rule
+    pulsar(pagina, u"cmdPantalla"_s, 0);
+    pulsar(pagina, u"cmd"_s, 1);
+    EXPECT_EQ(pagina.Estado(), 5);
+  });
+  EXPECT_EQ(dialogosCaracter, 1);
+  EXPECT_EQ(interaccion.mensajes().size(), 1);
+  ASSERT_EQ(filas(kAdministrador), 2);
+  EXPECT_EQ(fila(kAdministrador, 2)->strValor(u"COD_PRO"_s), QString());
+  EXPECT_TRUE(fila(kAdministrador, 2)->booValor(u"MARCA"_s));
 }
 
 }  // namespace

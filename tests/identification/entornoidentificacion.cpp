@@ -191,6 +191,10 @@ void Identificacion::guardarYReabrir() {
   agente_.objDeclaracion(declaracion_);
 }
 
+void Identificacion::usarGanchos(RegistroGanchos& ganchos) {
+  instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(ganchos));
+}
+
 void Identificacion::rehacerPersonas() { agente_.objDeclaracion(declaracion_); }
 
 }  // namespace quelt::pruebas

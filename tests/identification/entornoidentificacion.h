@@ -23,6 +23,7 @@ class DatosDeclaracion;
 class EntornoDetalle;
 class FabricaPaginas;
 class PantallaApartado;
+class RegistroGanchos;
 class edText;
 }  // namespace quelt
 
@@ -81,6 +82,9 @@ class Identificacion : public ::testing::Test, public EntornoPaginas {
   void guardarYReabrir();
   // The list of persons built again from the declaration.
   void rehacerPersonas();
+
+  // The pages built with these hooks instead of the program's.
+  void usarGanchos(RegistroGanchos& ganchos);
 
   InteraccionGrabadora interaccion;
   int dialogosCaracter = 0;

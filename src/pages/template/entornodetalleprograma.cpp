@@ -1,5 +1,6 @@
 #include "pages/template/entornodetalleprograma.h"
 
+#include "declaration_window/frmcar_nif.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/formulariopagina.h"
 #include "sibling/ui/agenteinterface.h"
@@ -16,7 +17,11 @@ bool EntornoDetallePrograma::SeleccionarValor(FormularioPagina& formulario, Defi
 }
 
 void EntornoDetallePrograma::MostrarCaracterControl(FormularioPagina& formulario) {
-  if (dialogo_) dialogo_(dynamic_cast<QWidget*>(&formulario));
+  auto* padre = dynamic_cast<QWidget*>(&formulario);
+  if (dialogo_)
+    dialogo_(padre);
+  else
+    frmCAR_NIF::Mostrar(entornoPaginas().objServidorAplicaciones(), padre);
 }
 
 }  // namespace quelt

@@ -11,8 +11,8 @@ namespace quelt {
 class AgenteInterface;
 
 // The detail pages' environment over the program's control and interface
-// agents; the control-character dialog is shown by the function given (the
-// dialog's window), over the page's window.
+// agents; the control-character dialog frmCAR_NIF (or the function given in
+// its place) is shown over the page's window.
 class EntornoDetallePrograma final : public EntornoDetalle {
  public:
   using Dialogo = std::function<void(QWidget* padre)>;
