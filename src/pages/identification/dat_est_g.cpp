@@ -63,29 +63,21 @@ void DAT_EST_G::colocarPaneles(PantallaApartado& pagina) {
   QWidget* alquiler = pagina.objWidget(kPanel, 2);
   QWidget* botones = pagina.objWidget(kPanel, 3);
   if (!centrar || !arrendador || !alquiler || !botones) return;
-  const auto mover = [](QWidget* w, int arriba) { w->move(w->x(), arriba); };
-  if (!d.booArrendador) {
-    mover(botones, arribas_.value(clavePanel(1)));
-    mover(arrendador, arribas_.value(clavePanel(0)));
-    mover(alquiler, arribas_.value(clavePanel(0)));
-    arrendador->hide();
-    alquiler->hide();
-    centrar->resize(centrar->width(), altoCorto_);
-  } else if (!d.booAlquiler) {
-    mover(botones, arribas_.value(clavePanel(2)));
-    mover(arrendador, arribas_.value(clavePanel(1)));
-    arrendador->show();
-    mover(alquiler, arrendador->y());
-    alquiler->hide();
-    centrar->resize(centrar->width(), altoMedio_);
-  } else {
-    mover(botones, arribas_.value(clavePanel(3)));
-    mover(arrendador, arribas_.value(clavePanel(1)));
-    mover(alquiler, arribas_.value(clavePanel(2)));
-    arrendador->show();
-    alquiler->show();
-    centrar->resize(centrar->width(), altoCompleto_);
-  }
+  // Where the buttons, the lessor and the rent panels go, and the height
+  // of the centring panel: the hidden panels wait at the top of the one
+  // before them, the buttons take the place of the first hidden panel.
+  const int arriba0 = arribas_.value(clavePanel(0));
+  const int arriba1 = arribas_.value(clavePanel(1));
+  const int arribaArrendador = d.booArrendador ? arriba1 : arriba0;
+  const int arribaAlquiler = d.booAlquiler ? arribas_.value(clavePanel(2)) : arribaArrendador;
+  const int arribaBotones = arribas_.value(clavePanel(d.booAlquiler ? 3 : d.booArrendador ? 2 : 1));
+  const int alto = d.booAlquiler ? altoCompleto_ : d.booArrendador ? altoMedio_ : altoCorto_;
+  botones->move(botones->x(), arribaBotones);
+  arrendador->move(arrendador->x(), arribaArrendador);
+  alquiler->move(alquiler->x(), arribaAlquiler);
+  arrendador->setVisible(d.booArrendador);
+  alquiler->setVisible(d.booAlquiler);
+  centrar->resize(centrar->width(), alto);
 }
 
 void DAT_EST_G::Pintado(PantallaApartado& pagina) {
