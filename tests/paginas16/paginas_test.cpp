@@ -1,5 +1,6 @@
 #include "entornoidentificacion.h"
 
+#include "common/interaccionusuario.h"
 #include "controls/edtext.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
@@ -226,6 +227,28 @@ TEST_F(Paginas16, LaMarcaDeNoResidenteDelSocioEsSiempreXoR) {
     const RegistroPtr r = fila(kSocio, n);
     EXPECT_EQ(r->strValor(u"MARCA_NO_RESI"_s), c.guardada);
     if (c.guardada == u"R"_s) EXPECT_FALSE(r->booValor(u"MARCA_SUJ_PAS"_s));
+  }
+}
+
+TEST_F(Paginas16, UnNumeroYaConocidoOfreceCopiarLosDatosDelSocio) {
+  nuevaFila(kSocio, {{u"CLAVE_INSERCION"_s, u"S1"_s}, {u"NIF"_s, u"B12345674"_s}, {u"SOC_PAR"_s, u"ZUBIETA, S.A."_s},
+                     {u"PROVINCIA"_s, u"ÁLAVA"_s}, {u"COD_PROVINCIA"_s, u"01"_s}});
+  rehacerPersonas();
+  for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+    SCOPED_TRACE(respuesta == Respuesta::Si ? "sí" : "no");
+    interaccion.limpiar();
+    interaccion.responder(respuesta);
+    nueva(kSocio, kVentanaSocio, [&](PantallaApartado& pagina) {
+      teclear(pagina, kNifSocio, u"B12345674"_s);
+      salir(pagina, kNifSocio, kNombreSocio);
+      EXPECT_TRUE(interaccion.textos().join(u'\n').contains(u"B12345674 ?"_s)) << interaccion.textos().join(u'\n').toStdString();
+      EXPECT_EQ(texto(pagina, kNombreSocio), respuesta == Respuesta::Si ? u"ZUBIETA, S.A."_s : QString());
+      pulsar(pagina, u"Cmd"_s, 1);
+    });
+    const RegistroPtr r = fila(kSocio, ultima(kSocio));
+    EXPECT_EQ(r->strValor(u"NIF"_s), u"B12345674"_s);
+    EXPECT_EQ(r->strValor(u"SOC_PAR"_s), respuesta == Respuesta::Si ? u"ZUBIETA, S.A."_s : QString());
+    EXPECT_EQ(r->strValor(u"MARCA_NO_RESI"_s), u"R"_s);
   }
 }
 
