@@ -1,4 +1,5 @@
 #include "entornoidentificacion.h"
+#include "guionmodal.h"
 
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -108,6 +111,26 @@ TEST_F(Paginas16, LaClaveDelEstablecimientoMuestraSusPanelesYAlAceptarBorraLosOc
     EXPECT_EQ(r->booEsNulo(u"IMPORTE_ALQ"_s), !c.alquiler);
     if (c.alquiler) EXPECT_EQ(r->strValor(u"IMPORTE_ALQ"_s), u"1200"_s);
   }
+}
+
+TEST_F(Paginas16, LaClaveElegidaEnSuListaMuestraSusPanelesEnSeguida) {
+  nueva(kEstablecimiento, kVentanaEstablecimiento, [&](PantallaApartado& pagina) {
+    GuionModal guion({[](QWidget* d) {
+      auto* valores = d->findChild<QListWidget*>();
+      ASSERT_TRUE(valores);
+      const QList<QListWidgetItem*> rentado = valores->findItems(u"ARRENDADO"_s, Qt::MatchContains);
+      ASSERT_EQ(rentado.size(), 1) << valores->count() << " " << (valores->count() ? valores->item(0)->text().toStdString() : std::string());
+      valores->setCurrentItem(rentado.first());
+      qobject_cast<QDialog*>(d)->accept();
+    }});
+    emit caja(pagina, kClave)->ClickBoton();
+    EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+    EXPECT_EQ(texto(pagina, kClave), u"AR"_s);
+    EXPECT_TRUE(visible(pagina, 1));
+    EXPECT_TRUE(visible(pagina, 2));
+    pulsar(pagina, u"Cmd"_s, 0);
+  });
+  EXPECT_EQ(fila(u"REL_EST_LST"_s, 1)->strValor(u"CLAVE"_s), u"AR"_s);
 }
 
 TEST_F(Paginas16, LaProvinciaDelEstablecimientoDaSuCodigoDeDosCifras) {
