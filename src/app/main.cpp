@@ -1,4 +1,6 @@
+#include "pages/template/fabricapaginasmotor.h"
 #include "shell/dialogosinstalacionqt.h"
+#include "shell/entornoarranqueqt.h"
 #include "shell/frminicio.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/arranque.h"
@@ -25,7 +27,11 @@ int main(int argc, char* argv[]) {
   quelt::VentanasAplicacionQt ventanas;
   quelt::DialogosInstalacionQt dialogos;
   quelt::frmInicio aviso;
-  quelt::Arranque arranque({&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }});
+  // Pages are built by the page engine from their layouts.
+  quelt::instalarMotorPaginas();
+  quelt::Arranque::Entorno entorno{&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }};
+  quelt::completarEntornoArranqueQt(entorno);
+  quelt::Arranque arranque(std::move(entorno));
   if (!arranque.Main()) return 1;
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "common/rutas.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
+#include "shell/entornoarranqueqt.h"
 #include "shell/frmmain.h"
 #include "shell/logic/arranque.h"
 #include "shell/logic/clsgestorred.h"
@@ -156,6 +157,13 @@ class ExtremoTest : public ::testing::Test {
     establecerCarpetaPrograma(QString());
   }
 
+  // The start-up as the program makes it.
+  Arranque::Entorno entornoArranque() {
+    Arranque::Entorno entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }};
+    completarEntornoArranqueQt(entorno);
+    return entorno;
+  }
+
   QString ini() const { return strComponerRuta(rutaPrograma(programa_), QStringLiteral("QUELT_2003.ini")); }
   QString nativa(const char* relativa) const { return QDir(programa_).filePath(QString::fromLatin1(relativa)); }
 
@@ -173,8 +181,7 @@ class ExtremoTest : public ::testing::Test {
 };
 
 TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTodo) {
-  arranque_ = std::make_unique<Arranque>(
-      Arranque::Entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }});
+  arranque_ = std::make_unique<Arranque>(entornoArranque());
   ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString()
                                  << arranque_->secuencia().pasosFallidos().join(u',').toStdString();
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
@@ -241,8 +248,7 @@ TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTo
 
   // The next start is not a first run: nothing is asked or carried again.
   aviso_.textos.clear();
-  arranque_ = std::make_unique<Arranque>(
-      Arranque::Entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }});
+  arranque_ = std::make_unique<Arranque>(entornoArranque());
   ASSERT_TRUE(arranque_->Main());
   EXPECT_EQ(dialogos_.preguntas, 1);
   EXPECT_FALSE(aviso_.textos.contains(QStringLiteral("Recuperando declaraciones Ej.Anterior ...")));

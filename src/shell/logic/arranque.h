@@ -11,7 +11,10 @@
 
 namespace quelt {
 
+class AgenteInterface;
 class clsGestorDeclaraciones;
+class EntornoPaginas;
+class ServidorAplicaciones;
 class DialogosInstalacion;
 class iAvisoArranque;
 class iVentanasAplicacion;
@@ -29,6 +32,14 @@ class Arranque {
     DialogosInstalacion* dialogos = nullptr;
     // Runs after the shut-down: ends the program.
     std::function<void()> alTerminar;
+    // The interface agent over the server, in the language given; without
+    // it (or when it gives none) the start fails.
+    std::function<std::shared_ptr<AgenteInterface>(ServidorAplicaciones*, const QString& idioma)>
+        crearAgenteInterface;
+    // What the pages use of the program, over the objects the start-up
+    // built; installed for the life of the program. Without it the pages
+    // keep the environment in force.
+    std::function<std::unique_ptr<EntornoPaginas>(Aplicacion&)> crearEntornoPaginas;
   };
 
   explicit Arranque(Entorno entorno);
@@ -62,7 +73,11 @@ class Arranque {
   bool booCrearServidor();
   bool booAbrirBDLectura();
   bool booAbrirBDEscritura();
+  bool booCrearAgenteInterface();
   bool booCrearAgenteControl();
+  bool booCargarControlCalculos();
+  bool booCargarDefRegistros();
+  bool booInstalarEntornoPaginas();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
