@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
   // The program ends through its shut-down routine, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   quelt::instalarInteraccion(std::make_unique<quelt::InteraccionQt>());
+  // Section pages are built by the page engine on the program's objects.
+  quelt::instalarMotorPaginas();
 
   if (quelt::Arranque::booEsAyudaTelematica(QApplication::arguments().mid(1))) {
     quelt::frmMsgInformativo ventana;
@@ -27,8 +29,6 @@ int main(int argc, char* argv[]) {
   quelt::VentanasAplicacionQt ventanas;
   quelt::DialogosInstalacionQt dialogos;
   quelt::frmInicio aviso;
-  // Pages are built by the page engine from their layouts.
-  quelt::instalarMotorPaginas();
   quelt::Arranque::Entorno entorno{&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }};
   quelt::completarEntornoArranqueQt(entorno);
   quelt::Arranque arranque(std::move(entorno));

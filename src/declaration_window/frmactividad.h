@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sibling/indicadorprogreso.h"
+#include "store/iactividad.h"
 
 #include <QWidget>
 
@@ -13,11 +13,11 @@ namespace quelt {
 // user-interface thread: a title line, a message line and a bar that
 // advances one step per message, starting again once it is full. It holds
 // no logic: it shows what its caller sets. The core reports its steps to it
-// as an IndicadorProgreso, shown or not.
+// through iActividad, shown or not.
 //
 // Callers make a new one for each piece of work: set strTituloInicial,
 // Mostrar, strMensaje once per step, Descargar.
-class frmActividad final : public QWidget, public IndicadorProgreso {
+class frmActividad final : public QWidget, public iActividad {
   Q_OBJECT
 
  public:
@@ -28,16 +28,16 @@ class frmActividad final : public QWidget, public IndicadorProgreso {
   ~frmActividad() override;
 
   // Shown when the window loads.
-  void strTituloInicial(const QString& titulo) { strTituloInicial_ = titulo; }
+  void strTituloInicial(const QString& titulo) override { strTituloInicial_ = titulo; }
   void strMensajeInicial(const QString& mensaje) { strMensajeInicial_ = mensaje; }
   // Shows the window, not modal, loading it first.
-  void Mostrar();
+  void Mostrar() override;
   // The message line; the bar advances one step (from its end back to its
   // start).
   void strMensaje(const QString& p_strMensaje) override;
   void strTitulo(const QString& p_strMensaje);
   // Runs the bar from its start to its end and closes the window.
-  void Descargar();
+  void Descargar() override;
   // Keeps that window above every window that is not itself on top,
   // without moving or sizing it.
   static void wPonerEncima(QWidget* p_hWnd);

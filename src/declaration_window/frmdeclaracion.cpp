@@ -7,8 +7,15 @@
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmactividad.h"
+#include "declaration_window/frmobservaciones.h"
+#include "declaration_window/frmut_listaerrores.h"
+#include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/registrodatos.h"
+#include "sibling/ui/agenteinterface.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -143,13 +150,25 @@ frmDeclaracion::frmDeclaracion(EntornoDeclaracion& entorno, QWidget* parent)
   logica_ = std::make_unique<ResumenDeclaracion>(entorno_, *this);
 }
 
+frmDeclaracion::frmDeclaracion(std::unique_ptr<EntornoDeclaracion> entorno, QWidget* parent)
+    : frmDeclaracion(*entorno, parent) {
+  propio_ = std::move(entorno);
+}
+
 frmDeclaracion::~frmDeclaracion() {
   if (!terminada_ && logica_) logica_->Terminar();
   while (esperas_ > 0) PunteroEspera(false);
 }
 
 frmDeclaracion* frmDeclaracion::Mostrar(QMdiArea* area, EntornoDeclaracion& entorno) {
-  auto* ventana = new frmDeclaracion(entorno);
+  return mostrarDentro(area, new frmDeclaracion(entorno));
+}
+
+frmDeclaracion* frmDeclaracion::Mostrar(QMdiArea* area, std::unique_ptr<EntornoDeclaracion> entorno) {
+  return mostrarDentro(area, new frmDeclaracion(std::move(entorno)));
+}
+
+frmDeclaracion* frmDeclaracion::mostrarDentro(QMdiArea* area, frmDeclaracion* ventana) {
   if (area) {
     QMdiSubWindow* sub = area->addSubWindow(ventana);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -276,12 +295,11 @@ QWidget* frmDeclaracion::construirComandos() {
     rejilla->addWidget(imagen, 0, columna, 2, 1);
   }
   ++columna;
-  auto* renuncia = nombrado(new QCheckBox(p), u"chkRenuncia"_s, 0);
+  // The check box carries its own caption, which its binding gives.
+  auto* renuncia =
+      nombrado(new QCheckBox(u"Marque esta casilla si desea renunciar a la devolución"_s, p), u"chkRenuncia"_s, 0);
   connect(renuncia, &QCheckBox::clicked, this, [this] { logica_->chkRenuncia_Click(0); });
-  auto* filaRenuncia = new QHBoxLayout;
-  filaRenuncia->addWidget(renuncia);
-  filaRenuncia->addWidget(etiqueta(p, 25, u"Marque esta casilla si desea renunciar a la devolución"_s), 1);
-  rejilla->addLayout(filaRenuncia, 2, 0, 1, columna);
+  rejilla->addWidget(renuncia, 2, 0, 1, columna);
   rejilla->addWidget(nombrado(new QLabel(u"C:\\...\\DATOS\\DEC2003.MDB"_s, p), u"lblDato"_s, 26), 3, 0, 1, columna);
   return p;
 }
@@ -429,6 +447,20 @@ void frmDeclaracion::Marcado(const QString& nombre, int indice, bool marcado) {
   if (auto* casilla = qobject_cast<QCheckBox*>(control(nombre, indice))) casilla->setChecked(marcado);
 }
 
+void frmDeclaracion::Inicializar(DefinicionPantalla& definicion, int modo) {
+  AgenteInterface(entorno_.objServidorAplicaciones()).Inicializar(*this, definicion, modo);
+  if (definicion.strTitulo().isEmpty()) return;
+  setWindowTitle(definicion.strTitulo());
+  PonerTexto(u"lblTitulo"_s, 0, definicion.strTitulo());
+}
+
+bool frmDeclaracion::booEnfocar(const QString& nombre, int indice) {
+  auto* w = qobject_cast<QWidget*>(control(nombre, indice));
+  if (!w) return false;
+  PonerFocoEn(w);
+  return true;
+}
+
 void frmDeclaracion::PermitirEventos() { QCoreApplication::processEvents(); }
 
 void frmDeclaracion::PunteroEspera(bool espera) {
@@ -474,7 +506,21 @@ void frmDeclaracion::ImprimirDeclaracion(const QString& p_strDestino) {
 
 void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
 
-void frmDeclaracion::MostrarObservaciones() { noDisponible(Caption(u"lbl"_s, 23)); }
+void frmDeclaracion::MostrarObservaciones() {
+  const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
+  const RegistroPtr raiz = declaracion ? declaracion->objRegistroRaiz() : nullptr;
+  if (!raiz) {
+    informar(u"MostrarObservaciones"_s, u"No hay ninguna declaración abierta."_s);
+    return;
+  }
+  // The page works on a copy; only its acceptance replaces the remarks.
+  const RegistroPtr copia = raiz->objCopia(0);
+  frmObservaciones pagina(entorno_.objServidorAplicaciones(), this);
+  if (!pagina.AgregarRegistro(copia)) return;
+  pagina.Mostrar(true);
+  if (pagina.Estado() == iFormEsperaActiva::kAceptada)
+    raiz->objLista(TextoObservaciones::kLista, copia->objLista(TextoObservaciones::kLista));
+}
 
 bool frmDeclaracion::booMostrarPGC() {
   noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
@@ -490,6 +536,8 @@ void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
   booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString());
 }
 
-void frmDeclaracion::MostrarListaErrores(const InformeValidacion&) { noDisponible(Caption(u"lbl"_s, 22)); }
+void frmDeclaracion::MostrarListaErrores(const InformeValidacion& informe) {
+  frmUT_ListaErrores::Mostrar(informe, entorno_.objGesErrores(), entorno_.objServidorAplicaciones(), this);
+}
 
 }  // namespace quelt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "declaration_window/logic/vistadeclaracion.h"
+#include "pages/template/logic/formulariopagina.h"
 
 #include <QWidget>
 
@@ -20,15 +21,18 @@ class ResumenDeclaracion;
 // presentation commands and a menu bar. Its controls carry the names and
 // array indexes the section catalogue and the summary table use; its logic
 // is ResumenDeclaracion.
-class frmDeclaracion final : public QWidget, public VistaDeclaracion {
+class frmDeclaracion final : public QWidget, public VistaDeclaracion, public FormularioPagina {
   Q_OBJECT
 
  public:
   explicit frmDeclaracion(EntornoDeclaracion& entorno, QWidget* parent = nullptr);
+  // A window that owns its surroundings.
+  explicit frmDeclaracion(std::unique_ptr<EntornoDeclaracion> entorno, QWidget* parent = nullptr);
   ~frmDeclaracion() override;
 
   // A new window inside the frame's child area, loaded and shown.
   static frmDeclaracion* Mostrar(QMdiArea* area, EntornoDeclaracion& entorno);
+  static frmDeclaracion* Mostrar(QMdiArea* area, std::unique_ptr<EntornoDeclaracion> entorno);
 
   // Loads the window (binding, sections, first calculation and repaint).
   void Cargar();
@@ -49,7 +53,16 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion {
   void ForeColor(const QString& nombre, int indice, const QColor& color) override;
   void FontUnderline(const QString& nombre, int indice, bool subrayado) override;
 
+  // FormularioPagina, for the interface agent
+  QString strNombre() const override { return objectName(); }
+  QString strTitulo() const override { return Caption(QStringLiteral("lblTitulo"), 0); }
+  QObject* objControl(const QString& nombre, int indice) const override { return control(nombre, indice); }
+  bool booEnfocar(const QString& nombre, int indice) override;
+  void ProcesarEventos() override { PermitirEventos(); }
+  void CursorEspera(bool espera) override { PunteroEspera(espera); }
+
   // VistaDeclaracion
+  void Inicializar(DefinicionPantalla& definicion, int modo) override;
   void PonerTexto(const QString& nombre, int indice, const QString& texto) override;
   void Visible(const QString& nombre, int indice, bool visible) override;
   void ToolTip(const QString& nombre, int indice, const QString& texto) override;
@@ -75,6 +88,7 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  static frmDeclaracion* mostrarDentro(QMdiArea* area, frmDeclaracion* ventana);
   void construir();
   QWidget* construirApartados();
   QWidget* construirResumen();
@@ -82,6 +96,7 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion {
   void construirMenus(QWidget* anfitrion);
   void noDisponible(const QString& opcion);
 
+  std::unique_ptr<EntornoDeclaracion> propio_;
   EntornoDeclaracion& entorno_;
   std::unique_ptr<ResumenDeclaracion> logica_;
   QWidget* anfitrion_ = nullptr;

@@ -1,6 +1,5 @@
 #include "shell/entornoarranqueqt.h"
 
-#include "pages/template/entornopaginasprograma.h"
 #include "sibling/ui/agenteinterface.h"
 
 namespace quelt {
@@ -10,9 +9,6 @@ void completarEntornoArranqueQt(Arranque::Entorno& entorno) {
     auto agente = std::make_shared<AgenteInterface>(servidor);
     agente->strIdioma(idioma);
     return agente;
-  };
-  entorno.crearEntornoPaginas = [](Aplicacion& app) -> std::unique_ptr<EntornoPaginas> {
-    return std::make_unique<EntornoPaginasPrograma>(app);
   };
 }
 

@@ -5,7 +5,7 @@
 namespace quelt {
 
 // Gives the start-up what only the windows layer can make: the interface
-// agent and the pages' environment over the program's objects.
+// agent.
 void completarEntornoArranqueQt(Arranque::Entorno& entorno);
 
 }  // namespace quelt

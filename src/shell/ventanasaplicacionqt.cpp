@@ -2,13 +2,15 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declaration_window/frmactividad.h"
+#include "declaration_window/frmdeclaracion.h"
+#include "declaration_window/logic/entornodeclaracionprograma.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/logic/catalogogestor.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/boundarymain.h"
-#include "shell/ventanaprovisional.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,11 +70,9 @@ void VentanasAplicacionQt::mostrarListaDeclaraciones(iVentanaPrincipal& ventana)
 void VentanasAplicacionQt::mostrarDeclaracion(iVentanaPrincipal& ventana) {
   auto* marco = dynamic_cast<frmMain*>(&ventana);
   if (!marco) return;
-  marco->areaHijas()
-      ->addSubWindow(new VentanaProvisional(QStringLiteral("frmDeclaracion"),
-                                            QStringLiteral("Declaración"),
-                                            QStringLiteral("Declaración abierta.")))
-      ->show();
+  frmDeclaracion::Mostrar(marco->areaHijas(), std::make_unique<EntornoDeclaracionPrograma>());
 }
+
+std::unique_ptr<iActividad> VentanasAplicacionQt::crearActividad() { return std::make_unique<frmActividad>(); }
 
 }  // namespace quelt

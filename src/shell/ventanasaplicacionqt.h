@@ -20,6 +20,7 @@ class VentanasAplicacionQt final : public iVentanasAplicacion {
   void mostrarVentanaInformativa(const QString& strIdioma) override;
   void mostrarListaDeclaraciones(iVentanaPrincipal& ventana) override;
   void mostrarDeclaracion(iVentanaPrincipal& ventana) override;
+  std::unique_ptr<iActividad> crearActividad() override;
 
  private:
   // The declaration windows' view of a catalogue, kept for as long as

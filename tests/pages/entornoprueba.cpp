@@ -18,7 +18,6 @@
 #include "sibling/servidoraplicaciones.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QWidget>
 
@@ -56,17 +55,10 @@ std::shared_ptr<const MotorReglas> reglas() {
   return std::make_shared<const MotorReglas>(tabla);
 }
 
-// The record a binding names: among the page's records, else in the
-// declaration.
-RegistroPtr registroDe(const CampoPantalla& campo, ColeccionRegistros& registros, const RegistroPtr& raiz) {
-  if (RegistroPtr r = registros.objRegistro(campo.strRegistro())) return r;
-  return raiz ? RegistroDatos::objRegistroDeclaracion(raiz, campo.strRegistro()) : nullptr;
-}
-
 }  // namespace
 
 EntornoPrueba::EntornoPrueba(const DefinicionesPrueba& definiciones, const QString& raiz)
-    : servidor_(definiciones.objServidor()), motor_(reglas()) {
+    : servidor_(definiciones.objServidor()), motor_(reglas()), agente_(servidor_.get()) {
   if (const DefRegistroPtr def = servidor_->objDefRegistro(raiz)) raiz_ = def->objNuevoRegistro();
 }
 
@@ -80,38 +72,27 @@ QString EntornoPrueba::strClaveDeduccion(const QString& deduccion, bool diferimi
   return listasDeduccion.value(deduccion + (diferimiento ? u"|D"_s : QString()));
 }
 
-void EntornoPrueba::Inicializar(FormularioPagina& formulario, DefinicionPantalla&, int) {
+void EntornoPrueba::Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) {
   diario << u"inicializa "_s + formulario.strNombre();
+  agente_.Inicializar(formulario, definicion, modo);
 }
 
-void EntornoPrueba::Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr&, int,
-                            const RegistroPtr& raiz, ColeccionRegistros& registros) {
+void EntornoPrueba::Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
+                            int modo, const RegistroPtr& raiz, ColeccionRegistros& registros) {
   ++intPintados;
   diario << u"pinta "_s + formulario.strNombre();
-  for (int i = 1; i <= definicion.intNumCampos(); ++i) {
-    const CampoPantalla* campo = definicion.objCampo(i);
-    QObject* control = formulario.objControl(campo->strControl(), campo->intIndex());
-    const RegistroPtr r = registroDe(*campo, registros, raiz);
-    if (control && r) control->setProperty("Text", r->strValor(campo->strCampo()));
-  }
+  agente_.Mem_Pan(formulario, definicion, registro, modo, raiz, registros);
 }
 
-void EntornoPrueba::Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr&,
+void EntornoPrueba::Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
                             ColeccionRegistros& registros) {
   ++intLecturas;
   diario << u"lee "_s + formulario.strNombre();
-  for (int i = 1; i <= definicion.intNumCampos(); ++i) {
-    const CampoPantalla* campo = definicion.objCampo(i);
-    QObject* control = formulario.objControl(campo->strControl(), campo->intIndex());
-    const RegistroPtr r = registros.objRegistro(campo->strRegistro());
-    if (control && r) r->strValor(campo->strCampo(), control->property("Text").toString());
-  }
+  agente_.Pan_Mem(formulario, definicion, registro, registros);
 }
 
 void EntornoPrueba::EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) {
-  const QDeadlineTimer limite(20000);
-  while (formulario.Estado() == estado && !limite.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  agente_.EsperarFormulario(formulario, estado, dynamic_cast<QObject*>(&formulario));
 }
 
 std::unique_ptr<CalculadoraPantalla> EntornoPrueba::objNuevaCalculadora(const QString& clave) {
@@ -125,10 +106,7 @@ void EntornoPrueba::MostrarMensajeValidacion(FormularioPagina& formulario, const
   informar(titulo, MensajeValidacion::strComponerTexto(
                        servidor_->strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s),
                        m->strTextoAdicional()));
-  if (!definicion) return;
-  if (const CampoPantalla* c = const_cast<DefinicionPantalla*>(definicion)->objCampoPorNombre(m->strCampo(),
-                                                                                             m->strRegistro()))
-    formulario.booEnfocar(c->strControl(), c->intIndex());
+  if (definicion) agente_.EnfocarCampo(formulario, *const_cast<DefinicionPantalla*>(definicion), m->strCampo());
 }
 
 void EntornoPrueba::CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) {

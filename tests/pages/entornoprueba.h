@@ -3,6 +3,7 @@
 #include "declaration_window/logic/boundarydeclaracion.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "sibling/punterosdatos.h"
+#include "sibling/ui/agenteinterface.h"
 
 #include <QHash>
 #include <QString>
@@ -21,8 +22,7 @@ class DefinicionesPrueba;
 
 // The rest of the program as the pages see it, for tests: a real
 // application server on a small definitions database and a declaration made
-// from its record definitions; an interface agent that moves values between
-// the boxes named by the screen definition and their fields; page
+// from its record definitions; the interface agent on that server; page
 // calculators on rules that make TOTAL the sum of A and B of ACTIVO_200 and
 // of PASIVO_200 and refuse a negative ACTIVO_200.A (message 1 of its group,
 // with the focus on A's box); and a dispatcher that runs the openers and then
@@ -64,6 +64,7 @@ class EntornoPrueba final : public EntornoPaginas {
  private:
   std::unique_ptr<ServidorAplicaciones> servidor_;
   std::shared_ptr<const MotorReglas> motor_;
+  AgenteInterface agente_;
   RegistroPtr raiz_;
   boundaryDeclaracion opener_;
 };

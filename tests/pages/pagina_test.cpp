@@ -91,10 +91,10 @@ TEST_F(Pagina, UnaCajaCambiadaRecalculaYRepintaUnaVezYUnaSinCambiosNada) {
     teclear(p, 1, u"2"_s);  // leaving box 0 for box 1
     EXPECT_EQ(entorno().intLecturas, 1);
     EXPECT_EQ(entorno().intPintados, 2);
-    EXPECT_EQ(caja(p, 2)->Text(), u"40"_s);  // the total calculated and repainted
+    EXPECT_EQ(caja(p, 2)->Text(), u"40,00"_s);  // the total calculated and repainted
     salirDeCaja(p, 1, 0);
     EXPECT_EQ(entorno().intLecturas, 2);
-    EXPECT_EQ(caja(p, 2)->Text(), u"42"_s);
+    EXPECT_EQ(caja(p, 2)->Text(), u"42,00"_s);
     // In and out of a box without changing it does nothing.
     salirDeCaja(p, 0, 1);
     salirDeCaja(p, 1, 0);
@@ -259,7 +259,7 @@ TEST_F(Pagina, UnGanchoAnadeLoPropioDeLaPagina) {
   QStringList diario;
   ganchos().RegistrarGancho(u"FRMBALPRUEBA"_s, [&] { return std::make_unique<GanchoPrueba>(diario); });
   cuandoSeMuestre(u"frmBalPrueba"_s, [&](PantallaApartado& p) {
-    EXPECT_EQ(caja(p, 2)->Text(), u"3"_s);  // the initial value was calculated and painted
+    EXPECT_EQ(caja(p, 2)->Text(), u"3,00"_s);  // the initial value was calculated and painted
     pulsar(p, u"cmdPantalla"_s, 0);
     pulsar(p, u"Cmd"_s, 0);
   });

@@ -27,9 +27,9 @@ QVariantMap conEtiqueta(QVariantMap fila, const QString& cas, const QString& eus
 }
 
 void paginaDeImportes(DefinicionesPrueba& d, const QString& clave, const QString& registro) {
-  d.Enlace(clave, u"edText"_s, 0, registro, u"A"_s, conEtiqueta(sitio(4000, 900), u"Importe A_"_s, u"A zenbatekoa_"_s));
-  d.Enlace(clave, u"edText"_s, 1, registro, u"B"_s, conEtiqueta(sitio(4000, 1300), u"Importe B_"_s, u"B zenbatekoa_"_s));
-  QVariantMap total = conEtiqueta(sitio(4000, 1700), u"Total_"_s, u"Guztira_"_s);
+  d.Enlace(clave, u"edText"_s, 0, registro, u"A"_s, conEtiqueta(sitio(4000, 900), u"Importe A"_s, u"A zenbatekoa"_s));
+  d.Enlace(clave, u"edText"_s, 1, registro, u"B"_s, conEtiqueta(sitio(4000, 1300), u"Importe B"_s, u"B zenbatekoa"_s));
+  QVariantMap total = conEtiqueta(sitio(4000, 1700), u"Total"_s, u"Guztira"_s);
   total.insert(u"SALIDA"_s, u"S"_s);
   d.Enlace(clave, u"edText"_s, 2, registro, u"TOTAL"_s, total);
 }
@@ -66,8 +66,8 @@ PaginasPrueba::PaginasPrueba() {
 
   d.Pantalla(u"SOCIO_DET"_s, u"SOCIOS"_s, u"frmSocioDet"_s, u"Socio_"_s);
   d.Marco(u"SOCIO_DET"_s, u"Datos de un socio_"_s);
-  d.Enlace(u"SOCIO_DET"_s, u"edText"_s, 0, u"SOCIO"_s, u"NOMBRE"_s, conEtiqueta(sitio(3000, 900, 3000), u"Nombre_"_s, u"Izena_"_s));
-  d.Enlace(u"SOCIO_DET"_s, u"edText"_s, 1, u"SOCIO"_s, u"A"_s, conEtiqueta(sitio(3000, 1300), u"Importe_"_s, u"Zenbatekoa_"_s));
+  d.Enlace(u"SOCIO_DET"_s, u"edText"_s, 0, u"SOCIO"_s, u"NOMBRE"_s, conEtiqueta(sitio(3000, 900, 3000), u"Nombre"_s, u"Izena"_s));
+  d.Enlace(u"SOCIO_DET"_s, u"edText"_s, 1, u"SOCIO"_s, u"A"_s, conEtiqueta(sitio(3000, 1300), u"Importe"_s, u"Zenbatekoa"_s));
 
   d.Pantalla(u"SIN_REGISTROS"_s, QString(), u"frmSinRegistros"_s, u"Vacía_"_s);
   d.Marco(u"SIN_REGISTROS"_s, u"Sin registros_"_s);

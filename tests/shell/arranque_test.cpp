@@ -42,7 +42,6 @@ const PasoEsperado kPasos[] = {
     {"impresion", "Cargando Gestor de Impresión ...", true, false},
     {"control-calculos", "Cargando Control de Calculos ...", true, true},
     {"defregistros", "Cargando Gestor Defregistros ...", true, true},
-    {"paginas", "", true, true},
     {"declaraciones", "Cargando Gestor Declaraciones Actual ...", true, true},
     {"declaraciones-anterior", "Cargando Gestor Declaraciones Ej anterior ...", false, true},
     {"recuperar-anterior", "", false, true},

@@ -37,20 +37,6 @@
 namespace quelt::pruebas {
 namespace {
 
-// Copies the program folder the build laid out (without its INI).
-bool copiarPrograma(const QString& destino) {
-  const QDir origen(carpetaPrograma());
-  QDirIterator it(origen.path(), QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString fichero = it.next();
-    const QString relativo = origen.relativeFilePath(fichero);
-    if (relativo.startsWith(QStringLiteral("QUELT_2003"), Qt::CaseInsensitive)) continue;
-    const QString copia = QDir(destino).filePath(relativo);
-    if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(fichero, copia)) return false;
-  }
-  return true;
-}
-
 // Runs statements on an SQLite file.
 bool ejecutarEn(const QString& fichero, const QStringList& sentencias) {
   bool bien = true;

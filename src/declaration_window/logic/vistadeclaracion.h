@@ -8,6 +8,7 @@
 
 namespace quelt {
 
+class DefinicionPantalla;
 class IndicadorProgreso;
 class InformeValidacion;
 
@@ -27,6 +28,9 @@ class VistaDeclaracion : public VentanaApartados {
   virtual bool booMarcado(const QString& nombre, int indice) const = 0;
   virtual void Marcado(const QString& nombre, int indice, bool marcado) = 0;
 
+  // AgenteInterface.Inicializar(this window, definition, mode): the bound
+  // controls prepared as the screen definition says.
+  virtual void Inicializar(DefinicionPantalla& definicion, int modo) = 0;
   // Lets pending window events run.
   virtual void PermitirEventos() = 0;
   // The hourglass pointer while the window works.

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "pages/template/logic/entornopaginas.h"
+#include "sibling/ui/agenteinterface.h"
 
 namespace quelt {
 
-struct Aplicacion;
-
-// The pages' environment in the running program: the objects the start-up
-// built (application server, control agent, interface agent, application
-// controller and, through it, the controller of the open declaration),
-// looked up afresh on every call, so that whatever is missing answers with
-// nothing instead of failing.
+// The pages' environment in the running program: the application server,
+// the control agent and the application controller of the program's
+// objects (aplicacion()), the program's interface agent (one of its own on
+// that server while the program has none), the layout service of the windows and the open declaration's dispatcher. Each
+// object is asked for when it is needed, so the environment can be installed
+// before start-up has made them; while one is missing its part answers with
+// nothing.
 class EntornoPaginasPrograma final : public EntornoPaginas {
  public:
-  explicit EntornoPaginasPrograma(Aplicacion& app) : app_(app) {}
-
   ServidorAplicaciones* objServidorAplicaciones() override;
   RegistroPtr objRegistroRaiz() override;
   QString strClaveDeduccion(const QString& deduccion, bool diferimiento) override;
@@ -33,7 +32,9 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
                 const std::shared_ptr<ColeccionRegistros>& registros) override;
 
  private:
-  Aplicacion& app_;
+  AgenteInterface& agente();
+
+  AgenteInterface agente_;
 };
 
 }  // namespace quelt

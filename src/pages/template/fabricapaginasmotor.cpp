@@ -1,6 +1,7 @@
 #include "pages/template/fabricapaginasmotor.h"
 
 #include "common/interaccionusuario.h"
+#include "pages/template/entornopaginasprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -58,6 +59,7 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
 }
 
 void instalarMotorPaginas() {
+  instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
   instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 

@@ -36,7 +36,8 @@ class FabricaPaginasMotor final : public FabricaPaginas {
 };
 
 // Makes the engine's factory, with the program's hooks, the one the page
-// openers use; start-up calls it once the windows can be shown.
+// openers use, and the program's objects the pages' environment; the program
+// calls it once, when its windows can be shown.
 void instalarMotorPaginas();
 
 }  // namespace quelt

@@ -32,11 +32,14 @@ QMdiArea* areaPrincipal() {
 
 PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ventana, const QString& clave,
                                    std::unique_ptr<GanchoPagina> gancho, QWidget* padre)
-    : QWidget(padre), diseno_(diseno), ciclo_(*this), gancho_(std::move(gancho)) {
+    : QWidget(padre), diseno_(diseno), ciclo_(*this), gancho_(std::move(gancho)), ventana_(this) {
   setObjectName(ventana);
   ciclo_.strPantalla(clave);
   for (const auto& [fila, control] : ConstructorPagina::Construir(diseno_, *this))
     if (control != this) conectar(*fila, control);
+  // The layout is laid out in fixed places: the frame that shows the page
+  // takes its whole size.
+  setMinimumSize(size());
   // Cancelling reads nothing: leaving a box for the cancel button is no
   // reason to read it.
   if (QWidget* cancelar = objWidget(u"Cmd"_s, 1)) cancelar->setProperty("CausesValidation", false);
@@ -145,32 +148,23 @@ QWidget* PantallaApartado::objWidget(const QString& nombre, int indice) const {
   return qobject_cast<QWidget*>(objControl(nombre, indice));
 }
 
-QString PantallaApartado::strTitulo() const {
-  const ControlDiseno* titulo = diseno_.objControl(u"lblTitulo"_s, 0);
-  return titulo ? titulo->strCaption() : windowTitle();
-}
+QString PantallaApartado::strTitulo() const { return ventana_.strTitulo(); }
 
 QObject* PantallaApartado::objControl(const QString& nombre, int indice) const {
-  return buscarControl(this, nombre, indice < 0 ? std::nullopt : std::optional<int>(indice));
+  // -1 names a control outside any array.
+  return indice < 0 ? buscarControl(this, nombre) : ventana_.objControl(nombre, indice);
 }
 
 bool PantallaApartado::booEnfocar(const QString& nombre, int indice) {
-  QWidget* w = objWidget(nombre, indice);
-  if (!w) return false;
-  PonerFocoEn(w);
-  return true;
+  if (indice >= 0) return ventana_.booEnfocar(nombre, indice);
+  QWidget* control = objWidget(nombre);
+  PonerFocoEn(control);
+  return control != nullptr;
 }
 
-void PantallaApartado::ProcesarEventos() { QCoreApplication::processEvents(); }
+void PantallaApartado::ProcesarEventos() { ventana_.ProcesarEventos(); }
 
-void PantallaApartado::CursorEspera(bool espera) {
-  if (espera == cursorEspera_) return;
-  cursorEspera_ = espera;
-  if (espera)
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  else
-    QApplication::restoreOverrideCursor();
-}
+void PantallaApartado::CursorEspera(bool espera) { ventana_.CursorEspera(espera); }
 
 void PantallaApartado::Descargar() {
   if (QMdiSubWindow* marco = subventana_) {

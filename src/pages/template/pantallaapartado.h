@@ -4,6 +4,7 @@
 #include "pages/template/logic/disenopagina.h"
 #include "pages/template/logic/formulariopagina.h"
 #include "pages/template/logic/paginaseccion.h"
+#include "sibling/ui/formularioventana.h"
 
 #include <QHash>
 #include <QPointer>
@@ -88,8 +89,9 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   CicloPagina ciclo_;
   std::unique_ptr<GanchoPagina> gancho_;
   QHash<QString, QVariant> propiedades_;
+  // What any window answers to the cycle and the interface agent.
+  FormularioVentana ventana_;
   QPointer<QMdiSubWindow> subventana_;
-  bool cursorEspera_ = false;
   bool terminada_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
-#include "pages/template/logic/entornopaginas.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsconfinstalacion.h"
 #include "shell/logic/clsgestorred.h"
@@ -15,6 +14,7 @@
 #include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
+#include "shell/logic/iventanasaplicacion.h"
 #include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "shell/logic/serviciosalmacenprograma.h"
@@ -25,6 +25,7 @@
 #include "sibling/gestordefregistros.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/agentecontrolprograma.h"
+#include "store/iactividad.h"
 #include "store/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
 
@@ -106,7 +107,6 @@ void Arranque::definirPasos() {
        [this] { return booCargarControlCalculos(); });
   paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."),
        [this] { return booCargarDefRegistros(); });
-  paso("paginas", QString(), [this] { return booInstalarEntornoPaginas(); });
   paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
     return booCargarCatalogo(app_.objGesDeclaraciones, "declaraciones", 2003);
   });
@@ -276,18 +276,6 @@ bool Arranque::booCargarDefRegistros() {
       app_.objServidorAplicaciones->objBDLectura());
 }
 
-bool Arranque::booInstalarEntornoPaginas() {
-  if (!entorno_.crearEntornoPaginas) return true;
-  std::unique_ptr<EntornoPaginas> entorno = entorno_.crearEntornoPaginas(app_);
-  if (!entorno) return false;
-  // The pages get back the environment they had before, so nothing they
-  // call reaches what the shut-down released.
-  auto anterior = std::make_shared<std::unique_ptr<EntornoPaginas>>(instalarEntornoPaginas(std::move(entorno)));
-  secuencia_.alLiberar(QStringLiteral("paginas"),
-                       [anterior] { instalarEntornoPaginas(std::move(*anterior)); });
-  return true;
-}
-
 bool Arranque::booCrearBoundary() {
   boundaryMain::Entorno e;
   e.servidor = app_.objServidorShell.get();
@@ -298,6 +286,9 @@ bool Arranque::booCrearBoundary() {
     if (app_.objAgenteControl) d.agente = std::make_shared<AgenteControlPrograma>(*app_.objAgenteControl);
     d.red = [this] { return app_.objGesRed.get(); };
     d.strCarpetaTrabajo = app_.strCarpetaTrabajo;
+    d.crearActividad = [this]() -> std::unique_ptr<iActividad> {
+      return entorno_.ventanas ? entorno_.ventanas->crearActividad() : nullptr;
+    };
     // A restore replaces the work database: everything that holds it open
     // lets it go first and reads it again afterwards.
     d.liberarBaseTrabajo = [this] {

@@ -13,7 +13,6 @@ namespace quelt {
 
 class AgenteInterface;
 class clsGestorDeclaraciones;
-class EntornoPaginas;
 class ServidorAplicaciones;
 class DialogosInstalacion;
 class iAvisoArranque;
@@ -36,10 +35,6 @@ class Arranque {
     // it (or when it gives none) the start fails.
     std::function<std::shared_ptr<AgenteInterface>(ServidorAplicaciones*, const QString& idioma)>
         crearAgenteInterface;
-    // What the pages use of the program, over the objects the start-up
-    // built; installed for the life of the program. Without it the pages
-    // keep the environment in force.
-    std::function<std::unique_ptr<EntornoPaginas>(Aplicacion&)> crearEntornoPaginas;
   };
 
   explicit Arranque(Entorno entorno);
@@ -77,7 +72,6 @@ class Arranque {
   bool booCrearAgenteControl();
   bool booCargarControlCalculos();
   bool booCargarDefRegistros();
-  bool booInstalarEntornoPaginas();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/logic/iventanaprincipal.h"
+#include "store/iactividad.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ class iVentanasAplicacion {
   virtual void mostrarListaDeclaraciones(iVentanaPrincipal& ventana) = 0;
   // The window of the open declaration, inside the frame.
   virtual void mostrarDeclaracion(iVentanaPrincipal& ventana) = 0;
+  // A new progress window, not shown yet; none without windows.
+  virtual std::unique_ptr<iActividad> crearActividad() { return nullptr; }
 };
 
 }  // namespace quelt
