@@ -7,3 +7,7 @@ set_property(TARGET ${target} PROPERTY SOURCES ${_fuentes_shell})
 add_executable(ayudante_instancia ${CMAKE_CURRENT_LIST_DIR}/ayudantes/ayudante_instancia.cpp)
 target_link_libraries(ayudante_instancia PRIVATE quelt_core)
 add_dependencies(${target} ayudante_instancia)
+
+# The road through a page types into its boxes with real key and mouse events.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(${target} PRIVATE Qt6::Test)
