@@ -423,7 +423,9 @@ TEST_F(Ventana, LasObservacionesSoloCambianAlAceptarseYLuegoSeRecalcula) {
     const ListaPtr filas = entorno.raiz()->objLista(u"OBSERVACIONES"_s);
     ASSERT_TRUE(filas);
     EXPECT_EQ(filas->lngNumElementos(), aceptar ? 2 : 0);
-    if (aceptar) EXPECT_EQ(filas->strValor(2, u"TEXTO"_s), u"Segunda línea"_s);
+    if (aceptar) {
+      EXPECT_EQ(filas->strValor(2, u"TEXTO"_s), u"Segunda línea"_s);
+    }
     EXPECT_EQ(entorno.modos, QStringList{u"6"_s});
   }
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << grabadora.textos().join(u'\n').toStdString();
@@ -463,7 +465,9 @@ TEST_F(Ventana, LosMenusMandanSusOrdenes) {
     elegir(*v, caso.menu, caso.item);
     EXPECT_EQ(entorno.comandos, caso.comandos);
     EXPECT_EQ(entorno.aperturas.isEmpty() ? QString() : entorno.aperturas[0].accion, caso.apertura);
-    if (!caso.apertura.isEmpty()) EXPECT_EQ(entorno.aperturas[0].tipo, 8);
+    if (!caso.apertura.isEmpty()) {
+      EXPECT_EQ(entorno.aperturas[0].tipo, 8);
+    }
     // The documents are not installed here: the window names what is missing.
     EXPECT_EQ(grabadora.textos(), caso.documento.isEmpty()
                                       ? QStringList()

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt {
 
-QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s}; }
+QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s, u"DETALLE"_s}; }
 
 FabricaPaginasMotor::FabricaPaginasMotor(RegistroGanchos& registro, ConexionBD* definiciones)
     : registro_(registro), definiciones_(definiciones) {}

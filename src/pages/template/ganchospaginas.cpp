@@ -1,5 +1,6 @@
 #include "pages/template/ganchopagina.h"
 #include "pages/template/registroganchos.h"
+#include "pages/identification/paginasidentificacion.h"
 
 namespace quelt {
 
@@ -9,6 +10,6 @@ namespace quelt {
 //   registro.RegistrarVentana(u"frmDeducciones_G"_s, [](const QString& clave) { ... });
 // Pages without behaviour of their own need no line: their layout rows are
 // the whole page.
-void registrarGanchosPaginas(RegistroGanchos& registro) { (void)registro; }
+void registrarGanchosPaginas(RegistroGanchos& registro) { registrarPaginasIdentificacion(registro); }
 
 }  // namespace quelt
