@@ -2,6 +2,7 @@
 // year's declarations over, the main window with its menus, and "Salir".
 
 #include "falsos.h"
+#include "paginasprueba.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
 
@@ -314,24 +315,6 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   }
 }
 
-// Runs `paso` on the page of that window once it is shown and waiting for
-// the user (its opener is then inside its wait).
-void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> paso) {
-  auto* reloj = new QTimer(qApp);
-  reloj->setInterval(10);
-  QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, ventana, paso] {
-    for (QWidget* w : QApplication::allWidgets()) {
-      auto* pagina = qobject_cast<PantallaApartado*>(w);
-      if (!pagina || pagina->objectName() != ventana || !pagina->isVisible() || pagina->Estado() != 4) continue;
-      reloj->stop();
-      reloj->deleteLater();
-      paso(*pagina);
-      return;
-    }
-  });
-  reloj->start();
-}
-
 // The value of a box counter in a declaration file.
 QString valorEnFichero(const QString& fichero, int contador) {
   QString valor;
@@ -407,21 +390,17 @@ TEST_F(ExtremoTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) {
   });
   guardia.start(20000);
   QStringList vistas;
-  cuandoSeMuestre(QStringLiteral("frmIDEN_PRUEBA"), [&vistas](PantallaApartado& pagina) {
+  PaginasPrueba::cuandoSeMuestre(QStringLiteral("frmIDEN_PRUEBA"), [&vistas](PantallaApartado& pagina) {
     vistas << pagina.objectName();
-    cuandoSeMuestre(QStringLiteral("frmCOR_PRUEBA"), [&vistas](PantallaApartado& detalle) {
+    PaginasPrueba::cuandoSeMuestre(QStringLiteral("frmCOR_PRUEBA"), [&vistas](PantallaApartado& detalle) {
       vistas << detalle.objectName();
-      auto* caja = qobject_cast<edText*>(detalle.objWidget(QStringLiteral("edText"), 0));
-      ASSERT_TRUE(caja);
-      caja->setFocus(Qt::TabFocusReason);
-      caja->cajaTexto()->selectAll();
-      QTest::keyClicks(caja->cajaTexto(), QStringLiteral("1234,56"));
-      QTest::mouseClick(qobject_cast<QPushButton*>(detalle.objWidget(QStringLiteral("Cmd"), 0)), Qt::LeftButton);
+      PaginasPrueba::teclear(detalle, 0, QStringLiteral("1234,56"));
+      PaginasPrueba::pulsar(detalle, QStringLiteral("Cmd"), 0);
     });
     // The detail page opens and is waited for inside the click; the page
     // itself is then left unchanged.
-    QTest::mouseClick(qobject_cast<QPushButton*>(pagina.objWidget(QStringLiteral("cmdDetalle"))), Qt::LeftButton);
-    QTest::mouseClick(qobject_cast<QPushButton*>(pagina.objWidget(QStringLiteral("Cmd"), 1)), Qt::LeftButton);
+    PaginasPrueba::pulsar(pagina, QStringLiteral("cmdDetalle"), -1);
+    PaginasPrueba::pulsar(pagina, QStringLiteral("Cmd"), 1);
   });
   entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), 2, -1, QString(), QString(), false, nullptr);
   EXPECT_EQ(vistas, (QStringList{QStringLiteral("frmIDEN_PRUEBA"), QStringLiteral("frmCOR_PRUEBA")}));
