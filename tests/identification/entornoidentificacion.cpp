@@ -9,7 +9,9 @@
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "pages/template/registroganchos.h"
+#include "sibling/calculadorapantalla.h"
 #include "sibling/conexionbd.h"
+#include "sibling/informevalidacion.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
@@ -27,35 +29,41 @@ namespace quelt::pruebas {
 
 namespace {
 
-// The test is the environment; the installed holder must not delete it.
-class Prestado final : public EntornoPaginas {
+// The pages' surroundings: the fixture's server, agents and opener.
+class EntornoIdentificacion final : public EntornoPaginas {
  public:
-  explicit Prestado(EntornoPaginas& e) : e_(e) {}
-  ServidorAplicaciones* objServidorAplicaciones() override { return e_.objServidorAplicaciones(); }
-  RegistroPtr objRegistroRaiz() override { return e_.objRegistroRaiz(); }
-  QString strClaveDeduccion(const QString& d, bool b) override { return e_.strClaveDeduccion(d, b); }
-  void Inicializar(FormularioPagina& f, DefinicionPantalla& d, int m) override { e_.Inicializar(f, d, m); }
+  explicit EntornoIdentificacion(Identificacion& prueba) : p_(prueba) {}
+  ServidorAplicaciones* objServidorAplicaciones() override { return &p_.servidor(); }
+  RegistroPtr objRegistroRaiz() override { return p_.agente().objRegistroRaiz(); }
+  QString strClaveDeduccion(const QString&, bool) override { return {}; }
+  void Inicializar(FormularioPagina& f, DefinicionPantalla& d, int m) override { p_.interfaz().Inicializar(f, d, m); }
   void Mem_Pan(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, int m, const RegistroPtr& raiz,
                ColeccionRegistros& c) override {
-    e_.Mem_Pan(f, d, r, m, raiz, c);
+    p_.interfaz().Mem_Pan(f, d, r, m, raiz, c);
   }
   void Pan_Mem(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, ColeccionRegistros& c) override {
-    e_.Pan_Mem(f, d, r, c);
+    p_.interfaz().Pan_Mem(f, d, r, c);
   }
-  void EsperarFormulario(iFormEsperaActiva& f, qint32 s) override { e_.EsperarFormulario(f, s); }
-  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& c) override { return e_.objNuevaCalculadora(c); }
-  void MostrarMensajeValidacion(FormularioPagina& f, const DefinicionPantalla* d, const InformeValidacion& i,
-                                QString& t) override {
-    e_.MostrarMensajeValidacion(f, d, i, t);
+  void EsperarFormulario(iFormEsperaActiva& f, qint32 s) override { p_.interfaz().EsperarFormulario(f, s); }
+  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& c) override {
+    return p_.agente().objCalculadora(c);
   }
-  void CentrarFormulario(FormularioPagina& f, const QString& p, bool b) override { e_.CentrarFormulario(f, p, b); }
-  void Ejecutar(const QString& a, qint32 t, qint16 i, const QString& p, const QString& d, bool b,
-                const std::shared_ptr<ColeccionRegistros>& r) override {
-    e_.Ejecutar(a, t, i, p, d, b, r);
+  // The first message under the title, as boundaryMain shows it.
+  void MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*, const InformeValidacion& informe,
+                                QString& titulo) override {
+    if (informe.lngNumMensajes() > 0) informar(titulo, u"Validación"_s);
+  }
+  void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
+  void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros, const QString&,
+                bool, const std::shared_ptr<ColeccionRegistros>& registros) override {
+    if (tipoAccion == 3)
+      p_.opener().PanMantenimientoLista(accion, indice, parametros);
+    else
+      p_.opener().PanMantenimiento(accion, registros);
   }
 
  private:
-  EntornoPaginas& e_;
+  Identificacion& p_;
 };
 
 }  // namespace
@@ -76,9 +84,9 @@ Identificacion::Identificacion() : interfaz_(&servidor_) {
   agente_.objServidor(&servidor_);
   agente_.objDeclaracion(declaracion_);
   agente_.booDeclaracionAbierta(true);
-  entornoAnterior_ = instalarEntornoPaginas(std::make_unique<Prestado>(*this));
+  entornoAnterior_ = instalarEntornoPaginas(std::make_unique<EntornoIdentificacion>(*this));
   detalleAnterior_ = instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>(
-      &agente_, &interfaz_, [this](QWidget*) { ++dialogosCaracter; }));
+      &agente_, [this](QWidget*) { ++dialogosCaracter; }));
   fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 
@@ -92,18 +100,7 @@ Identificacion::~Identificacion() {
   servidor_.Terminar();
 }
 
-void Identificacion::MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*,
-                                              const InformeValidacion& informe, QString& titulo) {
-  if (informe.lngNumMensajes() > 0) informar(titulo, u"Validación"_s);
-}
-
-void Identificacion::Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
-                              const QString&, bool, const std::shared_ptr<ColeccionRegistros>& registros) {
-  if (tipoAccion == 3)
-    opener_.PanMantenimientoLista(accion, indice, parametros);
-  else
-    opener_.PanMantenimiento(accion, registros);
-}
+RegistroPtr Identificacion::raiz() const { return agente_.objRegistroRaiz(); }
 
 void Identificacion::abrir(const QString& clave, const QString& ventana, std::function<void(PantallaApartado&)> accion,
                            qint32 tipo, qint16 indice, const QString& parametros) {
@@ -124,7 +121,7 @@ void Identificacion::abrir(const QString& clave, const QString& ventana, std::fu
     }
   });
   reloj->start();
-  Ejecutar(clave, tipo, indice, parametros, QString(), false, nullptr);
+  entornoPaginas().Ejecutar(clave, tipo, indice, parametros, QString(), false, nullptr);
   EXPECT_TRUE(hecho) << "the page " << ventana.toStdString() << " was not shown";
   if (!hecho) delete reloj;
 }

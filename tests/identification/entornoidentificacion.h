@@ -2,8 +2,6 @@
 
 #include "declaration_window/logic/boundarydeclaracion.h"
 #include "interacciongrabadora.h"
-#include "sibling/calculadorapantalla.h"
-#include "sibling/informevalidacion.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/servidoraplicaciones.h"
@@ -33,32 +31,13 @@ namespace quelt::pruebas {
 // template, the real control and interface agents, the page engine with the
 // program's hooks and the opener: the pages as the program shows them. The
 // control-character dialog is counted, not shown.
-class Identificacion : public ::testing::Test, public EntornoPaginas {
+class Identificacion : public ::testing::Test {
  public:
   Identificacion();
   ~Identificacion() override;
 
-  ServidorAplicaciones* objServidorAplicaciones() override { return &servidor_; }
-  RegistroPtr objRegistroRaiz() override { return agente_.objRegistroRaiz(); }
-  QString strClaveDeduccion(const QString&, bool) override { return {}; }
-  void Inicializar(FormularioPagina& f, DefinicionPantalla& d, int modo) override { interfaz_.Inicializar(f, d, modo); }
-  void Mem_Pan(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, int modo, const RegistroPtr& raiz,
-               ColeccionRegistros& c) override {
-    interfaz_.Mem_Pan(f, d, r, modo, raiz, c);
-  }
-  void Pan_Mem(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, ColeccionRegistros& c) override {
-    interfaz_.Pan_Mem(f, d, r, c);
-  }
-  void EsperarFormulario(iFormEsperaActiva& f, qint32 estado) override { interfaz_.EsperarFormulario(f, estado); }
-  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& clave) override {
-    return agente_.objCalculadora(clave);
-  }
-  // The first message under the title, as boundaryMain shows it.
-  void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
-                                const InformeValidacion& informe, QString& titulo) override;
-  void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
-  void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros, const QString&,
-                bool, const std::shared_ptr<ColeccionRegistros>& registros) override;
+  // The open declaration's root record.
+  RegistroPtr raiz() const;
 
   // Opens a page the way its button does (section: type 1; list row: type
   // 3 with the row's position, 0 for a new row) and runs `accion` on it
@@ -89,6 +68,9 @@ class Identificacion : public ::testing::Test, public EntornoPaginas {
   InteraccionGrabadora interaccion;
   int dialogosCaracter = 0;
   AgenteControl& agente() { return agente_; }
+  ServidorAplicaciones& servidor() { return servidor_; }
+  AgenteInterface& interfaz() { return interfaz_; }
+  boundaryDeclaracion& opener() { return opener_; }
 
  private:
   QTemporaryDir carpeta_;

@@ -78,7 +78,7 @@ TEST_F(PaginaEmpresa, ElBotonDelNifAbreElDialogoYCancelarNoGuardaNada) {
 TEST_F(PaginaDeclaracion, ElModelo201SoloTieneDosActividades) {
   for (const auto& [modelo, abiertas] : {std::pair{u" 201 "_s, false}, std::pair{u"200"_s, true}}) {
     SCOPED_TRACE(modelo.toStdString());
-    objRegistroRaiz()->strValor(u"MODELO"_s, modelo);
+    raiz()->strValor(u"MODELO"_s, modelo);
     abrir(kDeclaracion, kVentanaDeclaracion, [&](PantallaApartado& pagina) {
       for (int i : {27, 29}) EXPECT_EQ(caja(pagina, i)->isEnabled(), abiertas) << i;
       for (int i : {9, 26}) EXPECT_EQ(pagina.objWidget(u"lbl"_s, i)->isEnabled(), abiertas) << i;

@@ -3,9 +3,9 @@
 // window; a section page changes a box, the summary shows it; closing saves
 // it, and the recent list opens it again with the value kept.
 
-#include "guionmodal.h"
 #include "imprimirqt.h"
 #include "interacciongrabadora.h"
+#include "programaprueba.h"
 #include "rutas.h"
 
 #include "common/ini.h"
@@ -13,19 +13,14 @@
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"
 #include "declarations/frmdeclaracionlista.h"
-#include "declarations/frmdeclaracionnueva.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
-#include "shell/entornoarranqueqt.h"
 #include "shell/frmmain.h"
-#include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/arranque.h"
 #include "shell/logic/boundarymain.h"
-#include "shell/logic/dialogosinstalacion.h"
-#include "shell/ventanasaplicacionqt.h"
 #include "sibling/agentecontrol.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +34,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,12 +45,6 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-class SoloLocal final : public DialogosInstalacion {
- public:
-  bool booRed() override { return false; }
-  std::optional<QString> strRutaRed() override { return std::nullopt; }
-};
 
 // Rows of a table, each a map of column to value, as bound parameters.
 bool insertar(QSqlDatabase& bd, const QString& tabla, const QList<QVariantMap>& filas) {
@@ -187,60 +175,11 @@ QString textoCaja(const frmDeclaracion& ventana, int indice) {
   return caja ? caja->Text() : u"<sin caja>"_s;
 }
 
-QString valorEnFichero(const QString& fichero, int contador) {
-  QString valor;
-  {
-    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"extremo-fichero"_s);
-    bd.setDatabaseName(fichero);
-    if (bd.open()) {
-      QSqlQuery q(bd);
-      q.prepare(u"SELECT VALOR FROM PARTIDAS WHERE CONTADORPARTIDA = ?"_s);
-      q.addBindValue(contador);
-      if (q.exec() && q.next()) valor = q.value(0).toString();
-    }
-    bd.close();
-  }
-  QSqlDatabase::removeDatabase(u"extremo-fichero"_s);
-  return valor;
-}
-
-class Extremo : public ::testing::Test {
+class Extremo : public ProgramaPrueba {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(raiz_.isValid());
-    const QDir raiz(raiz_.path());
-    ASSERT_TRUE(raiz.mkpath(u"programa"_s) && raiz.mkpath(u"windows"_s));
-    programa_ = raiz.filePath(u"programa"_s);
-    ASSERT_TRUE(copiarPrograma(programa_));
+    ProgramaPrueba::SetUp();
     cajas_ = prepararPaginas(QDir(programa_).filePath(u"QUELTR03.MDB"_s));
-    establecerCarpetaPrograma(programa_);
-    habiaWindows_ = qEnvironmentVariableIsSet("QUELT_WINDOWS_DIR");
-    windowsAnterior_ = qgetenv("QUELT_WINDOWS_DIR");
-    qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(raiz.filePath(u"windows"_s)));
-    instalarMotorPaginas();
-  }
-  void TearDown() override {
-    if (arranque_ && !arranque_->booTerminada()) arranque_->TerminarAplicacion();
-    arranque_.reset();
-    instalarEntornoPaginas(nullptr);
-    instalarFabricaPaginas(nullptr);
-    if (habiaWindows_) {
-      qputenv("QUELT_WINDOWS_DIR", windowsAnterior_);
-    } else {
-      qunsetenv("QUELT_WINDOWS_DIR");
-    }
-    establecerCarpetaPrograma(QString());
-  }
-
-  frmMain* marco() const {
-    Aplicacion* app = aplicacion();
-    return app && app->objBoundaryMain ? dynamic_cast<frmMain*>(app->objBoundaryMain->ventanaPrincipal()) : nullptr;
-  }
-  template <class T>
-  T* hija() const {
-    for (QMdiSubWindow* sub : marco()->areaHijas()->subWindowList())
-      if (auto* w = qobject_cast<T*>(sub->widget())) return w;
-    return nullptr;
   }
 
   // On a page, types each value into the box of its field and accepts.
@@ -257,46 +196,14 @@ class Extremo : public ::testing::Test {
     });
   }
 
-  QTemporaryDir raiz_;
-  QString programa_;
   QHash<QString, int> cajas_;
-  bool habiaWindows_ = false;
-  QByteArray windowsAnterior_;
-  InteraccionGrabadora interaccion_;
-  VentanasAplicacionQt ventanas_;
-  SoloLocal dialogos_;
-  std::unique_ptr<Arranque> arranque_;
 };
 
 TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaReabre) {
-  Arranque::Entorno entorno{nullptr, &ventanas_, &dialogos_, [] {}};
-  completarEntornoArranqueQt(entorno);
-  arranque_ = std::make_unique<Arranque>(std::move(entorno));
-  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
-  ASSERT_TRUE(marco());
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
 
   // "Abrir", then "Nuevo": a model 200 declaration from scratch.
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  GuionModal guion({[](QWidget* d) {
-                      auto* asistente = qobject_cast<frmDeclaracionNueva*>(d);
-                      ASSERT_TRUE(asistente);
-                      asistente->optModo(0)->click();
-                      asistente->boton(1)->click();
-                      asistente->optModelo(1)->click();
-                      asistente->boton(1)->click();
-                    },
-                    [](QWidget* d) {
-                      // The notice about direct debit that follows a new declaration.
-                      EXPECT_TRUE(qobject_cast<frmMsgInformativo*>(d));
-                      qobject_cast<QDialog*>(d)->accept();
-                    }});
-  lista->boton(0)->click();
-  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
-  EXPECT_EQ(guion.pasosSinUsar(), 0);
-
-  frmDeclaracion* ventana = hija<frmDeclaracion>();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 4))->text(), u"200"_s);
   EXPECT_EQ(textoCaja(*ventana, 6), QString());

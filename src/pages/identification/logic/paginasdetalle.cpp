@@ -58,6 +58,7 @@ DatosDetalle datosDetalleReducido(const QString& clave, const QString& ventana, 
   d.strRegistroFila = registroFila;
   d.booReducida = true;
   d.intIndiceSinTexto = indiceSinTexto;
+  d.strTituloClickBoton = QString();
   d.intIndiceNif = -1;
   d.intIndiceProvincia = -1;
   return d;
