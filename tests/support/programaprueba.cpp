@@ -10,6 +10,7 @@
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
+#include "shell/entornoarranqueqt.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
@@ -54,7 +55,9 @@ void ProgramaPrueba::TearDown() {
 }
 
 bool ProgramaPrueba::booArrancar() {
-  arranque_ = std::make_unique<Arranque>(Arranque::Entorno{nullptr, &ventanas_, &dialogos_, [] {}});
+  Arranque::Entorno entorno{nullptr, &ventanas_, &dialogos_, [] {}};
+  completarEntornoArranqueQt(entorno);
+  arranque_ = std::make_unique<Arranque>(std::move(entorno));
   return arranque_->Main() && marco();
 }
 
