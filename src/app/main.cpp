@@ -1,5 +1,6 @@
 #include "pages/template/fabricapaginasmotor.h"
 #include "shell/dialogosinstalacionqt.h"
+#include "shell/entornoarranqueqt.h"
 #include "shell/frminicio.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/arranque.h"
@@ -28,7 +29,9 @@ int main(int argc, char* argv[]) {
   quelt::VentanasAplicacionQt ventanas;
   quelt::DialogosInstalacionQt dialogos;
   quelt::frmInicio aviso;
-  quelt::Arranque arranque({&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }});
+  quelt::Arranque::Entorno entorno{&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }};
+  quelt::completarEntornoArranqueQt(entorno);
+  quelt::Arranque arranque(std::move(entorno));
   if (!arranque.Main()) return 1;
   return QApplication::exec();
 }

@@ -117,8 +117,8 @@ frmCAR_NIF::frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador
 
 frmCAR_NIF::~frmCAR_NIF() = default;
 
-void frmCAR_NIF::Mostrar(QWidget* padre) {
-  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+void frmCAR_NIF::Mostrar(ServidorAplicaciones* servidor, QWidget* padre) {
+  if (!servidor) servidor = entornoPaginas().objServidorAplicaciones();
   Aplicacion* app = aplicacion();
   if (!servidor && app) servidor = app->objServidorAplicaciones.get();
   ReglasCarNif::Comprobador comprobar;

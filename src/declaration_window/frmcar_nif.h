@@ -29,9 +29,10 @@ class frmCAR_NIF final : public QDialog {
   frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador comprobar, QWidget* padre = nullptr);
   ~frmCAR_NIF() override;
 
-  // How the detail pages open it: a new dialog on the program's server and
-  // control agent, modal, released when closed.
-  static void Mostrar(QWidget* padre = nullptr);
+  // How the detail pages open it: a new dialog on that server (the pages'
+  // own when none is given) and the program's control agent, modal,
+  // released when closed.
+  static void Mostrar(ServidorAplicaciones* servidor = nullptr, QWidget* padre = nullptr);
 
   QLineEdit* txt(int i) const { return i == 0 || i == 1 ? txt_[i] : nullptr; }
   QRadioButton* opb(int i) const { return i == 0 || i == 1 ? opb_[i] : nullptr; }

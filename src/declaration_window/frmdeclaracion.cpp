@@ -1,8 +1,5 @@
 #include "declaration_window/frmdeclaracion.h"
 
-#include "declaration_window/frmobservaciones.h"
-#include "declaration_window/frmut_listaerrores.h"
-
 #include "common/ayudasformulario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -10,9 +7,14 @@
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmactividad.h"
+#include "declaration_window/frmobservaciones.h"
+#include "declaration_window/frmut_listaerrores.h"
+#include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/registrodatos.h"
 #include "sibling/ui/agenteinterface.h"
 
 #include <QAbstractButton>
@@ -505,8 +507,19 @@ void frmDeclaracion::ImprimirDeclaracion(const QString& p_strDestino) {
 void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
 
 void frmDeclaracion::MostrarObservaciones() {
-  // The remarks are a page of their own screen, opened alone.
-  entorno_.EjecutarDeclaracion(frmObservaciones::kPantalla, 2, 0, QString(), QString(), false);
+  const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
+  const RegistroPtr raiz = declaracion ? declaracion->objRegistroRaiz() : nullptr;
+  if (!raiz) {
+    informar(u"MostrarObservaciones"_s, u"No hay ninguna declaración abierta."_s);
+    return;
+  }
+  // The page works on a copy; only its acceptance replaces the remarks.
+  const RegistroPtr copia = raiz->objCopia(0);
+  frmObservaciones pagina(entorno_.objServidorAplicaciones(), this);
+  if (!pagina.AgregarRegistro(copia)) return;
+  pagina.Mostrar(true);
+  if (pagina.Estado() == iFormEsperaActiva::kAceptada)
+    raiz->objLista(TextoObservaciones::kLista, copia->objLista(TextoObservaciones::kLista));
 }
 
 bool frmDeclaracion::booMostrarPGC() {
@@ -524,7 +537,7 @@ void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
 }
 
 void frmDeclaracion::MostrarListaErrores(const InformeValidacion& informe) {
-  frmUT_ListaErrores::Mostrar(informe, entorno_.objServidorAplicaciones(), this);
+  frmUT_ListaErrores::Mostrar(informe, entorno_.objGesErrores(), entorno_.objServidorAplicaciones(), this);
 }
 
 }  // namespace quelt

@@ -74,7 +74,8 @@ frmUT_ListaErrores::frmUT_ListaErrores(ServidorAplicaciones* servidor, QWidget* 
 
 frmUT_ListaErrores::~frmUT_ListaErrores() = default;
 
-void frmUT_ListaErrores::Mostrar(const InformeValidacion& informe, ServidorAplicaciones* servidor, QWidget* padre) {
+void frmUT_ListaErrores::Mostrar(const InformeValidacion& informe, const clsGestorErrores*,
+                                 ServidorAplicaciones* servidor, QWidget* padre) {
   frmUT_ListaErrores ventana(servidor, padre);
   ventana.strEstablecerModoLista();
   ventana.objInforme(&informe);

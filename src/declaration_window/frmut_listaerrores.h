@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 
 namespace quelt {
 
+class clsGestorErrores;
 class clsListView;
 class InformeValidacion;
 class ServidorAplicaciones;
@@ -31,8 +32,11 @@ class frmUT_ListaErrores final : public QDialog {
   ~frmUT_ListaErrores() override;
 
   // How the declaration window shows it: a new window in list mode on the
-  // report of its last calculation, modal, released when closed.
-  static void Mostrar(const InformeValidacion& informe, ServidorAplicaciones* servidor, QWidget* padre = nullptr);
+  // report of its last calculation, modal, released when closed. The list
+  // groups the entries by record; the section catalogue is taken as the
+  // declaration window hands it and not read.
+  static void Mostrar(const InformeValidacion& informe, const clsGestorErrores* catalogo,
+                      ServidorAplicaciones* servidor, QWidget* padre = nullptr);
 
   void strEstablecerModoLista();
   QString strModo() const { return modo_; }

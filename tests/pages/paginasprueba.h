@@ -50,7 +50,7 @@ class PaginasPrueba : public ::testing::Test {
 
   // Runs `accion` once the page of that window is shown and waiting (inside
   // the opener's wait).
-  void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
+  static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
 
   static edText* caja(PantallaApartado& pagina, int indice);
   // Puts the focus in box i and types the text (replacing what it shows).

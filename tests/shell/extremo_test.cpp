@@ -3,6 +3,7 @@
 
 #include "cuandomodal.h"
 #include "falsos.h"
+#include "paginasprueba.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
 
@@ -11,46 +12,48 @@
 #include "declaration_window/frmut_informe.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
+#include "shell/entornoarranqueqt.h"
 #include "shell/frmmain.h"
+#include "pages/template/fabricapaginasmotor.h"
+#include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/fabricapaginas.h"
+#include "pages/template/pantallaapartado.h"
+#include "controls/edtext.h"
 #include "shell/logic/arranque.h"
+#include "shell/logic/boundarymain.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/ventanasaplicacionqt.h"
+#include "sibling/conexionbd.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+#include "sibling/ui/agenteinterface.h"
 #include "store/clsgestordeclaraciones.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "version.h"
 
 namespace quelt::pruebas {
 namespace {
-
-// Copies the program folder the build laid out (without its INI).
-bool copiarPrograma(const QString& destino) {
-  const QDir origen(carpetaPrograma());
-  QDirIterator it(origen.path(), QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString fichero = it.next();
-    const QString relativo = origen.relativeFilePath(fichero);
-    if (relativo.startsWith(QStringLiteral("QUELT_2003"), Qt::CaseInsensitive)) continue;
-    const QString copia = QDir(destino).filePath(relativo);
-    if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(fichero, copia)) return false;
-  }
-  return true;
-}
 
 // Runs statements on an SQLite file.
 bool ejecutarEn(const QString& fichero, const QStringList& sentencias) {
@@ -158,6 +161,13 @@ class ExtremoTest : public ::testing::Test {
     establecerCarpetaPrograma(QString());
   }
 
+  // The start-up as the program makes it.
+  Arranque::Entorno entornoArranque() {
+    Arranque::Entorno entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }};
+    completarEntornoArranqueQt(entorno);
+    return entorno;
+  }
+
   QString ini() const { return strComponerRuta(rutaPrograma(programa_), QStringLiteral("QUELT_2003.ini")); }
   QString nativa(const char* relativa) const { return QDir(programa_).filePath(QString::fromLatin1(relativa)); }
 
@@ -175,8 +185,7 @@ class ExtremoTest : public ::testing::Test {
 };
 
 TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTodo) {
-  arranque_ = std::make_unique<Arranque>(
-      Arranque::Entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }});
+  arranque_ = std::make_unique<Arranque>(entornoArranque());
   ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString()
                                  << arranque_->secuencia().pasosFallidos().join(u',').toStdString();
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
@@ -253,14 +262,178 @@ TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTo
 
   // The next start is not a first run: nothing is asked or carried again.
   aviso_.textos.clear();
-  arranque_ = std::make_unique<Arranque>(
-      Arranque::Entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }});
+  arranque_ = std::make_unique<Arranque>(entornoArranque());
   ASSERT_TRUE(arranque_->Main());
   EXPECT_EQ(dialogos_.preguntas, 1);
   EXPECT_FALSE(aviso_.textos.contains(QStringLiteral("Recuperando declaraciones Ej.Anterior ...")));
   EXPECT_EQ(arranque_->app().objGesDeclaraciones->lstDeclaraciones().size(), 2);
   arranque_->TerminarAplicacion();
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// Each step that loads the calculation library stops the start when its
+// work fails: the main window never appears and everything built so far is
+// released, the single-instance lock included.
+TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
+  const QString definiciones = nativa("QUELTR03.MDB");
+  const QString original = definiciones + QStringLiteral(".original");
+  ASSERT_TRUE(QFile::copy(definiciones, original));
+  struct Caso {
+    const char* paso;
+    const char* sentencia;  // spoils the definitions; empty: none
+    const char* titulo;     // of the message the failure shows; empty: none
+  };
+  const Caso casos[] = {
+      {"agente-interface", "", ""},
+      {"agente-control", "DROP TABLE DED_CONFIGURACION", "Gestor de Deducciones"},
+      {"control-calculos", "DROP TABLE REGLAS_FORMULAS", "Control de Cálculos"},
+      {"defregistros", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.paso);
+    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
+    if (*c.sentencia) ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    interaccion_.limpiar();
+    aviso_.textos.clear();
+    fin_ = false;
+    Arranque::Entorno entorno = entornoArranque();
+    const QString paso = QString::fromLatin1(c.paso);
+    if (paso == u"agente-interface") entorno.crearAgenteInterface = [](ServidorAplicaciones*, const QString&) {
+      return std::shared_ptr<AgenteInterface>();
+    };
+    arranque_ = std::make_unique<Arranque>(std::move(entorno));
+    if (paso == u"defregistros") {
+      // The definitions connection is lost just before the step.
+      SecuenciaArranque& s = arranque_->secuencia();
+      const SecuenciaArranque::Accion antes = s.accion(QStringLiteral("control-calculos"));
+      s.sustituir(QStringLiteral("control-calculos"), [this, antes] {
+        const bool bien = antes();
+        arranque_->app().objServidorAplicaciones->objBDLectura().Cerrar();
+        return bien;
+      });
+    }
+    EXPECT_FALSE(arranque_->Main());
+    EXPECT_EQ(arranque_->secuencia().pasoFallido(), paso);
+    EXPECT_TRUE(arranque_->booTerminada());
+    EXPECT_TRUE(fin_);
+    EXPECT_TRUE(arranque_->secuencia().pendientesDeLiberar().isEmpty());
+    EXPECT_EQ(aplicacion(), nullptr);
+    EXPECT_FALSE(aviso_.textos.contains(QStringLiteral("Cargando Gestor Declaraciones Actual ...")));
+    QStringList titulos;
+    for (const auto& m : interaccion_.mensajes()) titulos << m.titulo;
+    EXPECT_EQ(titulos, *c.titulo ? QStringList{QString::fromUtf8(c.titulo)} : QStringList{});
+    InstanciaUnica otra(nativa("QUELT_2003.lck"));
+    EXPECT_TRUE(otra.booAdquirir());
+  }
+}
+
+// The value of a box counter in a declaration file.
+QString valorEnFichero(const QString& fichero, int contador) {
+  QString valor;
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("extremo-valor"));
+    bd.setDatabaseName(fichero);
+    if (bd.open()) {
+      QSqlQuery q(bd);
+      q.prepare(QStringLiteral("SELECT VALOR FROM PARTIDAS WHERE CONTADORPARTIDA = ?"));
+      q.addBindValue(contador);
+      if (q.exec() && q.next()) valor = q.value(0).toString();
+    }
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("extremo-valor"));
+  return valor;
+}
+
+// After a real start-up, a page opened through the pages' environment opens
+// its detail page with its button; what is accepted there reaches the open
+// declaration, and "GUARDAR" sent the same way writes it into the file.
+TEST_F(ExtremoTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) {
+  // Two small pages: the identification page, whose button opens the
+  // corrections page as a page alone.
+  const QString controles = QStringLiteral(
+      "INSERT INTO DefPantallas_Controles (PANTALLA, CONTROL, INDICE, TIPO_CONTROL, PANEL, IZQUIERDA, ARRIBA, "
+      "ANCHO, ALTO, CAPTION_CAS, CAPTION_EUS, ACCION, TIPO_ACCION) VALUES ");
+  QStringList sentencias;
+  for (const auto& [clave, registro, campo] :
+       {std::tuple{"IDEN_PRUEBA", "DAT_IDEN_EMP_G", "CIF"}, std::tuple{"COR_PRUEBA", "COR_G", "RESULTADO"}}) {
+    const QString k = QString::fromLatin1(clave);
+    const QString r = QString::fromLatin1(registro);
+    sentencias << QStringLiteral("INSERT INTO DefPantallas (PANTALLA, TIPO, FORMULARIO, REGISTROS, TITULO_CAS, "
+                                 "TITULO_EUS) VALUES ('%1', 'APARTADO', 'frm%1', '%2', '%1', '%1')")
+                      .arg(k, r)
+               << QStringLiteral("INSERT INTO AccesosPaginas (CLAVE, VENTANA, OPERACION) VALUES ('%1', 'frm%1', "
+                                 "'PanMantenimiento')")
+                      .arg(k)
+               << controles + QStringLiteral("('%1', 'fraArea', NULL, 'FRA', NULL, 0, 0, 6000, 3000, NULL, NULL, "
+                                             "NULL, NULL)").arg(k)
+               << controles + QStringLiteral("('%1', 'SspnlCentrar', NULL, 'PNL', 'fraArea', 120, 120, 5760, 2760, "
+                                             "NULL, NULL, NULL, NULL)").arg(k)
+               << controles + QStringLiteral("('%1', 'Cmd', 0, 'CMD', 'SspnlCentrar', 3000, 2200, 1200, 375, "
+                                             "'&Aceptar', '&Onartu', NULL, NULL)").arg(k)
+               << controles + QStringLiteral("('%1', 'Cmd', 1, 'CMD', 'SspnlCentrar', 4300, 2200, 1200, 375, "
+                                             "'&Cancelar', '&Utzi', NULL, NULL)").arg(k)
+               << QStringLiteral("INSERT INTO DefPantallas_DefRegistros (PANTALLA, CONTROL, INDICE, ORDEN, "
+                                 "REGISTRO, CAMPO, PANEL, IZQUIERDA, ARRIBA, ANCHO, ALTO, ETIQUETA_CAS, "
+                                 "ETIQUETA_EUS) VALUES ('%1', 'edText', 0, 1, '%2', '%3', 'SspnlCentrar', 3000, "
+                                 "800, 2400, 285, '%3', '%3')")
+                      .arg(k, r, QString::fromLatin1(campo));
+  }
+  sentencias << controles + QStringLiteral("('IDEN_PRUEBA', 'cmdDetalle', NULL, 'CMD', 'SspnlCentrar', 120, 2200, "
+                                           "1200, 375, 'Detalle', 'Xehetasuna', 'COR_PRUEBA', 2)");
+  ASSERT_TRUE(ejecutarEn(nativa("QUELTR03.MDB"), sentencias));
+  ASSERT_TRUE(EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N")));
+
+  instalarMotorPaginas();
+  arranque_ = std::make_unique<Arranque>(entornoArranque());
+  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
+  Aplicacion& app = arranque_->app();
+  QString fichero, modelo;
+  ASSERT_TRUE(app.objGesDeclaraciones->booNuevaDeclaracion(0, 1, QString(), fichero, modelo, nullptr));
+  ASSERT_TRUE(app.objBoundaryMain->booAbrirDeclaracion(fichero, modelo));
+  const QString ruta = QDir(nativa("DATOS")).filePath(fichero);
+
+  // Whatever goes wrong, no page waits for ever.
+  QTimer guardia;
+  guardia.setSingleShot(true);
+  QObject::connect(&guardia, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* p = qobject_cast<PantallaApartado*>(w)) p->Descargar();
+  });
+  guardia.start(20000);
+  QStringList vistas;
+  PaginasPrueba::cuandoSeMuestre(QStringLiteral("frmIDEN_PRUEBA"), [&vistas](PantallaApartado& pagina) {
+    vistas << pagina.objectName();
+    PaginasPrueba::cuandoSeMuestre(QStringLiteral("frmCOR_PRUEBA"), [&vistas](PantallaApartado& detalle) {
+      vistas << detalle.objectName();
+      PaginasPrueba::teclear(detalle, 0, QStringLiteral("1234,56"));
+      PaginasPrueba::pulsar(detalle, QStringLiteral("Cmd"), 0);
+    });
+    // The detail page opens and is waited for inside the click; the page
+    // itself is then left unchanged.
+    PaginasPrueba::pulsar(pagina, QStringLiteral("cmdDetalle"), -1);
+    PaginasPrueba::pulsar(pagina, QStringLiteral("Cmd"), 1);
+  });
+  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), 2, -1, QString(), QString(), false, nullptr);
+  EXPECT_EQ(vistas, (QStringList{QStringLiteral("frmIDEN_PRUEBA"), QStringLiteral("frmCOR_PRUEBA")}));
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+
+  // Accepted into the open declaration, not yet into its file.
+  const RegistroPtr correcciones =
+      RegistroDatos::objRegistroDeclaracion(entornoPaginas().objRegistroRaiz(), QStringLiteral("COR_G"));
+  ASSERT_TRUE(correcciones);
+  EXPECT_EQ(correcciones->strValor(QStringLiteral("RESULTADO")), QStringLiteral("1234.56"));
+  EXPECT_EQ(valorEnFichero(ruta, 9241), QString());
+  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), 4, -1, QString(), QString(), false, nullptr);
+  EXPECT_EQ(valorEnFichero(ruta, 9241), QStringLiteral("1234.56"));
+
+  // The language switch reaches the interface agent the pages use.
+  app.objBoundaryMain->Ejecutar(QStringLiteral("IDIOMAEUS"), QString());
+  EXPECT_EQ(app.objAgenteInterface->strIdioma(), QStringLiteral("EUS"));
+
+  arranque_->TerminarAplicacion();
+  instalarEntornoPaginas(nullptr);
+  instalarFabricaPaginas(nullptr);
 }
 
 }  // namespace

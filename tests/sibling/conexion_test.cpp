@@ -138,9 +138,14 @@ TEST(Conexion, LosFiltrosNumericosUsanSuOperadorYLaConsultaSuOrden) {
   ListaPtr bajos = cargar(ConsultaBD::Menor, 38, true);
   ASSERT_EQ(bajos->lngNumElementos(), 3);  // 1, 2 and 37
   EXPECT_EQ(bajos->lngValor(3, u"CONTADOR"_s), 37);
+  // Counters from 9271 up, highest first: 9271 to 9275 and whatever boxes
+  // the pages add above them.
   ListaPtr altos = cargar(ConsultaBD::MayorOIgual, 9271, false);
-  ASSERT_EQ(altos->lngNumElementos(), 5);
-  EXPECT_EQ(altos->lngValor(1, u"CONTADOR"_s), 9275);
+  ASSERT_GE(altos->lngNumElementos(), 5);
+  for (qint32 i = 1; i < altos->lngNumElementos(); ++i)
+    EXPECT_GT(altos->lngValor(i, u"CONTADOR"_s), altos->lngValor(i + 1, u"CONTADOR"_s));
+  EXPECT_EQ(altos->lngValor(altos->lngNumElementos(), u"CONTADOR"_s), 9271);
+  EXPECT_EQ(altos->lngValor(altos->lngNumElementos() - 4, u"CONTADOR"_s), 9275);
   const qint32 todos = cargar(ConsultaBD::Mayor, 0, true)->lngNumElementos();
   EXPECT_EQ(cargar(ConsultaBD::Distinto, 1, true)->lngNumElementos(), todos - 1);
   EXPECT_EQ(cargar(ConsultaBD::Igual, 1213, true)->strValor(1, u"CAMPO"_s), u"MODELO"_s);

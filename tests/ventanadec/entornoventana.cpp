@@ -16,12 +16,15 @@ EntornoVentana::EntornoVentana() {
   servidor.objBDLectura().strRuta(carpetaPrograma() + u"/QUELTR03.MDB"_s);
   EXPECT_TRUE(servidor.objBDLectura().booAbrir());
   EXPECT_TRUE(servidor.CargarDefiniciones(u"DECLARACION"_s));
+  catalogo = std::make_unique<clsGestorErrores>(servidor);
+  EXPECT_TRUE(catalogo->booCargar());
   declaracion_ = std::make_shared<DatosDeclaracion>(servidor);
   EXPECT_TRUE(declaracion_->objRegistroRaiz());
 }
 
 EntornoVentana::~EntornoVentana() {
   declaracion_.reset();
+  catalogo.reset();
   servidor.Terminar();
 }
 
@@ -46,10 +49,6 @@ void EntornoVentana::CalcularDeclaracion(InformeValidacion& informe, IndicadorPr
   declaracion_->booEstado14(estado14);
   declaracion_->booEstado15(estado15);
 }
-
-void EntornoVentana::HabilitarApartados(const QString& modelo, VentanaApartados&) { modelosHabilitados << modelo; }
-
-void EntornoVentana::MarcarApartadosErroneos(const InformeValidacion&, VentanaApartados&) { ++marcados; }
 
 void EntornoVentana::EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString&,
                                          const QString&, bool) {

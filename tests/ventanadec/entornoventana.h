@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declaration_window/logic/clsgestorerrores.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/punterosdatos.h"
@@ -41,8 +42,7 @@ class EntornoVentana final : public EntornoDeclaracion {
   bool booDeclaracionAbierta() override { return abierta; }
   QString strRutaDeclaracion() override { return ruta; }
   void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo) override;
-  void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) override;
-  void MarcarApartadosErroneos(const InformeValidacion& informe, VentanaApartados& ventana) override;
+  clsGestorErrores* objGesErrores() override { return catalogo.get(); }
   void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
                            const QString& deduccion, bool diferimiento) override;
   void Ejecutar(const QString& accion, const QString& parametros) override;
@@ -51,6 +51,8 @@ class EntornoVentana final : public EntornoDeclaracion {
   QString strCarpetaPrograma() override { return strPrograma; }
 
   ServidorAplicaciones servidor;
+  // The program's section catalogue, as shipped.
+  std::unique_ptr<clsGestorErrores> catalogo;
   bool abierta = true;
   // CERRAR-DECLARACION closes the declaration unless the save is to fail.
   bool guardadoFalla = false;
@@ -67,8 +69,6 @@ class EntornoVentana final : public EntornoDeclaracion {
   QList<QPair<QString, QString>> comandos;
   QStringList modos;            // mode of each calculation
   QList<bool> conProgreso;      // whether it got a progress window
-  QStringList modelosHabilitados;
-  int marcados = 0;
   QString tituloPrincipal;
 
  private:

@@ -2,14 +2,17 @@
 // popup of other deductions, the repaint, the commands, the menus and its
 // closing.
 
-#include "cuandomodal.h"
 #include "entornoventana.h"
 #include "imprimirqt.h"
+#include "guionmodal.h"
 #include "interacciongrabadora.h"
 
 #include "declaration_window/frmdeclaracion.h"
+#include "declaration_window/frmobservaciones.h"
 #include "declaration_window/frmut_listaerrores.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "sibling/listaregistros.h"
+#include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +27,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -77,10 +82,8 @@ class Ventana : public ::testing::Test {
 TEST_F(Ventana, AlCargarseEnlazaHabilitaCalculaYPinta) {
   auto v = abrir();
   EXPECT_EQ(v->windowTitle(), u"Resumen de la declaración"_s);
-  EXPECT_EQ(entorno.modelosHabilitados, QStringList{u"200"_s});
   EXPECT_EQ(entorno.modos, QStringList{u"6"_s});
   EXPECT_EQ(entorno.conProgreso, QList<bool>{true});
-  EXPECT_EQ(entorno.marcados, 1);
   EXPECT_EQ(texto(*v, u"lblDato"_s, 26), entorno.ruta);
   EXPECT_EQ(texto(*v, u"pnlDato"_s, 4), u"200"_s);
   auto* errores = qobject_cast<QWidget*>(v->control(u"imgOk"_s, 0));
@@ -88,6 +91,37 @@ TEST_F(Ventana, AlCargarseEnlazaHabilitaCalculaYPinta) {
   EXPECT_EQ(errores->toolTip(), mensaje(3));
   EXPECT_EQ(qobject_cast<QWidget*>(v->control(u"imgOk"_s, 1))->toolTip(), mensaje(4));
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << grabadora.textos().join(u'\n').toStdString();
+}
+
+TEST_F(Ventana, ElCatalogoHabilitaLosApartadosDelModeloYMarcaLosErroneos) {
+  for (const QString& modelo : {QString(), u"200"_s}) {
+    SCOPED_TRACE(modelo.toStdString());
+    entorno.poner(u"DECLARACION"_s, u"MODELO"_s, modelo);
+    frmDeclaracion v(entorno);
+    v.Enabled(u"cmdApartado"_s, 3, false);
+    grabadora.limpiar();
+    v.Cargar();
+    // An empty model leaves every section as it was designed.
+    EXPECT_EQ(qobject_cast<QWidget*>(v.control(u"cmdApartado"_s, 3))->isEnabled(), !modelo.isEmpty());
+    EXPECT_EQ(v.control(u"cmdApartado"_s, 14)->property("Tag").toString(), modelo.isEmpty() ? QString() : u"COR"_s);
+    QStringList textos = grabadora.textos();
+    if (modelo.isEmpty()) textos.removeAll(mensaje(50));
+    // Every control the catalogue names is on the window.
+    EXPECT_TRUE(textos.isEmpty()) << textos.join(u'\n').toStdString();
+  }
+  auto v = abrir();
+  entorno.errores << MensajeValidacion(u"COR_G"_s, u"1"_s, u"COR_G"_s, u"RESULTADO"_s);
+  v->Calcular();
+  auto* enError = qobject_cast<QLabel*>(v->control(u"lbl"_s, 14));
+  auto* sinError = qobject_cast<QLabel*>(v->control(u"lbl"_s, 13));
+  EXPECT_EQ(enError->palette().color(QPalette::WindowText), QColor(clsGestorErrores::kColorError));
+  EXPECT_TRUE(enError->font().underline());
+  EXPECT_EQ(sinError->palette().color(QPalette::WindowText), QColor(clsGestorErrores::kColorNormal));
+  EXPECT_FALSE(sinError->font().underline());
+  // The next calculation without errors paints it back.
+  entorno.errores.clear();
+  v->Calcular();
+  EXPECT_FALSE(enError->font().underline());
 }
 
 TEST_F(Ventana, LosTextosEnlazadosSiguenElIdiomaDelUsuario) {
@@ -312,9 +346,11 @@ TEST_F(Ventana, UnModeloDesconocidoNoPintaElResumenPeroSiLoDemas) {
   entorno.poner(u"COR_G"_s, u"RESULTADO"_s, u"5"_s);
   entorno.poner(u"LIQ_RDO_G"_s, u"TOTAL"_s, u"-3"_s);
   auto v = abrir();
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.mensajes()[0].titulo, u"MEM_PAN:frmDeclaracion"_s);
-  EXPECT_EQ(grabadora.mensajes()[0].texto,
+  // The catalogue has no sections for it, and the summary no bindings.
+  ASSERT_EQ(grabadora.mensajes().size(), 2);
+  EXPECT_EQ(grabadora.mensajes()[0].titulo, u"HabilitarApartados"_s);
+  EXPECT_EQ(grabadora.mensajes()[1].titulo, u"MEM_PAN:frmDeclaracion"_s);
+  EXPECT_EQ(grabadora.mensajes()[1].texto,
             u"No se encuentra la colección de controles correspondiente al modelo '300'."_s);
   EXPECT_EQ(v->control(u"edText"_s, 6)->property("Text").toString(), QString());
   EXPECT_EQ(texto(*v, u"pnlDato"_s, 4), QString());
@@ -349,22 +385,50 @@ TEST_F(Ventana, LosComandosGuardanOAvisanDeLoQueAunNoEstaDisponible) {
   elegir(*v, u"mnuImp"_s, 0);
   EXPECT_EQ(grabadora.textos(), QStringList{mensaje(52)});
   EXPECT_TRUE(entorno.modos.isEmpty());
-  // The error list is a window of its own over the window's last report.
-  grabadora.limpiar();
-  bool lista = false;
-  cuandoModal([&](QDialog* d) {
-    lista = qobject_cast<frmUT_ListaErrores*>(d) != nullptr;
-    d->close();
-  });
+  // No command recalculates.
+  EXPECT_EQ(entorno.aperturas.size(), 1);
+}
+
+TEST_F(Ventana, LaListaDeErroresMuestraElInformeDelUltimoCalculo) {
+  entorno.errores << MensajeValidacion(u"COR_G"_s, u"1"_s, u"COR_G"_s, u"RESULTADO"_s, u"adicional"_s);
+  auto v = abrir();
+  const InformeValidacion* mostrado = nullptr;
+  int filas = -1;
+  GuionModal guion({[&](QWidget* d) {
+    auto* lista = qobject_cast<frmUT_ListaErrores*>(d);
+    ASSERT_TRUE(lista);
+    mostrado = lista->objInforme();
+    filas = lista->lsvInforme()->topLevelItemCount();
+    lista->reject();
+  }});
   pulsar(*v, u"Cmd"_s, 4);
-  EXPECT_TRUE(lista);
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
-  // The remarks are the page of their screen, opened alone.
-  pulsar(*v, u"cmdApartado"_s, 17);
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
-  ASSERT_EQ(entorno.aperturas.size(), 2);
-  EXPECT_EQ(entorno.aperturas[1].accion, u"OBSERVACIONES"_s);
-  EXPECT_EQ(entorno.aperturas[1].tipo, 2);
+  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+  EXPECT_EQ(mostrado, &v->logica().objInforme());
+  EXPECT_GT(filas, 0);
+}
+
+TEST_F(Ventana, LasObservacionesSoloCambianAlAceptarseYLuegoSeRecalcula) {
+  auto v = abrir();
+  for (const bool aceptar : {false, true}) {
+    SCOPED_TRACE(aceptar);
+    entorno.modos.clear();
+    GuionModal guion({[aceptar](QWidget* d) {
+      auto* pagina = qobject_cast<frmObservaciones*>(d);
+      ASSERT_TRUE(pagina);
+      pagina->txt()->setPlainText(u"Primera línea\nSegunda línea"_s);
+      pagina->cmd_Click(aceptar ? 0 : 1);
+    }});
+    pulsar(*v, u"cmdApartado"_s, 17);
+    EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+    const ListaPtr filas = entorno.raiz()->objLista(u"OBSERVACIONES"_s);
+    ASSERT_TRUE(filas);
+    EXPECT_EQ(filas->lngNumElementos(), aceptar ? 2 : 0);
+    if (aceptar) {
+      EXPECT_EQ(filas->strValor(2, u"TEXTO"_s), u"Segunda línea"_s);
+    }
+    EXPECT_EQ(entorno.modos, QStringList{u"6"_s});
+  }
+  EXPECT_TRUE(grabadora.mensajes().isEmpty()) << grabadora.textos().join(u'\n').toStdString();
 }
 
 TEST_F(Ventana, LosMenusMandanSusOrdenes) {
@@ -401,7 +465,9 @@ TEST_F(Ventana, LosMenusMandanSusOrdenes) {
     elegir(*v, caso.menu, caso.item);
     EXPECT_EQ(entorno.comandos, caso.comandos);
     EXPECT_EQ(entorno.aperturas.isEmpty() ? QString() : entorno.aperturas[0].accion, caso.apertura);
-    if (!caso.apertura.isEmpty()) EXPECT_EQ(entorno.aperturas[0].tipo, 8);
+    if (!caso.apertura.isEmpty()) {
+      EXPECT_EQ(entorno.aperturas[0].tipo, 8);
+    }
     // The documents are not installed here: the window names what is missing.
     EXPECT_EQ(grabadora.textos(), caso.documento.isEmpty()
                                       ? QStringList()

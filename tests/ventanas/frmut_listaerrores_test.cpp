@@ -136,7 +136,7 @@ TEST_F(VentanaListaErrores, DesdeLaDeclaracionSeAbreModalYSeImprime) {
     QTest::mouseClick(v->cmd(0), Qt::LeftButton);
     v->close();
   });
-  frmUT_ListaErrores::Mostrar(informe, &escenario.servidor());
+  frmUT_ListaErrores::Mostrar(informe, nullptr, &escenario.servidor());
   EXPECT_EQ(vistas.size(), 8);
   ASSERT_EQ(ui.peticionesFichero().size(), 1);
   EXPECT_TRUE(ui.mensajes().isEmpty()) << ui.textos().join(u" / "_s).toStdString();

@@ -32,7 +32,8 @@ namespace {
 
 // The declaration window's surroundings: the scenario's definitions and
 // section catalogue, the declaration of a file, the real page opener behind
-// the dispatcher, and a calculation that reports a missing NIF.
+// the dispatcher (for the pages it opens), and a calculation that reports a
+// missing NIF.
 class EntornoRecorrido final : public EntornoDeclaracion {
  public:
   EntornoRecorrido(ServidorAplicaciones& servidor, std::shared_ptr<DatosDeclaracion> declaracion)
@@ -50,12 +51,7 @@ class EntornoRecorrido final : public EntornoDeclaracion {
     if (empresa && empresa->strValor(u"CIF"_s).isEmpty())
       informe.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"901"_s, u"DAT_IDEN_EMP_G"_s, u"CIF"_s, {}, 1));
   }
-  void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) override {
-    catalogo_.HabilitarApartados(modelo, ventana);
-  }
-  void MarcarApartadosErroneos(const InformeValidacion& informe, VentanaApartados& ventana) override {
-    catalogo_.MarcarApartadosErroneos(informe, ventana);
-  }
+  clsGestorErrores* objGesErrores() override { return &catalogo_; }
   void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16, const QString&, const QString&,
                            bool) override {
     if (tipoAccion == 1 || tipoAccion == 2) opener_.PanMantenimiento(accion);

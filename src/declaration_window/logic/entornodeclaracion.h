@@ -6,11 +6,11 @@
 
 namespace quelt {
 
+class clsGestorErrores;
 class DatosDeclaracion;
 class IndicadorProgreso;
 class InformeValidacion;
 class ServidorAplicaciones;
-class VentanaApartados;
 
 // What the declaration window uses of the rest of the program, under the
 // names the callers know: the application server, the open declaration and
@@ -31,9 +31,8 @@ class EntornoDeclaracion {
   virtual void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso,
                                    const QString& modo) = 0;
 
-  // HabilitarApartados and MarcarApartadosErroneos of objGesErrores.
-  virtual void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) = 0;
-  virtual void MarcarApartadosErroneos(const InformeValidacion& informe, VentanaApartados& ventana) = 0;
+  // The section catalogue objGesErrores; nullptr when there is none.
+  virtual clsGestorErrores* objGesErrores() = 0;
 
   // boundaryMainDeclaracion.Ejecutar (no records of the caller); it returns
   // once the page has closed and the declaration has been recalculated.

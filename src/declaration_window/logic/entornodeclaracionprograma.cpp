@@ -24,11 +24,6 @@ boundaryMain* principal() {
   return app ? app->objBoundaryMain.get() : nullptr;
 }
 
-clsGestorErrores* catalogo() {
-  Aplicacion* app = aplicacion();
-  return app ? app->objGesErrores.get() : nullptr;
-}
-
 }  // namespace
 
 boundaryMainDeclaracion* EntornoDeclaracionPrograma::mainDeclaracion() {
@@ -62,13 +57,9 @@ void EntornoDeclaracionPrograma::CalcularDeclaracion(InformeValidacion& informe,
   if (AgenteControl* a = agente()) a->objControlCalculos().CalcularDeclaracion(informe, progreso, modo);
 }
 
-void EntornoDeclaracionPrograma::HabilitarApartados(const QString& modelo, VentanaApartados& ventana) {
-  if (clsGestorErrores* c = catalogo()) c->HabilitarApartados(modelo, ventana);
-}
-
-void EntornoDeclaracionPrograma::MarcarApartadosErroneos(const InformeValidacion& informe,
-                                                         VentanaApartados& ventana) {
-  if (clsGestorErrores* c = catalogo()) c->MarcarApartadosErroneos(informe, ventana);
+clsGestorErrores* EntornoDeclaracionPrograma::objGesErrores() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objGesErrores.get() : nullptr;
 }
 
 void EntornoDeclaracionPrograma::EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice,

@@ -16,8 +16,7 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
   bool booDeclaracionAbierta() override;
   QString strRutaDeclaracion() override;
   void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo) override;
-  void HabilitarApartados(const QString& modelo, VentanaApartados& ventana) override;
-  void MarcarApartadosErroneos(const InformeValidacion& informe, VentanaApartados& ventana) override;
+  clsGestorErrores* objGesErrores() override;
   void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
                            const QString& deduccion, bool diferimiento) override;
   void Ejecutar(const QString& accion, const QString& parametros) override;

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declaration_window/logic/clsgestorerrores.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/vistadeclaracion.h"
 #include "sibling/datosdeclaracion.h"
@@ -81,7 +82,7 @@ void ResumenDeclaracion::Cargar() {
   }
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
   if (!declaracion || !declaracion->objRegistroRaiz()) informar(titulo, kSinDeclaracion);
-  entorno_.HabilitarApartados(strModelo(), vista_);
+  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
   vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
   vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
   colModelos_.ConfigurarCampos(declaracion && declaracion->booEstado14());
@@ -97,7 +98,7 @@ void ResumenDeclaracion::Calcular() {
     const std::unique_ptr<IndicadorProgreso> actividad = vista_.objNuevaActividad();
     entorno_.CalcularDeclaracion(*objInforme_, actividad.get(), u"6"_s);
   }
-  entorno_.MarcarApartadosErroneos(*objInforme_, vista_);
+  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->MarcarApartadosErroneos(*objInforme_, vista_);
   const bool conErrores = objInforme_->lngNumMensajes() != 0;
   vista_.Visible(u"imgOk"_s, 0, conErrores);
   vista_.Visible(u"imgOk"_s, 1, !conErrores);

@@ -26,7 +26,6 @@ class ResumenDeclaracion {
   // Sections 101 to 104 are the items of the popup of other deductions.
   static constexpr int kApartadoOtrasDeducciones = 16;
   static constexpr int kApartadoObservaciones = 17;
-  static constexpr int kPrimerApartadoPendiente = 101;
 
   // Initialisation: the four empty model collections.
   ResumenDeclaracion(EntornoDeclaracion& entorno, VistaDeclaracion& vista);

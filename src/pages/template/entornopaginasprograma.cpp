@@ -39,7 +39,9 @@ QString EntornoPaginasPrograma::strClaveDeduccion(const QString& deduccion, bool
 }
 
 AgenteInterface& EntornoPaginasPrograma::agente() {
-  // The server of the program being run, once start-up has made it.
+  // The program's interface agent once start-up has made it; until then one
+  // of its own on the server of the program being run.
+  if (aplicacion() && aplicacion()->objAgenteInterface) return *aplicacion()->objAgenteInterface;
   if (agente_.objServidor() != objServidorAplicaciones()) agente_.objServidor(objServidorAplicaciones());
   return agente_;
 }

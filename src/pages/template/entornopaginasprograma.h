@@ -7,8 +7,8 @@ namespace quelt {
 
 // The pages' environment in the running program: the application server,
 // the control agent and the application controller of the program's
-// objects (aplicacion()), an interface agent of its own on that server, the
-// layout service of the windows and the open declaration's dispatcher. Each
+// objects (aplicacion()), the program's interface agent (one of its own on
+// that server while the program has none), the layout service of the windows and the open declaration's dispatcher. Each
 // object is asked for when it is needed, so the environment can be installed
 // before start-up has made them; while one is missing its part answers with
 // nothing.

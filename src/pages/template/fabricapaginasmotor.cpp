@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "pages/template/entornopaginasprograma.h"
+#include "pages/template/entornodetalleprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt {
 
-QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s}; }
+QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s, u"DETALLE"_s}; }
 
 FabricaPaginasMotor::FabricaPaginasMotor(RegistroGanchos& registro, ConexionBD* definiciones)
     : registro_(registro), definiciones_(definiciones) {}
@@ -60,6 +61,7 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
 
 void instalarMotorPaginas() {
   instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
+  instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>());
   instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 

@@ -20,6 +20,8 @@ class GanchoPagina {
   virtual void INICIALIZAR_VALORES(PantallaApartado& pagina) {}
   // After every repaint of the boxes from the records.
   virtual void Pintado(PantallaApartado& pagina) {}
+  // After the boxes are read into the records, before the calculation.
+  virtual void Leido(PantallaApartado& pagina) {}
   // A box was left, after the engine has read it when it had changed.
   virtual void edText_Validate(PantallaApartado& pagina, int indice) {}
   // The button inside box `indice` was clicked.

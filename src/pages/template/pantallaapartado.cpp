@@ -188,6 +188,10 @@ void PantallaApartado::Pintado() {
   if (gancho_) gancho_->Pintado(*this);
 }
 
+void PantallaApartado::Leido() {
+  if (gancho_) gancho_->Leido(*this);
+}
+
 void PantallaApartado::closeEvent(QCloseEvent* evento) {
   ciclo_.Cerrado();
   evento->accept();

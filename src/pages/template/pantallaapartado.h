@@ -71,6 +71,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void Descargar() override;
   void INICIALIZAR_VALORES() override;
   void Pintado() override;
+  void Leido() override;
 
  signals:
   // The page has ended (accepted, cancelled or closed).

@@ -12,6 +12,7 @@ class clsGestorRed;
 class ConexionBD;
 class clsGestorErrores;
 class AgenteControl;
+class AgenteInterface;
 class iServidorShell;
 class InstanciaUnica;
 class ServidorAplicaciones;
@@ -31,6 +32,9 @@ struct Aplicacion {
   std::unique_ptr<ServidorAplicaciones> objServidorAplicaciones;
   std::unique_ptr<iServidorShell> objServidorShell;  // the shell's view of the server
   std::unique_ptr<ConexionBD> objBDEscritura;        // work database
+  // Made by the windows layer (see Arranque::Entorno), which knows how to
+  // release it.
+  std::shared_ptr<AgenteInterface> objAgenteInterface;
   std::unique_ptr<AgenteControl> objAgenteControl;
   std::unique_ptr<boundaryMain> objBoundaryMain;
   std::shared_ptr<ServiciosAlmacen> serviciosAlmacen;  // the store's view of the server

@@ -20,6 +20,9 @@
 #include "shell/logic/serviciosalmacenprograma.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/gestordeducciones.h"
+#include "sibling/gestordefregistros.h"
 #include "sibling/servidoraplicaciones.h"
 #include "store/agentecontrolprograma.h"
 #include "store/iactividad.h"
@@ -92,16 +95,18 @@ void Arranque::definirPasos() {
     if (app_.objServidorShell) app_.objServidorShell->establecerIdioma(idioma);
     return true;
   });
-  paso("agente-interface", QStringLiteral("Cargando Agente Interface ..."), nada);
+  paso("agente-interface", QStringLiteral("Cargando Agente Interface ..."),
+       [this] { return booCrearAgenteInterface(); });
   paso("agente-control", QStringLiteral("Cargando Agente Control ..."),
        [this] { return booCrearAgenteControl(); });
   paso("boundary", QStringLiteral("Cargando Agente Bounday ..."), [this] { return booCrearBoundary(); });
   paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."), nada);
   paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
        [this] { return booCargarImpresion(); });
-  // The rule tables are loaded once the definitions hold them.
-  paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."), nada);
-  paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."), nada);
+  paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."),
+       [this] { return booCargarControlCalculos(); });
+  paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."),
+       [this] { return booCargarDefRegistros(); });
   paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
     return booCargarCatalogo(app_.objGesDeclaraciones, "declaraciones", 2003);
   });
@@ -240,13 +245,35 @@ bool Arranque::booAbrirBDEscritura() {
   return bd.booAbrir(false);
 }
 
+bool Arranque::booCrearAgenteInterface() {
+  if (!app_.objServidorAplicaciones || !entorno_.crearAgenteInterface) return false;
+  app_.objAgenteInterface =
+      entorno_.crearAgenteInterface(app_.objServidorAplicaciones.get(), app_.objServidorAplicaciones->strIdioma());
+  secuencia_.alLiberar(QStringLiteral("agente-interface"), [this] { app_.objAgenteInterface.reset(); });
+  return app_.objAgenteInterface != nullptr;
+}
+
 bool Arranque::booCrearAgenteControl() {
   app_.objAgenteControl = std::make_unique<AgenteControl>();
-  secuencia_.alLiberar(QStringLiteral("agente-control"), [this] { app_.objAgenteControl.reset(); });
+  secuencia_.alLiberar(QStringLiteral("agente-control"), [this] {
+    // The store's services answer over the deductions manager.
+    app_.serviciosAlmacen.reset();
+    app_.objAgenteControl.reset();
+  });
   app_.objAgenteControl->objServidor(app_.objServidorAplicaciones.get());
   app_.objAgenteControl->objBDDeclaracion(nullptr);
-  // The deductions manager is loaded once the definitions hold its tables.
-  return true;
+  // The manager shows what is wrong with its tables itself.
+  return app_.objAgenteControl->objGestorDeducciones().booCargar();
+}
+
+bool Arranque::booCargarControlCalculos() {
+  return app_.objAgenteControl && app_.objAgenteControl->objControlCalculos().booCargar();
+}
+
+bool Arranque::booCargarDefRegistros() {
+  if (!app_.objAgenteControl || !app_.objServidorAplicaciones) return false;
+  return app_.objAgenteControl->objControlCalculos().objGestorDefRegistros().booCargar(
+      app_.objServidorAplicaciones->objBDLectura());
 }
 
 bool Arranque::booCrearBoundary() {
@@ -306,7 +333,9 @@ bool Arranque::booCargarGestorErrores() {
 bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo,
                                  const char* nombre, qint32 lngEjercicio) {
   if (!app_.serviciosAlmacen && app_.objServidorAplicaciones)
-    app_.serviciosAlmacen = std::make_shared<ServiciosAlmacenPrograma>(*app_.objServidorAplicaciones);
+    app_.serviciosAlmacen = std::make_shared<ServiciosAlmacenPrograma>(
+        *app_.objServidorAplicaciones,
+        app_.objAgenteControl ? &app_.objAgenteControl->objGestorDeducciones() : nullptr);
   secuencia_.alLiberar(QString::fromLatin1(nombre), [&catalogo] { catalogo.reset(); });
   return booIniciarCatalogo(catalogo, lngEjercicio);
 }

@@ -11,7 +11,9 @@
 
 namespace quelt {
 
+class AgenteInterface;
 class clsGestorDeclaraciones;
+class ServidorAplicaciones;
 class DialogosInstalacion;
 class iAvisoArranque;
 class iVentanasAplicacion;
@@ -29,6 +31,10 @@ class Arranque {
     DialogosInstalacion* dialogos = nullptr;
     // Runs after the shut-down: ends the program.
     std::function<void()> alTerminar;
+    // The interface agent over the server, in the language given; without
+    // it (or when it gives none) the start fails.
+    std::function<std::shared_ptr<AgenteInterface>(ServidorAplicaciones*, const QString& idioma)>
+        crearAgenteInterface;
   };
 
   explicit Arranque(Entorno entorno);
@@ -62,7 +68,10 @@ class Arranque {
   bool booCrearServidor();
   bool booAbrirBDLectura();
   bool booAbrirBDEscritura();
+  bool booCrearAgenteInterface();
   bool booCrearAgenteControl();
+  bool booCargarControlCalculos();
+  bool booCargarDefRegistros();
   bool booCrearBoundary();
   bool booCargarImpresion();
   bool booCargarGestorErrores();

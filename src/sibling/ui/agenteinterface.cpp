@@ -88,10 +88,9 @@ void prepararCaja(edText& caja, const DefinicionCampo& campo) {
     caja.Enteros(static_cast<qint16>(longitud > 0 ? longitud : tipo.booImporte() ? 13 : 10));
   } else {
     caja.TipoDato(0);
-    if (campo.intLongitud() > 0) {
-      caja.Caracteres(campo.intLongitud());
-      caja.MaxLength(campo.intLongitud());
-    }
+    // The field's length limits the text; the kind of characters the box
+    // takes (Caracteres) is no length.
+    if (campo.intLongitud() > 0) caja.MaxLength(campo.intLongitud());
   }
 }
 

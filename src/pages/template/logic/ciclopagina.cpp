@@ -69,6 +69,7 @@ void CicloPagina::Mem_Pan() {
 void CicloPagina::PAN_MEM() {
   formulario_.ProcesarEventos();
   if (definicion_) entornoPaginas().Pan_Mem(formulario_, *definicion_, nullptr, *registros_);
+  formulario_.Leido();
   Calcular();
   Mem_Pan();
 }

@@ -34,6 +34,8 @@ class FormularioPagina {
   virtual void INICIALIZAR_VALORES() {}
   // After every repaint of the boxes from the records.
   virtual void Pintado() {}
+  // After the boxes are read into the records, before the calculation.
+  virtual void Leido() {}
 };
 
 }  // namespace quelt
