@@ -25,6 +25,7 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/ventanasaplicacionqt.h"
 #include "sibling/conexionbd.h"
+#include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
@@ -403,6 +404,11 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
   // The language switch reaches the interface agent the pages use.
   app.objBoundaryMain->Ejecutar(QStringLiteral("IDIOMAEUS"), QString());
   EXPECT_EQ(app.objAgenteInterface->strIdioma(), QStringLiteral("EUS"));
+  const MensajeUsuario mensajes(app.objServidorAplicaciones.get());
+  EXPECT_EQ(mensajes.strMensaje(QStringLiteral("GENERAL"), 100),
+            mensajes.strMensaje(QStringLiteral("GENERAL"), 100, QStringLiteral("EUS")));
+  EXPECT_NE(mensajes.strMensaje(QStringLiteral("GENERAL"), 100),
+            mensajes.strMensaje(QStringLiteral("GENERAL"), 100, QStringLiteral("CAS")));
 
 }
 
