@@ -76,6 +76,20 @@ TEST_F(Detalle, LaFormaJuridicaSaleDelNumeroDeUnResidente) {
     }
 }
 
+TEST_F(Detalle, SoloLaFormaJuridicaEligeElCodigoDeSuLista) {
+  for (const Pagina& p : kPaginas) {
+    SCOPED_TRACE(p.clave.toStdString());
+    selecciones.clear();
+    nueva(p, [&](PantallaApartado& pagina) {
+      for (int i = 0; i <= 3; ++i) emit caja(pagina, i)->ClickBoton();
+      pulsar(pagina, u"cmd"_s, 2);
+    });
+    QList<std::pair<int, bool>> esperadas;
+    for (int i = 0; i <= 3; ++i) esperadas.append({i, i != p.fj});
+    EXPECT_EQ(selecciones, esperadas);
+  }
+}
+
 TEST_F(Detalle, LaParticipacionEnOtraEntidadNoTieneFormaJuridica) {
   nueva(kParticipacionDec, [&](PantallaApartado& pagina) {
     teclear(pagina, 0, u"12345678Z"_s);

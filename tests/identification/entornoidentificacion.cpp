@@ -4,7 +4,7 @@
 
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
-#include "pages/template/entornodetalleprograma.h"
+#include "pages/template/logic/entornodetalle.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -66,6 +66,23 @@ class EntornoIdentificacion final : public EntornoPaginas {
   Identificacion& p_;
 };
 
+// The program's detail environment on the fixture's agent, with the picker
+// and the control-character dialog recorded instead of shown.
+class DetalleGrabado final : public EntornoDetalle {
+ public:
+  explicit DetalleGrabado(Identificacion& prueba) : p_(prueba) {}
+  AgenteControl* objAgenteControl() override { return &p_.agente(); }
+  bool SeleccionarValor(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, const QString&, int indice,
+                        bool marca) override {
+    p_.selecciones.append({indice, marca});
+    return false;
+  }
+  void MostrarCaracterControl(FormularioPagina&) override { ++p_.dialogosCaracter; }
+
+ private:
+  Identificacion& p_;
+};
+
 }  // namespace
 
 Identificacion::Identificacion() : interfaz_(&servidor_) {
@@ -85,8 +102,7 @@ Identificacion::Identificacion() : interfaz_(&servidor_) {
   agente_.objDeclaracion(declaracion_);
   agente_.booDeclaracionAbierta(true);
   entornoAnterior_ = instalarEntornoPaginas(std::make_unique<EntornoIdentificacion>(*this));
-  detalleAnterior_ = instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>(
-      &agente_, [this](QWidget*) { ++dialogosCaracter; }));
+  detalleAnterior_ = instalarEntornoDetalle(std::make_unique<DetalleGrabado>(*this));
   fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 

@@ -67,6 +67,8 @@ class Identificacion : public ::testing::Test {
 
   InteraccionGrabadora interaccion;
   int dialogosCaracter = 0;
+  // The value pickers asked for: box index and whether the text is written.
+  QList<std::pair<int, bool>> selecciones;
   AgenteControl& agente() { return agente_; }
   ServidorAplicaciones& servidor() { return servidor_; }
   AgenteInterface& interfaz() { return interfaz_; }

@@ -75,6 +75,24 @@ TEST_F(PaginaEmpresa, ElBotonDelNifAbreElDialogoYCancelarNoGuardaNada) {
   EXPECT_EQ(registro(kEmpresa)->strValor(u"APEL_NOM"_s), QString());
 }
 
+TEST_F(PaginaEmpresa, SiglasEligeElCodigoYLasDemasCasillasElTexto) {
+  abrir(kEmpresa, kVentanaEmpresa, [&](PantallaApartado& pagina) {
+    for (int i : {3, 10, 12, 0}) emit caja(pagina, i)->ClickBoton();
+    pulsar(pagina, u"cmd"_s, 1);
+  });
+  const QList<std::pair<int, bool>> esperadas{{3, false}, {10, true}, {12, true}, {0, true}};
+  EXPECT_EQ(selecciones, esperadas);
+}
+
+TEST_F(PaginaDeclaracion, SoloLosEpigrafesTienenSelector) {
+  abrir(kDeclaracion, kVentanaDeclaracion, [&](PantallaApartado& pagina) {
+    for (int i : {4, 7, 8, 11, 27, 29}) emit caja(pagina, i)->ClickBoton();
+    pulsar(pagina, u"cmd"_s, 1);
+  });
+  const QList<std::pair<int, bool>> esperadas{{7, false}, {8, false}, {27, false}, {29, false}};
+  EXPECT_EQ(selecciones, esperadas);
+}
+
 TEST_F(PaginaDeclaracion, ElModelo201SoloTieneDosActividades) {
   for (const auto& [modelo, abiertas] : {std::pair{u" 201 "_s, false}, std::pair{u"200"_s, true}}) {
     SCOPED_TRACE(modelo.toStdString());

@@ -1,5 +1,7 @@
 #include "entornoidentificacion.h"
+#include "guionmodal.h"
 
+#include "common/interaccionusuario.h"
 #include "controls/edtext.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
@@ -8,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +111,26 @@ TEST_F(Paginas16, LaClaveDelEstablecimientoMuestraSusPanelesYAlAceptarBorraLosOc
     EXPECT_EQ(r->booEsNulo(u"IMPORTE_ALQ"_s), !c.alquiler);
     if (c.alquiler) EXPECT_EQ(r->strValor(u"IMPORTE_ALQ"_s), u"1200"_s);
   }
+}
+
+TEST_F(Paginas16, LaClaveElegidaEnSuListaMuestraSusPanelesEnSeguida) {
+  nueva(kEstablecimiento, kVentanaEstablecimiento, [&](PantallaApartado& pagina) {
+    GuionModal guion({[](QWidget* d) {
+      auto* valores = d->findChild<QListWidget*>();
+      ASSERT_TRUE(valores);
+      const QList<QListWidgetItem*> rentado = valores->findItems(u"ARRENDADO"_s, Qt::MatchContains);
+      ASSERT_EQ(rentado.size(), 1) << valores->count() << " " << (valores->count() ? valores->item(0)->text().toStdString() : std::string());
+      valores->setCurrentItem(rentado.first());
+      qobject_cast<QDialog*>(d)->accept();
+    }});
+    emit caja(pagina, kClave)->ClickBoton();
+    EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+    EXPECT_EQ(texto(pagina, kClave), u"AR"_s);
+    EXPECT_TRUE(visible(pagina, 1));
+    EXPECT_TRUE(visible(pagina, 2));
+    pulsar(pagina, u"Cmd"_s, 0);
+  });
+  EXPECT_EQ(fila(u"REL_EST_LST"_s, 1)->strValor(u"CLAVE"_s), u"AR"_s);
 }
 
 TEST_F(Paginas16, LaProvinciaDelEstablecimientoDaSuCodigoDeDosCifras) {
@@ -226,6 +250,28 @@ TEST_F(Paginas16, LaMarcaDeNoResidenteDelSocioEsSiempreXoR) {
     const RegistroPtr r = fila(kSocio, n);
     EXPECT_EQ(r->strValor(u"MARCA_NO_RESI"_s), c.guardada);
     if (c.guardada == u"R"_s) EXPECT_FALSE(r->booValor(u"MARCA_SUJ_PAS"_s));
+  }
+}
+
+TEST_F(Paginas16, UnNumeroYaConocidoOfreceCopiarLosDatosDelSocio) {
+  nuevaFila(kSocio, {{u"CLAVE_INSERCION"_s, u"S1"_s}, {u"NIF"_s, u"B12345674"_s}, {u"SOC_PAR"_s, u"ZUBIETA, S.A."_s},
+                     {u"PROVINCIA"_s, u"ÁLAVA"_s}, {u"COD_PROVINCIA"_s, u"01"_s}});
+  rehacerPersonas();
+  for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+    SCOPED_TRACE(respuesta == Respuesta::Si ? "sí" : "no");
+    interaccion.limpiar();
+    interaccion.responder(respuesta);
+    nueva(kSocio, kVentanaSocio, [&](PantallaApartado& pagina) {
+      teclear(pagina, kNifSocio, u"B12345674"_s);
+      salir(pagina, kNifSocio, kNombreSocio);
+      EXPECT_TRUE(interaccion.textos().join(u'\n').contains(u"B12345674 ?"_s)) << interaccion.textos().join(u'\n').toStdString();
+      EXPECT_EQ(texto(pagina, kNombreSocio), respuesta == Respuesta::Si ? u"ZUBIETA, S.A."_s : QString());
+      pulsar(pagina, u"Cmd"_s, 1);
+    });
+    const RegistroPtr r = fila(kSocio, ultima(kSocio));
+    EXPECT_EQ(r->strValor(u"NIF"_s), u"B12345674"_s);
+    EXPECT_EQ(r->strValor(u"SOC_PAR"_s), respuesta == Respuesta::Si ? u"ZUBIETA, S.A."_s : QString());
+    EXPECT_EQ(r->strValor(u"MARCA_NO_RESI"_s), u"R"_s);
   }
 }
 

@@ -103,8 +103,11 @@ void DAT_EST_G::edText_LostFocus(PantallaApartado& pagina, int indice) {
 }
 
 void DAT_EST_G::edText_ClickBoton(PantallaApartado& pagina, int indice) {
-  PantallaDetalle::booSeleccionar(pagina, indice, indice == kCajaArrendador || indice == kCajaEstablecimiento,
-                                  u"edText_ClickBoton"_s);
+  // A picked key or province is read at once, so that the panels and the
+  // codes follow it.
+  if (PantallaDetalle::booSeleccionar(pagina, indice, indice == kCajaArrendador || indice == kCajaEstablecimiento,
+                                      u"edText_ClickBoton"_s))
+    pagina.PAN_MEM();
 }
 
 bool DAT_EST_G::Click(PantallaApartado& pagina, const QString& control, int indice) {
