@@ -4,6 +4,7 @@
 
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
+#include "pages/template/entornodetalleprograma.h"
 #include "pages/template/logic/entornodetalle.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
@@ -68,19 +69,23 @@ class EntornoIdentificacion final : public EntornoPaginas {
 
 // The program's detail environment on the fixture's agent, with the picker
 // and the control-character dialog recorded instead of shown.
+// A test that sets selectorReal gets the program's own picker, to be answered
+// by a scripted modal dialog.
 class DetalleGrabado final : public EntornoDetalle {
  public:
-  explicit DetalleGrabado(Identificacion& prueba) : p_(prueba) {}
+  explicit DetalleGrabado(Identificacion& prueba) : p_(prueba), programa_(&prueba.agente()) {}
   AgenteControl* objAgenteControl() override { return &p_.agente(); }
-  bool SeleccionarValor(FormularioPagina&, DefinicionPantalla&, const RegistroPtr&, const QString&, int indice,
-                        bool marca) override {
+  bool SeleccionarValor(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
+                        const QString& control, int indice, bool marca) override {
     p_.selecciones.append({indice, marca});
-    return false;
+    if (!p_.selectorReal) return false;
+    return programa_.SeleccionarValor(formulario, definicion, registro, control, indice, marca);
   }
   void MostrarCaracterControl(FormularioPagina&) override { ++p_.dialogosCaracter; }
 
  private:
   Identificacion& p_;
+  EntornoDetallePrograma programa_;
 };
 
 }  // namespace

@@ -69,6 +69,8 @@ class Identificacion : public ::testing::Test {
   int dialogosCaracter = 0;
   // The value pickers asked for: box index and whether the text is written.
   QList<std::pair<int, bool>> selecciones;
+  // Whether a pick reaches the program's own picker (answered by a script).
+  bool selectorReal = false;
   AgenteControl& agente() { return agente_; }
   ServidorAplicaciones& servidor() { return servidor_; }
   AgenteInterface& interfaz() { return interfaz_; }

@@ -114,6 +114,7 @@ TEST_F(Paginas16, LaClaveDelEstablecimientoMuestraSusPanelesYAlAceptarBorraLosOc
 }
 
 TEST_F(Paginas16, LaClaveElegidaEnSuListaMuestraSusPanelesEnSeguida) {
+  selectorReal = true;
   nueva(kEstablecimiento, kVentanaEstablecimiento, [&](PantallaApartado& pagina) {
     GuionModal guion({[](QWidget* d) {
       auto* valores = d->findChild<QListWidget*>();

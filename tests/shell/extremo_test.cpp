@@ -4,6 +4,7 @@
 #include "cuandomodal.h"
 #include "falsos.h"
 #include "paginasprueba.h"
+#include "programaprueba.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
 
@@ -26,6 +27,7 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/ventanasaplicacionqt.h"
 #include "sibling/conexionbd.h"
+#include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
@@ -327,28 +329,16 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   }
 }
 
-// The value of a box counter in a declaration file.
-QString valorEnFichero(const QString& fichero, int contador) {
-  QString valor;
-  {
-    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("extremo-valor"));
-    bd.setDatabaseName(fichero);
-    if (bd.open()) {
-      QSqlQuery q(bd);
-      q.prepare(QStringLiteral("SELECT VALOR FROM PARTIDAS WHERE CONTADORPARTIDA = ?"));
-      q.addBindValue(contador);
-      if (q.exec() && q.next()) valor = q.value(0).toString();
-    }
-    bd.close();
-  }
-  QSqlDatabase::removeDatabase(QStringLiteral("extremo-valor"));
-  return valor;
-}
+// The running program, for a road through its pages.
+class PaginasProgramaTest : public ProgramaPrueba {
+ protected:
+  QString nativa(const char* relativa) const { return QDir(programa_).filePath(QString::fromLatin1(relativa)); }
+};
 
 // After a real start-up, a page opened through the pages' environment opens
 // its detail page with its button; what is accepted there reaches the open
 // declaration, and "GUARDAR" sent the same way writes it into the file.
-TEST_F(ExtremoTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) {
+TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) {
   // Two small pages: the identification page, whose button opens the
   // corrections page as a page alone.
   const QString controles = QStringLiteral(
@@ -382,11 +372,7 @@ TEST_F(ExtremoTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) {
   sentencias << controles + QStringLiteral("('IDEN_PRUEBA', 'cmdDetalle', NULL, 'CMD', 'SspnlCentrar', 120, 2200, "
                                            "1200, 375, 'Detalle', 'Xehetasuna', 'COR_PRUEBA', 2)");
   ASSERT_TRUE(ejecutarEn(nativa("QUELTR03.MDB"), sentencias));
-  ASSERT_TRUE(EscribirIni(ini(), QStringLiteral("Instalacion"), QStringLiteral("PrimeraVez"), QStringLiteral("N")));
-
-  instalarMotorPaginas();
-  arranque_ = std::make_unique<Arranque>(entornoArranque());
-  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
   Aplicacion& app = arranque_->app();
   QString fichero, modelo;
   ASSERT_TRUE(app.objGesDeclaraciones->booNuevaDeclaracion(0, 1, QString(), fichero, modelo, nullptr));
@@ -430,10 +416,12 @@ TEST_F(ExtremoTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) {
   // The language switch reaches the interface agent the pages use.
   app.objBoundaryMain->Ejecutar(QStringLiteral("IDIOMAEUS"), QString());
   EXPECT_EQ(app.objAgenteInterface->strIdioma(), QStringLiteral("EUS"));
+  const MensajeUsuario mensajes(app.objServidorAplicaciones.get());
+  EXPECT_EQ(mensajes.strMensaje(QStringLiteral("GENERAL"), 100),
+            mensajes.strMensaje(QStringLiteral("GENERAL"), 100, QStringLiteral("EUS")));
+  EXPECT_NE(mensajes.strMensaje(QStringLiteral("GENERAL"), 100),
+            mensajes.strMensaje(QStringLiteral("GENERAL"), 100, QStringLiteral("CAS")));
 
-  arranque_->TerminarAplicacion();
-  instalarEntornoPaginas(nullptr);
-  instalarFabricaPaginas(nullptr);
 }
 
 }  // namespace
