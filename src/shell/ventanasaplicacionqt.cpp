@@ -7,11 +7,13 @@
 #include "declaration_window/frmut_informe.h"
 #include "declaration_window/logic/entornodeclaracionprograma.h"
 #include "declarations/frmdeclaracionlista.h"
+#include "declarations/imprimirlistado.h"
 #include "declarations/logic/catalogogestor.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/boundarymain.h"
+#include "sibling/ui/agenteinterface.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -61,6 +63,9 @@ void VentanasAplicacionQt::mostrarListaDeclaraciones(iVentanaPrincipal& ventana)
   // its own.
   e.mostrarInforme = [marco](const QString&, const QStringList& lineas) {
     frmUT_Informe::MostrarMensajes(lineas, marco);
+  };
+  e.imprimirLista = [app](const QString& titulo, const QStringList& columnas, const QList<QStringList>& filas) {
+    if (app->objAgenteInterface) booImprimirListado(*app->objAgenteInterface, titulo, columnas, filas);
   };
   e.strFicheroIniPrograma = app->strFicheroIniPrograma;
   e.strCarpetaTrabajo = app->strCarpetaTrabajo;
