@@ -1,6 +1,9 @@
 #include "shell/entornoarranqueqt.h"
 
+#include "sibling/definicionpantalla.h"
 #include "sibling/ui/agenteinterface.h"
+
+#include <QWidget>
 
 namespace quelt {
 
@@ -9,6 +12,12 @@ void completarEntornoArranqueQt(Arranque::Entorno& entorno) {
     auto agente = std::make_shared<AgenteInterface>(servidor);
     agente->strIdioma(idioma);
     return agente;
+  };
+  entorno.enfocarCampo = [](AgenteInterface& agente, QObject* ventana, const DefinicionPantalla* definicion,
+                            const QString& campo) {
+    auto* widget = qobject_cast<QWidget*>(ventana);
+    // The agent only reads the definition to find the bound box.
+    if (widget && definicion) agente.EnfocarCampo(widget, const_cast<DefinicionPantalla&>(*definicion), campo);
   };
 }
 

@@ -27,6 +27,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "shell/entornoarranqueqt.h"
+#include "shell/logic/arranque.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -283,6 +286,20 @@ TEST_F(AgenteInterfaceTest, EnfocarCampoPoneElFocoEnLaCajaDelCampo) {
   EXPECT_FALSE(agente_.EnfocarCampo(formulario_, *definicion_, u"NO_ESTA"_s));
   // Any window, not only a page, is reached the same way.
   EXPECT_TRUE(agente_.EnfocarCampo(&ventana_, *definicion_, u"EJERCICIO"_s));
+  EXPECT_EQ(ventana_.focusWidget(), ventana_.cajas[3]->cajaTexto());
+}
+
+TEST_F(AgenteInterfaceTest, ElProgramaEnfocaLaCajaQueSenalaUnMensajeDeValidacion) {
+  // The start-up environment of the program hands the application controller
+  // this way of focusing a window's box.
+  Arranque::Entorno entorno;
+  completarEntornoArranqueQt(entorno);
+  ASSERT_TRUE(entorno.enfocarCampo);
+  agente_.Inicializar(formulario_, *definicion_, 0);
+  ventana_.show();
+  entorno.enfocarCampo(agente_, &ventana_, definicion_.get(), u"EJERCICIO"_s);
+  EXPECT_EQ(ventana_.focusWidget(), ventana_.cajas[3]->cajaTexto());
+  entorno.enfocarCampo(agente_, &ventana_, nullptr, u"NIF"_s);  // no definition: nothing happens
   EXPECT_EQ(ventana_.focusWidget(), ventana_.cajas[3]->cajaTexto());
 }
 

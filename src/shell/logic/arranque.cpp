@@ -309,6 +309,10 @@ bool Arranque::booCrearBoundary() {
   e.strFicheroIniPrograma = app_.strFicheroIniPrograma;
   e.strCarpetaTrabajo = app_.strCarpetaTrabajo;
   e.terminar = [this] { pedirTerminar(); };
+  e.enfocarCampo = [this](QObject* ventana, const DefinicionPantalla* definicion, const QString& campo) {
+    if (entorno_.enfocarCampo && app_.objAgenteInterface && ventana && definicion)
+      entorno_.enfocarCampo(*app_.objAgenteInterface, ventana, definicion, campo);
+  };
   app_.objBoundaryMain = std::make_unique<boundaryMain>(std::move(e));
   secuencia_.alLiberar(QStringLiteral("boundary"), [this] {
     if (!app_.objBoundaryMain) return;

@@ -12,6 +12,7 @@
 namespace quelt {
 
 class AgenteInterface;
+class DefinicionPantalla;
 class clsGestorDeclaraciones;
 class ServidorAplicaciones;
 class DialogosInstalacion;
@@ -35,6 +36,11 @@ class Arranque {
     // it (or when it gives none) the start fails.
     std::function<std::shared_ptr<AgenteInterface>(ServidorAplicaciones*, const QString& idioma)>
         crearAgenteInterface;
+    // Puts the focus on the box of a window bound to a field, through the
+    // interface agent (what a validation message points at).
+    std::function<void(AgenteInterface&, QObject* ventana, const DefinicionPantalla* definicion,
+                       const QString& campo)>
+        enfocarCampo;
   };
 
   explicit Arranque(Entorno entorno);
