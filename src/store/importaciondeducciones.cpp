@@ -6,7 +6,7 @@
 #include "common/rutas.h"
 #include "store/conexionsqlite.h"
 #include "store/partidas.h"
-#include "store/valornumerico.h"
+#include "common/valornumerico.h"
 
 #include <QFile>
 #include <QSqlError>

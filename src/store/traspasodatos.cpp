@@ -7,7 +7,7 @@
 #include "store/fechasdeclaracion.h"
 #include "store/importaciondeducciones.h"
 #include "store/partidas.h"
-#include "store/valornumerico.h"
+#include "common/valornumerico.h"
 
 #include <QSqlQuery>
 

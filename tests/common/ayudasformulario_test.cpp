@@ -4,7 +4,7 @@
 #include "common/claveinsercion.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
-#include "impresionqt.h"
+#include "imprimirqt.h"
 #include "interacciongrabadora.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "impresionqt.h"
+#include "imprimirqt.h"
 #include "interacciongrabadora.h"
 
 #include <QString>

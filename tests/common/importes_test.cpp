@@ -1,6 +1,6 @@
 #include "common/importes.h"
 #include "common/moneda.h"
-#include "impresionqt.h"
+#include "imprimirqt.h"
 #include "interacciongrabadora.h"
 
 #include <gtest/gtest.h>

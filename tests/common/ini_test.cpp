@@ -1,6 +1,6 @@
 #include "common/ini.h"
 #include "common/rutas.h"
-#include "impresionqt.h"
+#include "imprimirqt.h"
 #include "interacciongrabadora.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "shell/logic/iventanasaplicacion.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/mensajevalidacion.h"
-#include "store/valornumerico.h"
+#include "common/valornumerico.h"
 
 #include "version.h"
 

@@ -3,10 +3,9 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "shell/logic/punteroespera.h"
 
 #include <QFile>
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace quelt {
 namespace {
@@ -14,22 +13,6 @@ namespace {
 const QString kSeccion = QStringLiteral("Instalacion");
 const QString kLocal = QStringLiteral("LOCAL");
 const QString kRed = QStringLiteral("RED");
-
-// The hourglass while files are copied (only when there is a screen).
-class CursorEspera {
- public:
-  CursorEspera() : activo_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  }
-  ~CursorEspera() {
-    if (activo_) QGuiApplication::restoreOverrideCursor();
-  }
-  CursorEspera(const CursorEspera&) = delete;
-  CursorEspera& operator=(const CursorEspera&) = delete;
-
- private:
-  bool activo_;
-};
 
 }  // namespace
 
@@ -98,7 +81,7 @@ bool ClsConfInstalacion::booMarcarPrimeraVezHecha() {
 }
 
 bool ClsConfInstalacion::booInstalarArchivosRed(const QString& carpeta) {
-  CursorEspera espera;
+  PunteroEspera espera;  // the hourglass while files are copied
   QStringList copiados;
   for (const QString& origen : std::as_const(archivosRed_)) {
     const QString destino = strComponerRuta(carpeta, strExtraerFichero(origen));

@@ -1,4 +1,4 @@
-#include "store/valornumerico.h"
+#include "common/valornumerico.h"
 
 #include <cmath>
 #include <limits>
