@@ -1,5 +1,7 @@
 #include "controls/clsimpresionvq.h"
 
+#include "textopdf.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -17,15 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The text of a PDF file, page by page, as pdftotext reads it.
-QStringList paginasPdf(const QString& ruta) {
-  QProcess proceso;
-  proceso.start(u"pdftotext"_s, {u"-layout"_s, ruta, u"-"_s});
-  if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return {};
-  QStringList paginas = QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\f');
-  if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
-  return paginas;
-}
+QStringList paginasPdf(const QString& ruta) { return pruebas::textoPaginasPdf(ruta); }
 
 QStringList lineasDe(const QString& pagina) {
   QStringList lineas;

@@ -1,25 +1,15 @@
 #include "declarations/imprimirlistado.h"
 #include "interacciongrabadora.h"
+#include "textopdf.h"
 #include "sibling/ui/agenteinterface.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace quelt;
 
-namespace {
-
-QString textoPdf(const QString& ruta) {
-  QProcess proceso;
-  proceso.start(u"pdftotext"_s, {u"-layout"_s, ruta, u"-"_s});
-  if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return {};
-  return QString::fromUtf8(proceso.readAllStandardOutput());
-}
-
-}  // namespace
 
 TEST(ImprimirListado, LaListaDeDeclaracionesSeImprimeConSuTituloColumnasYFilas) {
   pruebas::InteraccionGrabadora interaccion;
@@ -32,7 +22,7 @@ TEST(ImprimirListado, LaListaDeDeclaracionesSeImprimeConSuTituloColumnasYFilas) 
   ASSERT_TRUE(booImprimirListado(agente, u"Lista de Declaraciones"_s, {u"NIF"_s, u"Nombre o razón social"_s},
                                  {{u"A48000001"_s, u"ZUBIETA, S.A."_s}, {u"B48000002"_s, u"ARRIETA, S.L."_s}}));
 
-  const QString texto = textoPdf(pdf);
+  const QString texto = pruebas::textoPaginasPdf(pdf).join(u'\n');
   EXPECT_TRUE(texto.contains(u"Lista de Declaraciones"_s)) << texto.toStdString();
   EXPECT_TRUE(texto.contains(u"NIF"_s));
   EXPECT_TRUE(texto.contains(u"ZUBIETA, S.A."_s));

@@ -1,4 +1,6 @@
 #include "escenarioventanas.h"
+
+#include "textopdf.h"
 #include "rutas.h"
 
 #include "common/rutas.h"
@@ -65,13 +67,8 @@ QString EscenarioVentanas::programa(const QString& relativa) const {
 }
 
 QList<QStringList> paginasPdf(const QString& nativa) {
-  QProcess proceso;
-  proceso.start(u"pdftotext"_s, {u"-layout"_s, nativa, u"-"_s});
-  if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0) return {};
-  QStringList paginas = QString::fromUtf8(proceso.readAllStandardOutput()).split(u'\f');
-  if (!paginas.isEmpty() && paginas.last().trimmed().isEmpty()) paginas.removeLast();
   QList<QStringList> r;
-  for (const QString& p : paginas) {
+  for (const QString& p : textoPaginasPdf(nativa)) {
     QStringList lineas;
     for (const QString& l : p.split(u'\n'))
       if (!l.trimmed().isEmpty()) lineas << l.simplified();
