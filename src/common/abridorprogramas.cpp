@@ -1,5 +1,7 @@
 #include "common/abridorprogramas.h"
 
+#include "common/servicioinstalado.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -15,19 +17,14 @@ class AbridorEscritorio final : public AbridorProgramas {
   }
 };
 
-std::unique_ptr<AbridorProgramas>& abridorActual() {
-  static std::unique_ptr<AbridorProgramas> a = std::make_unique<AbridorEscritorio>();
-  return a;
-}
+using AbridorInstalado = ServicioInstalado<AbridorProgramas, AbridorEscritorio>;
 
 }  // namespace
 
-AbridorProgramas& abridorProgramas() { return *abridorActual(); }
+AbridorProgramas& abridorProgramas() { return AbridorInstalado::actual(); }
 
 std::unique_ptr<AbridorProgramas> instalarAbridorProgramas(std::unique_ptr<AbridorProgramas> nuevo) {
-  if (!nuevo) nuevo = std::make_unique<AbridorEscritorio>();
-  abridorActual().swap(nuevo);
-  return nuevo;
+  return AbridorInstalado::instalar(std::move(nuevo));
 }
 
 }  // namespace quelt

@@ -1,5 +1,7 @@
 #include "common/interaccionusuario.h"
 
+#include "common/servicioinstalado.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -16,10 +18,7 @@ class InteraccionSilenciosa final : public InteraccionUsuario {
   QString elegirCarpeta(const PeticionCarpeta&) override { return {}; }
 };
 
-std::unique_ptr<InteraccionUsuario>& servicioActual() {
-  static std::unique_ptr<InteraccionUsuario> servicio = std::make_unique<InteraccionSilenciosa>();
-  return servicio;
-}
+using InteraccionInstalada = ServicioInstalado<InteraccionUsuario, InteraccionSilenciosa>;
 
 QString& tituloGuardado() {
   static QString titulo;
@@ -28,12 +27,10 @@ QString& tituloGuardado() {
 
 }  // namespace
 
-InteraccionUsuario& interaccion() { return *servicioActual(); }
+InteraccionUsuario& interaccion() { return InteraccionInstalada::actual(); }
 
 std::unique_ptr<InteraccionUsuario> instalarInteraccion(std::unique_ptr<InteraccionUsuario> servicio) {
-  if (!servicio) servicio = std::make_unique<InteraccionSilenciosa>();
-  servicioActual().swap(servicio);
-  return servicio;
+  return InteraccionInstalada::instalar(std::move(servicio));
 }
 
 QString tituloAplicacion() {

@@ -1,5 +1,7 @@
 #include "common/reloj.h"
 
+#include "common/servicioinstalado.h"
+
 #include <QRandomGenerator>
 
 namespace quelt {
@@ -18,31 +20,20 @@ class AleatorioSistema final : public Aleatorio {
   }
 };
 
-std::unique_ptr<Reloj>& relojActual() {
-  static std::unique_ptr<Reloj> r = std::make_unique<RelojSistema>();
-  return r;
-}
-
-std::unique_ptr<Aleatorio>& aleatorioActual() {
-  static std::unique_ptr<Aleatorio> a = std::make_unique<AleatorioSistema>();
-  return a;
-}
+using RelojInstalado = ServicioInstalado<Reloj, RelojSistema>;
+using AleatorioInstalado = ServicioInstalado<Aleatorio, AleatorioSistema>;
 
 }  // namespace
 
-Reloj& reloj() { return *relojActual(); }
-Aleatorio& aleatorio() { return *aleatorioActual(); }
+Reloj& reloj() { return RelojInstalado::actual(); }
+Aleatorio& aleatorio() { return AleatorioInstalado::actual(); }
 
 std::unique_ptr<Reloj> instalarReloj(std::unique_ptr<Reloj> nuevo) {
-  if (!nuevo) nuevo = std::make_unique<RelojSistema>();
-  relojActual().swap(nuevo);
-  return nuevo;
+  return RelojInstalado::instalar(std::move(nuevo));
 }
 
 std::unique_ptr<Aleatorio> instalarAleatorio(std::unique_ptr<Aleatorio> nuevo) {
-  if (!nuevo) nuevo = std::make_unique<AleatorioSistema>();
-  aleatorioActual().swap(nuevo);
-  return nuevo;
+  return AleatorioInstalado::instalar(std::move(nuevo));
 }
 
 }  // namespace quelt

@@ -1,6 +1,6 @@
 #include "pages/template/logic/entornodetalle.h"
 
-#include "pages/template/logic/servicioinstalado.h"
+#include "common/servicioinstalado.h"
 
 namespace quelt {
 namespace {

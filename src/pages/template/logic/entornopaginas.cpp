@@ -1,6 +1,6 @@
 #include "pages/template/logic/entornopaginas.h"
 
-#include "pages/template/logic/servicioinstalado.h"
+#include "common/servicioinstalado.h"
 #include "sibling/calculadorapantalla.h"
 
 namespace quelt {

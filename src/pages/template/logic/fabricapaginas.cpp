@@ -1,6 +1,6 @@
 #include "pages/template/logic/fabricapaginas.h"
 
-#include "pages/template/logic/servicioinstalado.h"
+#include "common/servicioinstalado.h"
 
 namespace quelt {
 namespace {
