@@ -8,7 +8,7 @@
 #include "declarations/listacatalogo.h"
 #include "declarations/logic/actualizaciondeclaracion.h"
 #include "declarations/logic/aperturadeclaracion.h"
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "sibling/definicionpantalla.h"

@@ -15,9 +15,6 @@
 
 #include <atomic>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -67,12 +64,8 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
   if (ruta_.trimmed().isEmpty() || !info.isFile())
     return fallo(u"booAbrir"_s, u"No se encuentra la base de datos '%1'."_s.arg(ruta_));
   if (booExclusivo) {
-    descriptorBloqueo_ = ::open(QFile::encodeName(ruta_).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptorBloqueo_ < 0 || ::flock(descriptorBloqueo_, LOCK_EX | LOCK_NB) != 0) {
-      if (descriptorBloqueo_ >= 0) ::close(descriptorBloqueo_);
-      descriptorBloqueo_ = -1;
+    if (!bloqueo_.booBloquear(ruta_))
       return fallo(u"booAbrir"_s, u"La base de datos '%1' está en uso."_s.arg(ruta_));
-    }
   }
   db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombreConexion_);
   db_.setDatabaseName(ruta_);
@@ -102,11 +95,7 @@ void ConexionBD::Cerrar() {
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(nombreConexion_);
   }
-  if (descriptorBloqueo_ >= 0) {
-    ::flock(descriptorBloqueo_, LOCK_UN);
-    ::close(descriptorBloqueo_);
-    descriptorBloqueo_ = -1;
-  }
+  bloqueo_.Liberar();
 }
 
 QStringList ConexionBD::colTablas() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/bloqueodeclaracion.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -85,7 +87,7 @@ class ConexionBD {
   bool soloLectura_ = false;
   QString nombreConexion_;
   QSqlDatabase db_;
-  int descriptorBloqueo_ = -1;
+  BloqueoDeclaracion bloqueo_;  // held while the file is open exclusively
   mutable QHash<QString, QStringList> columnas_;
   mutable QString ultimoError_;
 };

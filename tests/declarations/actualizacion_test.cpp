@@ -1,6 +1,6 @@
 #include "common/rutas.h"
 #include "declarations/logic/actualizaciondeclaracion.h"
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 #include "declarations/logic/versiondeclaracion.h"
 #include "fixturedeclaraciones.h"
 #include "interacciongrabadora.h"

@@ -1,5 +1,5 @@
 #include "common/rutas.h"
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 #include "declarations/logic/copiadeclaracion.h"
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "fixturedeclaraciones.h"

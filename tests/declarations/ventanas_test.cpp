@@ -6,7 +6,7 @@
 #include "declarations/frmdeclisexportar.h"
 #include "declarations/frmdeclisimportar.h"
 #include "declarations/listacatalogo.h"
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 #include "declarations/logic/ordenlista.h"
 #include "declarations/selectorcarpeta.h"
 #include "cuandomodal.h"

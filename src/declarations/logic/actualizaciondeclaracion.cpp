@@ -2,7 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 #include "declarations/logic/versiondeclaracion.h"
 #include "sibling/identificadorsql.h"
 

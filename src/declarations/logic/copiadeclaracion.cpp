@@ -2,7 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 #include "declarations/logic/capturamensajes.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 

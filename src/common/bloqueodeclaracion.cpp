@@ -1,4 +1,4 @@
-#include "declarations/logic/bloqueodeclaracion.h"
+#include "common/bloqueodeclaracion.h"
 
 #include <QFile>
 #include <QFileInfo>
