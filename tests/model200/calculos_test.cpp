@@ -103,10 +103,16 @@ QStringList ordenPaginas() {
   return detalles + QStringList{u"PYG_200"_s, u"FONDOS_PROP_200"_s, u"DIS_200"_s, u"BAL_200"_s};
 }
 
-// Every field a formula computes, with its value in cents (0 when empty).
+// Every field a formula computes in the records of the statement pages,
+// with its value in cents (0 when empty); the pages that take the result
+// further (the corrections) have tests of their own.
 QHash<QString, qint64> calculadas(EntornoEstados& e) {
+  QStringList registros;
+  for (const QString& clave : ordenPaginas())
+    if (const DefPantallaPtr def = e.servidor().objDefPantalla(clave)) registros += def->colRegistros();
   QHash<QString, qint64> valores;
   for (const TablaReglas::Formula& f : e.motor().objTabla().colFormulas()) {
+    if (!registros.contains(f.destino.registro, Qt::CaseInsensitive)) continue;
     const RegistroPtr r = e.registro(f.destino.registro);
     valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
   }

@@ -192,6 +192,15 @@ void PantallaApartado::Leido() {
   if (gancho_) gancho_->Leido(*this);
 }
 
+void PantallaApartado::LineaAplicable(const QString& control, int indice, bool aplicable) {
+  if (aplicable) return;
+  if (auto* caja = qobject_cast<edText*>(objWidget(control, indice))) {
+    caja->booDeSalida(true);
+  } else if (QWidget* otro = objWidget(control, indice)) {
+    otro->setEnabled(false);
+  }
+}
+
 void PantallaApartado::closeEvent(QCloseEvent* evento) {
   ciclo_.Cerrado();
   evento->accept();
