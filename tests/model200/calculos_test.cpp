@@ -16,12 +16,6 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-struct CasoCalculo {
-  const char* nombre;
-  std::vector<Importe> entradas;
-  std::vector<Importe> esperados;  // every other computed box stays empty
-};
-
 // Box numbers are those of each page (C07 is edText(7)); provisions and
 // accumulated depreciation are typed positive and subtracted.
 const CasoCalculo kCasos[] = {

@@ -196,6 +196,22 @@ void PruebaEstados::abrir(const QString& clave) {
   entorno_->Ejecutar(clave, 1, -1, QString(), QString(), false, nullptr);
 }
 
+std::unique_ptr<PantallaApartado> PruebaEstados::mostrar(const QString& ventana, const QString& clave) {
+  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
+  std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(ventana, clave);
+  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
+  if (!pagina) {
+    ADD_FAILURE() << clave.toStdString() << ": " << interaccion_.textos().join(u'\n').toStdString();
+    return nullptr;
+  }
+  hecha.release();
+  std::unique_ptr<PantallaApartado> mostrada(pagina);
+  mostrada->Mostrar(false);
+  EXPECT_EQ(mostrada->Estado(), 4);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  return mostrada;
+}
+
 void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
                                       const std::vector<Importe>& esperados) {
   // The whole declaration, without opening any page.

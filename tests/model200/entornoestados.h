@@ -37,6 +37,14 @@ struct Importe {
   qint64 euros;
 };
 
+// A worked case: the amounts typed and the computed fields they give; every
+// other computed field stays empty.
+struct CasoCalculo {
+  const char* nombre;
+  std::vector<Importe> entradas;
+  std::vector<Importe> esperados;
+};
+
 // The program as the statement pages meet it: the generated
 // definitions database (layouts, boxes, rules), a model 200 declaration
 // file made from the generated template, the interface agent, the rule
@@ -119,6 +127,9 @@ class PruebaEstados : public ::testing::Test {
   EntornoEstados& entorno() { return *entorno_; }
   // Opens a page through the dispatcher, the way a button of the program does.
   void abrir(const QString& clave);
+  // The engine's page of the key in its window, built and shown with no
+  // record handed over; it loads without a message.
+  std::unique_ptr<PantallaApartado> mostrar(const QString& ventana, const QString& clave);
   // The amounts typed give `esperados` (every other computed field empty)
   // through the whole-declaration calculation, and the same through the
   // pages' calculators in the order `paginas`; a further whole calculation

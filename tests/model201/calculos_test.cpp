@@ -7,12 +7,6 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-struct CasoCalculo {
-  const char* nombre;
-  std::vector<Importe> entradas;
-  std::vector<Importe> esperados;  // every other computed box of every model stays empty
-};
-
 // Box numbers are those of each page (C07 is edText(7)). Negative results of
 // earlier years, the interim dividend and own shares for a capital reduction
 // are typed positive and subtracted from equity.

@@ -4,7 +4,6 @@
 
 #include "controls/edtext.h"
 #include "controls/logic/colorvb.h"
-#include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -207,14 +206,8 @@ TEST_P(Paginas201, CadaPaginaMuestraSusLineasEnLosDosIdiomas) {
     SCOPED_TRACE(idioma.toStdString());
     const bool eus = idioma == u"EUS";
     entorno().servidor().strIdioma(idioma);
-    FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
-    std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(texto(e.ventana), texto(e.clave));
-    ASSERT_TRUE(hecha) << interaccion_.textos().join(u'\n').toStdString();
-    auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
+    const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
     ASSERT_NE(pagina, nullptr);
-    pagina->Mostrar(false);
-    EXPECT_EQ(pagina->Estado(), 4);
-    EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
     const QString titulo = texto(eus ? e.tituloEus : e.tituloCas);
     EXPECT_EQ(pagina->strTitulo(), titulo);
@@ -246,21 +239,15 @@ TEST_P(Paginas201, CadaPaginaMuestraSusLineasEnLosDosIdiomas) {
       }
     }
 
-    QStringList detalles;
-    for (const ControlDiseno* b : pagina->objDiseno().colBotonesDetalle()) {
-      EXPECT_EQ(b->strCaption(), u"..."_s);
-      EXPECT_EQ(b->intIndice, detalles.size());
-      detalles << b->strPantalla;
-    }
     QStringList esperados;
     for (const char16_t* d : e.detalles) esperados << texto(d);
-    EXPECT_EQ(detalles, esperados);
+    EXPECT_EQ(PaginasPrueba::detalles(*pagina), esperados);
 
     // The Tab key from the first control round the page and back to it:
     // computed boxes, labels and panels are passed over.
     const QStringList orden = referencias(texto(e.tabulador));
     pagina->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pagina.get()));
     QWidget* primero = pagina->objWidget(orden.first().section(u'(', 0, 0), orden.first().section(u'(', 1).chopped(1).toInt());
     ASSERT_NE(primero, nullptr);
     primero->setFocus(Qt::TabFocusReason);

@@ -11,8 +11,6 @@
 #include "common/rutas.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"
-#include "declarations/frmdeclaracionlista.h"
-#include "declarations/listacatalogo.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
 #include "shell/logic/aplicacion.h"
@@ -21,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -126,21 +122,13 @@ TEST_F(Programa201, LasTresPaginasSeRellenanGuardanYReabren) {
   EXPECT_EQ(resumen(ventana), figuras);
 
   // Closing saves; the file holds the boxes, and opening it again shows them.
-  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  cerrarDeclaracion(ventana);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kSueldos), u"1000"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kCifraNegocios), u"5000"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBeneficio), u"3425"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"4425"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalDistribucion), u"3425"_s);
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  auto* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
-  lista->lista()->topLevelItem(0)->setSelected(true);
-  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
-  lista->boton(1)->click();
-  ventana = hija<frmDeclaracion>();
+  ventana = abrirLaUnica();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(resumen(ventana), figuras);
   EXPECT_TRUE(seccion(ventana, kCuenta, u"frm201_PYG"_s, [](PantallaApartado& pyg) {

@@ -117,6 +117,17 @@ edText* PaginasPrueba::caja(PantallaApartado& pagina, int indice) {
   return qobject_cast<edText*>(pagina.objWidget(u"edText"_s, indice));
 }
 
+QStringList PaginasPrueba::detalles(PantallaApartado& pagina) {
+  QStringList claves;
+  for (const ControlDiseno* b : pagina.objDiseno().colBotonesDetalle()) {
+    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
+    EXPECT_EQ(b->strCaption(), u"..."_s);
+    EXPECT_EQ(b->intIndice, claves.size());
+    claves << b->strPantalla;
+  }
+  return claves;
+}
+
 QString PaginasPrueba::texto(PantallaApartado& pagina, int indice) {
   const edText* c = caja(pagina, indice);
   return c ? c->Text() : u"(sin caja)"_s;

@@ -53,6 +53,9 @@ class PaginasPrueba : public ::testing::Test {
   static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
 
   static edText* caja(PantallaApartado& pagina, int indice);
+  // The keys the page's "..." buttons cmdPantalla(0), (1), ... open, in
+  // button order; every button reads "...".
+  static QStringList detalles(PantallaApartado& pagina);
   // The text box i of the page shows.
   static QString texto(PantallaApartado& pagina, int indice);
   // Puts the focus in box i and types the text (replacing what it shows).
