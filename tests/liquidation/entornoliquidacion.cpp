@@ -1,5 +1,6 @@
 #include "entornoliquidacion.h"
 
+#include "paginasprueba.h"
 #include "rutas.h"
 
 #include "common/interaccionusuario.h"
@@ -72,16 +73,6 @@ const std::pair<int, const char16_t*> kEstados[] = {
     {18, u"REG_FIS.REG_TRIB_EMP_TR_MAR"},
 };
 
-bool copiarCarpeta(const QString& origen, const QString& destino) {
-  QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString copia = destino + u'/' + QDir(origen).relativeFilePath(ruta);
-    if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(ruta, copia)) return false;
-  }
-  return true;
-}
-
 bool escribir(const QString& ruta, const QString& texto) {
   QFile f(ruta);
   if (!QDir().mkpath(QFileInfo(ruta).path()) || !f.open(QIODevice::WriteOnly)) return false;
@@ -101,7 +92,7 @@ QString generarConRegimenes(const QString& raiz) {
   if (!regimenes) return {};
 
   const QString fuentes = raiz + u"/definitions"_s;
-  if (!copiarCarpeta(carpetaFuentes() + u"/definitions"_s, fuentes)) return {};
+  if (!copiarDefiniciones(fuentes)) return {};
   QString casillas = u"# Marks of the regimes page, for the tests.\n"
                      u"REGISTRO\tCAMPO\tTIPO\tCONTADOR\tDES_CAS\tDES_EUS\n"_s;
   int contador = 39900;
@@ -284,24 +275,6 @@ int Liquidacion::cajaDe(const QString& pantalla, const QString& campo) {
   return c ? c->intIndex() : -1;
 }
 
-void Liquidacion::cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion) {
-  auto* reloj = new QTimer(qApp);
-  reloj->setInterval(5);
-  QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, ventana, accion] {
-    for (QWidget* w : QApplication::allWidgets()) {
-      auto* pagina = qobject_cast<PantallaApartado*>(w);
-      if (!pagina || pagina->objectName() != ventana || !pagina->isVisible() || pagina->Estado() != 4) continue;
-      reloj->stop();
-      reloj->deleteLater();
-      pagina->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(pagina));
-      accion(*pagina);
-      return;
-    }
-  });
-  reloj->start();
-}
-
 void Liquidacion::abrir(const QString& clave, const QString& ventana, std::function<void(PantallaApartado&)> accion,
                         qint32 tipo) {
   bool hecho = false;
@@ -314,31 +287,8 @@ void Liquidacion::abrir(const QString& clave, const QString& ventana, std::funct
                      << interaccion.textos().join(u'\n').toStdString();
 }
 
-edText* Liquidacion::caja(PantallaApartado& pagina, int indice) {
-  return qobject_cast<edText*>(pagina.objWidget(u"edText"_s, indice));
-}
-
 void Liquidacion::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
-  edText* c = caja(pagina, indice);
-  ASSERT_NE(c, nullptr) << indice;
-  if (!pagina.isActiveWindow()) {
-    pagina.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
-  }
-  c->setFocus(Qt::TabFocusReason);
-  c->cajaTexto()->selectAll();
-  if (texto.isEmpty())
-    QTest::keyClick(c->cajaTexto(), Qt::Key_Delete);
-  else
-    QTest::keyClicks(c->cajaTexto(), texto);
-  if (edText* otra = caja(pagina, siguiente)) otra->setFocus(Qt::TabFocusReason);
-  QCoreApplication::processEvents();
-}
-
-void Liquidacion::pulsar(PantallaApartado& pagina, const QString& boton, int indice) {
-  auto* b = qobject_cast<QAbstractButton*>(pagina.objWidget(boton, indice));
-  ASSERT_NE(b, nullptr) << boton.toStdString() << indice;
-  QTest::mouseClick(b, Qt::LeftButton);
+  PaginasPrueba::teclearYSalir(pagina, indice, texto, siguiente);
 }
 
 QString Liquidacion::texto(PantallaApartado& pagina, int indice) {

@@ -2,6 +2,7 @@
 
 #include "declaration_window/logic/boundarydeclaracion.h"
 #include "interacciongrabadora.h"
+#include "paginasprueba.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
@@ -69,12 +70,15 @@ class Liquidacion : public ::testing::Test {
              qint32 tipo = 1);
   // Runs `accion` on the page of that window once it is shown (inside an
   // opening started afterwards).
-  static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
-
-  static edText* caja(PantallaApartado& pagina, int indice);
+  static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion) {
+    PaginasPrueba::cuandoSeMuestre(ventana, std::move(accion));
+  }
+  static edText* caja(PantallaApartado& pagina, int indice) { return PaginasPrueba::caja(pagina, indice); }
   // Types into box i (replacing its text) and leaves it for box j.
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
-  static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
+  static void pulsar(PantallaApartado& pagina, const QString& boton, int indice) {
+    PaginasPrueba::pulsar(pagina, boton, indice);
+  }
   static QString texto(PantallaApartado& pagina, int indice);
   // Whether a box may be typed in (not an output box, enabled).
   static bool booEscribible(PantallaApartado& pagina, int indice);

@@ -10,7 +10,6 @@
 #include "pages/template/pantallaapartado.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -43,13 +42,7 @@ class LineasDefectuosas : public ::testing::TestWithParam<Defecto> {};
 TEST_P(LineasDefectuosas, ElGeneradorLasRechaza) {
   QTemporaryDir dir;
   const QString carpeta = dir.filePath(u"definitions"_s);
-  const QString origen = QDir(carpetaFuentes()).filePath(u"definitions"_s);
-  QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString copia = carpeta + u'/' + QDir(origen).relativeFilePath(ruta);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(copia).path()) && QFile::copy(ruta, copia));
-  }
+  ASSERT_TRUE(copiarDefiniciones(carpeta));
   const QString tabla = carpeta + u"/rules/LINEAS_APLICABLES/liquidacion.tsv"_s;
   QFile f(tabla);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -9,8 +9,6 @@
 #include "common/rutas.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"
-#include "declarations/frmdeclaracionlista.h"
-#include "declarations/listacatalogo.h"
 #include "entornoliquidacion.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
@@ -20,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,15 +39,6 @@ class ProgramaCorrecciones : public ProgramaPrueba {
   }
   static void apartado(frmDeclaracion& v, int i) {
     qobject_cast<QPushButton*>(v.control(u"cmdApartado"_s, i))->click();
-  }
-  frmDeclaracion* reabrir() {
-    marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-    auto* lista = hija<frmDeclaracionLista>();
-    if (!lista || lista->lista()->topLevelItemCount() != 1) return nullptr;
-    lista->lista()->topLevelItem(0)->setSelected(true);
-    lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
-    lista->boton(1)->click();
-    return hija<frmDeclaracion>();
   }
 };
 
@@ -123,9 +110,8 @@ TEST_F(ProgramaCorrecciones, LaBaseImponiblePreviaDeLasCorreccionesLlegaAlResume
   qobject_cast<QPushButton*>(ventana->control(u"Cmd"_s, 0))->click();
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBaseImponiblePrevia), u"11500"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kOtrasCorrecciones), u"Sanciones administrativas"_s);
-  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ventana = reabrir();
+  cerrarDeclaracion(ventana);
+  ventana = abrirLaUnica();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(resumen(*ventana, 6), u"9.500,00"_s);
   EXPECT_EQ(resumen(*ventana, 7), u"11.500,00"_s);

@@ -239,13 +239,7 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
 }
 
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
-  // Focus moves only in the active window.
-  if (!pagina.isActiveWindow()) {
-    pagina.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
-  }
-  PaginasPrueba::teclear(pagina, indice, texto);
-  PaginasPrueba::salirDeCaja(pagina, indice, siguiente);
+  PaginasPrueba::teclearYSalir(pagina, indice, texto, siguiente);
 }
 
 }  // namespace quelt::pruebas
