@@ -2,9 +2,9 @@
 
 #include "controls/clsimpresionvq.h"
 #include "controls/edtext.h"
-#include "pages/template/logic/formulariopagina.h"
-#include "pages/template/logic/iformesperaactiva.h"
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/formulariopagina.h"
+#include "sibling/iformesperaactiva.h"
+#include "sibling/iventanaprincipal.h"
 #include "sibling/campopantalla.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionpantalla.h"
