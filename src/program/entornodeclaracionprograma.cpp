@@ -62,7 +62,7 @@ clsGestorErrores* EntornoDeclaracionPrograma::objGesErrores() {
   return app ? app->objGesErrores.get() : nullptr;
 }
 
-void EntornoDeclaracionPrograma::EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice,
+void EntornoDeclaracionPrograma::EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice,
                                                      const QString& parametros, const QString& deduccion,
                                                      bool diferimiento) {
   if (boundaryMainDeclaracion* d = mainDeclaracion())

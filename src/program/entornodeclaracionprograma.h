@@ -17,7 +17,7 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
   QString strRutaDeclaracion() override;
   void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo) override;
   clsGestorErrores* objGesErrores() override;
-  void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  void EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                            const QString& deduccion, bool diferimiento) override;
   void Ejecutar(const QString& accion, const QString& parametros) override;
   QString strCaptionMDI() override;

@@ -86,7 +86,7 @@ void EntornoPaginasPrograma::CentrarFormulario(FormularioPagina& formulario, con
   quelt::CentrarFormulario(dynamic_cast<QWidget*>(&formulario), panel, bloquear);
 }
 
-void EntornoPaginasPrograma::Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice,
+void EntornoPaginasPrograma::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice,
                                       const QString& parametros, const QString& deduccion, bool diferimiento,
                                       const std::shared_ptr<ColeccionRegistros>& registros) {
   boundaryMain* principal = aplicacion() ? aplicacion()->objBoundaryMain.get() : nullptr;

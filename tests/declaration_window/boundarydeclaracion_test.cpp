@@ -104,7 +104,7 @@ const QString kFalta = u"Falta por definir el acceso a: "_s;
 
 struct Rechazo {
   const char* nombre;
-  qint32 tipo;
+  TipoAccion tipo;
   const char16_t* clave;
 };
 
@@ -129,12 +129,12 @@ TEST_P(ClaveRechazada, SeAvisaYNoSeAbreNada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Opener, ClaveRechazada,
-    ::testing::Values(Rechazo{"desconocida", 2, u"NO_EXISTE"}, Rechazo{"minusculas", 2, u"bal_prueba"},
-                      Rechazo{"con_blanco", 1, u"BAL_PRUEBA "},
-                      Rechazo{"de_detalle_como_apartado", 2, u"SOCIO_DET"},
-                      Rechazo{"de_apartado_como_detalle", 3, u"BAL_PRUEBA"},
-                      Rechazo{"sin_diseno_ni_clase", 2, u"SIN_DISENO"},
-                      Rechazo{"ventana_fija_como_apartado", 2, u"GAN_PER_INF_PATR"}),
+    ::testing::Values(Rechazo{"desconocida", TipoAccion::PanMantenimientoSinRegistros, u"NO_EXISTE"}, Rechazo{"minusculas", TipoAccion::PanMantenimientoSinRegistros, u"bal_prueba"},
+                      Rechazo{"con_blanco", TipoAccion::PanMantenimiento, u"BAL_PRUEBA "},
+                      Rechazo{"de_detalle_como_apartado", TipoAccion::PanMantenimientoSinRegistros, u"SOCIO_DET"},
+                      Rechazo{"de_apartado_como_detalle", TipoAccion::PanMantenimientoLista, u"BAL_PRUEBA"},
+                      Rechazo{"sin_diseno_ni_clase", TipoAccion::PanMantenimientoSinRegistros, u"SIN_DISENO"},
+                      Rechazo{"ventana_fija_como_apartado", TipoAccion::PanMantenimientoSinRegistros, u"GAN_PER_INF_PATR"}),
     [](const ::testing::TestParamInfo<Rechazo>& i) { return std::string(i.param.nombre); });
 
 TEST_F(Opener, LosRegistrosDelLlamanteSeEditanEnSuSitioYNoSeDevuelven) {
@@ -149,7 +149,7 @@ TEST_F(Opener, LosRegistrosDelLlamanteSeEditanEnSuSitioYNoSeDevuelven) {
       p.colRegistros().objElemento(2)->curValor(u"A"_s, Moneda::desdeCentimos(aceptar ? 200 : 100));
       pulsar(p, u"Cmd"_s, aceptar ? 0 : 1);
     });
-    entorno().Ejecutar(u"BAL_PRUEBA"_s, 1, -1, {}, {}, false, coleccion);
+    entorno().Ejecutar(u"BAL_PRUEBA"_s, TipoAccion::PanMantenimiento, -1, {}, {}, false, coleccion);
     EXPECT_EQ(propio->curValor(u"A"_s).centimos(), aceptar ? 200 : 100);
     EXPECT_TRUE(registro(u"PASIVO_200"_s)->booEsNulo(u"A"_s));  // never written back
   }
@@ -158,7 +158,7 @@ TEST_F(Opener, LosRegistrosDelLlamanteSeEditanEnSuSitioYNoSeDevuelven) {
     EXPECT_EQ(p.colRegistros().intNumElementos(), 1);
     pulsar(p, u"Cmd"_s, 1);
   });
-  entorno().Ejecutar(u"BAL_PRUEBA"_s, 2, -1, {}, {}, false, coleccion);
+  entorno().Ejecutar(u"BAL_PRUEBA"_s, TipoAccion::PanMantenimientoSinRegistros, -1, {}, {}, false, coleccion);
 }
 
 TEST_F(Opener, UnaPaginaQueNoRecibeSusRegistrosNoSeMuestra) {
@@ -185,14 +185,14 @@ TEST_F(Opener, UnaFilaNuevaAceptadaSeAnadeConSuClave) {
     teclear(p, 0, u"Bego"_s);
     pulsar(p, u"Cmd"_s, 0);
   });
-  abrir(u"SOCIO_DET"_s, 3, 0, u"K2"_s);
+  abrir(u"SOCIO_DET"_s, TipoAccion::PanMantenimientoLista, 0, u"K2"_s);
   EXPECT_EQ(socios(), QStringList({u"K1:Ana"_s, u"K2:Bego"_s}));
 
   cuandoSeMuestre(u"frmSocioDet"_s, [&](PantallaApartado& p) {
     teclear(p, 0, u"Carmen"_s);
     pulsar(p, u"Cmd"_s, 1);
   });
-  abrir(u"SOCIO_DET"_s, 3, 0, u"K3"_s);
+  abrir(u"SOCIO_DET"_s, TipoAccion::PanMantenimientoLista, 0, u"K3"_s);
   EXPECT_EQ(socios(), QStringList({u"K1:Ana"_s, u"K2:Bego"_s}));
 }
 
@@ -207,12 +207,12 @@ TEST_F(Opener, UnaFilaCambiadaAceptadaQuedaEnSuSitio) {
     teclear(p, 0, u"Beatriz"_s);
     pulsar(p, u"Cmd"_s, 0);
   });
-  abrir(u"SOCIO_DET"_s, 3, 2, u"K2"_s);
+  abrir(u"SOCIO_DET"_s, TipoAccion::PanMantenimientoLista, 2, u"K2"_s);
   EXPECT_EQ(socios(), QStringList({u"K1:Ana"_s, u"K2:Beatriz"_s, u"K3:Carmen"_s}));
   EXPECT_EQ(original->strValor(u"NOMBRE"_s), u"Bego"_s);
 
   // A row that is not there opens nothing.
-  abrir(u"SOCIO_DET"_s, 3, 9, u"K9"_s);
+  abrir(u"SOCIO_DET"_s, TipoAccion::PanMantenimientoLista, 9, u"K9"_s);
   EXPECT_FALSE(hayPaginaVisible());
   EXPECT_EQ(interaccion_.textos(), QStringList({u"La lista 'SOCIOS' no tiene la fila 9."_s}));
   EXPECT_EQ(socios().size(), 3);
@@ -228,7 +228,7 @@ TEST_F(Opener, ElEditorDeDeduccionesEsModalYDevuelveSuFila) {
     fila->curValor(u"IMPORTE"_s, Moneda::desdeCentimos(4200));
     p.estado = 5;
   });
-  entorno().Ejecutar(u"Deducción por inversiones"_s, 6, 0, u"D1"_s, u"Deducción X"_s, true, nullptr);
+  entorno().Ejecutar(u"Deducción por inversiones"_s, TipoAccion::PanDeduccionMNT, 0, u"D1"_s, u"Deducción X"_s, true, nullptr);
   ASSERT_TRUE(vista.mostrada);
   // Set in this order before the row is handed over.
   EXPECT_EQ(vista.propiedades,
@@ -256,7 +256,7 @@ TEST_P(Patrimoniales, RecibeSusCopiasYElRegistroDelGrupo) {
     p.colRegistros().objElemento(2)->curValor(u"IMPORTE"_s, Moneda::desdeCentimos(900));
     p.estado = 5;
   });
-  abrir(clave, 7);
+  abrir(clave, TipoAccion::PanPyGPatrimoniales);
   ASSERT_TRUE(vista.mostrada);
   EXPECT_FALSE(vista.modal);
   EXPECT_EQ(vista.propiedades,
@@ -280,7 +280,7 @@ TEST_F(Opener, LaListaDeDeduccionesTrabajaSobreLaColeccionDelLlamante) {
     EXPECT_EQ(p.registros, coleccion);
     p.estado = 6;
   });
-  entorno().Ejecutar(u"DEDUCCIONES"_s, 5, -1, {}, u"Deducción X"_s, false, coleccion);
+  entorno().Ejecutar(u"DEDUCCIONES"_s, TipoAccion::PanDeduccion, -1, {}, u"Deducción X"_s, false, coleccion);
   ASSERT_TRUE(vista.mostrada);
   EXPECT_EQ(vista.propiedades, QStringList({u"strDeduccion=Deducción X"_s, u"booDiferimiento=false"_s}));
   EXPECT_TRUE(vista.claves.isEmpty());  // nothing handed over

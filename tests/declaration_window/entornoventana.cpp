@@ -50,7 +50,7 @@ void EntornoVentana::CalcularDeclaracion(InformeValidacion& informe, IndicadorPr
   declaracion_->booEstado15(estado15);
 }
 
-void EntornoVentana::EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString&,
+void EntornoVentana::EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString&,
                                          const QString&, bool) {
   const Apertura a{accion, tipoAccion, indice};
   aperturas << a;

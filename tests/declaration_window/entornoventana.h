@@ -23,7 +23,7 @@ class EntornoVentana final : public EntornoDeclaracion {
  public:
   struct Apertura {
     QString accion;
-    qint32 tipo = 0;
+    TipoAccion tipo{};
     qint16 indice = 0;
   };
 
@@ -43,7 +43,7 @@ class EntornoVentana final : public EntornoDeclaracion {
   QString strRutaDeclaracion() override { return ruta; }
   void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo) override;
   clsGestorErrores* objGesErrores() override { return catalogo.get(); }
-  void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  void EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                            const QString& deduccion, bool diferimiento) override;
   void Ejecutar(const QString& accion, const QString& parametros) override;
   QString strCaptionMDI() override { return QStringLiteral("Sociedades 2003 v1.0"); }

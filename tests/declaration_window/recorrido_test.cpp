@@ -52,10 +52,11 @@ class EntornoRecorrido final : public EntornoDeclaracion {
       informe.Agregar(MensajeValidacion(u"DAT_IDEN_EMP_G"_s, u"901"_s, u"DAT_IDEN_EMP_G"_s, u"CIF"_s, {}, 1));
   }
   clsGestorErrores* objGesErrores() override { return &catalogo_; }
-  void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16, const QString&, const QString&,
+  void EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16, const QString&, const QString&,
                            bool) override {
-    if (tipoAccion == 1 || tipoAccion == 2) opener_.PanMantenimiento(accion);
-    if (tipoAccion == 4 && accion == u"GUARDAR"_s) guardada = declaracion_->booGuardar();
+    if (tipoAccion == TipoAccion::PanMantenimiento || tipoAccion == TipoAccion::PanMantenimientoSinRegistros)
+      opener_.PanMantenimiento(accion);
+    if (tipoAccion == TipoAccion::Guardar && accion == u"GUARDAR"_s) guardada = declaracion_->booGuardar();
   }
   void Ejecutar(const QString&, const QString&) override {}
   QString strCaptionMDI() override { return u"Sociedades 2003"_s; }

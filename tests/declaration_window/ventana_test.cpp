@@ -150,27 +150,27 @@ TEST_F(Ventana, CadaBotonAbreSuPantallaConSuTipoYLuegoRecalculaYRepinta) {
     QString modelo;
     bool socPatr;
     QString pantalla;
-    qint32 tipo;
+    TipoAccion tipo;
   };
   const QList<Caso> casos = {
-      {0, u"200"_s, false, u"DAT_IDEN_EMP_G"_s, 1},
-      {1, u"200"_s, false, u"REG_FIS"_s, 1},
-      {2, u"200"_s, false, u"DAT_IDEN_DEC_G"_s, 1},
-      {3, u"200"_s, false, u"REL_ADM_G"_s, 2},
-      {4, u"200"_s, false, u"REL_PAR_DEC_G"_s, 2},
-      {5, u"200"_s, false, u"REL_PAR_OTR_G"_s, 2},
-      {6, u"200"_s, false, u"OP_PARA_FISC"_s, 2},
-      {7, u"200"_s, false, u"TEN_VAL_PARA_FISC"_s, 2},
-      {8, u"200"_s, false, u"REL_EST_G"_s, 2},
-      {9, u"200"_s, false, u"SOCIOS"_s, 2},
-      {10, u"200"_s, false, u"PORCENTAJE_TRIBUTACION"_s, 1},
-      {11, u"200A"_s, false, u"PYG_200A"_s, 1},
-      {12, u"200B"_s, false, u"BAL_200B"_s, 1},
-      {13, u"201"_s, false, u"DIS_201"_s, 1},
-      {14, u"200"_s, false, u"COR_G"_s, 1},
-      {15, u"200"_s, false, u"LIQ_CUO_EFE_G"_s, 1},
-      {15, u"200"_s, true, u"LIQ_CUO_EFE_PATR"_s, 1},
-      {18, u"201"_s, false, u"LIQ_RDO_G"_s, 1},
+      {0, u"200"_s, false, u"DAT_IDEN_EMP_G"_s, TipoAccion::PanMantenimiento},
+      {1, u"200"_s, false, u"REG_FIS"_s, TipoAccion::PanMantenimiento},
+      {2, u"200"_s, false, u"DAT_IDEN_DEC_G"_s, TipoAccion::PanMantenimiento},
+      {3, u"200"_s, false, u"REL_ADM_G"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {4, u"200"_s, false, u"REL_PAR_DEC_G"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {5, u"200"_s, false, u"REL_PAR_OTR_G"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {6, u"200"_s, false, u"OP_PARA_FISC"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {7, u"200"_s, false, u"TEN_VAL_PARA_FISC"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {8, u"200"_s, false, u"REL_EST_G"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {9, u"200"_s, false, u"SOCIOS"_s, TipoAccion::PanMantenimientoSinRegistros},
+      {10, u"200"_s, false, u"PORCENTAJE_TRIBUTACION"_s, TipoAccion::PanMantenimiento},
+      {11, u"200A"_s, false, u"PYG_200A"_s, TipoAccion::PanMantenimiento},
+      {12, u"200B"_s, false, u"BAL_200B"_s, TipoAccion::PanMantenimiento},
+      {13, u"201"_s, false, u"DIS_201"_s, TipoAccion::PanMantenimiento},
+      {14, u"200"_s, false, u"COR_G"_s, TipoAccion::PanMantenimiento},
+      {15, u"200"_s, false, u"LIQ_CUO_EFE_G"_s, TipoAccion::PanMantenimiento},
+      {15, u"200"_s, true, u"LIQ_CUO_EFE_PATR"_s, TipoAccion::PanMantenimiento},
+      {18, u"201"_s, false, u"LIQ_RDO_G"_s, TipoAccion::PanMantenimiento},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.boton);
@@ -229,7 +229,7 @@ TEST_F(Ventana, LasOtrasDeduccionesSeAbrenDesdeElTemporizadorTrasCerrarseElMenu)
     ASSERT_EQ(entorno.aperturas.size(), 1);
     EXPECT_GE(reloj.elapsed(), 50);
     EXPECT_EQ(entorno.aperturas[0].accion, caso.pantalla);
-    EXPECT_EQ(entorno.aperturas[0].tipo, 2);
+    EXPECT_EQ(entorno.aperturas[0].tipo, TipoAccion::PanMantenimientoSinRegistros);
     EXPECT_FALSE(v->temporizador()->isActive());
     EXPECT_EQ(v->logica().intApartadoPendiente(), 0);
   }
@@ -363,7 +363,7 @@ TEST_F(Ventana, LosComandosGuardanOAvisanDeLoQueAunNoEstaDisponible) {
   pulsar(*v, u"Cmd"_s, 0);
   ASSERT_EQ(entorno.aperturas.size(), 1);
   EXPECT_EQ(entorno.aperturas[0].accion, u"GUARDAR"_s);
-  EXPECT_EQ(entorno.aperturas[0].tipo, 4);
+  EXPECT_EQ(entorno.aperturas[0].tipo, TipoAccion::Guardar);
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
   struct Caso {
     int boton;
@@ -466,7 +466,7 @@ TEST_F(Ventana, LosMenusMandanSusOrdenes) {
     EXPECT_EQ(entorno.comandos, caso.comandos);
     EXPECT_EQ(entorno.aperturas.isEmpty() ? QString() : entorno.aperturas[0].accion, caso.apertura);
     if (!caso.apertura.isEmpty()) {
-      EXPECT_EQ(entorno.aperturas[0].tipo, 8);
+      EXPECT_EQ(entorno.aperturas[0].tipo, TipoAccion::Ayuda);
     }
     // The documents are not installed here: the window names what is missing.
     EXPECT_EQ(grabadora.textos(), caso.documento.isEmpty()

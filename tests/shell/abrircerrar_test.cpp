@@ -26,7 +26,7 @@ class AbrirCerrarTest : public EntornoAbierta {
   bool abrir(const QString& fichero, QString modelo = {}) {
     return controlador().booAbrirDeclaracion(fichero, modelo);
   }
-  void guardar() { controlador().Ejecutar(QStringLiteral("GUARDAR"), 4, -1, {}, {}, false, nullptr); }
+  void guardar() { controlador().Ejecutar(QStringLiteral("GUARDAR"), TipoAccion::Guardar, -1, {}, {}, false, nullptr); }
   RegistroPtr empresa() const { return registro(agente_->declaracion, "DAT_IDEN_EMP_G"); }
   QString reciente(qint16 n) const { return boundary_->objGesUltimasDec()->strObtenerDeclaracion(n); }
   // A trigger that makes every write of boxes fail, as a full disk would.
@@ -285,7 +285,7 @@ TEST_F(AgenteProgramaTest, LaDeclaracionAbiertaEsLaDelAgenteDeControl) {
   EXPECT_EQ(agente.objBDDeclaracion(), controlador.objBDDeclaracion());
   EXPECT_EQ(agente.objRegistroRaiz()->strValor(QStringLiteral("MODELO")), QStringLiteral("201"));
   // The whole-declaration calculation runs on the agent's declaration.
-  controlador.Ejecutar(QStringLiteral("PAGINA_QUE_NO_EXISTE"), 1, -1, {}, {}, false, nullptr);
+  controlador.Ejecutar(QStringLiteral("PAGINA_QUE_NO_EXISTE"), TipoAccion::PanMantenimiento, -1, {}, {}, false, nullptr);
   EXPECT_EQ(agente.objDeclaracion()->objRegistroRaiz()->strValor(QStringLiteral("MODELO")), QStringLiteral("201"));
 
   ASSERT_TRUE(controlador.booCerrarDeclaracion());

@@ -34,7 +34,7 @@ class EjecutarTest : public EntornoAbierta {
 
 struct Caso {
   const char* accion;
-  qint32 tipo;
+  TipoAccion tipo;
   qint16 indice;
   const char* parametros;
   const char* deduccion;
@@ -43,21 +43,22 @@ struct Caso {
   bool calcula;
 };
 
+using enum TipoAccion;
 const Caso kCasos[] = {
-    {"DAT_IDEN_EMP_G", 1, -1, "", "", false, "PanMantenimiento DAT_IDEN_EMP_G con", true},
-    // Type 2 drops the caller's records.
-    {"ADMINISTRADORES", 2, -1, "", "", false, "PanMantenimiento ADMINISTRADORES sin", true},
-    {"ADMINISTRADOR", 3, 2, "", "", false, "PanMantenimientoLista ADMINISTRADOR 2 ", true},
-    {"ADMINISTRADOR", 3, 0, "2003123112000042", "", false, "PanMantenimientoLista ADMINISTRADOR 0 2003123112000042", true},
-    {"DEDUCCIONES", 5, -1, "", "CON_LIMITE", true, "PanDeduccion DEDUCCIONES CON_LIMITE 1 con", true},
-    {"DEDUCCIONES", 6, 3, "K1", "DOBLE_IMPOSICION", false, "PanDeduccionMNT DEDUCCIONES DOBLE_IMPOSICION 0 3 K1", true},
-    {"GAN_PER_INF_PATR", 7, -1, "", "", false, "PanPyGPatrimoniales GAN_PER_INF_PATR", true},
+    {"DAT_IDEN_EMP_G", PanMantenimiento, -1, "", "", false, "PanMantenimiento DAT_IDEN_EMP_G con", true},
+    // The page alone drops the caller's records.
+    {"ADMINISTRADORES", PanMantenimientoSinRegistros, -1, "", "", false, "PanMantenimiento ADMINISTRADORES sin", true},
+    {"ADMINISTRADOR", PanMantenimientoLista, 2, "", "", false, "PanMantenimientoLista ADMINISTRADOR 2 ", true},
+    {"ADMINISTRADOR", PanMantenimientoLista, 0, "2003123112000042", "", false, "PanMantenimientoLista ADMINISTRADOR 0 2003123112000042", true},
+    {"DEDUCCIONES", PanDeduccion, -1, "", "CON_LIMITE", true, "PanDeduccion DEDUCCIONES CON_LIMITE 1 con", true},
+    {"DEDUCCIONES", PanDeduccionMNT, 3, "K1", "DOBLE_IMPOSICION", false, "PanDeduccionMNT DEDUCCIONES DOBLE_IMPOSICION 0 3 K1", true},
+    {"GAN_PER_INF_PATR", PanPyGPatrimoniales, -1, "", "", false, "PanPyGPatrimoniales GAN_PER_INF_PATR", true},
     // Saving only by its exact name, and without a calculation.
-    {"guardar", 4, -1, "", "", false, "", false},
-    {"DAT_IDEN_EMP_G", 4, -1, "", "", false, "", false},
-    {"DAT_IDEN_EMP_G", 0, -1, "", "", false, "", false},
-    {"DAT_IDEN_EMP_G", 9, -1, "", "", false, "", false},
-    {"DAT_IDEN_EMP_G", -1, -1, "", "", false, "", false},
+    {"guardar", Guardar, -1, "", "", false, "", false},
+    {"DAT_IDEN_EMP_G", Guardar, -1, "", "", false, "", false},
+    {"DAT_IDEN_EMP_G", TipoAccion{0}, -1, "", "", false, "", false},
+    {"DAT_IDEN_EMP_G", TipoAccion{9}, -1, "", "", false, "", false},
+    {"DAT_IDEN_EMP_G", static_cast<TipoAccion>(-1), -1, "", "", false, "", false},
 };
 
 TEST_F(EjecutarTest, CadaTipoLlamaASuPaginaYRecalculaTrasLasPaginas) {
@@ -71,14 +72,14 @@ TEST_F(EjecutarTest, CadaTipoLlamaASuPaginaYRecalculaTrasLasPaginas) {
     QStringList esperado;
     if (*c.pagina) esperado << QString::fromLatin1(c.pagina);
     if (c.calcula) esperado << QStringLiteral("calcular 1");
-    EXPECT_EQ(registro_, esperado) << c.accion << " " << c.tipo;
+    EXPECT_EQ(registro_, esperado) << c.accion << " " << static_cast<qint32>(c.tipo);
     if (c.calcula) {
       // A fresh report holding what that calculation found.
-      ASSERT_EQ(controlador().objValidacionInforme().lngNumMensajes(), 1) << c.accion << " " << c.tipo;
+      ASSERT_EQ(controlador().objValidacionInforme().lngNumMensajes(), 1) << c.accion << " " << static_cast<qint32>(c.tipo);
       EXPECT_EQ(controlador().objValidacionInforme().objMensaje(1)->strNumero(),
                 QString::number(calculosAntes + 1));
     } else {
-      EXPECT_EQ(agente_->calculos, calculosAntes) << c.accion << " " << c.tipo;
+      EXPECT_EQ(agente_->calculos, calculosAntes) << c.accion << " " << static_cast<qint32>(c.tipo);
       EXPECT_EQ(controlador().objValidacionInforme().lngNumMensajes(), numeroAntes);
     }
   }
@@ -87,7 +88,7 @@ TEST_F(EjecutarTest, CadaTipoLlamaASuPaginaYRecalculaTrasLasPaginas) {
 
 TEST_F(EjecutarTest, UnaAccionVaciaNoHaceNadaConNingunTipo) {
   for (qint32 tipo = 0; tipo <= 9; ++tipo)
-    controlador().Ejecutar(QString(), tipo, 0, QStringLiteral("X"), QStringLiteral("X"), true,
+    controlador().Ejecutar(QString(), static_cast<TipoAccion>(tipo), 0, QStringLiteral("X"), QStringLiteral("X"), true,
                            std::make_shared<ColeccionRegistros>());
   EXPECT_TRUE(registro_.isEmpty()) << registro_.join(u'\n').toStdString();
   EXPECT_TRUE(mensajes().isEmpty());
@@ -95,14 +96,16 @@ TEST_F(EjecutarTest, UnaAccionVaciaNoHaceNadaConNingunTipo) {
 
 TEST_F(EjecutarTest, UnaPaginaQueFallaSeAvisaYTambienRecalcula) {
   paginas_->fallar = true;
-  for (qint32 tipo : {1, 2, 3, 5, 6, 7}) {
+  using enum TipoAccion;
+  for (TipoAccion tipo : {PanMantenimiento, PanMantenimientoSinRegistros, PanMantenimientoLista, PanDeduccion,
+                          PanDeduccionMNT, PanPyGPatrimoniales}) {
     registro_.clear();
     interaccion_->limpiar();
     controlador().Ejecutar(QStringLiteral("PAGINA"), tipo, 1, {}, {}, false, nullptr);
-    EXPECT_EQ(registro_.size(), 2) << tipo;
-    EXPECT_EQ(registro_.last(), QStringLiteral("calcular 1")) << tipo;
-    EXPECT_EQ(interaccion_->titulos(), QStringList{QStringLiteral("Ejecutar: Main Declaración")}) << tipo;
-    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("la página ha fallado")}) << tipo;
+    EXPECT_EQ(registro_.size(), 2) << static_cast<qint32>(tipo);
+    EXPECT_EQ(registro_.last(), QStringLiteral("calcular 1")) << static_cast<qint32>(tipo);
+    EXPECT_EQ(interaccion_->titulos(), QStringList{QStringLiteral("Ejecutar: Main Declaración")}) << static_cast<qint32>(tipo);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("la página ha fallado")}) << static_cast<qint32>(tipo);
   }
 }
 
@@ -135,7 +138,7 @@ TEST_F(EjecutarTest, LaAyudaAbreSuLibroEnElIdiomaYNoRecalcula) {
     servidorShell_->establecerIdioma(QString::fromLatin1(c.idioma));
     abridor->peticiones.clear();
     interaccion_->limpiar();
-    controlador().Ejecutar(QString::fromLatin1(c.tipo), 8, -1, {}, {}, false, nullptr);
+    controlador().Ejecutar(QString::fromLatin1(c.tipo), TipoAccion::Ayuda, -1, {}, {}, false, nullptr);
     if (*c.fichero) {
       ASSERT_EQ(abridor->peticiones.size(), 1) << c.tipo << " " << c.idioma;
       EXPECT_EQ(QFileInfo(abridor->peticiones.first().fichero).fileName(), QString::fromLatin1(c.fichero));
@@ -149,11 +152,11 @@ TEST_F(EjecutarTest, LaAyudaAbreSuLibroEnElIdiomaYNoRecalcula) {
 }
 
 TEST_F(EjecutarTest, SinDeclaracionAbiertaNoSeCalculaPeroElInformeSeRenueva) {
-  controlador().Ejecutar(QStringLiteral("PAGINA"), 1, -1, {}, {}, false, nullptr);
+  controlador().Ejecutar(QStringLiteral("PAGINA"), TipoAccion::PanMantenimiento, -1, {}, {}, false, nullptr);
   ASSERT_EQ(controlador().objValidacionInforme().lngNumMensajes(), 1);
   ASSERT_TRUE(controlador().booCerrarDeclaracion());
   registro_.clear();
-  controlador().Ejecutar(QStringLiteral("PAGINA"), 1, -1, {}, {}, false, nullptr);
+  controlador().Ejecutar(QStringLiteral("PAGINA"), TipoAccion::PanMantenimiento, -1, {}, {}, false, nullptr);
   EXPECT_EQ(registro_, QStringList{QStringLiteral("PanMantenimiento PAGINA sin")});
   EXPECT_EQ(controlador().objValidacionInforme().lngNumMensajes(), 0);
 }

@@ -400,7 +400,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
     PaginasPrueba::pulsar(pagina, QStringLiteral("cmdDetalle"), -1);
     PaginasPrueba::pulsar(pagina, QStringLiteral("Cmd"), 1);
   });
-  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), 2, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), TipoAccion::PanMantenimientoSinRegistros, -1, QString(), QString(), false, nullptr);
   EXPECT_EQ(vistas, (QStringList{QStringLiteral("frmIDEN_PRUEBA"), QStringLiteral("frmCOR_PRUEBA")}));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
@@ -410,7 +410,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
   ASSERT_TRUE(correcciones);
   EXPECT_EQ(correcciones->strValor(QStringLiteral("RESULTADO")), QStringLiteral("1234.56"));
   EXPECT_EQ(valorEnFichero(ruta, 9241), QString());
-  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), 4, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), TipoAccion::Guardar, -1, QString(), QString(), false, nullptr);
   EXPECT_EQ(valorEnFichero(ruta, 9241), QStringLiteral("1234.56"));
 
   // The language switch reaches the interface agent the pages use.

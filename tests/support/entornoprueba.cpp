@@ -113,17 +113,17 @@ void EntornoPrueba::CentrarFormulario(FormularioPagina& formulario, const QStrin
   quelt::CentrarFormulario(dynamic_cast<QWidget*>(&formulario), panel, bloquear);
 }
 
-void EntornoPrueba::Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+void EntornoPrueba::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                              const QString& deduccion, bool diferimiento,
                              const std::shared_ptr<ColeccionRegistros>& registros) {
-  diario << u"abre %1 %2"_s.arg(accion).arg(tipoAccion);
+  diario << u"abre %1 %2"_s.arg(accion).arg(static_cast<qint32>(tipoAccion));
   switch (tipoAccion) {
-    case 1: opener_.PanMantenimiento(accion, registros); break;
-    case 2: opener_.PanMantenimiento(accion); break;
-    case 3: opener_.PanMantenimientoLista(accion, indice, parametros); break;
-    case 5: opener_.PanDeduccion(accion, deduccion, diferimiento, registros); break;
-    case 6: opener_.PanDeduccionMNT(accion, deduccion, diferimiento, indice, parametros); break;
-    case 7: opener_.PanPyGPatrimoniales(accion); break;
+    case TipoAccion::PanMantenimiento: opener_.PanMantenimiento(accion, registros); break;
+    case TipoAccion::PanMantenimientoSinRegistros: opener_.PanMantenimiento(accion); break;
+    case TipoAccion::PanMantenimientoLista: opener_.PanMantenimientoLista(accion, indice, parametros); break;
+    case TipoAccion::PanDeduccion: opener_.PanDeduccion(accion, deduccion, diferimiento, registros); break;
+    case TipoAccion::PanDeduccionMNT: opener_.PanDeduccionMNT(accion, deduccion, diferimiento, indice, parametros); break;
+    case TipoAccion::PanPyGPatrimoniales: opener_.PanPyGPatrimoniales(accion); break;
     default: return;
   }
   CalcularDeclaracion();

@@ -46,7 +46,7 @@ class EntornoPrueba final : public EntornoPaginas {
   void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
                                 const InformeValidacion& informe, QString& titulo) override;
   void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) override;
-  void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,
                 const std::shared_ptr<ColeccionRegistros>& registros) override;
 

@@ -91,7 +91,7 @@ PaginasPrueba::~PaginasPrueba() {
   instaladas_.reset();
 }
 
-void PaginasPrueba::abrir(const QString& clave, qint32 tipo, qint16 indice, const QString& parametros) {
+void PaginasPrueba::abrir(const QString& clave, TipoAccion tipo, qint16 indice, const QString& parametros) {
   entorno_->Ejecutar(clave, tipo, indice, parametros, QString(), false, nullptr);
 }
 

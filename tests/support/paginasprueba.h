@@ -46,7 +46,7 @@ class PaginasPrueba : public ::testing::Test {
   RegistroPtr registro(const QString& nombre) { return entorno_->objRegistro(nombre); }
 
   // Opens a page through the dispatcher, the way a button of the program does.
-  void abrir(const QString& clave, qint32 tipo = 2, qint16 indice = -1, const QString& parametros = {});
+  void abrir(const QString& clave, TipoAccion tipo = TipoAccion::PanMantenimientoSinRegistros, qint16 indice = -1, const QString& parametros = {});
 
   // Runs `accion` once the page of that window is shown and waiting (inside
   // the opener's wait).

@@ -109,10 +109,10 @@ void boundaryMainDeclaracion::Desconectar() {
 // --- Requests on the open declaration ---------------------------------------
 
 void boundaryMainDeclaracion::ibouControl_Ejecutar(const QString& p_strAccion, const QString& p_strParametros) {
-  Ejecutar(p_strAccion, 1, -1, p_strParametros, QString(), false, nullptr);
+  Ejecutar(p_strAccion, TipoAccion::PanMantenimiento, -1, p_strParametros, QString(), false, nullptr);
 }
 
-void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, qint32 p_TipoAccion, qint16 p_intIndex,
+void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, TipoAccion p_TipoAccion, qint16 p_intIndex,
                                        const QString& p_strParametros, const QString& p_strDeduccion,
                                        bool p_booDiferimiento,
                                        const std::shared_ptr<ColeccionRegistros>& p_colRegistros) {
@@ -121,19 +121,23 @@ void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, qint32 p_Tipo
   try {
     iBoundaryDeclaracion& paginas = *bouDeclaracion_;
     switch (p_TipoAccion) {
-      case 1: paginas.PanMantenimiento(p_strAccion, p_colRegistros); break;
-      case 2: paginas.PanMantenimiento(p_strAccion, nullptr); break;
-      case 3: paginas.PanMantenimientoLista(p_strAccion, p_intIndex, p_strParametros); break;
-      case 4:
+      case TipoAccion::PanMantenimiento: paginas.PanMantenimiento(p_strAccion, p_colRegistros); break;
+      case TipoAccion::PanMantenimientoSinRegistros: paginas.PanMantenimiento(p_strAccion, nullptr); break;
+      case TipoAccion::PanMantenimientoLista:
+        paginas.PanMantenimientoLista(p_strAccion, p_intIndex, p_strParametros);
+        break;
+      case TipoAccion::Guardar:
         recalcular = false;
         if (p_strAccion == kGuardar) booGuardar();
         break;
-      case 5:
+      case TipoAccion::PanDeduccion:
         paginas.PanDeduccion(p_strAccion, p_strDeduccion, p_booDiferimiento, p_colRegistros);
         break;
-      case 6: paginas.PanDeduccionMNT(p_strAccion, p_strDeduccion, p_booDiferimiento, p_intIndex, p_strParametros); break;
-      case 7: paginas.PanPyGPatrimoniales(p_strAccion); break;
-      case 8: MostrarAyuda(p_strAccion, QString()); return;
+      case TipoAccion::PanDeduccionMNT:
+        paginas.PanDeduccionMNT(p_strAccion, p_strDeduccion, p_booDiferimiento, p_intIndex, p_strParametros);
+        break;
+      case TipoAccion::PanPyGPatrimoniales: paginas.PanPyGPatrimoniales(p_strAccion); break;
+      case TipoAccion::Ayuda: MostrarAyuda(p_strAccion, QString()); return;
       default: recalcular = false; break;
     }
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "shell/logic/imaindeclaracion.h"
 #include "store/escritotributario.h"
+#include "store/tipoaccion.h"
 
 #include <QString>
 
@@ -63,19 +64,20 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
   boundaryMainDeclaracion(const boundaryMainDeclaracion&) = delete;
   boundaryMainDeclaracion& operator=(const boundaryMainDeclaracion&) = delete;
 
-  // Ejecutar with type 1, index -1, no deduction and no records.
+  // Ejecutar of a page with the caller's records, index -1, no deduction
+  // and no records.
   void ibouControl_Ejecutar(const QString& p_strAccion, const QString& p_strParametros) override;
   void ibouControl_EjecutarChild(const QString&, const QString&) override {}
 
-  // A request on the open declaration. By type: 1 the page p_strAccion with
-  // the caller's records; 2 the page alone; 3 the detail page of list row
-  // p_intIndex (0 and a new row key in p_strParametros for a new row); 4
-  // "GUARDAR" saves; 5 the deductions page of p_strDeduccion; 6 the editor of
-  // one deduction row; 7 the gains and losses page of a patrimonial company;
-  // 8 the help of p_strAccion. After 1, 2, 3, 5, 6 and 7 the whole
-  // declaration is recalculated, whether the page was accepted or not. An
-  // empty action and any other type do nothing.
-  void Ejecutar(const QString& p_strAccion, qint32 p_TipoAccion, qint16 p_intIndex,
+  // A request on the open declaration (see TipoAccion): the page
+  // p_strAccion with the caller's records or alone; the detail page of list
+  // row p_intIndex (0 and a new row key in p_strParametros for a new row);
+  // "GUARDAR" saves; the deductions page of p_strDeduccion; the editor of one
+  // deduction row; the gains and losses page of a patrimonial company; the
+  // help of p_strAccion. After every page the whole declaration is
+  // recalculated, whether the page was accepted or not. An empty action and
+  // any other type do nothing.
+  void Ejecutar(const QString& p_strAccion, TipoAccion p_TipoAccion, qint16 p_intIndex,
                 const QString& p_strParametros, const QString& p_strDeduccion, bool p_booDiferimiento,
                 const std::shared_ptr<ColeccionRegistros>& p_colRegistros);
 

@@ -40,11 +40,11 @@ class Detalle : public Identificacion {
  protected:
   // A new row: the list page's "Nuevo" (type 3, position 0, a new key).
   void nueva(const Pagina& p, std::function<void(PantallaApartado&)> accion) {
-    abrir(p.clave, p.ventana, std::move(accion), 3, 0, u"20031231120000%1"_s.arg(++claves_, 2, 10, u'0'));
+    abrir(p.clave, p.ventana, std::move(accion), TipoAccion::PanMantenimientoLista, 0, u"20031231120000%1"_s.arg(++claves_, 2, 10, u'0'));
   }
   void existente(const Pagina& p, qint16 fila, std::function<void(PantallaApartado&)> accion) {
     const RegistroPtr r = lista(p.lista)->objElemento(fila);
-    abrir(p.clave, p.ventana, std::move(accion), 3, fila, r ? r->strValor(u"CLAVE_INSERCION"_s) : QString());
+    abrir(p.clave, p.ventana, std::move(accion), TipoAccion::PanMantenimientoLista, fila, r ? r->strValor(u"CLAVE_INSERCION"_s) : QString());
   }
   RegistroPtr fila(const Pagina& p, qint32 i = 1) { return lista(p.lista)->objElemento(i); }
   qint32 filas(const Pagina& p) { return lista(p.lista)->lngNumElementos(); }

@@ -56,9 +56,9 @@ class EntornoIdentificacion final : public EntornoPaginas {
     if (informe.lngNumMensajes() > 0) informar(titulo, u"Validación"_s);
   }
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
-  void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros, const QString&,
+  void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros, const QString&,
                 bool, const std::shared_ptr<ColeccionRegistros>& registros) override {
-    if (tipoAccion == 3)
+    if (tipoAccion == TipoAccion::PanMantenimientoLista)
       p_.opener().PanMantenimientoLista(accion, indice, parametros);
     else
       p_.opener().PanMantenimiento(accion, registros);
@@ -125,7 +125,7 @@ Identificacion::~Identificacion() {
 RegistroPtr Identificacion::raiz() const { return agente_.objRegistroRaiz(); }
 
 void Identificacion::abrir(const QString& clave, const QString& ventana, std::function<void(PantallaApartado&)> accion,
-                           qint32 tipo, qint16 indice, const QString& parametros) {
+                           TipoAccion tipo, qint16 indice, const QString& parametros) {
   bool hecho = false;
   auto* reloj = new QTimer(qApp);
   reloj->setInterval(5);

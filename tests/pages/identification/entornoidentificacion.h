@@ -43,7 +43,7 @@ class Identificacion : public ::testing::Test {
   // 3 with the row's position, 0 for a new row) and runs `accion` on it
   // once it is shown; returns when the page has closed.
   void abrir(const QString& clave, const QString& ventana, std::function<void(PantallaApartado&)> accion,
-             qint32 tipo = 1, qint16 indice = -1, const QString& parametros = {});
+             TipoAccion tipo = TipoAccion::PanMantenimiento, qint16 indice = -1, const QString& parametros = {});
 
   static edText* caja(PantallaApartado& pagina, int indice);
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto);

@@ -42,13 +42,13 @@ class Paginas16 : public Identificacion {
   // The list page's "Nuevo": position 0 and a new row key.
   void nueva(const QString& clave, const QString& ventana, std::function<void(PantallaApartado&)> accion,
              const QString& claveFila = {}) {
-    abrir(clave, ventana, std::move(accion), 3, 0,
+    abrir(clave, ventana, std::move(accion), TipoAccion::PanMantenimientoLista, 0,
           claveFila.isEmpty() ? u"20031231120000%1"_s.arg(++claves_, 2, 10, u'0') : claveFila);
   }
   void editar(const QString& clave, const QString& ventana, const QString& lista, qint16 fila,
               std::function<void(PantallaApartado&)> accion) {
     const RegistroPtr r = this->lista(lista)->objElemento(fila);
-    abrir(clave, ventana, std::move(accion), 3, fila, r ? r->strValor(u"CLAVE_INSERCION"_s) : QString());
+    abrir(clave, ventana, std::move(accion), TipoAccion::PanMantenimientoLista, fila, r ? r->strValor(u"CLAVE_INSERCION"_s) : QString());
   }
   qint16 ultima(const QString& lista) { return static_cast<qint16>(this->lista(lista)->lngNumElementos()); }
   RegistroPtr fila(const QString& lista, qint32 i) { return this->lista(lista)->objElemento(i); }

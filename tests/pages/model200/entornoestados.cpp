@@ -104,10 +104,12 @@ void EntornoEstados::MostrarMensajeValidacion(FormularioPagina& formulario, cons
     agente_->EnfocarCampo(formulario, const_cast<DefinicionPantalla&>(*definicion), m->strCampo());
 }
 
-void EntornoEstados::Ejecutar(const QString& accion, qint32 tipoAccion, qint16, const QString&, const QString&,
+void EntornoEstados::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16, const QString&, const QString&,
                               bool, const std::shared_ptr<ColeccionRegistros>& registros) {
-  if (accion.isEmpty() || (tipoAccion != 1 && tipoAccion != 2)) return;
-  opener_.PanMantenimiento(accion, tipoAccion == 1 ? registros : nullptr);
+  if (accion.isEmpty() ||
+      (tipoAccion != TipoAccion::PanMantenimiento && tipoAccion != TipoAccion::PanMantenimientoSinRegistros))
+    return;
+  opener_.PanMantenimiento(accion, tipoAccion == TipoAccion::PanMantenimiento ? registros : nullptr);
   CalcularDeclaracion();
 }
 
@@ -149,7 +151,7 @@ PruebaEstados::~PruebaEstados() {
 }
 
 void PruebaEstados::abrir(const QString& clave) {
-  entorno_->Ejecutar(clave, 1, -1, QString(), QString(), false, nullptr);
+  entorno_->Ejecutar(clave, TipoAccion::PanMantenimiento, -1, QString(), QString(), false, nullptr);
 }
 
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {

@@ -54,7 +54,7 @@ class EntornoEstados final : public EntornoPaginas {
   void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
                                 const InformeValidacion& informe, QString& titulo) override;
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
-  void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,
                 const std::shared_ptr<ColeccionRegistros>& registros) override;
 
