@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
   quelt::VentanasAplicacionQt ventanas;
   quelt::DialogosInstalacionQt dialogos;
   quelt::frmInicio aviso;
-  quelt::Arranque::Entorno entorno{&aviso, &ventanas, &dialogos, [] { QCoreApplication::quit(); }};
+  quelt::Arranque::Entorno entorno{
+      .aviso = &aviso, .ventanas = &ventanas, .dialogos = &dialogos, .alTerminar = [] { QCoreApplication::quit(); }};
   quelt::completarEntornoArranqueQt(entorno);
   quelt::Arranque arranque(std::move(entorno));
   if (!arranque.Main()) return 1;

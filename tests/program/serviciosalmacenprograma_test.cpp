@@ -56,7 +56,9 @@ TEST_F(ServiciosAlmacenProgramaTest, LasReglasDeDeduccionVienenDelGestorDeDeducc
     const auto concepto =
         servicios.objConcepto(compensacion, false, QString::fromLatin1(c.concepto), c.ejercicio, 0, false);
     ASSERT_EQ(concepto.has_value(), c.hallado);
-    if (concepto) EXPECT_EQ(concepto->lngEjercicio, c.ejercicio);
+    if (concepto) {
+      EXPECT_EQ(concepto->lngEjercicio, c.ejercicio);
+    }
   }
 
   EXPECT_EQ(servicios.strConvertirCodigo(QStringLiteral("DED_COMP_BAS_LST")), QStringLiteral("COMP_BAS"));

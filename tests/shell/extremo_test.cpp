@@ -165,7 +165,8 @@ class ExtremoTest : public ::testing::Test {
 
   // The start-up as the program makes it.
   Arranque::Entorno entornoArranque() {
-    Arranque::Entorno entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }};
+    Arranque::Entorno entorno{
+        .aviso = &aviso_, .ventanas = &ventanas_, .dialogos = &dialogos_, .alTerminar = [this] { fin_ = true; }};
     completarEntornoArranqueQt(entorno);
     return entorno;
   }
@@ -294,7 +295,9 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.paso);
     ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    if (*c.sentencia) ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    if (*c.sentencia) {
+      ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    }
     interaccion_.limpiar();
     aviso_.textos.clear();
     fin_ = false;

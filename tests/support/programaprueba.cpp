@@ -55,7 +55,7 @@ void ProgramaPrueba::TearDown() {
 }
 
 bool ProgramaPrueba::booArrancar() {
-  Arranque::Entorno entorno{nullptr, &ventanas_, &dialogos_, [] {}};
+  Arranque::Entorno entorno{.ventanas = &ventanas_, .dialogos = &dialogos_, .alTerminar = [] {}};
   completarEntornoArranqueQt(entorno);
   arranque_ = std::make_unique<Arranque>(std::move(entorno));
   return arranque_->Main() && marco();

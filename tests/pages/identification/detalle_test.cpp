@@ -40,7 +40,7 @@ class Detalle : public Identificacion {
  protected:
   // A new row: the list page's "Nuevo" (type 3, position 0, a new key).
   void nueva(const Pagina& p, std::function<void(PantallaApartado&)> accion) {
-    abrir(p.clave, p.ventana, std::move(accion), TipoAccion::PanMantenimientoLista, 0, u"20031231120000%1"_s.arg(++claves_, 2, 10, u'0'));
+    abrir(p.clave, p.ventana, std::move(accion), TipoAccion::PanMantenimientoLista, 0, u"20031231120000%1"_s.arg(++claves_, 2, 10, QChar(u'0')));
   }
   void existente(const Pagina& p, qint16 fila, std::function<void(PantallaApartado&)> accion) {
     const RegistroPtr r = lista(p.lista)->objElemento(fila);
@@ -109,7 +109,9 @@ TEST_F(Detalle, LaMarcaDeNoResidenteCambiaEtiquetaListaYFormaJuridica) {
       pulsar(pagina, u"chk"_s, 0);
       EXPECT_EQ(etiqueta(pagina, p.provincia), u"País"_s);
       EXPECT_EQ(caja(pagina, p.provincia)->property("ListaAuxiliar").toString(), u"DPAIS"_s);
-      if (p.fj >= 0) EXPECT_TRUE(caja(pagina, p.fj)->isEnabled());
+      if (p.fj >= 0) {
+        EXPECT_TRUE(caja(pagina, p.fj)->isEnabled());
+      }
       teclear(pagina, p.provincia, u"francia"_s);
       salir(pagina, p.provincia, p.nombre);
       EXPECT_EQ(texto(pagina, p.provincia), u"FRANCIA"_s);
@@ -122,7 +124,9 @@ TEST_F(Detalle, LaMarcaDeNoResidenteCambiaEtiquetaListaYFormaJuridica) {
     ASSERT_EQ(filas(p), 1);
     EXPECT_TRUE(fila(p)->booValor(u"MARCA"_s));
     EXPECT_EQ(fila(p)->strValor(u"COD_PRO"_s), u"250"_s);
-    if (p.fj >= 0) EXPECT_EQ(fila(p)->strValor(u"FJ"_s), u"J"_s);
+    if (p.fj >= 0) {
+      EXPECT_EQ(fila(p)->strValor(u"FJ"_s), u"J"_s);
+    }
     // Unticked again: a province, and the legal form from the number.
     existente(p, 1, [&](PantallaApartado& pagina) {
       EXPECT_EQ(etiqueta(pagina, p.provincia), u"País"_s);

@@ -161,7 +161,9 @@ TEST_F(PaginaDeclaracion, LaPersonaDeContactoConocidaSeImporta) {
       pulsar(pagina, u"cmd"_s, 0);
     });
     EXPECT_EQ(interaccion.mensajes().size(), c.pregunta ? 1 : 0);
-    if (c.pregunta) EXPECT_EQ(interaccion.mensajes()[0].titulo, u"Datos identificativos de la declaración"_s);
+    if (c.pregunta) {
+      EXPECT_EQ(interaccion.mensajes()[0].titulo, u"Datos identificativos de la declaración"_s);
+    }
     EXPECT_EQ(registro(u"PERSONA_CON"_s)->strValor(u"APEL_NOM"_s), c.nombre);
   }
 }

@@ -43,7 +43,7 @@ class Paginas16 : public Identificacion {
   void nueva(const QString& clave, const QString& ventana, std::function<void(PantallaApartado&)> accion,
              const QString& claveFila = {}) {
     abrir(clave, ventana, std::move(accion), TipoAccion::PanMantenimientoLista, 0,
-          claveFila.isEmpty() ? u"20031231120000%1"_s.arg(++claves_, 2, 10, u'0') : claveFila);
+          claveFila.isEmpty() ? u"20031231120000%1"_s.arg(++claves_, 2, 10, QChar(u'0')) : claveFila);
   }
   void editar(const QString& clave, const QString& ventana, const QString& lista, qint16 fila,
               std::function<void(PantallaApartado&)> accion) {
@@ -98,7 +98,11 @@ TEST_F(Paginas16, LaClaveDelEstablecimientoMuestraSusPanelesYAlAceptarBorraLosOc
       QWidget* ultimo = pagina.objWidget(u"ssPnlSDAT_EST_G"_s, c.alquiler ? 2 : c.arrendador ? 1 : 0);
       EXPECT_GT(pagina.objWidget(u"ssPnlSDAT_EST_G"_s, 3)->y(), ultimo->y());
       const int altura = pagina.objWidget(u"ssPnlCentrar"_s)->height();
-      if (c.alquiler) EXPECT_EQ(altura, alturaCompleta); else EXPECT_LT(altura, alturaCompleta);
+      if (c.alquiler) {
+        EXPECT_EQ(altura, alturaCompleta);
+      } else {
+        EXPECT_LT(altura, alturaCompleta);
+      }
       pulsar(pagina, u"Cmd"_s, 0);
     });
     const RegistroPtr r = fila(u"REL_EST_LST"_s, n);
@@ -109,7 +113,9 @@ TEST_F(Paginas16, LaClaveDelEstablecimientoMuestraSusPanelesYAlAceptarBorraLosOc
     EXPECT_EQ(r->booEsNulo(u"PROVINCIA"_s), !c.arrendador);
     EXPECT_EQ(r->booEsNulo(u"COD_PRO"_s), !c.arrendador);
     EXPECT_EQ(r->booEsNulo(u"IMPORTE_ALQ"_s), !c.alquiler);
-    if (c.alquiler) EXPECT_EQ(r->strValor(u"IMPORTE_ALQ"_s), u"1200"_s);
+    if (c.alquiler) {
+      EXPECT_EQ(r->strValor(u"IMPORTE_ALQ"_s), u"1200"_s);
+    }
   }
 }
 
@@ -240,17 +246,23 @@ TEST_F(Paginas16, LaMarcaDeNoResidenteDelSocioEsSiempreXoR) {
       EXPECT_EQ(casilla(pagina, 1)->isEnabled(), antes);
       EXPECT_EQ(casilla(pagina, 1)->isChecked(), antes);
       EXPECT_EQ(caja(pagina, 1)->isEnabled(), antes);
-      if (!antes) EXPECT_EQ(texto(pagina, 1), u"J"_s);
+      if (!antes) {
+        EXPECT_EQ(texto(pagina, 1), u"J"_s);
+      }
       if (c.pulsar) pulsar(pagina, u"chk"_s, 0);
       const bool despues = c.guardada == u"X"_s;
       EXPECT_EQ(casilla(pagina, 1)->isEnabled(), despues);
-      if (!despues) EXPECT_FALSE(casilla(pagina, 1)->isChecked());
+      if (!despues) {
+        EXPECT_FALSE(casilla(pagina, 1)->isChecked());
+      }
       EXPECT_EQ(etiqueta(pagina, kProvinciaSocio), despues ? u"País"_s : u"Provincia"_s);
       pulsar(pagina, u"Cmd"_s, 1);
     });
     const RegistroPtr r = fila(kSocio, n);
     EXPECT_EQ(r->strValor(u"MARCA_NO_RESI"_s), c.guardada);
-    if (c.guardada == u"R"_s) EXPECT_FALSE(r->booValor(u"MARCA_SUJ_PAS"_s));
+    if (c.guardada == u"R"_s) {
+      EXPECT_FALSE(r->booValor(u"MARCA_SUJ_PAS"_s));
+    }
   }
 }
 
