@@ -31,16 +31,16 @@ class Arranque {
     // installs locally.
     DialogosInstalacion* dialogos = nullptr;
     // Runs after the shut-down: ends the program.
-    std::function<void()> alTerminar;
+    std::function<void()> alTerminar{};
     // The interface agent over the server, in the language given; without
     // it (or when it gives none) the start fails.
     std::function<std::shared_ptr<AgenteInterface>(ServidorAplicaciones*, const QString& idioma)>
-        crearAgenteInterface;
+        crearAgenteInterface{};
     // Puts the focus on the box of a window bound to a field, through the
     // interface agent (what a validation message points at).
     std::function<void(AgenteInterface&, QObject* ventana, const DefinicionPantalla* definicion,
                        const QString& campo)>
-        enfocarCampo;
+        enfocarCampo{};
   };
 
   explicit Arranque(Entorno entorno);

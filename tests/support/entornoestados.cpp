@@ -6,6 +6,7 @@
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
+#include "program/ganchospaginas.h"
 #include "paginasprueba.h"
 #include "rutas.h"
 #include "sibling/calculadorapantalla.h"
@@ -199,7 +200,7 @@ void PruebaEstados::abrir(const QString& clave) {
 }
 
 std::unique_ptr<PantallaApartado> PruebaEstados::mostrar(const QString& ventana, const QString& clave) {
-  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
+  FabricaPaginasMotor fabrica(registroGanchosPrograma());
   std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(ventana, clave);
   auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
   if (!pagina) {
