@@ -1,0 +1,212 @@
+#include "prueba200b.h"
+
+#include "common/moneda.h"
+#include "sibling/calculadorapantalla.h"
+#include "sibling/coleccionregistros.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/mensajevalidacion.h"
+#include "sibling/motorreglas.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+#include "sibling/tablareglas.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+struct Importe {
+  const char16_t* registro;
+  const char16_t* campo;
+  qint64 euros;
+};
+
+struct CasoCalculo {
+  const char* nombre;
+  std::vector<Importe> entradas;
+  std::vector<Importe> esperados;  // every other computed field of model 200B stays empty
+};
+
+// Box names are those of each page (C07 is edText(7)).
+const CasoCalculo kCasos[] = {
+    {"carteras_e_inmovilizado",
+     {{u"RENT_FIJA_200B", u"C00", 100}, {u"RENT_FIJA_200B", u"C03", 250}, {u"RENT_VAR_200B", u"C01", 40},
+      {u"RENT_VAR_200B", u"C04", 60}, {u"INMOVILIZADO_200B", u"C01", 500}, {u"INMOVILIZADO_200B", u"C03", 75},
+      {u"ACTIVO_200B", u"C00", 1000}, {u"ACTIVO_200B", u"C06", 5}},
+     {{u"RENT_FIJA_200B", u"TOTAL", 350}, {u"RENT_VAR_200B", u"TOTAL", 100}, {u"INMOVILIZADO_200B", u"TOTAL", 575},
+      {u"ACTIVO_200B", u"C05", 350}, {u"ACTIVO_200B", u"C07", 100}, {u"ACTIVO_200B", u"C08", 575},
+      {u"ACTIVO_200B", u"TOTAL", 2030}}},
+    {"cuentas_diversas_de_cada_lado",
+     {{u"ACTIVO_CUEN_DIV_200B", u"C00", 30}, {u"ACTIVO_CUEN_DIV_200B", u"C01", 20}, {u"ACTIVO_CUEN_DIV_200B", u"C02", 10},
+      {u"PASIVO_CUEN_DIV_200B", u"C00", 7}, {u"PASIVO_CUEN_DIV_200B", u"C01", 3}, {u"ACRE_OTR_RES_200B", u"C00", 400},
+      {u"ACRE_OTR_RES_200B", u"C02", 300}, {u"ACRE_OTR_RES_200B", u"C04", 50}, {u"PASIVO_200B", u"C16", 200}},
+     {{u"ACTIVO_CUEN_DIV_200B", u"TOTAL", 60}, {u"PASIVO_CUEN_DIV_200B", u"TOTAL", 10},
+      {u"ACRE_OTR_RES_200B", u"TOTAL", 750}, {u"ACTIVO_200B", u"C12", 60}, {u"ACTIVO_200B", u"TOTAL", 60},
+      {u"PASIVO_200B", u"C19", 750}, {u"PASIVO_200B", u"C23", 10}, {u"PASIVO_200B", u"TOTAL", 960}}},
+    // "Fondo de insolvencias" is the sum of its three lines when one is filled.
+    {"fondos_especiales_desglosados",
+     {{u"FON_ESP_200B", u"C00", 10}, {u"FON_ESP_200B", u"C02", 5}, {u"FON_ESP_200B", u"C03", 999},
+      {u"FON_ESP_200B", u"C04", 20}, {u"FON_ESP_200B", u"C14", 1}},
+     {{u"FON_ESP_200B", u"C03", 15}, {u"FON_ESP_200B", u"TOTAL", 36}, {u"PASIVO_200B", u"C25", 36},
+      {u"PASIVO_200B", u"TOTAL", 36}}},
+    // Without them it is what the user typed.
+    {"fondos_especiales_tecleados",
+     {{u"FON_ESP_200B", u"C03", 80}, {u"FON_ESP_200B", u"C09", 20}, {u"RESERVAS_200B", u"C00", 300},
+      {u"RESERVAS_200B", u"C02", 50}, {u"PASIVO_200B", u"C26", 1000}},
+     {{u"FON_ESP_200B", u"C03", 80}, {u"FON_ESP_200B", u"TOTAL", 100}, {u"RESERVAS_200B", u"TOTAL", 350},
+      {u"PASIVO_200B", u"C25", 100}, {u"PASIVO_200B", u"C27", 350}, {u"PASIVO_200B", u"TOTAL", 1450}}},
+    // A profit of the year: the balance sheet's profits and the distribution.
+    {"beneficio_del_ejercicio",
+     {{u"DEBE_200B", u"BENEFICIO", 700}, {u"BENEFICIOS_200B", u"C00", 50}, {u"BAS_REPA_200B", u"C01", 50},
+      {u"DISTRIBUCION_200B", u"C05", 500}, {u"DISTRIBUCION_200B", u"C10", 250}},
+     {{u"BENEFICIOS_200B", u"C01", 700}, {u"BENEFICIOS_200B", u"TOTAL", 750},
+      {u"PASIVO_200B", u"C29", 750}, {u"PASIVO_200B", u"TOTAL", 750}, {u"BAS_REPA_200B", u"C00", 700},
+      {u"BAS_REPA_200B", u"TOTAL", 750}, {u"DISTRIBUCION_200B", u"TOTAL", 750}}},
+    // A loss of the year: pending losses among the assets, a negative base.
+    {"perdida_del_ejercicio",
+     {{u"HABER_200B", u"PERDIDAS", 300}, {u"PERD_ANT_REG_200B", u"C00", 100}, {u"BAS_REPA_200B", u"C02", 400},
+      {u"DISTRIBUCION_200B", u"C16", 100}},
+     {{u"PERD_ANT_REG_200B", u"C01", 300}, {u"PERD_ANT_REG_200B", u"TOTAL", 400},
+      {u"ACTIVO_200B", u"C14", 400}, {u"ACTIVO_200B", u"TOTAL", 400}, {u"BAS_REPA_200B", u"C00", -300},
+      {u"BAS_REPA_200B", u"TOTAL", 100}, {u"DISTRIBUCION_200B", u"TOTAL", 100}}},
+};
+
+// The pages in an order in which each reads only what the pages before it
+// have accepted: the detail pages, then the summaries.
+const QStringList kPaginas = {
+    u"RENT_FIJA_200B"_s, u"RENT_VAR_200B"_s,     u"INMOVILIZADO_200B"_s, u"ACTIVO_CUEN_DIV_200B"_s,
+    u"PERD_ANT_REG_200B"_s, u"ACRE_OTR_RES_200B"_s, u"PASIVO_CUEN_DIV_200B"_s, u"FON_ESP_200B"_s,
+    u"RESERVAS_200B"_s, u"BENEFICIOS_200B"_s,   u"BAL_200B"_s,          u"DIS_200B"_s};
+
+// The fields the formulas of the model 200B records compute, with their
+// value in cents (0 when empty).
+QHash<QString, qint64> calculadas(EntornoEstados& e) {
+  QHash<QString, qint64> valores;
+  for (const TablaReglas::Formula& f : e.motor().objTabla().colFormulas()) {
+    if (!f.destino.registro.endsWith(u"_200B"_s)) continue;
+    const RegistroPtr r = e.registro(f.destino.registro);
+    valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
+  }
+  return valores;
+}
+
+QHash<QString, qint64> esperados(const CasoCalculo& caso, QHash<QString, qint64> todas) {
+  for (auto it = todas.begin(); it != todas.end(); ++it) it.value() = 0;
+  for (const Importe& i : caso.esperados)
+    todas.insert(QString::fromUtf16(i.registro) + u'.' + QString::fromUtf16(i.campo), i.euros * 100);
+  return todas;
+}
+
+void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
+  ASSERT_TRUE(r);
+  ASSERT_TRUE(r->curValor(campo, Moneda::desdeUnidades(euros))) << campo.toStdString();
+}
+
+class Calculos200B : public Prueba200B, public ::testing::WithParamInterface<CasoCalculo> {};
+
+TEST_P(Calculos200B, LasPaginasYLaDeclaracionCalculanLoMismo) {
+  const CasoCalculo& caso = GetParam();
+
+  // The whole declaration, without opening any page.
+  for (const Importe& i : caso.entradas)
+    entrar(entorno().registro(QString::fromUtf16(i.registro)), QString::fromUtf16(i.campo), i.euros);
+  entorno().CalcularDeclaracion();
+  const QHash<QString, qint64> declaracion = calculadas(entorno());
+  EXPECT_EQ(declaracion, esperados(caso, declaracion));
+
+  // The same amounts typed page by page: each page calculates its own copies,
+  // which are then taken back, and nothing else is calculated. Amounts of
+  // records no page holds stand in the declaration.
+  ASSERT_TRUE(entorno().booReabrir());
+  entorno().poner(u"DECLARACION"_s, u"MODELO"_s, u"200B"_s);
+  QSet<QString> enPaginas;
+  for (const QString& clave : kPaginas) {
+    const DefPantallaPtr def = entorno().servidor().objDefPantalla(clave);
+    ASSERT_TRUE(def) << clave.toStdString();
+    for (const QString& nombre : def->colRegistros()) enPaginas.insert(nombre);
+  }
+  for (const Importe& i : caso.entradas)
+    if (!enPaginas.contains(QString::fromUtf16(i.registro)))
+      entrar(entorno().registro(QString::fromUtf16(i.registro)), QString::fromUtf16(i.campo), i.euros);
+  for (const QString& clave : kPaginas) {
+    SCOPED_TRACE(clave.toStdString());
+    const DefPantallaPtr def = entorno().servidor().objDefPantalla(clave);
+    ASSERT_TRUE(def);
+    ColeccionRegistros copias;
+    for (const QString& nombre : def->colRegistros()) {
+      const RegistroPtr copia = entorno().registro(nombre)->objCopia(0);
+      for (const Importe& i : caso.entradas)
+        if (nombre == QString::fromUtf16(i.registro)) entrar(copia, QString::fromUtf16(i.campo), i.euros);
+      copias.Agregar(copia, nombre);
+    }
+    CalculadoraPantalla(clave, entorno().objMotor()).Calcular(copias, entorno().objRegistroRaiz());
+    InformeValidacion informe;
+    EXPECT_TRUE(CalculadoraPantalla(clave, entorno().objMotor()).Validar(copias, entorno().objRegistroRaiz(), informe));
+    for (qint32 i = 1; i <= copias.intNumElementos(); ++i)
+      entorno().registro(copias.strClave(i))->CopiarDesde(*copias.objElemento(i));
+  }
+  EXPECT_EQ(calculadas(entorno()), declaracion);
+
+  // And a further calculation of the whole declaration changes nothing.
+  entorno().CalcularDeclaracion();
+  EXPECT_EQ(calculadas(entorno()), declaracion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelo200B, Calculos200B, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoCalculo>& info) { return info.param.nombre; });
+
+struct CasoDistribucion {
+  const char* nombre;
+  qint64 remanente;
+  std::vector<std::pair<const char16_t*, qint64>> aplicaciones;
+  bool valida;
+};
+
+const CasoDistribucion kDistribuciones[] = {
+    {"vacia", 0, {}, true},
+    {"completa", 100, {{u"C06", 60}, {u"C13", 40}}, true},
+    {"falta_por_distribuir", 100, {{u"C10", 60}}, false},
+    {"distribuye_de_mas", 100, {{u"C05", 60}, {u"C16", 50}}, false},
+};
+
+class Distribucion200B : public Prueba200B, public ::testing::WithParamInterface<CasoDistribucion> {};
+
+// The whole declaration and the page's own check agree: what is distributed
+// is the base, or the message points at the first application.
+TEST_P(Distribucion200B, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
+  const CasoDistribucion& caso = GetParam();
+  entrar(entorno().registro(u"BAS_REPA_200B"_s), u"C01"_s, caso.remanente);
+  for (const auto& [campo, euros] : caso.aplicaciones)
+    entrar(entorno().registro(u"DISTRIBUCION_200B"_s), QString::fromUtf16(campo), euros);
+  entorno().CalcularDeclaracion();
+  InformeValidacion declaracion;
+  EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), declaracion), caso.valida);
+  ColeccionRegistros copias;
+  for (const QString& nombre : {u"BAS_REPA_200B"_s, u"DISTRIBUCION_200B"_s})
+    copias.Agregar(entorno().registro(nombre)->objCopia(0), nombre);
+  InformeValidacion pagina;
+  EXPECT_EQ(CalculadoraPantalla(u"DIS_200B"_s, entorno().objMotor()).Validar(copias, entorno().objRegistroRaiz(), pagina),
+            caso.valida);
+  if (caso.valida) return;
+  for (const InformeValidacion* informe : {&declaracion, &pagina}) {
+    ASSERT_EQ(informe->lngNumMensajes(), 1);
+    const MensajeValidacion* m = informe->objMensaje(1);
+    EXPECT_EQ(m->strRegistro(), u"DISTRIBUCION_200B"_s);
+    EXPECT_EQ(m->strCampo(), u"C05"_s);
+    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"CAS"_s, u"MENSAJES_VALIDACION"_s),
+              u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
+    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"EUS"_s, u"MENSAJES_VALIDACION"_s),
+              u"Banaketa guztira eta banaketa-oinarria guztira bat etorri behar dira."_s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelo200B, Distribucion200B, ::testing::ValuesIn(kDistribuciones),
+                         [](const ::testing::TestParamInfo<CasoDistribucion>& info) { return info.param.nombre; });
+
+}  // namespace
+}  // namespace quelt::pruebas
