@@ -34,6 +34,7 @@ namespace quelt::pruebas {
 namespace {
 
 // Counters of boxes the road fills (casillas/modelo200b.tsv, resumen.tsv).
+constexpr int kCertificadosBanco = 25030;     // RENT_FIJA_200B.C00
 constexpr int kParticipacionesGrupo = 25036;  // RENT_VAR_200B.C01
 constexpr int kCarteraVariable = 25040;       // RENT_VAR_200B.TOTAL
 constexpr int kTotalActivo = 9233;            // ACTIVO_200B.TOTAL
@@ -164,6 +165,43 @@ TEST_F(Programa200B, BalanceYDistribucionDeUnaEntidadDeCreditoSeGuardanYSeReabre
   });
   seccion(ventana, kBotonDistribucion);
   EXPECT_TRUE(fecha);
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// "Salir" while the balance sheet waits for an open detail page: both pages
+// end as cancelled, the program closes the declaration, saving what the
+// pages accepted before, and ends.
+TEST_F(Programa200B, SalirConUnaPaginaDeDetalleAbiertaGuardaLoAceptadoYTermina) {
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar());
+  frmDeclaracion* ventana = nuevaDeclaracion(2);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+
+  qint32 estadoDetalle = 0;
+  qint32 estadoResumen = 0;
+  PaginasPrueba::cuandoSeMuestre(u"frm200B_BAL"_s, [&](PantallaApartado& bal) {
+    PaginasPrueba::cuandoSeMuestre(u"frm200B_RENT_VAR"_s, [&](PantallaApartado& p) {
+      teclear(p, 1, u"400"_s, 2);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 1);
+    PaginasPrueba::cuandoSeMuestre(u"frm200B_RENT_FIJA"_s, [&](PantallaApartado& p) {
+      teclear(p, 0, u"999"_s, 1);
+      marco()->accionMenu(u"mnuDeclaracion"_s, 9)->trigger();
+      estadoDetalle = p.Estado();
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 0);
+    estadoResumen = bal.Estado();
+  });
+  seccion(ventana, kBotonBalance);
+  EXPECT_EQ(estadoDetalle, 6);
+  EXPECT_EQ(estadoResumen, 6);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return arranque_->booTerminada(); }));
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kParticipacionesGrupo), u"400"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kCarteraVariable), u"400"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"400"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kCertificadosBanco), QString());
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
