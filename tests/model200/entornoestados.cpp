@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +156,15 @@ QHash<QString, qint64> EntornoEstados::colCalculadas() {
 }
 
 void EntornoEstados::CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes) {
+  // Amounts of records that none of the pages holds stand in the declaration.
+  QSet<QString> enPaginas;
+  for (const QString& clave : paginas)
+    if (const DefPantallaPtr def = servidor_->objDefPantalla(clave))
+      for (const QString& nombre : def->colRegistros()) enPaginas.insert(nombre);
+  std::vector<Importe> fuera;
+  for (const Importe& i : importes)
+    if (!enPaginas.contains(QString::fromUtf16(i.registro))) fuera.push_back(i);
+  entrar(fuera);
   for (const QString& clave : paginas) {
     SCOPED_TRACE(clave.toStdString());
     const DefPantallaPtr def = servidor_->objDefPantalla(clave);

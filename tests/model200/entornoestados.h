@@ -94,7 +94,8 @@ class EntornoEstados final : public EntornoPaginas {
   QHash<QString, qint64> colCalculadas();
   // The amounts typed on the pages, in this order, as a user types them: each
   // page's calculator calculates and validates its own copies, which are then
-  // taken back; nothing else is calculated.
+  // taken back; nothing else is calculated. Amounts of records that none of
+  // the pages holds are set in the declaration first.
   void CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes);
 
   ServidorAplicaciones& servidor() { return *servidor_; }

@@ -9,28 +9,13 @@
 #include "sibling/motorreglas.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
-#include "sibling/tablareglas.h"
 
 #include <gtest/gtest.h>
-
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-struct Importe {
-  const char16_t* registro;
-  const char16_t* campo;
-  qint64 euros;
-};
-
-struct CasoCalculo {
-  const char* nombre;
-  std::vector<Importe> entradas;
-  std::vector<Importe> esperados;  // every other computed field of model 200B stays empty
-};
 
 // Box names are those of each page (C07 is edText(7)).
 const CasoCalculo kCasos[] = {
@@ -83,25 +68,6 @@ const QStringList kPaginas = {
     u"PERD_ANT_REG_200B"_s, u"ACRE_OTR_RES_200B"_s, u"PASIVO_CUEN_DIV_200B"_s, u"FON_ESP_200B"_s,
     u"RESERVAS_200B"_s, u"BENEFICIOS_200B"_s,   u"BAL_200B"_s,          u"DIS_200B"_s};
 
-// The fields the formulas of the model 200B records compute, with their
-// value in cents (0 when empty).
-QHash<QString, qint64> calculadas(EntornoEstados& e) {
-  QHash<QString, qint64> valores;
-  for (const TablaReglas::Formula& f : e.motor().objTabla().colFormulas()) {
-    if (!f.destino.registro.endsWith(u"_200B"_s)) continue;
-    const RegistroPtr r = e.registro(f.destino.registro);
-    valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
-  }
-  return valores;
-}
-
-QHash<QString, qint64> esperados(const CasoCalculo& caso, QHash<QString, qint64> todas) {
-  for (auto it = todas.begin(); it != todas.end(); ++it) it.value() = 0;
-  for (const Importe& i : caso.esperados)
-    todas.insert(QString::fromUtf16(i.registro) + u'.' + QString::fromUtf16(i.campo), i.euros * 100);
-  return todas;
-}
-
 void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
   ASSERT_TRUE(r);
   ASSERT_TRUE(r->curValor(campo, Moneda::desdeUnidades(euros))) << campo.toStdString();
@@ -110,51 +76,7 @@ void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
 class Calculos200B : public Prueba200B, public ::testing::WithParamInterface<CasoCalculo> {};
 
 TEST_P(Calculos200B, LasPaginasYLaDeclaracionCalculanLoMismo) {
-  const CasoCalculo& caso = GetParam();
-
-  // The whole declaration, without opening any page.
-  for (const Importe& i : caso.entradas)
-    entrar(entorno().registro(QString::fromUtf16(i.registro)), QString::fromUtf16(i.campo), i.euros);
-  entorno().CalcularDeclaracion();
-  const QHash<QString, qint64> declaracion = calculadas(entorno());
-  EXPECT_EQ(declaracion, esperados(caso, declaracion));
-
-  // The same amounts typed page by page: each page calculates its own copies,
-  // which are then taken back, and nothing else is calculated. Amounts of
-  // records no page holds stand in the declaration.
-  ASSERT_TRUE(entorno().booReabrir());
-  entorno().poner(u"DECLARACION"_s, u"MODELO"_s, u"200B"_s);
-  QSet<QString> enPaginas;
-  for (const QString& clave : kPaginas) {
-    const DefPantallaPtr def = entorno().servidor().objDefPantalla(clave);
-    ASSERT_TRUE(def) << clave.toStdString();
-    for (const QString& nombre : def->colRegistros()) enPaginas.insert(nombre);
-  }
-  for (const Importe& i : caso.entradas)
-    if (!enPaginas.contains(QString::fromUtf16(i.registro)))
-      entrar(entorno().registro(QString::fromUtf16(i.registro)), QString::fromUtf16(i.campo), i.euros);
-  for (const QString& clave : kPaginas) {
-    SCOPED_TRACE(clave.toStdString());
-    const DefPantallaPtr def = entorno().servidor().objDefPantalla(clave);
-    ASSERT_TRUE(def);
-    ColeccionRegistros copias;
-    for (const QString& nombre : def->colRegistros()) {
-      const RegistroPtr copia = entorno().registro(nombre)->objCopia(0);
-      for (const Importe& i : caso.entradas)
-        if (nombre == QString::fromUtf16(i.registro)) entrar(copia, QString::fromUtf16(i.campo), i.euros);
-      copias.Agregar(copia, nombre);
-    }
-    CalculadoraPantalla(clave, entorno().objMotor()).Calcular(copias, entorno().objRegistroRaiz());
-    InformeValidacion informe;
-    EXPECT_TRUE(CalculadoraPantalla(clave, entorno().objMotor()).Validar(copias, entorno().objRegistroRaiz(), informe));
-    for (qint32 i = 1; i <= copias.intNumElementos(); ++i)
-      entorno().registro(copias.strClave(i))->CopiarDesde(*copias.objElemento(i));
-  }
-  EXPECT_EQ(calculadas(entorno()), declaracion);
-
-  // And a further calculation of the whole declaration changes nothing.
-  entorno().CalcularDeclaracion();
-  EXPECT_EQ(calculadas(entorno()), declaracion);
+  comprobarCalculos(kPaginas, GetParam().entradas, GetParam().esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200B, Calculos200B, ::testing::ValuesIn(kCasos),

@@ -3,13 +3,11 @@
 
 #include "controls/edtext.h"
 #include "controls/logic/colorvb.h"
-#include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QAbstractButton>
-#include <QHash>
 #include <QLabel>
 #include <QSet>
 
@@ -164,41 +162,12 @@ QStringList ordenEsperado(const PaginaEsperada& e) {
   return orden << referencia("edText", e.totales[0]) << referencia("edText", e.totales[1]);
 }
 
-// The widgets of the references in the order the window's focus chain
-// visits them, starting at the first.
-QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias) {
-  auto widget = [&](const QString& r) {
-    return pagina.objWidget(r.section(u'(', 0, 0), r.section(u'(', 1).chopped(1).toInt());
-  };
-  QHash<QWidget*, QString> porWidget;
-  for (const QString& r : referencias)
-    if (QWidget* w = widget(r)) porWidget.insert(w, r);
-  QStringList orden;
-  QWidget* primero = widget(referencias.first());
-  QWidget* w = primero;
-  do {
-    if (porWidget.contains(w)) orden << porWidget.value(w);
-    w = w->nextInFocusChain();
-  } while (w && w != primero && orden.size() <= referencias.size());
-  return orden;
-}
-
-std::unique_ptr<PaginaSeccion> construir(const PaginaEsperada& e) {
-  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
-  return fabrica.objNuevaPagina(texto(e.ventana), texto(e.clave));
-}
-
 class Paginas200B : public Prueba200B, public ::testing::WithParamInterface<PaginaEsperada> {};
 
 TEST_P(Paginas200B, CadaPaginaMuestraSusLineasComoSeDescriben) {
   const PaginaEsperada& e = GetParam();
-  std::unique_ptr<PaginaSeccion> hecha = construir(e);
-  ASSERT_TRUE(hecha) << interaccion_.textos().join(u'\n').toStdString();
-  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
+  const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   ASSERT_NE(pagina, nullptr);
-  pagina->Mostrar(false);
-  EXPECT_EQ(pagina->Estado(), 4);
-  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
   EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
   auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
@@ -232,15 +201,9 @@ TEST_P(Paginas200B, CadaPaginaMuestraSusLineasComoSeDescriben) {
   }
 
   // Detail buttons, in button order, each on the row of its line.
-  QStringList detalles;
-  for (const ControlDiseno* b : pagina->objDiseno().colBotonesDetalle()) {
-    EXPECT_EQ(b->strCaption(), u"..."_s);
-    EXPECT_EQ(b->intIndice, detalles.size());
-    detalles << b->strPantalla;
-  }
   QStringList esperados;
   for (const char16_t* d : e.detalles) esperados << texto(d);
-  EXPECT_EQ(detalles, esperados);
+  EXPECT_EQ(PaginasPrueba::detalles(*pagina), esperados);
   ASSERT_EQ(e.conBoton.size(), e.detalles.size());
   for (int b = 0; b < static_cast<int>(e.conBoton.size()); ++b) {
     // Button b stands immediately left of the box of its line.
@@ -258,7 +221,7 @@ TEST_P(Paginas200B, CadaPaginaMuestraSusLineasComoSeDescriben) {
   QStringList orden;
   for (const ControlDiseno* f : pagina->objDiseno().colOrdenTabulacion()) orden << f->strReferencia();
   EXPECT_EQ(orden, ordenEsperado(e));
-  EXPECT_EQ(cadenaFoco(*pagina, orden), orden);
+  EXPECT_EQ(PaginasPrueba::cadenaFoco(*pagina, orden), orden);
 
   PaginasPrueba::pulsar(*pagina, u"Cmd"_s, 1);
   EXPECT_EQ(pagina->Estado(), 6);
@@ -268,11 +231,9 @@ TEST_P(Paginas200B, CadaPaginaMuestraSusLineasComoSeDescriben) {
 TEST_P(Paginas200B, EnEuskeraCadaTextoEsElVasco) {
   const PaginaEsperada& e = GetParam();
   entorno().servidor().strIdioma(u"EUS"_s);
-  std::unique_ptr<PaginaSeccion> hecha = construir(e);
-  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
-  ASSERT_NE(pagina, nullptr);
-  pagina->Mostrar(false);
+  const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   entorno().servidor().strIdioma(u"CAS"_s);
+  ASSERT_NE(pagina, nullptr);
   EXPECT_EQ(pagina->strTitulo(), texto(e.tituloEus));
   for (const auto& [i, caption] : e.lineas) {
     auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));

@@ -10,8 +10,6 @@
 #include "common/rutas.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"
-#include "declarations/frmdeclaracionlista.h"
-#include "declarations/listacatalogo.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
 #include "shell/logic/aplicacion.h"
@@ -48,7 +46,7 @@ constexpr int kBotonDistribucion = 13;
 
 class Programa200B : public ProgramaPrueba {
  protected:
-  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
+  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::texto(p, i); }
   static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
     if (!p.isActiveWindow()) {
       p.activateWindow();
@@ -121,8 +119,7 @@ TEST_F(Programa200B, BalanceYDistribucionDeUnaEntidadDeCreditoSeGuardanYSeReabre
   EXPECT_EQ(resumen(ventana, 5), u"150,00"_s);
 
   // Closing saves; the file holds the boxes.
-  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  cerrarDeclaracion(ventana);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kParticipacionesGrupo), u"400"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kCarteraVariable), u"500"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
@@ -131,14 +128,7 @@ TEST_F(Programa200B, BalanceYDistribucionDeUnaEntidadDeCreditoSeGuardanYSeReabre
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kFechaDividendos), u"20030715"_s);
 
   // "Abrir" on the only declaration of the list shows it again.
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  auto* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
-  lista->lista()->topLevelItem(0)->setSelected(true);
-  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
-  lista->boton(1)->click();
-  ventana = hija<frmDeclaracion>();
+  ventana = abrirLaUnica();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(resumen(ventana, 2), u"750,00"_s);
   EXPECT_EQ(resumen(ventana, 5), u"150,00"_s);

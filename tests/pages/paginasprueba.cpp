@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,24 @@ QStringList PaginasPrueba::detalles(PantallaApartado& pagina) {
     claves << b->strPantalla;
   }
   return claves;
+}
+
+QStringList PaginasPrueba::cadenaFoco(PantallaApartado& pagina, const QStringList& referencias) {
+  auto control = [&](const QString& r) {
+    return pagina.objWidget(r.section(u'(', 0, 0), r.section(u'(', 1).chopped(1).toInt());
+  };
+  QHash<QWidget*, QString> porWidget;
+  for (const QString& r : referencias)
+    if (QWidget* w = control(r)) porWidget.insert(w, r);
+  QStringList orden;
+  QWidget* primero = referencias.isEmpty() ? nullptr : control(referencias.first());
+  QWidget* w = primero;
+  while (w) {
+    if (porWidget.contains(w)) orden << porWidget.value(w);
+    w = w->nextInFocusChain();
+    if (w == primero || orden.size() > referencias.size()) break;
+  }
+  return orden;
 }
 
 QString PaginasPrueba::texto(PantallaApartado& pagina, int indice) {

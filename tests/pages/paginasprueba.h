@@ -58,6 +58,9 @@ class PaginasPrueba : public ::testing::Test {
   static QStringList detalles(PantallaApartado& pagina);
   // The text box i of the page shows.
   static QString texto(PantallaApartado& pagina, int indice);
+  // The controls of the references ("edText(3)", "Cmd(0)") in the order the
+  // window's focus chain visits them, starting at the first.
+  static QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias);
   // Puts the focus in box i and types the text (replacing what it shows).
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto);
   static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
