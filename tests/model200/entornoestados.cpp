@@ -244,6 +244,18 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
   EXPECT_EQ(entorno_->colCalculadas(), declaracion);
 }
 
+void PruebaEstados::comprobarGuardado(const QList<std::pair<QString, QString>>& esperados) {
+  auto comprobar = [&](const char* momento) {
+    for (const auto& [campo, valor] : esperados)
+      EXPECT_EQ(entorno_->importe(campo.section(u'.', 0, 0), campo.section(u'.', 1)), valor)
+          << momento << ": " << campo.toStdString();
+  };
+  comprobar("aceptado");
+  ASSERT_TRUE(entorno_->booGuardar());
+  ASSERT_TRUE(entorno_->booReabrir());
+  comprobar("reabierto");
+}
+
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
   // Focus moves only in the active window.
   if (!pagina.isActiveWindow()) {

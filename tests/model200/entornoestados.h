@@ -137,6 +137,9 @@ class PruebaEstados : public ::testing::Test {
   // changes nothing.
   void comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
                          const std::vector<Importe>& esperados);
+  // Each "RECORD.FIELD" of the declaration holds its value in database form
+  // ("" for none) now, and again once the declaration is saved and loaded.
+  void comprobarGuardado(const QList<std::pair<QString, QString>>& esperados);
 
   // Types into box i of the page (replacing its text) and leaves it for
   // box j, the page's window being made active first.

@@ -2,7 +2,6 @@
 #include "paginasprueba.h"
 
 #include "controls/edtext.h"
-#include "controls/logic/colorvb.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/definicionpantalla.h"
@@ -433,10 +432,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   ASSERT_NE(pagina, nullptr);
 
-  EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
-  auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
-  ASSERT_NE(titulo, nullptr);
-  EXPECT_EQ(titulo->text(), texto(e.titulo));
+  PaginasPrueba::comprobarTitulo(*pagina, texto(e.titulo));
 
   const int n = static_cast<int>(e.etiquetas.size());
   EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), n);
@@ -447,18 +443,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
     auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->text(), texto(e.etiquetas[i]));
-    edText* c = PaginasPrueba::caja(*pagina, i);
-    ASSERT_NE(c, nullptr);
-    const bool calculada = calculadas.contains(i);
-    EXPECT_EQ(c->Enabled(), !calculada);
-    EXPECT_EQ(c->booActivo(), !calculada);
-    if (calculada || grises.contains(i)) {
-      // Light grey behind dark red: E0E0E0 and 000080 in the stored order.
-      EXPECT_EQ(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
-      EXPECT_EQ(colorVB(c->ForeColor()), QColor(0x80, 0x00, 0x00));
-    } else {
-      EXPECT_NE(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
-    }
+    PaginasPrueba::comprobarCaja(*pagina, i, calculadas.contains(i), grises.contains(i));
   }
 
   // Detail buttons, in button order, with the page each opens.

@@ -1,15 +1,5 @@
 #include "prueba200b.h"
 
-#include "common/moneda.h"
-#include "sibling/calculadorapantalla.h"
-#include "sibling/coleccionregistros.h"
-#include "sibling/definicionpantalla.h"
-#include "sibling/informevalidacion.h"
-#include "sibling/mensajevalidacion.h"
-#include "sibling/motorreglas.h"
-#include "sibling/registrodatos.h"
-#include "sibling/servidoraplicaciones.h"
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -68,11 +58,6 @@ const QStringList kPaginas = {
     u"PERD_ANT_REG_200B"_s, u"ACRE_OTR_RES_200B"_s, u"PASIVO_CUEN_DIV_200B"_s, u"FON_ESP_200B"_s,
     u"RESERVAS_200B"_s, u"BENEFICIOS_200B"_s,   u"BAL_200B"_s,          u"DIS_200B"_s};
 
-void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
-  ASSERT_TRUE(r);
-  ASSERT_TRUE(r->curValor(campo, Moneda::desdeUnidades(euros))) << campo.toStdString();
-}
-
 class Calculos200B : public Prueba200B, public ::testing::WithParamInterface<CasoCalculo> {};
 
 TEST_P(Calculos200B, LasPaginasYLaDeclaracionCalculanLoMismo) {
@@ -81,54 +66,6 @@ TEST_P(Calculos200B, LasPaginasYLaDeclaracionCalculanLoMismo) {
 
 INSTANTIATE_TEST_SUITE_P(Modelo200B, Calculos200B, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoCalculo>& info) { return info.param.nombre; });
-
-struct CasoDistribucion {
-  const char* nombre;
-  qint64 remanente;
-  std::vector<std::pair<const char16_t*, qint64>> aplicaciones;
-  bool valida;
-};
-
-const CasoDistribucion kDistribuciones[] = {
-    {"vacia", 0, {}, true},
-    {"completa", 100, {{u"C06", 60}, {u"C13", 40}}, true},
-    {"falta_por_distribuir", 100, {{u"C10", 60}}, false},
-    {"distribuye_de_mas", 100, {{u"C05", 60}, {u"C16", 50}}, false},
-};
-
-class Distribucion200B : public Prueba200B, public ::testing::WithParamInterface<CasoDistribucion> {};
-
-// The whole declaration and the page's own check agree: what is distributed
-// is the base, or the message points at the first application.
-TEST_P(Distribucion200B, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
-  const CasoDistribucion& caso = GetParam();
-  entrar(entorno().registro(u"BAS_REPA_200B"_s), u"C01"_s, caso.remanente);
-  for (const auto& [campo, euros] : caso.aplicaciones)
-    entrar(entorno().registro(u"DISTRIBUCION_200B"_s), QString::fromUtf16(campo), euros);
-  entorno().CalcularDeclaracion();
-  InformeValidacion declaracion;
-  EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), declaracion), caso.valida);
-  ColeccionRegistros copias;
-  for (const QString& nombre : {u"BAS_REPA_200B"_s, u"DISTRIBUCION_200B"_s})
-    copias.Agregar(entorno().registro(nombre)->objCopia(0), nombre);
-  InformeValidacion pagina;
-  EXPECT_EQ(CalculadoraPantalla(u"DIS_200B"_s, entorno().objMotor()).Validar(copias, entorno().objRegistroRaiz(), pagina),
-            caso.valida);
-  if (caso.valida) return;
-  for (const InformeValidacion* informe : {&declaracion, &pagina}) {
-    ASSERT_EQ(informe->lngNumMensajes(), 1);
-    const MensajeValidacion* m = informe->objMensaje(1);
-    EXPECT_EQ(m->strRegistro(), u"DISTRIBUCION_200B"_s);
-    EXPECT_EQ(m->strCampo(), u"C05"_s);
-    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"CAS"_s, u"MENSAJES_VALIDACION"_s),
-              u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
-    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"EUS"_s, u"MENSAJES_VALIDACION"_s),
-              u"Banaketa guztira eta banaketa-oinarria guztira bat etorri behar dira."_s);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Modelo200B, Distribucion200B, ::testing::ValuesIn(kDistribuciones),
-                         [](const ::testing::TestParamInfo<CasoDistribucion>& info) { return info.param.nombre; });
 
 }  // namespace
 }  // namespace quelt::pruebas

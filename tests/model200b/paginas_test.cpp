@@ -2,7 +2,6 @@
 #include "prueba200b.h"
 
 #include "controls/edtext.h"
-#include "controls/logic/colorvb.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/servidoraplicaciones.h"
@@ -169,10 +168,7 @@ TEST_P(Paginas200B, CadaPaginaMuestraSusLineasComoSeDescriben) {
   const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   ASSERT_NE(pagina, nullptr);
 
-  EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
-  auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
-  ASSERT_NE(titulo, nullptr);
-  EXPECT_EQ(titulo->text(), texto(e.titulo));
+  PaginasPrueba::comprobarTitulo(*pagina, texto(e.titulo));
 
   EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), static_cast<int>(e.lineas.size()));
   const QSet<int> calculadas(e.calculadas.begin(), e.calculadas.end());
@@ -182,17 +178,7 @@ TEST_P(Paginas200B, CadaPaginaMuestraSusLineasComoSeDescriben) {
     auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->text(), texto(caption));
-    edText* c = PaginasPrueba::caja(*pagina, i);
-    ASSERT_NE(c, nullptr);
-    const bool calculada = calculadas.contains(i);
-    EXPECT_EQ(c->Enabled(), !calculada);
-    EXPECT_EQ(c->booActivo(), !calculada);
-    if (calculada || grises.contains(i)) {
-      EXPECT_EQ(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
-      EXPECT_EQ(colorVB(c->ForeColor()), QColor(0x80, 0x00, 0x00));
-    } else {
-      EXPECT_NE(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
-    }
+    PaginasPrueba::comprobarCaja(*pagina, i, calculadas.contains(i), grises.contains(i));
   }
   for (const auto& [i, caption] : e.rotulos) {
     auto* rotulo = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
@@ -234,7 +220,7 @@ TEST_P(Paginas200B, EnEuskeraCadaTextoEsElVasco) {
   const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   entorno().servidor().strIdioma(u"CAS"_s);
   ASSERT_NE(pagina, nullptr);
-  EXPECT_EQ(pagina->strTitulo(), texto(e.tituloEus));
+  PaginasPrueba::comprobarTitulo(*pagina, texto(e.tituloEus));
   for (const auto& [i, caption] : e.lineas) {
     auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
     ASSERT_NE(etiqueta, nullptr) << i;

@@ -84,15 +84,7 @@ TEST_F(Recorrido200B, BalanceConSusDetallesGuardadoYReabierto) {
       {u"ACTIVO_200B.C05"_s, u"1250.5"_s},     {u"ACTIVO_200B.C08"_s, QString()},
       {u"ACTIVO_200B.TOTAL"_s, u"1250.5"_s},   {u"PASIVO_200B.C25"_s, u"60"_s},
       {u"PASIVO_200B.C26"_s, u"1190.5"_s},     {u"PASIVO_200B.TOTAL"_s, u"1250.5"_s}};
-  auto comprobar = [&](const char* momento) {
-    for (const auto& [campo, valor] : esperados)
-      EXPECT_EQ(entorno().importe(campo.section(u'.', 0, 0), campo.section(u'.', 1)), valor)
-          << momento << ": " << campo.toStdString();
-  };
-  comprobar("aceptado");
-  ASSERT_TRUE(entorno().booGuardar());
-  ASSERT_TRUE(entorno().booReabrir());
-  comprobar("reabierto");
+  comprobarGuardado(esperados);
 
   PaginasPrueba::cuandoSeMuestre(u"frm200B_BAL"_s, [&](PantallaApartado& bal) {
     EXPECT_EQ(texto(bal, 5), u"1.250,50"_s);
