@@ -1,6 +1,6 @@
 # Source files are picked up by folder so that each area can grow on its own.
 #
-# The core (common, store, sibling, and every folder named "logic") must not
+# The core (common, store, sibling, output, and every folder named "logic") must not
 # depend on QtWidgets; everything else under src/ is window code.
 
 function(quelt_collect_sources out_core out_windows)
@@ -14,7 +14,7 @@ function(quelt_collect_sources out_core out_windows)
       continue()
     elseif(rel MATCHES "(^|/)ui/")
       list(APPEND windows ${f})
-    elseif(rel MATCHES "^(common|store|sibling)/" OR rel MATCHES "(^|/)logic/")
+    elseif(rel MATCHES "^(common|store|sibling|output)/" OR rel MATCHES "(^|/)logic/")
       list(APPEND core ${f})
     else()
       list(APPEND windows ${f})
