@@ -90,6 +90,8 @@ bool clsImpresion02::booGenerarA01_Impresion(const RegistroPtr& p_Dec, QString& 
   bool bien = booEscribir(linea, kA01, u"F1E_ORIGEN"_s, u"1"_s, {});
   bien = booEscribir(linea, kA01, u"F1E_IDIOMA"_s, idioma, {impresion.get(), u"IDIOMA"_s}) && bien;
   bien = booEscribir(linea, kA01, u"F1E_MONEDA"_s, u"E"_s, {}) && bien;
+  // The fiscal year is the program's, whether or not a record has the field.
+  bien = booEscribir(linea, kA01, u"F1E_EJERCICIO"_s, kEjercicio, {}) && bien;
   return bien;
 }
 
