@@ -13,3 +13,13 @@ target_sources(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../sibling/fuentespru
 target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../sibling)
 target_link_libraries(${target} PRIVATE quelt_defgen)
 add_dependencies(${target} quelt_definiciones quelt_formatos_salida)
+
+# The road through the program types into pages with real key and mouse
+# events, with the page tests' helpers.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+target_link_libraries(${target} PRIVATE Qt6::Test)
+target_sources(${target} PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../pages/paginasprueba.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../pages/entornoprueba.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../pages/definicionesprueba.cpp)
+target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../pages)
