@@ -1,6 +1,8 @@
 #include "entornoestados.h"
 
 #include "common/interaccionusuario.h"
+#include "common/moneda.h"
+#include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -8,6 +10,7 @@
 #include "rutas.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/campopantalla.h"
+#include "sibling/coleccionregistros.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -133,6 +136,47 @@ void EntornoEstados::poner(const QString& nombre, const QString& campo, const QS
   ASSERT_TRUE(r->strValor(campo, valorBaseDatos)) << nombre.toStdString() << "." << campo.toStdString();
 }
 
+void EntornoEstados::entrar(const std::vector<Importe>& importes) {
+  for (const Importe& i : importes) {
+    const RegistroPtr r = registro(QString::fromUtf16(i.registro));
+    ASSERT_TRUE(r) << QString::fromUtf16(i.registro).toStdString();
+    ASSERT_TRUE(r->curValor(QString::fromUtf16(i.campo), Moneda::desdeUnidades(i.euros)))
+        << QString::fromUtf16(i.campo).toStdString();
+  }
+}
+
+QHash<QString, qint64> EntornoEstados::colCalculadas() {
+  QHash<QString, qint64> valores;
+  for (const TablaReglas::Formula& f : motor_->objTabla().colFormulas()) {
+    const RegistroPtr r = registro(f.destino.registro);
+    valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
+  }
+  return valores;
+}
+
+void EntornoEstados::CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes) {
+  for (const QString& clave : paginas) {
+    SCOPED_TRACE(clave.toStdString());
+    const DefPantallaPtr def = servidor_->objDefPantalla(clave);
+    ASSERT_TRUE(def);
+    ColeccionRegistros copias;
+    for (const QString& nombre : def->colRegistros()) {
+      const RegistroPtr copia = registro(nombre)->objCopia(0);
+      for (const Importe& i : importes) {
+        if (nombre == QString::fromUtf16(i.registro)) {
+          ASSERT_TRUE(copia->curValor(QString::fromUtf16(i.campo), Moneda::desdeUnidades(i.euros)));
+        }
+      }
+      copias.Agregar(copia, nombre);
+    }
+    CalculadoraPantalla(clave, motor_).Calcular(copias, objRegistroRaiz());
+    InformeValidacion informe;
+    CalculadoraPantalla(clave, motor_).Validar(copias, objRegistroRaiz(), informe);
+    for (qint32 i = 1; i <= copias.intNumElementos(); ++i)
+      registro(copias.strClave(i))->CopiarDesde(*copias.objElemento(i));
+  }
+}
+
 ConexionBD& EntornoEstados::definiciones() { return servidor_->objBDLectura(); }
 
 PruebaEstados::PruebaEstados() {
@@ -150,6 +194,44 @@ PruebaEstados::~PruebaEstados() {
 
 void PruebaEstados::abrir(const QString& clave) {
   entorno_->Ejecutar(clave, 1, -1, QString(), QString(), false, nullptr);
+}
+
+std::unique_ptr<PantallaApartado> PruebaEstados::mostrar(const QString& ventana, const QString& clave) {
+  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
+  std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(ventana, clave);
+  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
+  if (!pagina) {
+    ADD_FAILURE() << clave.toStdString() << ": " << interaccion_.textos().join(u'\n').toStdString();
+    return nullptr;
+  }
+  hecha.release();
+  std::unique_ptr<PantallaApartado> mostrada(pagina);
+  mostrada->Mostrar(false);
+  EXPECT_EQ(mostrada->Estado(), 4);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  return mostrada;
+}
+
+void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
+                                      const std::vector<Importe>& esperados) {
+  // The whole declaration, without opening any page.
+  entorno_->entrar(entradas);
+  entorno_->CalcularDeclaracion();
+  const QHash<QString, qint64> declaracion = entorno_->colCalculadas();
+  QHash<QString, qint64> esperadas = declaracion;
+  for (auto it = esperadas.begin(); it != esperadas.end(); ++it) it.value() = 0;
+  for (const Importe& i : esperados)
+    esperadas.insert(QString::fromUtf16(i.registro) + u'.' + QString::fromUtf16(i.campo), i.euros * 100);
+  EXPECT_EQ(declaracion, esperadas);
+
+  // The same amounts typed page by page.
+  ASSERT_TRUE(entorno_->booReabrir());
+  entorno_->CalcularPorPaginas(paginas, entradas);
+  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+
+  // And a further calculation of the whole declaration changes nothing.
+  entorno_->CalcularDeclaracion();
+  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
 }
 
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {

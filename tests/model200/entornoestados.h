@@ -12,8 +12,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quelt {
 class ConexionBD;
@@ -26,6 +29,21 @@ class edText;
 }  // namespace quelt
 
 namespace quelt::pruebas {
+
+// An amount of a box, by record and field, in whole euros.
+struct Importe {
+  const char16_t* registro;
+  const char16_t* campo;
+  qint64 euros;
+};
+
+// A worked case: the amounts typed and the computed fields they give; every
+// other computed field stays empty.
+struct CasoCalculo {
+  const char* nombre;
+  std::vector<Importe> entradas;
+  std::vector<Importe> esperados;
+};
 
 // The program as the statement pages meet it: the generated
 // definitions database (layouts, boxes, rules), a model 200 declaration
@@ -70,6 +88,14 @@ class EntornoEstados final : public EntornoPaginas {
   // An amount in database form ("" when the field has no value).
   QString importe(const QString& registro, const QString& campo);
   void poner(const QString& registro, const QString& campo, const QString& valorBaseDatos);
+  // Sets the amounts on the declaration's own records.
+  void entrar(const std::vector<Importe>& importes);
+  // Every field a formula computes, with its value in cents (0 when empty).
+  QHash<QString, qint64> colCalculadas();
+  // The amounts typed on the pages, in this order, as a user types them: each
+  // page's calculator calculates and validates its own copies, which are then
+  // taken back; nothing else is calculated.
+  void CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes);
 
   ServidorAplicaciones& servidor() { return *servidor_; }
   ConexionBD& definiciones();
@@ -101,6 +127,15 @@ class PruebaEstados : public ::testing::Test {
   EntornoEstados& entorno() { return *entorno_; }
   // Opens a page through the dispatcher, the way a button of the program does.
   void abrir(const QString& clave);
+  // The engine's page of the key in its window, built and shown with no
+  // record handed over; it loads without a message.
+  std::unique_ptr<PantallaApartado> mostrar(const QString& ventana, const QString& clave);
+  // The amounts typed give `esperados` (every other computed field empty)
+  // through the whole-declaration calculation, and the same through the
+  // pages' calculators in the order `paginas`; a further whole calculation
+  // changes nothing.
+  void comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
+                         const std::vector<Importe>& esperados);
 
   // Types into box i of the page (replacing its text) and leaves it for
   // box j, the page's window being made active first.

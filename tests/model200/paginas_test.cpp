@@ -449,14 +449,8 @@ QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias)
 
 TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const PaginaEsperada& e = GetParam();
-  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
-  std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(texto(e.ventana), texto(e.clave));
-  ASSERT_TRUE(hecha) << interaccion_.textos().join(u'\n').toStdString();
-  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
+  const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   ASSERT_NE(pagina, nullptr);
-  pagina->Mostrar(false);
-  EXPECT_EQ(pagina->Estado(), 4);
-  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
   EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
   auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
@@ -487,16 +481,9 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   }
 
   // Detail buttons, in button order, with the page each opens.
-  QStringList detalles;
-  for (const ControlDiseno* b : pagina->objDiseno().colBotonesDetalle()) {
-    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
-    EXPECT_EQ(b->strCaption(), u"..."_s);
-    EXPECT_EQ(b->intIndice, detalles.size());
-    detalles << b->strPantalla;
-  }
   QStringList esperados;
   for (const char16_t* d : e.detalles) esperados << texto(d);
-  EXPECT_EQ(detalles, esperados);
+  EXPECT_EQ(PaginasPrueba::detalles(*pagina), esperados);
 
   // Tab order: every box in index order, a detail button right after its
   // box (before it where it sits at the left), then accept and cancel.

@@ -76,20 +76,11 @@ TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   EXPECT_EQ(RegistroDatos::objRegistroDeclaracion(raiz, u"ACTIVO_200"_s)->strValor(u"TOTAL"_s), u"750"_s);
 
   // Closing saves; the file holds the boxes, and opening it again shows them.
-  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  cerrarDeclaracion(ventana);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kGastosID), u"1000"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kInmaterial), u"750"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
-  // "Abrir" on the only declaration of the list.
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  auto* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
-  lista->lista()->topLevelItem(0)->setSelected(true);
-  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
-  lista->boton(1)->click();
-  ventana = hija<frmDeclaracion>();
+  ventana = abrirLaUnica();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   bool reabierto = false;
   PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
