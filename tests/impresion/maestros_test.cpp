@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBusqueda{"Modelo200PorNumero", true, "200", 20001, "ING_EXP_200", "C00", ""},
         CasoBusqueda{"Modelo200PorContador", false, "200N", 20007, "ING_EXP_200", "TOTAL", ""},
         CasoBusqueda{"Modelo200Balance", true, "200", 20064, "INMOV_INMAT_200", "TOTAL", ""},
+        CasoBusqueda{"Modelo201PorNumero", true, "201", 30005, "ACTIVO_201", "C04", ""},
+        CasoBusqueda{"Modelo201PorContador", false, "201", 30048, "DISTRIBUCION_201", "C11", ""},
+        CasoBusqueda{"UnaCasillaDel201NoEstaEnEl200", false, "200N", 30005, "", "",
+                     "No se encuentra el Maestro correspondiente al contador '30005'"},
         CasoBusqueda{"UnNumeroDelTipoNNoEsDel200A", true, "200A", 20001, "", "",
                      "No se pudo obtener el Contador de la Partida #20001 del modelo '200A'."},
         CasoBusqueda{"El201BuscaEntreLosNPeroEnSuMaestro", true, "201", 20001, "", "",
@@ -96,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(Maestros, Apartado,
                                            CasoApartado{"200", "B", "BAL_200", false},
                                            CasoApartado{"200", "A", "BAL_200", false},
                                            CasoApartado{"201", "N", "BAL_200", false},
+                                           CasoApartado{"201", "N", "BAL_201", true},
+                                           CasoApartado{"201", "N", "SUEL_SAL_201", true},
+                                           CasoApartado{"200", "N", "BAL_201", false},
                                            CasoApartado{"200", "N", "NO_EXISTE", false}));
 
 TEST_F(PruebaImpresion, UnaFormaOUnTipoQueNoExistenAvisan) {
