@@ -51,7 +51,9 @@ FuentesPrueba::FuentesPrueba() {
            "SUBFILA\tTEXTO\tTX\t\t\t\t\n"
            "RARA\tCLAVE_INSERCION\tTX\t\t\t\t\n"
            "RARA\tTEXTO\tTX\t\t\t\t\n"_s);
-  escribir(u"DefPantallas/p.tsv"_s, u"PANTALLA\tREGISTROS\tTITULO_CAS\tTITULO_EUS\nDATOS\tDATOS\tDatos\tDatuak\n"_s);
+  escribir(u"DefPantallas/p.tsv"_s, u"PANTALLA\tTIPO\tREGISTROS\tTITULO_CAS\tTITULO_EUS\n"
+                                    "DATOS\t\tDATOS\tDatos\tDatuak\n"
+                                    "FILA\tDETALLE\tFILAS\tFila\tErrenkada\n"_s);
   escribir(u"DefPantallas_DefRegistros/p.tsv"_s,
            u"PANTALLA\tCONTROL\tINDICE\tTIPO_CONTROL\tREGISTRO\tCAMPO\tINDICE_ETIQUETA\n"
            "DATOS\tedText\t0\tED\tDATOS\tTEXTO\n"
