@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBusqueda{"Modelo201PorContador", false, "201", 30048, "DISTRIBUCION_201", "C11", ""},
         CasoBusqueda{"UnaCasillaDel201NoEstaEnEl200", false, "200N", 30005, "", "",
                      "No se encuentra el Maestro correspondiente al contador '30005'"},
+        CasoBusqueda{"Modelo200BPorNumero", true, "200B", 25001, "ACTIVO_200B", "C00", ""},
+        CasoBusqueda{"Modelo200BPorContador", false, "200B", 25101, "DISTRIBUCION_200B", "C18", ""},
+        CasoBusqueda{"UnNumeroDelTipoBNoEsDel200", true, "200", 25001, "", "",
+                     "No se pudo obtener el Contador de la Partida #25001 del modelo '200'."},
         CasoBusqueda{"UnNumeroDelTipoNNoEsDel200A", true, "200A", 20001, "", "",
                      "No se pudo obtener el Contador de la Partida #20001 del modelo '200A'."},
         CasoBusqueda{"El201BuscaEntreLosNPeroEnSuMaestro", true, "201", 20001, "", "",
@@ -103,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Maestros, Apartado,
                                            CasoApartado{"201", "N", "BAL_201", true},
                                            CasoApartado{"201", "N", "SUEL_SAL_201", true},
                                            CasoApartado{"200", "N", "BAL_201", false},
+                                           CasoApartado{"200", "B", "BAL_200B", true},
+                                           CasoApartado{"200", "B", "RENT_FIJA_200B", true},
+                                           CasoApartado{"200", "N", "BAL_200B", false},
                                            CasoApartado{"200", "N", "NO_EXISTE", false}));
 
 TEST_F(PruebaImpresion, UnaFormaOUnTipoQueNoExistenAvisan) {
