@@ -5,7 +5,7 @@
 #include "shell/logic/clsgestorultimasdec.h"
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/iservidorshell.h"
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
 #include "sibling/gestorficheros.h"
 #include "sibling/informevalidacion.h"
