@@ -1,9 +1,6 @@
+#include "comprobacioncalculos.h"
 #include "entornoestados.h"
 
-#include "common/moneda.h"
-#include "sibling/calculadorapantalla.h"
-#include "sibling/coleccionregistros.h"
-#include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/motorreglas.h"
 #include "sibling/registrodatos.h"
@@ -15,18 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-struct Importe {
-  const char16_t* registro;
-  const char16_t* campo;
-  qint64 euros;
-};
-
-struct CasoCalculo {
-  const char* nombre;
-  std::vector<Importe> entradas;
-  std::vector<Importe> esperados;  // every other computed box stays empty
-};
 
 // Box numbers are those of each page (C07 is edText(7)); provisions and
 // accumulated depreciation are typed positive and subtracted.
@@ -103,65 +88,10 @@ QStringList ordenPaginas() {
   return detalles + QStringList{u"PYG_200"_s, u"FONDOS_PROP_200"_s, u"DIS_200"_s, u"BAL_200"_s};
 }
 
-// Every field a formula computes, with its value in cents (0 when empty).
-QHash<QString, qint64> calculadas(EntornoEstados& e) {
-  QHash<QString, qint64> valores;
-  for (const TablaReglas::Formula& f : e.motor().objTabla().colFormulas()) {
-    const RegistroPtr r = e.registro(f.destino.registro);
-    valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
-  }
-  return valores;
-}
-
-QHash<QString, qint64> esperados(const CasoCalculo& caso, QHash<QString, qint64> todas) {
-  for (auto it = todas.begin(); it != todas.end(); ++it) it.value() = 0;
-  for (const Importe& i : caso.esperados)
-    todas.insert(QString::fromUtf16(i.registro) + u'.' + QString::fromUtf16(i.campo), i.euros * 100);
-  return todas;
-}
-
-void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
-  ASSERT_TRUE(r->curValor(campo, Moneda::desdeUnidades(euros))) << campo.toStdString();
-}
-
 class Calculos : public PruebaEstados, public ::testing::WithParamInterface<CasoCalculo> {};
 
 TEST_P(Calculos, LasPaginasYLaDeclaracionCalculanLoMismo) {
-  const CasoCalculo& caso = GetParam();
-  const QStringList paginas = ordenPaginas();
-
-  // The whole declaration, without opening any page.
-  for (const Importe& i : caso.entradas)
-    entrar(entorno().registro(QString::fromUtf16(i.registro)), QString::fromUtf16(i.campo), i.euros);
-  entorno().CalcularDeclaracion();
-  const QHash<QString, qint64> declaracion = calculadas(entorno());
-  EXPECT_EQ(declaracion, esperados(caso, declaracion));
-
-  // The same amounts typed page by page: each page calculates its own
-  // copies, which are then taken back, and nothing else is calculated.
-  ASSERT_TRUE(entorno().booReabrir());
-  for (const QString& clave : paginas) {
-    SCOPED_TRACE(clave.toStdString());
-    const DefPantallaPtr def = entorno().servidor().objDefPantalla(clave);
-    ASSERT_TRUE(def);
-    ColeccionRegistros copias;
-    for (const QString& nombre : def->colRegistros()) {
-      const RegistroPtr copia = entorno().registro(nombre)->objCopia(0);
-      for (const Importe& i : caso.entradas)
-        if (nombre == QString::fromUtf16(i.registro)) entrar(copia, QString::fromUtf16(i.campo), i.euros);
-      copias.Agregar(copia, nombre);
-    }
-    CalculadoraPantalla(clave, entorno().objMotor()).Calcular(copias, entorno().objRegistroRaiz());
-    InformeValidacion informe;
-    CalculadoraPantalla(clave, entorno().objMotor()).Validar(copias, entorno().objRegistroRaiz(), informe);
-    for (qint32 i = 1; i <= copias.intNumElementos(); ++i)
-      entorno().registro(copias.strClave(i))->CopiarDesde(*copias.objElemento(i));
-  }
-  EXPECT_EQ(calculadas(entorno()), declaracion);
-
-  // And a further calculation of the whole declaration changes nothing.
-  entorno().CalcularDeclaracion();
-  EXPECT_EQ(calculadas(entorno()), declaracion);
+  ComprobarPaginasYDeclaracion(entorno(), ordenPaginas(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200, Calculos, ::testing::ValuesIn(kCasos),
@@ -185,9 +115,9 @@ class Distribucion : public PruebaEstados, public ::testing::WithParamInterface<
 
 TEST_P(Distribucion, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
   const CasoDistribucion& caso = GetParam();
-  entrar(entorno().registro(u"BAS_REPARTO_200"_s), u"C01"_s, caso.remanente);
+  EntrarEuros(entorno().registro(u"BAS_REPARTO_200"_s), u"C01"_s, caso.remanente);
   for (const auto& [campo, euros] : caso.aplicaciones)
-    entrar(entorno().registro(u"DISTRIBUCION_200"_s), QString::fromUtf16(campo), euros);
+    EntrarEuros(entorno().registro(u"DISTRIBUCION_200"_s), QString::fromUtf16(campo), euros);
   entorno().CalcularDeclaracion();
   InformeValidacion informe;
   EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), informe), caso.valida);

@@ -19,6 +19,7 @@
 #include "sibling/servidoraplicaciones.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QTest>
 
@@ -26,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-EntornoEstados::EntornoEstados(const QString& carpeta) {
+EntornoEstados::EntornoEstados(const QString& carpeta, const QString& modelo) {
   const QDir programa(carpetaPrograma());
   servidor_ = std::make_unique<ServidorAplicaciones>();
   servidor_->Inicializar();
@@ -47,7 +48,7 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   motor_ = motor;
   agente_ = std::make_unique<AgenteInterface>(servidor_.get());
   listo_ = booCargar();
-  if (listo_) poner(u"DECLARACION"_s, u"MODELO"_s, u"200"_s);
+  if (listo_) poner(u"DECLARACION"_s, u"MODELO"_s, modelo);
 }
 
 EntornoEstados::~EntornoEstados() = default;
@@ -135,8 +136,8 @@ void EntornoEstados::poner(const QString& nombre, const QString& campo, const QS
 
 ConexionBD& EntornoEstados::definiciones() { return servidor_->objBDLectura(); }
 
-PruebaEstados::PruebaEstados() {
-  auto entorno = std::make_unique<EntornoEstados>(carpeta_.path());
+PruebaEstados::PruebaEstados(const QString& modelo) {
+  auto entorno = std::make_unique<EntornoEstados>(carpeta_.path(), modelo);
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
   entornoAnterior_ = instalarEntornoPaginas(std::move(entorno));
@@ -160,6 +161,25 @@ void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString&
   }
   PaginasPrueba::teclear(pagina, indice, texto);
   PaginasPrueba::salirDeCaja(pagina, indice, siguiente);
+}
+
+QWidget* PruebaEstados::objWidget(PantallaApartado& pagina, const QString& referencia) {
+  if (!referencia.contains(u'(')) return pagina.objWidget(referencia);
+  return pagina.objWidget(referencia.section(u'(', 0, 0), referencia.section(u'(', 1).chopped(1).toInt());
+}
+
+QStringList PruebaEstados::cadenaFoco(PantallaApartado& pagina, const QStringList& referencias) {
+  QHash<QWidget*, QString> porWidget;
+  for (const QString& r : referencias)
+    if (QWidget* w = objWidget(pagina, r)) porWidget.insert(w, r);
+  QStringList orden;
+  QWidget* primero = objWidget(pagina, referencias.first());
+  QWidget* w = primero;
+  do {
+    if (porWidget.contains(w)) orden << porWidget.value(w);
+    w = w->nextInFocusChain();
+  } while (w && w != primero && orden.size() <= referencias.size());
+  return orden;
 }
 
 }  // namespace quelt::pruebas

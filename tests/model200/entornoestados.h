@@ -28,15 +28,16 @@ class edText;
 namespace quelt::pruebas {
 
 // The program as the statement pages meet it: the generated
-// definitions database (layouts, boxes, rules), a model 200 declaration
-// file made from the generated template, the interface agent, the rule
+// definitions database (layouts, boxes, rules), a declaration file of one
+// model made from the generated template, the interface agent, the rule
 // engine as every page's calculator and as the whole-declaration
 // calculation, the page opener and the engine's page factory. The
 // dispatcher opens a page and then recalculates the whole declaration.
 class EntornoEstados final : public EntornoPaginas {
  public:
-  // Opens a fresh copy of the template as the declaration, in `carpeta`.
-  explicit EntornoEstados(const QString& carpeta);
+  // Opens a fresh copy of the template as a declaration of `modelo`, in
+  // `carpeta`.
+  explicit EntornoEstados(const QString& carpeta, const QString& modelo = QStringLiteral("200"));
   ~EntornoEstados() override;
   bool booListo() const { return listo_; }
 
@@ -95,7 +96,7 @@ class EntornoEstados final : public EntornoPaginas {
 // user-interaction service for one test.
 class PruebaEstados : public ::testing::Test {
  protected:
-  PruebaEstados();
+  explicit PruebaEstados(const QString& modelo = QStringLiteral("200"));
   ~PruebaEstados() override;
 
   EntornoEstados& entorno() { return *entorno_; }
@@ -105,6 +106,12 @@ class PruebaEstados : public ::testing::Test {
   // Types into box i of the page (replacing its text) and leaves it for
   // box j, the page's window being made active first.
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
+
+  // The control of a reference ("edText(3)", "fraArea") as a widget.
+  static QWidget* objWidget(PantallaApartado& pagina, const QString& referencia);
+  // The references in the order the window's focus chain visits their
+  // widgets, starting at the first.
+  static QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias);
 
   InteraccionGrabadora interaccion_;
   QTemporaryDir carpeta_;

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QHash>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -428,24 +427,6 @@ const PaginaEsperada kPaginas[] = {
 QString texto(const char16_t* t) { return QString::fromUtf16(t); }
 
 class PaginasEstados : public PruebaEstados, public ::testing::WithParamInterface<PaginaEsperada> {};
-
-// The widgets of the references ("edText(3)") in the order the window's
-// focus chain visits them, starting at the first.
-QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias) {
-  QHash<QWidget*, QString> porWidget;
-  for (const QString& r : referencias)
-    if (QWidget* w = pagina.objWidget(r.section(u'(', 0, 0), r.section(u'(', 1).chopped(1).toInt()))
-      porWidget.insert(w, r);
-  QStringList orden;
-  QWidget* primero = pagina.objWidget(referencias.first().section(u'(', 0, 0),
-                                      referencias.first().section(u'(', 1).chopped(1).toInt());
-  QWidget* w = primero;
-  do {
-    if (porWidget.contains(w)) orden << porWidget.value(w);
-    w = w->nextInFocusChain();
-  } while (w && w != primero && orden.size() <= referencias.size());
-  return orden;
-}
 
 TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const PaginaEsperada& e = GetParam();

@@ -1,0 +1,161 @@
+// The insurance balance sheet reached the way a user reaches it in the
+// running program: a new model 200A declaration from the wizard, the
+// declaration window's balance-sheet button, two detail pages filled and
+// accepted, an amount typed on the summary, the summary accepted, the
+// declaration closed (saved) and opened again from the list.
+
+#include "paginasprueba.h"
+#include "programaprueba.h"
+
+#include "common/rutas.h"
+#include "controls/edtext.h"
+#include "declaration_window/frmdeclaracion.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
+#include "pages/template/pantallaapartado.h"
+#include "shell/frmmain.h"
+#include "shell/logic/aplicacion.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/registrodatos.h"
+#include "store/iagentecontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+// The wizard's option for model 200A and the declaration window's button of
+// the balance sheet.
+constexpr int kOpcion200A = 3;
+constexpr int kBotonBalance = 12;
+
+// Counters of the boxes the road fills (casillas/modelo200a_balance.tsv,
+// resumen.tsv).
+constexpr int kCartera = 21005;       // INMOV_INMAT_200A.C00
+constexpr int kAmortizaciones = 21007;  // INMOV_INMAT_200A.C02
+constexpr int kInmaterial = 21009;    // INMOV_INMAT_200A.TOTAL
+constexpr int kAccionistas = 21106;   // ACTIVO_200A.C00
+constexpr int kCapital = 21080;       // CAPITAL_200A.TOTAL
+constexpr int kTotalActivo = 9223;    // ACTIVO_200A.TOTAL
+constexpr int kTotalPasivo = 9224;    // PASIVO_200A.TOTAL
+
+class Programa : public ProgramaPrueba {
+ protected:
+  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
+  static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
+    PaginasPrueba::teclear(p, i, t);
+    PaginasPrueba::salirDeCaja(p, i, j);
+  }
+  static QString resumen(frmDeclaracion& v, int i) { return qobject_cast<edText*>(v.control(u"edText"_s, i))->Text(); }
+  void balance(frmDeclaracion& v) { qobject_cast<QPushButton*>(v.control(u"cmdApartado"_s, kBotonBalance))->click(); }
+};
+
+TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
+      << interaccion_.textos().join(u'\n').toStdString();
+
+  frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 4))->text(), u"200 (Entidades aseguradoras)"_s);
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
+    EXPECT_EQ(bal.strTitulo(), u"Balance: Activo y pasivo"_s);
+    // Intangible fixed assets: a line and a deductive line.
+    PaginasPrueba::cuandoSeMuestre(u"frm200A_Inmov_Inmat"_s, [&](PantallaApartado& p) {
+      EXPECT_FALSE(bal.objWidget(u"fraArea"_s)->isEnabled());
+      teclear(p, 0, u"1000"_s, 1);
+      teclear(p, 2, u"250"_s, 3);
+      EXPECT_EQ(texto(p, 4), u"750,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 1);
+    EXPECT_EQ(texto(bal, 2), u"750,00"_s);
+    EXPECT_EQ(texto(bal, 13), u"750,00"_s);
+    EXPECT_TRUE(bal.objWidget(u"fraArea"_s)->isEnabled());
+    EXPECT_EQ(bal.focusWidget(), bal.objWidget(u"cmdPantalla"_s, 1));
+
+    // Capital and reserves, on the liabilities side.
+    PaginasPrueba::cuandoSeMuestre(u"frm200A_Capital"_s, [&](PantallaApartado& p) {
+      visto = true;
+      teclear(p, 0, u"2000"_s, 2);
+      teclear(p, 5, u"300"_s, 6);
+      EXPECT_EQ(texto(p, 11), u"1.700,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 10);
+    EXPECT_EQ(texto(bal, 14), u"1.700,00"_s);
+    EXPECT_EQ(texto(bal, 23), u"1.700,00"_s);
+
+    // The uncalled capital, typed on the summary itself.
+    teclear(bal, 0, u"50"_s, 7);
+    EXPECT_EQ(texto(bal, 13), u"800,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 0);
+    EXPECT_EQ(bal.Estado(), 5);
+  });
+  balance(*ventana);
+  ASSERT_TRUE(visto) << interaccion_.textos().join(u'\n').toStdString();
+  const RegistroPtr raiz = aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz();
+  EXPECT_EQ(RegistroDatos::objRegistroDeclaracion(raiz, u"ACTIVO_200A"_s)->strValor(u"TOTAL"_s), u"800"_s);
+  // The declaration window's summary shows both totals.
+  EXPECT_EQ(resumen(*ventana, 2), u"800,00"_s);
+  EXPECT_EQ(resumen(*ventana, 3), u"1.700,00"_s);
+
+  // Closing saves; the file holds the boxes, and opening it again shows them.
+  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QString ruta = rutaNativa(fichero);
+  EXPECT_EQ(valorEnFichero(ruta, kCartera), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kAmortizaciones), u"250"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kInmaterial), u"750"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kAccionistas), u"50"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kCapital), u"1700"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kTotalActivo), u"800"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kTotalPasivo), u"1700"_s);
+
+  // "Abrir" on the only declaration of the list.
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  auto* lista = hija<frmDeclaracionLista>();
+  ASSERT_TRUE(lista);
+  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
+  lista->lista()->topLevelItem(0)->setSelected(true);
+  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
+  lista->boton(1)->click();
+  ventana = hija<frmDeclaracion>();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(*ventana, 2), u"800,00"_s);
+  bool reabierto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
+    EXPECT_EQ(texto(bal, 0), u"50,00"_s);
+    EXPECT_EQ(texto(bal, 2), u"750,00"_s);
+    EXPECT_EQ(texto(bal, 13), u"800,00"_s);
+    EXPECT_EQ(texto(bal, 14), u"1.700,00"_s);
+    EXPECT_EQ(texto(bal, 23), u"1.700,00"_s);
+    PaginasPrueba::cuandoSeMuestre(u"frm200A_Inmov_Inmat"_s, [&](PantallaApartado& p) {
+      reabierto = true;
+      EXPECT_EQ(texto(p, 0), u"1.000,00"_s);
+      EXPECT_EQ(texto(p, 2), u"250,00"_s);
+      EXPECT_EQ(texto(p, 4), u"750,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 1);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
+  });
+  balance(*ventana);
+  EXPECT_TRUE(reabierto);
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
