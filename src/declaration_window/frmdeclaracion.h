@@ -95,6 +95,10 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QWidget* construirComandos();
   void construirMenus(QWidget* anfitrion);
   void noDisponible(const QString& opcion);
+  // A section button: its page is waited for inside this call.
+  void apartado(int indice);
+  // Cancels the section pages open in the frame, the topmost first.
+  void cerrarPaginas();
 
   std::unique_ptr<EntornoDeclaracion> propio_;
   EntornoDeclaracion& entorno_;
@@ -103,6 +107,7 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QMenu* mnuPopUp_ = nullptr;
   QTimer* timer_ = nullptr;
   int esperas_ = 0;
+  int apartadosAbiertos_ = 0;
   bool cargada_ = false;
   bool terminada_ = false;
 };

@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -155,6 +156,72 @@ TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
   balance(*ventana);
   EXPECT_TRUE(reabierto);
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// Quitting the program while the balance sheet and one of its detail pages
+// are open cancels both pages, saves the declaration without what they held
+// and ends the program.
+TEST_F(Programa, SalirConElBalanceYUnDetalleAbiertosLosCancelaYGuardaLaDeclaracion) {
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar());
+  frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString ruta = rutaNativa(qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text());
+
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
+    teclear(bal, 0, u"50"_s, 7);
+    PaginasPrueba::cuandoSeMuestre(u"frm200A_Inmov_Inmat"_s, [&](PantallaApartado& p) {
+      visto = true;
+      teclear(p, 0, u"1000"_s, 1);
+      marco()->accionMenu(u"mnuDeclaracion"_s, 9)->trigger();
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 1);
+  });
+  balance(*ventana);
+  ASSERT_TRUE(visto);
+  // The shut-down runs once the section's button is done with its pages.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return arranque_->booTerminada(); }));
+  EXPECT_EQ(aplicacion(), nullptr);
+  EXPECT_EQ(valorEnFichero(ruta, kCartera), QString());
+  EXPECT_EQ(valorEnFichero(ruta, kAccionistas), QString());
+  EXPECT_EQ(valorEnFichero(ruta, 1213), u"200A"_s);
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// Closing the declaration while its balance sheet is open cancels the page:
+// the detail page it accepted stays in the declaration, what was typed on
+// the summary is dropped, and nothing is written back afterwards.
+TEST_F(Programa, CerrarLaDeclaracionConElBalanceAbiertoCancelaLaPagina) {
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar());
+  frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString ruta = rutaNativa(qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text());
+
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
+    visto = true;
+    PaginasPrueba::cuandoSeMuestre(u"frm200A_Inmov_Inmat"_s, [&](PantallaApartado& p) {
+      teclear(p, 0, u"1000"_s, 1);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 1);
+    teclear(bal, 0, u"50"_s, 7);
+    qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
+    EXPECT_FALSE(bal.isVisible());
+    EXPECT_EQ(bal.Estado(), 6);
+  });
+  balance(*ventana);
+  ASSERT_TRUE(visto);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(hija<frmDeclaracion>());
+  EXPECT_FALSE(aplicacion()->objAgenteControl->booDeclaracionAbierta());
+  EXPECT_EQ(valorEnFichero(ruta, kCartera), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kInmaterial), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kTotalActivo), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta, kAccionistas), QString());
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -270,7 +270,8 @@ void ResumenDeclaracion::cmdApartado_Click(int indice) {
     return;
   }
   vista_.Enabled(kArea, -1, false);
-  if (booAbrirApartado(indice)) {
+  // The declaration may have been closed while its page was open.
+  if (booAbrirApartado(indice) && entorno_.booDeclaracionAbierta()) {
     Calcular();
     Mem_Pan();
   }

@@ -1,5 +1,6 @@
 #include "shell/logic/arranque.h"
 
+#include "common/esperaencurso.h"
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -30,6 +31,7 @@
 #include "store/clsgestordeclaraciones.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <exception>
 
@@ -38,6 +40,8 @@ namespace {
 
 const QString kSeccionInstalacion = QStringLiteral("Instalacion");
 const QString kFicheroBloqueo = QStringLiteral("QUELT_2003.lck");
+// How often a shut-down asked for under a page's wait looks again (ms).
+constexpr int kPausaTerminar = 20;
 
 // A first run without anyone to ask installs locally.
 class SinDialogos final : public DialogosInstalacion {
@@ -155,9 +159,18 @@ void Arranque::TerminarAplicacion() {
 
 void Arranque::pedirTerminar() {
   // "SALIR" comes from inside the application controller, which the
-  // shut-down releases: the shut-down runs once that call has returned.
+  // shut-down releases: the shut-down runs once that call has returned, and
+  // once the waits for the pages that "SALIR" closed have ended, so that
+  // their openers have finished with them.
   QMetaObject::invokeMethod(
-      receptor_.get(), [this] { TerminarAplicacion(); }, Qt::QueuedConnection);
+      receptor_.get(),
+      [this] {
+        if (EsperaEnCurso::intEnCurso() > 0)
+          QTimer::singleShot(kPausaTerminar, receptor_.get(), [this] { pedirTerminar(); });
+        else
+          TerminarAplicacion();
+      },
+      Qt::QueuedConnection);
 }
 
 bool Arranque::booComprobarInstancia() {
