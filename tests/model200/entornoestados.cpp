@@ -1,6 +1,7 @@
 #include "entornoestados.h"
 
 #include "common/interaccionusuario.h"
+#include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
@@ -11,6 +12,7 @@
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/idiomaactual.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
 #include "sibling/mensajevalidacion.h"
@@ -20,6 +22,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QFile>
 #include <QTest>
 
@@ -136,7 +139,7 @@ void EntornoEstados::poner(const QString& nombre, const QString& campo, const QS
 
 ConexionBD& EntornoEstados::definiciones() { return servidor_->objBDLectura(); }
 
-PruebaEstados::PruebaEstados(const QString& modelo) {
+PruebaEstados::PruebaEstados(const QString& modelo) : idiomaAnterior_(idiomaActual()) {
   auto entorno = std::make_unique<EntornoEstados>(carpeta_.path(), modelo);
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
@@ -145,6 +148,7 @@ PruebaEstados::PruebaEstados(const QString& modelo) {
 }
 
 PruebaEstados::~PruebaEstados() {
+  establecerIdiomaActual(idiomaAnterior_);
   instalarFabricaPaginas(std::move(fabricaAnterior_));
   instalarEntornoPaginas(std::move(entornoAnterior_));
 }
@@ -159,8 +163,73 @@ void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString&
     pagina.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
   }
-  PaginasPrueba::teclear(pagina, indice, texto);
-  PaginasPrueba::salirDeCaja(pagina, indice, siguiente);
+  PaginasPrueba::teclear(pagina, indice, texto, siguiente);
+}
+
+std::unique_ptr<PantallaApartado> PruebaEstados::objMostrar(const QString& ventana, const QString& clave) {
+  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
+  std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(ventana, clave);
+  if (!dynamic_cast<PantallaApartado*>(hecha.get())) return nullptr;
+  std::unique_ptr<PantallaApartado> pagina(static_cast<PantallaApartado*>(hecha.release()));
+  pagina->Mostrar(false);
+  return pagina;
+}
+
+void PruebaEstados::comprobarTextos(PantallaApartado& pagina, const QString& titulo, const QStringList& etiquetas) {
+  EXPECT_EQ(pagina.strTitulo(), titulo);
+  auto* rotulo = qobject_cast<QLabel*>(pagina.objWidget(u"lblTitulo"_s, 0));
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_EQ(rotulo->text(), titulo);
+  EXPECT_EQ(pagina.findChildren<edText*>().size(), etiquetas.size());
+  for (int i = 0; i < etiquetas.size(); ++i) {
+    auto* etiqueta = qobject_cast<QLabel*>(pagina.objWidget(u"lbl"_s, i));
+    ASSERT_NE(etiqueta, nullptr) << i;
+    EXPECT_EQ(etiqueta->text(), etiquetas[i]) << i;
+    EXPECT_NE(PaginasPrueba::caja(pagina, i), nullptr) << i;
+  }
+}
+
+QStringList PruebaEstados::colDetalles(const PantallaApartado& pagina) {
+  QStringList detalles;
+  for (const ControlDiseno* b : pagina.objDiseno().colBotonesDetalle()) {
+    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
+    EXPECT_EQ(b->strCaption(), u"..."_s);
+    EXPECT_EQ(b->intIndice, detalles.size());
+    detalles << b->strPantalla;
+  }
+  return detalles;
+}
+
+void PruebaEstados::comprobarRegistrosDisjuntos(const QString& resumen, const QStringList& detalles,
+                                                const QString& sufijo) {
+  const DefPantallaPtr propia = entorno().servidor().objDefPantalla(resumen);
+  ASSERT_TRUE(propia);
+  const QStringList propios = propia->colRegistros();
+  EXPECT_FALSE(propios.isEmpty());
+  int vistos = 0;
+  for (const QString& d : detalles) {
+    if (!d.endsWith(sufijo)) continue;
+    const DefPantallaPtr detalle = entorno().servidor().objDefPantalla(d);
+    ASSERT_TRUE(detalle) << d.toStdString();
+    EXPECT_FALSE(detalle->colRegistros().isEmpty());
+    for (const QString& r : detalle->colRegistros()) EXPECT_FALSE(propios.contains(r)) << r.toStdString();
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 0);
+}
+
+void PruebaEstados::detalle(PantallaApartado& resumen, int boton, const QString& ventana,
+                            std::function<void(PantallaApartado&)> enDetalle) {
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
+    visto = true;
+    EXPECT_FALSE(resumen.objWidget(u"fraArea"_s)->isEnabled());
+    enDetalle(pagina);
+  });
+  PaginasPrueba::pulsar(resumen, u"cmdPantalla"_s, boton);
+  EXPECT_TRUE(visto) << ventana.toStdString();
+  EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
+  EXPECT_EQ(resumen.focusWidget(), resumen.objWidget(u"cmdPantalla"_s, boton));
 }
 
 QWidget* PruebaEstados::objWidget(PantallaApartado& pagina, const QString& referencia) {

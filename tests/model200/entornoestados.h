@@ -107,6 +107,26 @@ class PruebaEstados : public ::testing::Test {
   // box j, the page's window being made active first.
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
 
+  // The page of a window and key as the program's page factory builds it,
+  // shown; nullptr when the factory makes none.
+  static std::unique_ptr<PantallaApartado> objMostrar(const QString& ventana, const QString& clave);
+  // The page's title is `titulo` and its boxes are those of `etiquetas`, one
+  // each, labelled with them in box order.
+  static void comprobarTextos(PantallaApartado& pagina, const QString& titulo, const QStringList& etiquetas);
+  // The keys the page's detail buttons open, in button order; each button is
+  // cmdPantalla, captioned "...", its index its place in that order.
+  static QStringList colDetalles(const PantallaApartado& pagina);
+  // A summary page and the pages it opens that end in `sufijo` (the others
+  // belong to other parts of the program) name disjoint records, so that
+  // accepting the summary never writes over what a detail page accepted.
+  void comprobarRegistrosDisjuntos(const QString& resumen, const QStringList& detalles, const QString& sufijo);
+  // Opens the detail page of button `boton` of a summary page, runs
+  // `enDetalle` on it while it waits (the summary being locked meanwhile)
+  // and checks that the summary is usable again with the focus on the
+  // button.
+  static void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
+                      std::function<void(PantallaApartado&)> enDetalle);
+
   // The control of a reference ("edText(3)", "fraArea") as a widget.
   static QWidget* objWidget(PantallaApartado& pagina, const QString& referencia);
   // The references in the order the window's focus chain visits their
@@ -118,6 +138,9 @@ class PruebaEstados : public ::testing::Test {
 
  private:
   EntornoEstados* entorno_ = nullptr;
+  // The user-interface language is the data layer's, for the whole program:
+  // a test that changes it gives it back.
+  QString idiomaAnterior_;
   RegistroGanchos ganchos_;
   std::unique_ptr<FabricaPaginas> fabricaAnterior_;
   std::unique_ptr<EntornoPaginas> entornoAnterior_;

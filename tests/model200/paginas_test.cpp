@@ -430,29 +430,19 @@ class PaginasEstados : public PruebaEstados, public ::testing::WithParamInterfac
 
 TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const PaginaEsperada& e = GetParam();
-  FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
-  std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(texto(e.ventana), texto(e.clave));
-  ASSERT_TRUE(hecha) << interaccion_.textos().join(u'\n').toStdString();
-  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
-  ASSERT_NE(pagina, nullptr);
-  pagina->Mostrar(false);
+  const std::unique_ptr<PantallaApartado> pagina = objMostrar(texto(e.ventana), texto(e.clave));
+  ASSERT_TRUE(pagina) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(pagina->Estado(), 4);
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
-
-  EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
-  auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
-  ASSERT_NE(titulo, nullptr);
-  EXPECT_EQ(titulo->text(), texto(e.titulo));
+  QStringList etiquetas;
+  for (const char16_t* t : e.etiquetas) etiquetas << texto(t);
+  comprobarTextos(*pagina, texto(e.titulo), etiquetas);
 
   const int n = static_cast<int>(e.etiquetas.size());
-  EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), n);
   const QSet<int> calculadas(e.calculadas.begin(), e.calculadas.end());
   const QSet<int> grises(e.grises.begin(), e.grises.end());
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE(u"edText(%1)"_s.arg(i).toStdString());
-    auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
-    ASSERT_NE(etiqueta, nullptr);
-    EXPECT_EQ(etiqueta->text(), texto(e.etiquetas[i]));
     edText* c = PaginasPrueba::caja(*pagina, i);
     ASSERT_NE(c, nullptr);
     const bool calculada = calculadas.contains(i);
@@ -468,16 +458,9 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   }
 
   // Detail buttons, in button order, with the page each opens.
-  QStringList detalles;
-  for (const ControlDiseno* b : pagina->objDiseno().colBotonesDetalle()) {
-    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
-    EXPECT_EQ(b->strCaption(), u"..."_s);
-    EXPECT_EQ(b->intIndice, detalles.size());
-    detalles << b->strPantalla;
-  }
   QStringList esperados;
   for (const char16_t* d : e.detalles) esperados << texto(d);
-  EXPECT_EQ(detalles, esperados);
+  EXPECT_EQ(colDetalles(*pagina), esperados);
 
   // Tab order: every box in index order, a detail button right after its
   // box (before it where it sits at the left), then accept and cancel.
@@ -507,25 +490,13 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   EXPECT_EQ(pagina->Estado(), 6);
 }
 
-// A summary and the pages it opens name disjoint records, so accepting the
-// summary never writes over what a detail page accepted.
+// A summary and the pages it opens name disjoint records.
 TEST_P(PaginasEstados, ElResumenYSusDetallesNoCompartenRegistros) {
   const PaginaEsperada& e = GetParam();
   if (e.detalles.empty()) return;
-  const DefPantallaPtr resumen = entorno().servidor().objDefPantalla(texto(e.clave));
-  ASSERT_TRUE(resumen);
-  const QStringList propios = resumen->colRegistros();
-  EXPECT_FALSE(propios.isEmpty());
-  int vistos = 0;
-  for (const char16_t* d : e.detalles) {
-    if (!QString::fromUtf16(d).endsWith(u"_200"_s)) continue;  // pages of other parts of the program
-    const DefPantallaPtr detalle = entorno().servidor().objDefPantalla(texto(d));
-    ASSERT_TRUE(detalle) << texto(d).toStdString();
-    EXPECT_FALSE(detalle->colRegistros().isEmpty());
-    for (const QString& r : detalle->colRegistros()) EXPECT_FALSE(propios.contains(r)) << r.toStdString();
-    ++vistos;
-  }
-  EXPECT_GT(vistos, 0);
+  QStringList detalles;
+  for (const char16_t* d : e.detalles) detalles << texto(d);
+  comprobarRegistrosDisjuntos(texto(e.clave), detalles, u"_200"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200, PaginasEstados, ::testing::ValuesIn(kPaginas),

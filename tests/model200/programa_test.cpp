@@ -39,11 +39,8 @@ constexpr int kTotalActivo = 9213;      // ACTIVO_200.TOTAL
 
 class Programa : public ProgramaPrueba {
  protected:
-  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
-  static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
-    PaginasPrueba::teclear(p, i, t);
-    PaginasPrueba::salirDeCaja(p, i, j);
-  }
+  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::texto(p, i); }
+  static void teclear(PantallaApartado& p, int i, const QString& t, int j) { PaginasPrueba::teclear(p, i, t, j); }
 };
 
 TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
@@ -81,15 +78,7 @@ TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kGastosID), u"1000"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kInmaterial), u"750"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
-  // "Abrir" on the only declaration of the list.
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  auto* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
-  lista->lista()->topLevelItem(0)->setSelected(true);
-  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
-  lista->boton(1)->click();
-  ventana = hija<frmDeclaracion>();
+  ventana = abrirLaUnicaDeLaLista();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   bool reabierto = false;
   PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {

@@ -16,23 +16,6 @@ namespace {
 // the summary itself, acceptance, saving and reopening the file.
 class Recorrido : public PruebaEstados {
  protected:
-  // Opens the detail page of button `boton` of the summary, runs `enDetalle`
-  // on it while it waits (the summary being locked meanwhile) and checks
-  // that the summary is usable again with the focus on the button.
-  void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
-               std::function<void(PantallaApartado&)> enDetalle) {
-    bool visto = false;
-    PaginasPrueba::cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
-      visto = true;
-      EXPECT_FALSE(resumen.objWidget(u"fraArea"_s)->isEnabled());
-      enDetalle(pagina);
-    });
-    PaginasPrueba::pulsar(resumen, u"cmdPantalla"_s, boton);
-    EXPECT_TRUE(visto) << ventana.toStdString();
-    EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
-    EXPECT_EQ(resumen.focusWidget(), resumen.objWidget(u"cmdPantalla"_s, boton));
-  }
-
   static QString texto(PantallaApartado& pagina, int indice) { return PaginasPrueba::caja(pagina, indice)->Text(); }
 };
 

@@ -3,9 +3,7 @@
 
 #include "controls/edtext.h"
 #include "controls/logic/colorvb.h"
-#include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
-#include "sibling/definicionpantalla.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QAbstractButton>
@@ -248,15 +246,8 @@ class PaginasSeguros : public PruebaEstados, public ::testing::WithParamInterfac
  protected:
   PaginasSeguros() : PruebaEstados(u"200A"_s) {}
 
-  // The page of the row built by the program's page factory and shown.
-  std::unique_ptr<PantallaApartado> mostrar(const PaginaSeguro& e) {
-    FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
-    std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(texto(e.ventana), texto(e.clave));
-    auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
-    if (!pagina) return nullptr;
-    hecha.release();
-    pagina->Mostrar(false);
-    return std::unique_ptr<PantallaApartado>(pagina);
+  static std::unique_ptr<PantallaApartado> mostrar(const PaginaSeguro& e) {
+    return objMostrar(texto(e.ventana), texto(e.clave));
   }
 
   // The reference of the control that holds the focus.
@@ -275,19 +266,13 @@ TEST_P(PaginasSeguros, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   EXPECT_EQ(pagina->Estado(), 4);
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
-  EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
-  auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
-  ASSERT_NE(titulo, nullptr);
-  EXPECT_EQ(titulo->text(), texto(e.titulo));
+  QStringList etiquetas;
+  for (const char16_t* t : e.etiquetas) etiquetas << texto(t);
+  comprobarTextos(*pagina, texto(e.titulo), etiquetas);
 
-  const int n = static_cast<int>(e.etiquetas.size());
-  EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), n);
   const QSet<int> calculadas(e.calculadas.begin(), e.calculadas.end());
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < etiquetas.size(); ++i) {
     SCOPED_TRACE(u"edText(%1)"_s.arg(i).toStdString());
-    auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
-    ASSERT_NE(etiqueta, nullptr);
-    EXPECT_EQ(etiqueta->text(), texto(e.etiquetas[i]));
     edText* c = PaginasPrueba::caja(*pagina, i);
     ASSERT_NE(c, nullptr);
     const bool calculada = calculadas.contains(i);
@@ -308,16 +293,9 @@ TEST_P(PaginasSeguros, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   }
 
   // Detail buttons, in button order, with the page each opens.
-  QStringList detalles;
-  for (const ControlDiseno* b : pagina->objDiseno().colBotonesDetalle()) {
-    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
-    EXPECT_EQ(b->strCaption(), u"..."_s);
-    EXPECT_EQ(b->intIndice, detalles.size());
-    detalles << b->strPantalla;
-  }
   QStringList esperados;
   for (const char16_t* d : e.detalles) esperados << texto(d);
-  EXPECT_EQ(detalles, esperados);
+  EXPECT_EQ(colDetalles(*pagina), esperados);
 
   // The focus order, stored with the layout, followed by the window, and
   // what the Tab key does: round the order, never stopping on a computed box.
@@ -363,22 +341,13 @@ TEST_P(PaginasSeguros, EnEuskeraCadaTextoEsPropio) {
   PaginasPrueba::pulsar(*pagina, u"Cmd"_s, 1);
 }
 
-// A summary and the pages it opens name disjoint records, so accepting the
-// summary never writes over what a detail page accepted.
+// A summary and the pages it opens name disjoint records.
 TEST_P(PaginasSeguros, ElResumenYSusDetallesNoCompartenRegistros) {
   const PaginaSeguro& e = GetParam();
   if (e.detalles.empty()) return;
-  const DefPantallaPtr resumen = entorno().servidor().objDefPantalla(texto(e.clave));
-  ASSERT_TRUE(resumen);
-  const QStringList propios = resumen->colRegistros();
-  EXPECT_FALSE(propios.isEmpty());
-  for (const char16_t* d : e.detalles) {
-    if (!texto(d).endsWith(u"_200A"_s)) continue;  // a page of another part of the program
-    const DefPantallaPtr detalle = entorno().servidor().objDefPantalla(texto(d));
-    ASSERT_TRUE(detalle) << texto(d).toStdString();
-    EXPECT_FALSE(detalle->colRegistros().isEmpty());
-    for (const QString& r : detalle->colRegistros()) EXPECT_FALSE(propios.contains(r)) << r.toStdString();
-  }
+  QStringList detalles;
+  for (const char16_t* d : e.detalles) detalles << texto(d);
+  comprobarRegistrosDisjuntos(texto(e.clave), detalles, u"_200A"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200A, PaginasSeguros, ::testing::ValuesIn(kPaginas),

@@ -10,8 +10,6 @@
 #include "common/rutas.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"
-#include "declarations/frmdeclaracionlista.h"
-#include "declarations/listacatalogo.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
 #include "shell/logic/aplicacion.h"
@@ -51,24 +49,31 @@ constexpr int kTotalPasivo = 9224;    // PASIVO_200A.TOTAL
 
 class Programa : public ProgramaPrueba {
  protected:
-  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
-  static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
-    PaginasPrueba::teclear(p, i, t);
-    PaginasPrueba::salirDeCaja(p, i, j);
+  // The program started with its rules loaded and a new model 200A
+  // declaration in the declaration window; `ruta_` is its file.
+  frmDeclaracion* nueva200A() {
+    EXPECT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+    if (!aplicacion()) return nullptr;
+    EXPECT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
+        << interaccion_.textos().join(u'\n').toStdString();
+    frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
+    EXPECT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+    if (ventana) ruta_ = rutaNativa(qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text());
+    return ventana;
   }
+
+  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::texto(p, i); }
+  static void teclear(PantallaApartado& p, int i, const QString& t, int j) { PaginasPrueba::teclear(p, i, t, j); }
   static QString resumen(frmDeclaracion& v, int i) { return qobject_cast<edText*>(v.control(u"edText"_s, i))->Text(); }
   void balance(frmDeclaracion& v) { qobject_cast<QPushButton*>(v.control(u"cmdApartado"_s, kBotonBalance))->click(); }
+
+  QString ruta_;
 };
 
 TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
-  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
-  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
-      << interaccion_.textos().join(u'\n').toStdString();
-
-  frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
-  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nueva200A();
+  ASSERT_TRUE(ventana);
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 4))->text(), u"200 (Entidades aseguradoras)"_s);
-  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
 
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
@@ -116,24 +121,15 @@ TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
   // Closing saves; the file holds the boxes, and opening it again shows them.
   qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  const QString ruta = rutaNativa(fichero);
-  EXPECT_EQ(valorEnFichero(ruta, kCartera), u"1000"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kAmortizaciones), u"250"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kInmaterial), u"750"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kAccionistas), u"50"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kCapital), u"1700"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kTotalActivo), u"800"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kTotalPasivo), u"1700"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kCartera), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kAmortizaciones), u"250"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kInmaterial), u"750"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kAccionistas), u"50"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kCapital), u"1700"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kTotalActivo), u"800"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kTotalPasivo), u"1700"_s);
 
-  // "Abrir" on the only declaration of the list.
-  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  auto* lista = hija<frmDeclaracionLista>();
-  ASSERT_TRUE(lista);
-  ASSERT_EQ(lista->lista()->topLevelItemCount(), 1);
-  lista->lista()->topLevelItem(0)->setSelected(true);
-  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
-  lista->boton(1)->click();
-  ventana = hija<frmDeclaracion>();
+  ventana = abrirLaUnicaDeLaLista();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(resumen(*ventana, 2), u"800,00"_s);
   bool reabierto = false;
@@ -162,11 +158,8 @@ TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
 // are open cancels both pages, saves the declaration without what they held
 // and ends the program.
 TEST_F(Programa, SalirConElBalanceYUnDetalleAbiertosLosCancelaYGuardaLaDeclaracion) {
-  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
-  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar());
-  frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
-  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
-  const QString ruta = rutaNativa(qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text());
+  frmDeclaracion* ventana = nueva200A();
+  ASSERT_TRUE(ventana);
 
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
@@ -183,9 +176,9 @@ TEST_F(Programa, SalirConElBalanceYUnDetalleAbiertosLosCancelaYGuardaLaDeclaraci
   // The shut-down runs once the section's button is done with its pages.
   EXPECT_TRUE(QTest::qWaitFor([&] { return arranque_->booTerminada(); }));
   EXPECT_EQ(aplicacion(), nullptr);
-  EXPECT_EQ(valorEnFichero(ruta, kCartera), QString());
-  EXPECT_EQ(valorEnFichero(ruta, kAccionistas), QString());
-  EXPECT_EQ(valorEnFichero(ruta, 1213), u"200A"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kCartera), QString());
+  EXPECT_EQ(valorEnFichero(ruta_, kAccionistas), QString());
+  EXPECT_EQ(valorEnFichero(ruta_, 1213), u"200A"_s);
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
@@ -193,11 +186,8 @@ TEST_F(Programa, SalirConElBalanceYUnDetalleAbiertosLosCancelaYGuardaLaDeclaraci
 // the detail page it accepted stays in the declaration, what was typed on
 // the summary is dropped, and nothing is written back afterwards.
 TEST_F(Programa, CerrarLaDeclaracionConElBalanceAbiertoCancelaLaPagina) {
-  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
-  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar());
-  frmDeclaracion* ventana = nuevaDeclaracion(kOpcion200A);
-  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
-  const QString ruta = rutaNativa(qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text());
+  frmDeclaracion* ventana = nueva200A();
+  ASSERT_TRUE(ventana);
 
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
@@ -217,10 +207,10 @@ TEST_F(Programa, CerrarLaDeclaracionConElBalanceAbiertoCancelaLaPagina) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(hija<frmDeclaracion>());
   EXPECT_FALSE(aplicacion()->objAgenteControl->booDeclaracionAbierta());
-  EXPECT_EQ(valorEnFichero(ruta, kCartera), u"1000"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kInmaterial), u"1000"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kTotalActivo), u"1000"_s);
-  EXPECT_EQ(valorEnFichero(ruta, kAccionistas), QString());
+  EXPECT_EQ(valorEnFichero(ruta_, kCartera), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kInmaterial), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kTotalActivo), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(ruta_, kAccionistas), QString());
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 

@@ -45,28 +45,11 @@ const Resumen kResumenes[] = {
 
 void PrintTo(const Resumen& r, std::ostream* os) { *os << QString::fromUtf16(r.clave).toStdString(); }
 
-QString texto(PantallaApartado& pagina, int indice) { return PaginasPrueba::caja(pagina, indice)->Text(); }
+QString texto(PantallaApartado& pagina, int indice) { return PaginasPrueba::texto(pagina, indice); }
 
 class Recorrido : public PruebaEstados {
  protected:
   Recorrido() : PruebaEstados(u"200A"_s) {}
-
-  // Opens the detail page of button `boton` of the summary, runs `enDetalle`
-  // on it while it waits (the summary being locked meanwhile) and checks
-  // that the summary is usable again with the focus on the button.
-  static void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
-                      std::function<void(PantallaApartado&)> enDetalle) {
-    bool visto = false;
-    PaginasPrueba::cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
-      visto = true;
-      EXPECT_FALSE(resumen.objWidget(u"fraArea"_s)->isEnabled());
-      enDetalle(pagina);
-    });
-    PaginasPrueba::pulsar(resumen, u"cmdPantalla"_s, boton);
-    EXPECT_TRUE(visto) << ventana.toStdString();
-    EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
-    EXPECT_EQ(resumen.focusWidget(), resumen.objWidget(u"cmdPantalla"_s, boton));
-  }
 };
 
 class BotonesResumen : public Recorrido, public ::testing::WithParamInterface<Resumen> {};

@@ -125,6 +125,16 @@ void PaginasPrueba::teclear(PantallaApartado& pagina, int indice, const QString&
   QTest::keyClicks(c->cajaTexto(), texto);
 }
 
+QString PaginasPrueba::texto(PantallaApartado& pagina, int indice) {
+  edText* c = caja(pagina, indice);
+  return c ? c->Text() : u"(sin caja)"_s;
+}
+
+void PaginasPrueba::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
+  teclear(pagina, indice, texto);
+  salirDeCaja(pagina, indice, siguiente);
+}
+
 void PaginasPrueba::pulsar(PantallaApartado& pagina, const QString& boton, int indice) {
   auto* b = qobject_cast<QAbstractButton*>(pagina.objWidget(boton, indice));
   ASSERT_NE(b, nullptr);

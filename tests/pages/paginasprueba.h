@@ -53,8 +53,12 @@ class PaginasPrueba : public ::testing::Test {
   static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
 
   static edText* caja(PantallaApartado& pagina, int indice);
+  // The text box i shows.
+  static QString texto(PantallaApartado& pagina, int indice);
   // Puts the focus in box i and types the text (replacing what it shows).
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto);
+  // The same, then leaves box i for box j.
+  static void teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
   static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
   // Moves the focus from box i to box j as the Tab key does.
   static void salirDeCaja(PantallaApartado& pagina, int desde, int hacia);

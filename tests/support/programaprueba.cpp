@@ -6,6 +6,7 @@
 #include "common/rutas.h"
 #include "declaration_window/frmdeclaracion.h"
 #include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
 #include "declarations/frmdeclaracionnueva.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
@@ -87,6 +88,19 @@ frmDeclaracion* ProgramaPrueba::nuevaDeclaracion(int opcionModelo) {
   lista->boton(0)->click();
   EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
   EXPECT_EQ(guion.pasosSinUsar(), 0);
+  return hija<frmDeclaracion>();
+}
+
+frmDeclaracion* ProgramaPrueba::abrirLaUnicaDeLaLista() {
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
+  EXPECT_TRUE(lista);
+  if (!lista) return nullptr;
+  EXPECT_EQ(lista->lista()->topLevelItemCount(), 1);
+  if (lista->lista()->topLevelItemCount() != 1) return nullptr;
+  lista->lista()->topLevelItem(0)->setSelected(true);
+  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
+  lista->boton(1)->click();
   return hija<frmDeclaracion>();
 }
 

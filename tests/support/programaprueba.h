@@ -46,6 +46,9 @@ class ProgramaPrueba : public ::testing::Test {
   // option `opcionModelo` made from scratch, shown in the declaration
   // window (after the notice that follows a new declaration).
   frmDeclaracion* nuevaDeclaracion(int opcionModelo);
+  // "Abrir", then "Abrir" on the list's only declaration, shown in the
+  // declaration window.
+  frmDeclaracion* abrirLaUnicaDeLaLista();
   // The first child window of the frame of that class.
   template <class T>
   T* hija() const {
