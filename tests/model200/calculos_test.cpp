@@ -1,6 +1,9 @@
-#include "comprobacioncalculos.h"
 #include "entornoestados.h"
 
+#include "common/moneda.h"
+#include "sibling/calculadorapantalla.h"
+#include "sibling/coleccionregistros.h"
+#include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/motorreglas.h"
 #include "sibling/registrodatos.h"
@@ -88,10 +91,14 @@ QStringList ordenPaginas() {
   return detalles + QStringList{u"PYG_200"_s, u"FONDOS_PROP_200"_s, u"DIS_200"_s, u"BAL_200"_s};
 }
 
+void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
+  ASSERT_TRUE(r->curValor(campo, Moneda::desdeUnidades(euros))) << campo.toStdString();
+}
+
 class Calculos : public PruebaEstados, public ::testing::WithParamInterface<CasoCalculo> {};
 
 TEST_P(Calculos, LasPaginasYLaDeclaracionCalculanLoMismo) {
-  ComprobarPaginasYDeclaracion(entorno(), ordenPaginas(), GetParam());
+  comprobarCalculos(ordenPaginas(), GetParam().entradas, GetParam().esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200, Calculos, ::testing::ValuesIn(kCasos),
@@ -115,9 +122,9 @@ class Distribucion : public PruebaEstados, public ::testing::WithParamInterface<
 
 TEST_P(Distribucion, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
   const CasoDistribucion& caso = GetParam();
-  EntrarEuros(entorno().registro(u"BAS_REPARTO_200"_s), u"C01"_s, caso.remanente);
+  entrar(entorno().registro(u"BAS_REPARTO_200"_s), u"C01"_s, caso.remanente);
   for (const auto& [campo, euros] : caso.aplicaciones)
-    EntrarEuros(entorno().registro(u"DISTRIBUCION_200"_s), QString::fromUtf16(campo), euros);
+    entrar(entorno().registro(u"DISTRIBUCION_200"_s), QString::fromUtf16(campo), euros);
   entorno().CalcularDeclaracion();
   InformeValidacion informe;
   EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), informe), caso.valida);

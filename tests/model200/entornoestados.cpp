@@ -1,6 +1,7 @@
 #include "entornoestados.h"
 
 #include "common/interaccionusuario.h"
+#include "common/moneda.h"
 #include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/fabricapaginas.h"
@@ -9,6 +10,7 @@
 #include "rutas.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/campopantalla.h"
+#include "sibling/coleccionregistros.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -30,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-EntornoEstados::EntornoEstados(const QString& carpeta, const QString& modelo) {
+EntornoEstados::EntornoEstados(const QString& carpeta) {
   const QDir programa(carpetaPrograma());
   servidor_ = std::make_unique<ServidorAplicaciones>();
   servidor_->Inicializar();
@@ -51,7 +53,7 @@ EntornoEstados::EntornoEstados(const QString& carpeta, const QString& modelo) {
   motor_ = motor;
   agente_ = std::make_unique<AgenteInterface>(servidor_.get());
   listo_ = booCargar();
-  if (listo_) poner(u"DECLARACION"_s, u"MODELO"_s, modelo);
+  if (listo_) poner(u"DECLARACION"_s, u"MODELO"_s, u"200"_s);
 }
 
 EntornoEstados::~EntornoEstados() = default;
@@ -137,10 +139,51 @@ void EntornoEstados::poner(const QString& nombre, const QString& campo, const QS
   ASSERT_TRUE(r->strValor(campo, valorBaseDatos)) << nombre.toStdString() << "." << campo.toStdString();
 }
 
+void EntornoEstados::entrar(const std::vector<Importe>& importes) {
+  for (const Importe& i : importes) {
+    const RegistroPtr r = registro(QString::fromUtf16(i.registro));
+    ASSERT_TRUE(r) << QString::fromUtf16(i.registro).toStdString();
+    ASSERT_TRUE(r->curValor(QString::fromUtf16(i.campo), Moneda::desdeUnidades(i.euros)))
+        << QString::fromUtf16(i.campo).toStdString();
+  }
+}
+
+QHash<QString, qint64> EntornoEstados::colCalculadas() {
+  QHash<QString, qint64> valores;
+  for (const TablaReglas::Formula& f : motor_->objTabla().colFormulas()) {
+    const RegistroPtr r = registro(f.destino.registro);
+    valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
+  }
+  return valores;
+}
+
+void EntornoEstados::CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes) {
+  for (const QString& clave : paginas) {
+    SCOPED_TRACE(clave.toStdString());
+    const DefPantallaPtr def = servidor_->objDefPantalla(clave);
+    ASSERT_TRUE(def);
+    ColeccionRegistros copias;
+    for (const QString& nombre : def->colRegistros()) {
+      const RegistroPtr copia = registro(nombre)->objCopia(0);
+      for (const Importe& i : importes) {
+        if (nombre == QString::fromUtf16(i.registro)) {
+          ASSERT_TRUE(copia->curValor(QString::fromUtf16(i.campo), Moneda::desdeUnidades(i.euros)));
+        }
+      }
+      copias.Agregar(copia, nombre);
+    }
+    CalculadoraPantalla(clave, motor_).Calcular(copias, objRegistroRaiz());
+    InformeValidacion informe;
+    CalculadoraPantalla(clave, motor_).Validar(copias, objRegistroRaiz(), informe);
+    for (qint32 i = 1; i <= copias.intNumElementos(); ++i)
+      registro(copias.strClave(i))->CopiarDesde(*copias.objElemento(i));
+  }
+}
+
 ConexionBD& EntornoEstados::definiciones() { return servidor_->objBDLectura(); }
 
-PruebaEstados::PruebaEstados(const QString& modelo) : idiomaAnterior_(idiomaActual()) {
-  auto entorno = std::make_unique<EntornoEstados>(carpeta_.path(), modelo);
+PruebaEstados::PruebaEstados() : idiomaAnterior_(idiomaActual()) {
+  auto entorno = std::make_unique<EntornoEstados>(carpeta_.path());
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
   entornoAnterior_ = instalarEntornoPaginas(std::move(entorno));
@@ -157,22 +200,42 @@ void PruebaEstados::abrir(const QString& clave) {
   entorno_->Ejecutar(clave, 1, -1, QString(), QString(), false, nullptr);
 }
 
-void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
-  // Focus moves only in the active window.
-  if (!pagina.isActiveWindow()) {
-    pagina.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
-  }
-  PaginasPrueba::teclear(pagina, indice, texto, siguiente);
-}
-
-std::unique_ptr<PantallaApartado> PruebaEstados::objMostrar(const QString& ventana, const QString& clave) {
+std::unique_ptr<PantallaApartado> PruebaEstados::mostrar(const QString& ventana, const QString& clave) {
   FabricaPaginasMotor fabrica(RegistroGanchos::instancia());
   std::unique_ptr<PaginaSeccion> hecha = fabrica.objNuevaPagina(ventana, clave);
-  if (!dynamic_cast<PantallaApartado*>(hecha.get())) return nullptr;
-  std::unique_ptr<PantallaApartado> pagina(static_cast<PantallaApartado*>(hecha.release()));
-  pagina->Mostrar(false);
-  return pagina;
+  auto* pagina = dynamic_cast<PantallaApartado*>(hecha.get());
+  if (!pagina) {
+    ADD_FAILURE() << clave.toStdString() << ": " << interaccion_.textos().join(u'\n').toStdString();
+    return nullptr;
+  }
+  hecha.release();
+  std::unique_ptr<PantallaApartado> mostrada(pagina);
+  mostrada->Mostrar(false);
+  EXPECT_EQ(mostrada->Estado(), 4);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  return mostrada;
+}
+
+void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
+                                      const std::vector<Importe>& esperados) {
+  // The whole declaration, without opening any page.
+  entorno_->entrar(entradas);
+  entorno_->CalcularDeclaracion();
+  const QHash<QString, qint64> declaracion = entorno_->colCalculadas();
+  QHash<QString, qint64> esperadas = declaracion;
+  for (auto it = esperadas.begin(); it != esperadas.end(); ++it) it.value() = 0;
+  for (const Importe& i : esperados)
+    esperadas.insert(QString::fromUtf16(i.registro) + u'.' + QString::fromUtf16(i.campo), i.euros * 100);
+  EXPECT_EQ(declaracion, esperadas);
+
+  // The same amounts typed page by page.
+  ASSERT_TRUE(entorno_->booReabrir());
+  entorno_->CalcularPorPaginas(paginas, entradas);
+  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+
+  // And a further calculation of the whole declaration changes nothing.
+  entorno_->CalcularDeclaracion();
+  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
 }
 
 void PruebaEstados::comprobarTextos(PantallaApartado& pagina, const QString& titulo, const QStringList& etiquetas) {
@@ -187,17 +250,6 @@ void PruebaEstados::comprobarTextos(PantallaApartado& pagina, const QString& tit
     EXPECT_EQ(etiqueta->text(), etiquetas[i]) << i;
     EXPECT_NE(PaginasPrueba::caja(pagina, i), nullptr) << i;
   }
-}
-
-QStringList PruebaEstados::colDetalles(const PantallaApartado& pagina) {
-  QStringList detalles;
-  for (const ControlDiseno* b : pagina.objDiseno().colBotonesDetalle()) {
-    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
-    EXPECT_EQ(b->strCaption(), u"..."_s);
-    EXPECT_EQ(b->intIndice, detalles.size());
-    detalles << b->strPantalla;
-  }
-  return detalles;
 }
 
 void PruebaEstados::comprobarRegistrosDisjuntos(const QString& resumen, const QStringList& detalles,
@@ -218,20 +270,6 @@ void PruebaEstados::comprobarRegistrosDisjuntos(const QString& resumen, const QS
   EXPECT_GT(vistos, 0);
 }
 
-void PruebaEstados::detalle(PantallaApartado& resumen, int boton, const QString& ventana,
-                            std::function<void(PantallaApartado&)> enDetalle) {
-  bool visto = false;
-  PaginasPrueba::cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
-    visto = true;
-    EXPECT_FALSE(resumen.objWidget(u"fraArea"_s)->isEnabled());
-    enDetalle(pagina);
-  });
-  PaginasPrueba::pulsar(resumen, u"cmdPantalla"_s, boton);
-  EXPECT_TRUE(visto) << ventana.toStdString();
-  EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
-  EXPECT_EQ(resumen.focusWidget(), resumen.objWidget(u"cmdPantalla"_s, boton));
-}
-
 QWidget* PruebaEstados::objWidget(PantallaApartado& pagina, const QString& referencia) {
   if (!referencia.contains(u'(')) return pagina.objWidget(referencia);
   return pagina.objWidget(referencia.section(u'(', 0, 0), referencia.section(u'(', 1).chopped(1).toInt());
@@ -249,6 +287,15 @@ QStringList PruebaEstados::cadenaFoco(PantallaApartado& pagina, const QStringLis
     w = w->nextInFocusChain();
   } while (w && w != primero && orden.size() <= referencias.size());
   return orden;
+}
+
+void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
+  // Focus moves only in the active window.
+  if (!pagina.isActiveWindow()) {
+    pagina.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
+  }
+  PaginasPrueba::teclear(pagina, indice, texto, siguiente);
 }
 
 }  // namespace quelt::pruebas

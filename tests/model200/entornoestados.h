@@ -12,8 +12,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QHash>
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace quelt {
 class ConexionBD;
@@ -27,17 +30,31 @@ class edText;
 
 namespace quelt::pruebas {
 
+// An amount of a box, by record and field, in whole euros.
+struct Importe {
+  const char16_t* registro;
+  const char16_t* campo;
+  qint64 euros;
+};
+
+// A worked case: the amounts typed and the computed fields they give; every
+// other computed field stays empty.
+struct CasoCalculo {
+  const char* nombre;
+  std::vector<Importe> entradas;
+  std::vector<Importe> esperados;
+};
+
 // The program as the statement pages meet it: the generated
-// definitions database (layouts, boxes, rules), a declaration file of one
-// model made from the generated template, the interface agent, the rule
+// definitions database (layouts, boxes, rules), a model 200 declaration
+// file made from the generated template, the interface agent, the rule
 // engine as every page's calculator and as the whole-declaration
 // calculation, the page opener and the engine's page factory. The
 // dispatcher opens a page and then recalculates the whole declaration.
 class EntornoEstados final : public EntornoPaginas {
  public:
-  // Opens a fresh copy of the template as a declaration of `modelo`, in
-  // `carpeta`.
-  explicit EntornoEstados(const QString& carpeta, const QString& modelo = QStringLiteral("200"));
+  // Opens a fresh copy of the template as the declaration, in `carpeta`.
+  explicit EntornoEstados(const QString& carpeta);
   ~EntornoEstados() override;
   bool booListo() const { return listo_; }
 
@@ -71,6 +88,14 @@ class EntornoEstados final : public EntornoPaginas {
   // An amount in database form ("" when the field has no value).
   QString importe(const QString& registro, const QString& campo);
   void poner(const QString& registro, const QString& campo, const QString& valorBaseDatos);
+  // Sets the amounts on the declaration's own records.
+  void entrar(const std::vector<Importe>& importes);
+  // Every field a formula computes, with its value in cents (0 when empty).
+  QHash<QString, qint64> colCalculadas();
+  // The amounts typed on the pages, in this order, as a user types them: each
+  // page's calculator calculates and validates its own copies, which are then
+  // taken back; nothing else is calculated.
+  void CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes);
 
   ServidorAplicaciones& servidor() { return *servidor_; }
   ConexionBD& definiciones();
@@ -96,37 +121,33 @@ class EntornoEstados final : public EntornoPaginas {
 // user-interaction service for one test.
 class PruebaEstados : public ::testing::Test {
  protected:
-  explicit PruebaEstados(const QString& modelo = QStringLiteral("200"));
+  PruebaEstados();
   ~PruebaEstados() override;
 
   EntornoEstados& entorno() { return *entorno_; }
   // Opens a page through the dispatcher, the way a button of the program does.
   void abrir(const QString& clave);
+  // The engine's page of the key in its window, built and shown with no
+  // record handed over; it loads without a message.
+  std::unique_ptr<PantallaApartado> mostrar(const QString& ventana, const QString& clave);
+  // The amounts typed give `esperados` (every other computed field empty)
+  // through the whole-declaration calculation, and the same through the
+  // pages' calculators in the order `paginas`; a further whole calculation
+  // changes nothing.
+  void comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
+                         const std::vector<Importe>& esperados);
 
   // Types into box i of the page (replacing its text) and leaves it for
   // box j, the page's window being made active first.
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
 
-  // The page of a window and key as the program's page factory builds it,
-  // shown; nullptr when the factory makes none.
-  static std::unique_ptr<PantallaApartado> objMostrar(const QString& ventana, const QString& clave);
   // The page's title is `titulo` and its boxes are those of `etiquetas`, one
   // each, labelled with them in box order.
   static void comprobarTextos(PantallaApartado& pagina, const QString& titulo, const QStringList& etiquetas);
-  // The keys the page's detail buttons open, in button order; each button is
-  // cmdPantalla, captioned "...", its index its place in that order.
-  static QStringList colDetalles(const PantallaApartado& pagina);
   // A summary page and the pages it opens that end in `sufijo` (the others
   // belong to other parts of the program) name disjoint records, so that
   // accepting the summary never writes over what a detail page accepted.
   void comprobarRegistrosDisjuntos(const QString& resumen, const QStringList& detalles, const QString& sufijo);
-  // Opens the detail page of button `boton` of a summary page, runs
-  // `enDetalle` on it while it waits (the summary being locked meanwhile)
-  // and checks that the summary is usable again with the focus on the
-  // button.
-  static void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
-                      std::function<void(PantallaApartado&)> enDetalle);
-
   // The control of a reference ("edText(3)", "fraArea") as a widget.
   static QWidget* objWidget(PantallaApartado& pagina, const QString& referencia);
   // The references in the order the window's focus chain visits their

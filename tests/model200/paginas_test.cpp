@@ -430,10 +430,9 @@ class PaginasEstados : public PruebaEstados, public ::testing::WithParamInterfac
 
 TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const PaginaEsperada& e = GetParam();
-  const std::unique_ptr<PantallaApartado> pagina = objMostrar(texto(e.ventana), texto(e.clave));
-  ASSERT_TRUE(pagina) << interaccion_.textos().join(u'\n').toStdString();
-  EXPECT_EQ(pagina->Estado(), 4);
-  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
+  ASSERT_NE(pagina, nullptr);
+
   QStringList etiquetas;
   for (const char16_t* t : e.etiquetas) etiquetas << texto(t);
   comprobarTextos(*pagina, texto(e.titulo), etiquetas);
@@ -460,7 +459,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   // Detail buttons, in button order, with the page each opens.
   QStringList esperados;
   for (const char16_t* d : e.detalles) esperados << texto(d);
-  EXPECT_EQ(colDetalles(*pagina), esperados);
+  EXPECT_EQ(PaginasPrueba::detalles(*pagina), esperados);
 
   // Tab order: every box in index order, a detail button right after its
   // box (before it where it sits at the left), then accept and cancel.

@@ -73,12 +73,11 @@ TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   EXPECT_EQ(RegistroDatos::objRegistroDeclaracion(raiz, u"ACTIVO_200"_s)->strValor(u"TOTAL"_s), u"750"_s);
 
   // Closing saves; the file holds the boxes, and opening it again shows them.
-  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  cerrarDeclaracion(ventana);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kGastosID), u"1000"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kInmaterial), u"750"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
-  ventana = abrirLaUnicaDeLaLista();
+  ventana = abrirLaUnica();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   bool reabierto = false;
   PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {

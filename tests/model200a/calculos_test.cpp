@@ -1,4 +1,3 @@
-#include "comprobacioncalculos.h"
 #include "entornoestados.h"
 
 #include <gtest/gtest.h>
@@ -58,13 +57,10 @@ QStringList ordenPaginas() {
           u"PROV_RIES_200A"_s, u"DEUDAS_200A"_s,       u"BAL_200A"_s};
 }
 
-class Calculos : public PruebaEstados, public ::testing::WithParamInterface<CasoCalculo> {
- protected:
-  Calculos() : PruebaEstados(u"200A"_s) {}
-};
+class Calculos : public PruebaEstados, public ::testing::WithParamInterface<CasoCalculo> {};
 
 TEST_P(Calculos, LasPaginasYLaDeclaracionCalculanLoMismo) {
-  ComprobarPaginasYDeclaracion(entorno(), ordenPaginas(), GetParam());
+  comprobarCalculos(ordenPaginas(), GetParam().entradas, GetParam().esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200A, Calculos, ::testing::ValuesIn(kCasos),

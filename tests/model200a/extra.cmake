@@ -5,7 +5,6 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 target_link_libraries(${target} PRIVATE Qt6::Test)
 target_sources(${target} PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/model200/entornoestados.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/model200/comprobacioncalculos.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pages/paginasprueba.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pages/entornoprueba.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/pages/definicionesprueba.cpp)

@@ -244,10 +244,8 @@ QStringList referencias(const char16_t* foco) {
 
 class PaginasSeguros : public PruebaEstados, public ::testing::WithParamInterface<PaginaSeguro> {
  protected:
-  PaginasSeguros() : PruebaEstados(u"200A"_s) {}
-
-  static std::unique_ptr<PantallaApartado> mostrar(const PaginaSeguro& e) {
-    return objMostrar(texto(e.ventana), texto(e.clave));
+  std::unique_ptr<PantallaApartado> mostrar(const PaginaSeguro& e) {
+    return PruebaEstados::mostrar(texto(e.ventana), texto(e.clave));
   }
 
   // The reference of the control that holds the focus.
@@ -262,9 +260,7 @@ class PaginasSeguros : public PruebaEstados, public ::testing::WithParamInterfac
 TEST_P(PaginasSeguros, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const PaginaSeguro& e = GetParam();
   std::unique_ptr<PantallaApartado> pagina = mostrar(e);
-  ASSERT_TRUE(pagina) << interaccion_.textos().join(u'\n').toStdString();
-  EXPECT_EQ(pagina->Estado(), 4);
-  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(pagina);
 
   QStringList etiquetas;
   for (const char16_t* t : e.etiquetas) etiquetas << texto(t);
@@ -295,7 +291,7 @@ TEST_P(PaginasSeguros, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   // Detail buttons, in button order, with the page each opens.
   QStringList esperados;
   for (const char16_t* d : e.detalles) esperados << texto(d);
-  EXPECT_EQ(colDetalles(*pagina), esperados);
+  EXPECT_EQ(PaginasPrueba::detalles(*pagina), esperados);
 
   // The focus order, stored with the layout, followed by the window, and
   // what the Tab key does: round the order, never stopping on a computed box.

@@ -119,8 +119,7 @@ TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
   EXPECT_EQ(resumen(*ventana, 3), u"1.700,00"_s);
 
   // Closing saves; the file holds the boxes, and opening it again shows them.
-  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  cerrarDeclaracion(ventana);
   EXPECT_EQ(valorEnFichero(ruta_, kCartera), u"1000"_s);
   EXPECT_EQ(valorEnFichero(ruta_, kAmortizaciones), u"250"_s);
   EXPECT_EQ(valorEnFichero(ruta_, kInmaterial), u"750"_s);
@@ -129,7 +128,7 @@ TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
   EXPECT_EQ(valorEnFichero(ruta_, kTotalActivo), u"800"_s);
   EXPECT_EQ(valorEnFichero(ruta_, kTotalPasivo), u"1700"_s);
 
-  ventana = abrirLaUnicaDeLaLista();
+  ventana = abrirLaUnica();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(resumen(*ventana, 2), u"800,00"_s);
   bool reabierto = false;

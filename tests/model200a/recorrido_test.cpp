@@ -49,7 +49,10 @@ QString texto(PantallaApartado& pagina, int indice) { return PaginasPrueba::text
 
 class Recorrido : public PruebaEstados {
  protected:
-  Recorrido() : PruebaEstados(u"200A"_s) {}
+  static void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
+                      std::function<void(PantallaApartado&)> enDetalle) {
+    PaginasPrueba::detalle(resumen, boton, ventana, std::move(enDetalle));
+  }
 };
 
 class BotonesResumen : public Recorrido, public ::testing::WithParamInterface<Resumen> {};

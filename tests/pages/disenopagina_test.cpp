@@ -155,6 +155,110 @@ INSTANTIATE_TEST_SUITE_P(
                   "no room for the label of edText(0)"}),
     [](const ::testing::TestParamInfo<CasoFalta>& i) { return std::string(i.param.nombre); });
 
+// The standard frame of a section page that writes only its own panel of
+// lines in SspnlCentrar: everything is placed from the panel's right and
+// bottom edges, the buttons come last in the tab order, and a piece the page
+// writes itself is not added again.
+const MarcoEstandar::Textos kTextosMarco{u"&Aceptar"_s, u"&Onartu"_s, u"&Cancelar"_s, u"&Utzi"_s};
+
+QList<ControlDiseno> paginaDeLineas() {
+  return {control({{u"CONTROL"_s, u"SspnlLineas"_s}, {u"TIPO_CONTROL"_s, u"PNL"_s}, {u"PANEL"_s, u"SspnlCentrar"_s},
+                   {u"IZQUIERDA"_s, 60}, {u"ARRIBA"_s, 600}, {u"ANCHO"_s, 11820}, {u"ALTO"_s, 3480}}),
+          control({{u"CONTROL"_s, u"edText"_s}, {u"INDICE"_s, 0}, {u"ORDEN"_s, 1}, {u"CAMPO"_s, u"A"_s},
+                   {u"PANEL"_s, u"SspnlLineas"_s}, {u"IZQUIERDA"_s, 8520}, {u"ANCHO"_s, 1500}, {u"ALTO"_s, 315}}),
+          control({{u"CONTROL"_s, u"edText"_s}, {u"INDICE"_s, 1}, {u"ORDEN"_s, 7}, {u"CAMPO"_s, u"B"_s},
+                   {u"PANEL"_s, u"SspnlLineas"_s}, {u"IZQUIERDA"_s, 8520}, {u"ARRIBA"_s, 480}, {u"ANCHO"_s, 1500},
+                   {u"ALTO"_s, 315}})};
+}
+
+TEST(DisenoPagina, UnaPaginaDeApartadoRecibeElMarcoEstandarAlrededorDeSusLineas) {
+  const DisenoPagina d(u"P"_s, ventana(), paginaDeLineas(), kTextosMarco);
+  ASSERT_TRUE(d.colErrores().isEmpty()) << d.colErrores().join(u'\n').toStdString();
+  struct Pieza {
+    const char16_t* nombre;
+    int indice;
+    const char16_t* contenedor;
+    int izquierda, arriba, ancho, alto;
+  };
+  // The lines end at 11880 x 4080 inside SspnlCentrar.
+  const Pieza piezas[] = {{u"fraArea", -1, u"", 0, 0, 12180, 4980},
+                          {u"SspnlCentrar", -1, u"fraArea", 60, 60, 12060, 4860},
+                          {u"SSPanel1", -1, u"SspnlCentrar", 60, 60, 11820, 480},
+                          {u"lblTitulo", 0, u"SSPanel1", 120, 90, 11580, 300},
+                          {u"Cmd", 0, u"SspnlCentrar", 9120, 4200, 1300, 420},
+                          {u"Cmd", 1, u"SspnlCentrar", 10500, 4200, 1300, 420}};
+  for (const Pieza& p : piezas) {
+    const ControlDiseno* c = d.objControl(QString::fromUtf16(p.nombre), p.indice);
+    ASSERT_NE(c, nullptr) << QString::fromUtf16(p.nombre).toStdString();
+    EXPECT_EQ(c->strContenedor, QString::fromUtf16(p.contenedor)) << c->strReferencia().toStdString();
+    EXPECT_EQ(QList<int>({c->lngIzquierda, c->lngArriba, c->lngAncho, c->lngAlto}),
+              QList<int>({p.izquierda, p.arriba, p.ancho, p.alto}))
+        << c->strReferencia().toStdString();
+  }
+  EXPECT_EQ(d.objControl(u"lblTitulo"_s, 0)->strCaption(u"EUS"_s), u"Balantzea"_s);
+  EXPECT_EQ(d.objControl(u"Cmd"_s, 0)->strCaption(u"CAS"_s), u"&Aceptar"_s);
+  EXPECT_EQ(d.objControl(u"Cmd"_s, 1)->strCaption(u"EUS"_s), u"&Utzi"_s);
+  QStringList tabulacion;
+  for (const ControlDiseno* f : d.colOrdenTabulacion()) tabulacion << f->strReferencia();
+  EXPECT_EQ(tabulacion, QStringList({u"edText(0)"_s, u"edText(1)"_s, u"Cmd(0)"_s, u"Cmd(1)"_s}));
+  QStringList creacion;
+  for (const ControlDiseno* f : d.colOrdenCreacion()) creacion << f->strReferencia();
+  EXPECT_EQ(creacion.mid(0, 5), QStringList({u"frmPrueba"_s, u"fraArea"_s, u"SspnlCentrar"_s, u"SSPanel1"_s,
+                                            u"lblTitulo(0)"_s}));
+}
+
+struct CasoMarco {
+  const char* nombre;
+  QList<Fila> propias;      // rows the page writes besides its lines
+  const char* plantilla;
+  QStringList anadidas;     // the pieces the engine adds
+};
+
+class PiezasDelMarco : public ::testing::TestWithParam<CasoMarco> {};
+
+TEST_P(PiezasDelMarco, SoloSeAnadeLoQueLaPaginaNoEscribe) {
+  const CasoMarco& caso = GetParam();
+  QList<ControlDiseno> filas = paginaDeLineas();
+  for (const Fila& f : caso.propias) filas.append(control(f));
+  QStringList errores;
+  ControlDiseno pantalla = ControlDiseno::desdePantalla(
+      {{u"FORMULARIO"_s, u"frmPrueba"_s}, {u"TIPO"_s, QString::fromUtf8(caso.plantilla)}}, u"pantalla"_s, errores);
+  const DisenoPagina d(u"P"_s, pantalla, filas, kTextosMarco);
+  QStringList anadidas;
+  for (const ControlDiseno& f : d.colFilas())
+    if (f.strOrigen.contains(u"the standard frame"_s)) anadidas << f.strReferencia();
+  EXPECT_EQ(anadidas, caso.anadidas);
+}
+
+const Fila kArea{{u"CONTROL"_s, u"fraArea"_s}, {u"TIPO_CONTROL"_s, u"FRA"_s}, {u"ANCHO"_s, 13000}, {u"ALTO"_s, 6000}};
+const Fila kCentrar{{u"CONTROL"_s, u"ssPnlCentrar"_s}, {u"TIPO_CONTROL"_s, u"PNL"_s}, {u"PANEL"_s, u"fraArea"_s}};
+const Fila kTitulo{{u"CONTROL"_s, u"lblTitulo"_s}, {u"INDICE"_s, 0}, {u"TIPO_CONTROL"_s, u"LBL"_s},
+                   {u"PANEL"_s, u"SspnlLineas"_s}};
+const Fila kAceptar{{u"CONTROL"_s, u"cmd"_s}, {u"INDICE"_s, 0}, {u"TIPO_CONTROL"_s, u"CMD"_s}, {u"PANEL"_s, u"fraArea"_s}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Marco, PiezasDelMarco,
+    ::testing::Values(
+        CasoMarco{"todo", {}, "APARTADO",
+                  {u"fraArea"_s, u"SspnlCentrar"_s, u"SSPanel1"_s, u"lblTitulo(0)"_s, u"Cmd(0)"_s, u"Cmd(1)"_s}},
+        CasoMarco{"resumen", {}, "RESUMEN",
+                  {u"fraArea"_s, u"SspnlCentrar"_s, u"SSPanel1"_s, u"lblTitulo(0)"_s, u"Cmd(0)"_s, u"Cmd(1)"_s}},
+        CasoMarco{"area_propia", {kArea, kCentrar}, "APARTADO",
+                  {u"SSPanel1"_s, u"lblTitulo(0)"_s, u"Cmd(0)"_s, u"Cmd(1)"_s}},
+        CasoMarco{"titulo_propio", {kTitulo}, "APARTADO", {u"fraArea"_s, u"SspnlCentrar"_s, u"Cmd(0)"_s, u"Cmd(1)"_s}},
+        CasoMarco{"un_boton_propio", {kAceptar}, "APARTADO",
+                  {u"fraArea"_s, u"SspnlCentrar"_s, u"SSPanel1"_s, u"lblTitulo(0)"_s, u"Cmd(1)"_s}},
+        // A row editor writes its own frame and buttons.
+        CasoMarco{"detalle", {}, "DETALLE", {}}),
+    [](const ::testing::TestParamInfo<CasoMarco>& i) { return std::string(i.param.nombre); });
+
+TEST(DisenoPagina, UnMarcoSinLosTextosDeSusBotonesNoSeConstruye) {
+  const DisenoPagina d(u"P"_s, ventana(), paginaDeLineas());
+  const QString errores = d.colErrores().join(u'\n');
+  EXPECT_TRUE(errores.contains(u"P: the standard frame: the caption of Cmd(0) is missing from the definitions"_s))
+      << errores.toStdString();
+}
+
 TEST(DisenoPagina, UnaCaptionGuardadaSeMuestraSinSuGuionFinal) {
   EXPECT_EQ(ControlDiseno::strTextoVisible(u"&Aceptar_"_s), u"&Aceptar"_s);
   EXPECT_EQ(ControlDiseno::strTextoVisible(u"Activo _Deudores_"_s), u"Activo _Deudores"_s);

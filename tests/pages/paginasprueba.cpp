@@ -117,17 +117,28 @@ edText* PaginasPrueba::caja(PantallaApartado& pagina, int indice) {
   return qobject_cast<edText*>(pagina.objWidget(u"edText"_s, indice));
 }
 
+QStringList PaginasPrueba::detalles(PantallaApartado& pagina) {
+  QStringList claves;
+  for (const ControlDiseno* b : pagina.objDiseno().colBotonesDetalle()) {
+    EXPECT_EQ(b->strNombre, u"cmdPantalla"_s);
+    EXPECT_EQ(b->strCaption(), u"..."_s);
+    EXPECT_EQ(b->intIndice, claves.size());
+    claves << b->strPantalla;
+  }
+  return claves;
+}
+
+QString PaginasPrueba::texto(PantallaApartado& pagina, int indice) {
+  const edText* c = caja(pagina, indice);
+  return c ? c->Text() : u"(sin caja)"_s;
+}
+
 void PaginasPrueba::teclear(PantallaApartado& pagina, int indice, const QString& texto) {
   edText* c = caja(pagina, indice);
   ASSERT_NE(c, nullptr);
   c->setFocus(Qt::TabFocusReason);
   c->cajaTexto()->selectAll();
   QTest::keyClicks(c->cajaTexto(), texto);
-}
-
-QString PaginasPrueba::texto(PantallaApartado& pagina, int indice) {
-  edText* c = caja(pagina, indice);
-  return c ? c->Text() : u"(sin caja)"_s;
 }
 
 void PaginasPrueba::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
@@ -144,6 +155,20 @@ void PaginasPrueba::pulsar(PantallaApartado& pagina, const QString& boton, int i
 void PaginasPrueba::salirDeCaja(PantallaApartado& pagina, int desde, int hacia) {
   caja(pagina, desde)->setFocus(Qt::TabFocusReason);
   caja(pagina, hacia)->setFocus(Qt::TabFocusReason);
+}
+
+void PaginasPrueba::detalle(PantallaApartado& resumen, int boton, const QString& ventana,
+                            std::function<void(PantallaApartado&)> enDetalle) {
+  bool visto = false;
+  cuandoSeMuestre(ventana, [&](PantallaApartado& pagina) {
+    visto = true;
+    EXPECT_FALSE(resumen.objWidget(u"fraArea"_s)->isEnabled());
+    enDetalle(pagina);
+  });
+  pulsar(resumen, u"cmdPantalla"_s, boton);
+  EXPECT_TRUE(visto) << ventana.toStdString();
+  EXPECT_TRUE(resumen.objWidget(u"fraArea"_s)->isEnabled());
+  EXPECT_EQ(resumen.focusWidget(), resumen.objWidget(u"cmdPantalla"_s, boton));
 }
 
 }  // namespace quelt::pruebas

@@ -53,7 +53,10 @@ class PaginasPrueba : public ::testing::Test {
   static void cuandoSeMuestre(const QString& ventana, std::function<void(PantallaApartado&)> accion);
 
   static edText* caja(PantallaApartado& pagina, int indice);
-  // The text box i shows.
+  // The keys the page's "..." buttons cmdPantalla(0), (1), ... open, in
+  // button order; every button reads "...".
+  static QStringList detalles(PantallaApartado& pagina);
+  // The text box i of the page shows.
   static QString texto(PantallaApartado& pagina, int indice);
   // Puts the focus in box i and types the text (replacing what it shows).
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto);
@@ -62,6 +65,11 @@ class PaginasPrueba : public ::testing::Test {
   static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
   // Moves the focus from box i to box j as the Tab key does.
   static void salirDeCaja(PantallaApartado& pagina, int desde, int hacia);
+  // Opens the detail page of button `boton` of the summary, runs `enDetalle`
+  // on it while it waits (the summary being locked meanwhile) and checks
+  // that the summary is usable again with the focus on the button.
+  static void detalle(PantallaApartado& resumen, int boton, const QString& ventana,
+                      std::function<void(PantallaApartado&)> enDetalle);
 
   DefinicionesPrueba definiciones_;
   InteraccionGrabadora interaccion_;

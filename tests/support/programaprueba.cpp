@@ -18,6 +18,7 @@
 #include "shell/logic/boundarymain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
@@ -91,13 +92,18 @@ frmDeclaracion* ProgramaPrueba::nuevaDeclaracion(int opcionModelo) {
   return hija<frmDeclaracion>();
 }
 
-frmDeclaracion* ProgramaPrueba::abrirLaUnicaDeLaLista() {
+void ProgramaPrueba::cerrarDeclaracion(frmDeclaracion* ventana) {
+  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmDeclaracion* ProgramaPrueba::abrirLaUnica() {
   marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-  frmDeclaracionLista* lista = hija<frmDeclaracionLista>();
+  auto* lista = hija<frmDeclaracionLista>();
   EXPECT_TRUE(lista);
   if (!lista) return nullptr;
   EXPECT_EQ(lista->lista()->topLevelItemCount(), 1);
-  if (lista->lista()->topLevelItemCount() != 1) return nullptr;
+  if (lista->lista()->topLevelItemCount() < 1) return nullptr;
   lista->lista()->topLevelItem(0)->setSelected(true);
   lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
   lista->boton(1)->click();

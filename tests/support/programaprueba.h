@@ -46,9 +46,11 @@ class ProgramaPrueba : public ::testing::Test {
   // option `opcionModelo` made from scratch, shown in the declaration
   // window (after the notice that follows a new declaration).
   frmDeclaracion* nuevaDeclaracion(int opcionModelo);
-  // "Abrir", then "Abrir" on the list's only declaration, shown in the
-  // declaration window.
-  frmDeclaracion* abrirLaUnicaDeLaLista();
+  // "Cerrar" on the declaration window, which saves the declaration.
+  static void cerrarDeclaracion(frmDeclaracion* ventana);
+  // "Abrir" on the list, then "Abrir" on its only declaration: the
+  // declaration window that shows it.
+  frmDeclaracion* abrirLaUnica();
   // The first child window of the frame of that class.
   template <class T>
   T* hija() const {

@@ -5,7 +5,9 @@
 #include "pages/template/entornodetalleprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/lectordatosdetalle.h"
 #include "pages/template/pantallaapartado.h"
+#include "pages/template/pantalladetalle.h"
 #include "pages/template/registroganchos.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -56,7 +58,13 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
                                                                                               clave));
     return nullptr;
   }
-  return std::make_unique<PantallaApartado>(diseno, ventana, clave, registro_.objNuevoGancho(ventana));
+  std::unique_ptr<GanchoPagina> gancho = registro_.objNuevoGancho(ventana);
+  // A detail page with settings of its own and no hook runs the detail
+  // template's rules.
+  if (!gancho && diseno.strPlantilla() == u"DETALLE")
+    if (auto datos = LectorDatosDetalle::objDatos(l->objDefiniciones(), clave))
+      gancho = std::make_unique<PantallaDetalle>(std::move(*datos));
+  return std::make_unique<PantallaApartado>(diseno, ventana, clave, std::move(gancho));
 }
 
 void instalarMotorPaginas() {

@@ -12,7 +12,9 @@ class RegistroGanchos;
 
 // The page engine's factory: a window with a class of its own is made by its
 // class; any other is an engine page built from the layout of its screen
-// key, with the hook registered for the window when there is one.
+// key, with the hook registered for the window when there is one (a detail
+// page without one and with settings in DefPantallas_Detalle gets the detail
+// template's rules).
 class FabricaPaginasMotor final : public FabricaPaginas {
  public:
   // The templates the engine builds.
