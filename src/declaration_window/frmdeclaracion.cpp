@@ -1,7 +1,6 @@
 #include "declaration_window/frmdeclaracion.h"
 
 #include "common/ayudasformulario.h"
-#include "common/esperaencurso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/ayudasventana.h"
@@ -234,7 +233,7 @@ QWidget* frmDeclaracion::construirApartados() {
       auto* boton = nombrado(new QPushButton(u"..."_s, p), u"cmdApartado"_s, a.boton);
       boton->setFixedWidth(28);
       const int indice = a.boton;
-      connect(boton, &QPushButton::clicked, this, [this, indice] { apartado(indice); });
+      connect(boton, &QPushButton::clicked, this, [this, indice] { logica_->cmdApartado_Click(indice); });
       rejilla->addWidget(boton, fila, columna - 1);
       rejilla->addWidget(l, fila, columna, 1, 3 - columna);
     } else {
@@ -356,26 +355,6 @@ void frmDeclaracion::Cargar() {
   logica_->Cargar();
 }
 
-void frmDeclaracion::apartado(int indice) {
-  // Closing the window while the section's page is open (the program quits)
-  // must not delete it, nor its frame, under this call: they go once the
-  // call is over.
-  QList<QWidget*> borrables;
-  for (QWidget* w : {static_cast<QWidget*>(this), parentWidget()})
-    if (w && w->testAttribute(Qt::WA_DeleteOnClose)) borrables << w;
-  for (QWidget* w : std::as_const(borrables)) w->setAttribute(Qt::WA_DeleteOnClose, false);
-  ++apartadosAbiertos_;
-  {
-    const EsperaEnCurso espera;
-    logica_->cmdApartado_Click(indice);
-  }
-  --apartadosAbiertos_;
-  if (apartadosAbiertos_ > 0) return;
-  for (QWidget* w : std::as_const(borrables)) w->setAttribute(Qt::WA_DeleteOnClose, true);
-  // The frame takes the window with it.
-  if (terminada_ && !borrables.isEmpty()) borrables.last()->deleteLater();
-}
-
 void frmDeclaracion::cerrarPaginas() {
   auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
   QMdiArea* area = marco ? marco->mdiArea() : nullptr;
@@ -392,7 +371,7 @@ void frmDeclaracion::closeEvent(QCloseEvent* evento) {
   // The pages open over the declaration go first, cancelled: what they hold
   // could not go back into it once it is closed (nor into another one opened
   // after it).
-  if (apartadosAbiertos_ > 0) cerrarPaginas();
+  cerrarPaginas();
   // The declaration goes with its window; one that could not be saved keeps
   // both open.
   if (!logica_->booDescargar()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declaration_window/logic/vistadeclaracion.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 
 #include <QWidget>
 
@@ -95,8 +95,6 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QWidget* construirComandos();
   void construirMenus(QWidget* anfitrion);
   void noDisponible(const QString& opcion);
-  // A section button: its page is waited for inside this call.
-  void apartado(int indice);
   // Cancels the section pages open in the frame, the topmost first.
   void cerrarPaginas();
 
@@ -107,7 +105,6 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QMenu* mnuPopUp_ = nullptr;
   QTimer* timer_ = nullptr;
   int esperas_ = 0;
-  int apartadosAbiertos_ = 0;
   bool cargada_ = false;
   bool terminada_ = false;
 };
