@@ -5,6 +5,7 @@
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/mensajevalidacion.h"
 #include "sibling/motorreglas.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -104,37 +105,68 @@ TEST_P(Calculos, LasPaginasYLaDeclaracionCalculanLoMismo) {
 INSTANTIATE_TEST_SUITE_P(Modelo200, Calculos, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoCalculo>& info) { return info.param.nombre; });
 
+// The distributions of the models whose pages share the check: the base of
+// the distribution, the distribution record, its page and the line the
+// message points at.
+struct Distribuidas {
+  const char16_t* base;
+  const char16_t* distribucion;
+  const char16_t* pagina;
+  const char16_t* primera;
+};
+const Distribuidas kModelo200{u"BAS_REPARTO_200", u"DISTRIBUCION_200", u"DIS_200", u"C05"};
+const Distribuidas kModelo200B{u"BAS_REPA_200B", u"DISTRIBUCION_200B", u"DIS_200B", u"C05"};
+
 struct CasoDistribucion {
   const char* nombre;
+  const Distribuidas* modelo;
   qint64 remanente;
   std::vector<std::pair<const char16_t*, qint64>> aplicaciones;
   bool valida;
 };
 
 const CasoDistribucion kDistribuciones[] = {
-    {"vacia", 0, {}, true},
-    {"completa", 100, {{u"C05", 60}, {u"C12", 40}}, true},
-    {"falta_por_distribuir", 100, {{u"C05", 60}}, false},
-    {"distribuye_de_mas", 100, {{u"C05", 60}, {u"C12", 50}}, false},
+    {"vacia", &kModelo200, 0, {}, true},
+    {"completa", &kModelo200, 100, {{u"C05", 60}, {u"C12", 40}}, true},
+    {"falta_por_distribuir", &kModelo200, 100, {{u"C05", 60}}, false},
+    {"distribuye_de_mas", &kModelo200, 100, {{u"C05", 60}, {u"C12", 50}}, false},
+    {"credito_vacia", &kModelo200B, 0, {}, true},
+    {"credito_completa", &kModelo200B, 100, {{u"C06", 60}, {u"C13", 40}}, true},
+    {"credito_falta_por_distribuir", &kModelo200B, 100, {{u"C10", 60}}, false},
+    {"credito_distribuye_de_mas", &kModelo200B, 100, {{u"C05", 60}, {u"C16", 50}}, false},
 };
 
 class Distribucion : public PruebaEstados, public ::testing::WithParamInterface<CasoDistribucion> {};
 
+// The whole declaration and the page's own check agree: what is distributed
+// is the base, or the message points at the first application.
 TEST_P(Distribucion, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
   const CasoDistribucion& caso = GetParam();
-  entrar(entorno().registro(u"BAS_REPARTO_200"_s), u"C01"_s, caso.remanente);
+  const QString base = QString::fromUtf16(caso.modelo->base);
+  const QString distribucion = QString::fromUtf16(caso.modelo->distribucion);
+  entrar(entorno().registro(base), u"C01"_s, caso.remanente);
   for (const auto& [campo, euros] : caso.aplicaciones)
-    entrar(entorno().registro(u"DISTRIBUCION_200"_s), QString::fromUtf16(campo), euros);
+    entrar(entorno().registro(distribucion), QString::fromUtf16(campo), euros);
   entorno().CalcularDeclaracion();
-  InformeValidacion informe;
-  EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), informe), caso.valida);
+  InformeValidacion declaracion;
+  EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), declaracion), caso.valida);
+  ColeccionRegistros copias;
+  for (const QString& nombre : {base, distribucion}) copias.Agregar(entorno().registro(nombre)->objCopia(0), nombre);
+  InformeValidacion pagina;
+  EXPECT_EQ(CalculadoraPantalla(QString::fromUtf16(caso.modelo->pagina), entorno().objMotor())
+                .Validar(copias, entorno().objRegistroRaiz(), pagina),
+            caso.valida);
   if (caso.valida) return;
-  ASSERT_EQ(informe.lngNumMensajes(), 1);
-  EXPECT_EQ(informe.objMensaje(1)->strRegistro(), u"DISTRIBUCION_200"_s);
-  EXPECT_EQ(informe.objMensaje(1)->strCampo(), u"C05"_s);
-  EXPECT_EQ(entorno().servidor().strMensaje(informe.objMensaje(1)->strGrupo(), informe.objMensaje(1)->strNumero(),
-                                            u"CAS"_s, u"MENSAJES_VALIDACION"_s),
-            u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
+  for (const InformeValidacion* informe : {&declaracion, &pagina}) {
+    ASSERT_EQ(informe->lngNumMensajes(), 1);
+    const MensajeValidacion* m = informe->objMensaje(1);
+    EXPECT_EQ(m->strRegistro(), distribucion);
+    EXPECT_EQ(m->strCampo(), QString::fromUtf16(caso.modelo->primera));
+    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"CAS"_s, u"MENSAJES_VALIDACION"_s),
+              u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
+    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"EUS"_s, u"MENSAJES_VALIDACION"_s),
+              u"Banaketa guztira eta banaketa-oinarria guztira bat etorri behar dira."_s);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelo200, Distribucion, ::testing::ValuesIn(kDistribuciones),

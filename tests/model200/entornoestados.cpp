@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +156,15 @@ QHash<QString, qint64> EntornoEstados::colCalculadas() {
 }
 
 void EntornoEstados::CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes) {
+  // Amounts of records that none of the pages holds stand in the declaration.
+  QSet<QString> enPaginas;
+  for (const QString& clave : paginas)
+    if (const DefPantallaPtr def = servidor_->objDefPantalla(clave))
+      for (const QString& nombre : def->colRegistros()) enPaginas.insert(nombre);
+  std::vector<Importe> fuera;
+  for (const Importe& i : importes)
+    if (!enPaginas.contains(QString::fromUtf16(i.registro))) fuera.push_back(i);
+  entrar(fuera);
   for (const QString& clave : paginas) {
     SCOPED_TRACE(clave.toStdString());
     const DefPantallaPtr def = servidor_->objDefPantalla(clave);
@@ -232,6 +242,18 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
   // And a further calculation of the whole declaration changes nothing.
   entorno_->CalcularDeclaracion();
   EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+}
+
+void PruebaEstados::comprobarGuardado(const QList<std::pair<QString, QString>>& esperados) {
+  auto comprobar = [&](const char* momento) {
+    for (const auto& [campo, valor] : esperados)
+      EXPECT_EQ(entorno_->importe(campo.section(u'.', 0, 0), campo.section(u'.', 1)), valor)
+          << momento << ": " << campo.toStdString();
+  };
+  comprobar("aceptado");
+  ASSERT_TRUE(entorno_->booGuardar());
+  ASSERT_TRUE(entorno_->booReabrir());
+  comprobar("reabierto");
 }
 
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {

@@ -94,7 +94,8 @@ class EntornoEstados final : public EntornoPaginas {
   QHash<QString, qint64> colCalculadas();
   // The amounts typed on the pages, in this order, as a user types them: each
   // page's calculator calculates and validates its own copies, which are then
-  // taken back; nothing else is calculated.
+  // taken back; nothing else is calculated. Amounts of records that none of
+  // the pages holds are set in the declaration first.
   void CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes);
 
   ServidorAplicaciones& servidor() { return *servidor_; }
@@ -136,6 +137,9 @@ class PruebaEstados : public ::testing::Test {
   // changes nothing.
   void comprobarCalculos(const QStringList& paginas, const std::vector<Importe>& entradas,
                          const std::vector<Importe>& esperados);
+  // Each "RECORD.FIELD" of the declaration holds its value in database form
+  // ("" for none) now, and again once the declaration is saved and loaded.
+  void comprobarGuardado(const QList<std::pair<QString, QString>>& esperados);
 
   // Types into box i of the page (replacing its text) and leaves it for
   // box j, the page's window being made active first.

@@ -2,7 +2,6 @@
 #include "paginasprueba.h"
 
 #include "controls/edtext.h"
-#include "controls/logic/colorvb.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/definicionpantalla.h"
@@ -10,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QHash>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -429,33 +427,12 @@ QString texto(const char16_t* t) { return QString::fromUtf16(t); }
 
 class PaginasEstados : public PruebaEstados, public ::testing::WithParamInterface<PaginaEsperada> {};
 
-// The widgets of the references ("edText(3)") in the order the window's
-// focus chain visits them, starting at the first.
-QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias) {
-  QHash<QWidget*, QString> porWidget;
-  for (const QString& r : referencias)
-    if (QWidget* w = pagina.objWidget(r.section(u'(', 0, 0), r.section(u'(', 1).chopped(1).toInt()))
-      porWidget.insert(w, r);
-  QStringList orden;
-  QWidget* primero = pagina.objWidget(referencias.first().section(u'(', 0, 0),
-                                      referencias.first().section(u'(', 1).chopped(1).toInt());
-  QWidget* w = primero;
-  do {
-    if (porWidget.contains(w)) orden << porWidget.value(w);
-    w = w->nextInFocusChain();
-  } while (w && w != primero && orden.size() <= referencias.size());
-  return orden;
-}
-
 TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   const PaginaEsperada& e = GetParam();
   const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
   ASSERT_NE(pagina, nullptr);
 
-  EXPECT_EQ(pagina->strTitulo(), texto(e.titulo));
-  auto* titulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
-  ASSERT_NE(titulo, nullptr);
-  EXPECT_EQ(titulo->text(), texto(e.titulo));
+  PaginasPrueba::comprobarTitulo(*pagina, texto(e.titulo));
 
   const int n = static_cast<int>(e.etiquetas.size());
   EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), n);
@@ -466,18 +443,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
     auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_EQ(etiqueta->text(), texto(e.etiquetas[i]));
-    edText* c = PaginasPrueba::caja(*pagina, i);
-    ASSERT_NE(c, nullptr);
-    const bool calculada = calculadas.contains(i);
-    EXPECT_EQ(c->Enabled(), !calculada);
-    EXPECT_EQ(c->booActivo(), !calculada);
-    if (calculada || grises.contains(i)) {
-      // Light grey behind dark red: E0E0E0 and 000080 in the stored order.
-      EXPECT_EQ(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
-      EXPECT_EQ(colorVB(c->ForeColor()), QColor(0x80, 0x00, 0x00));
-    } else {
-      EXPECT_NE(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
-    }
+    PaginasPrueba::comprobarCaja(*pagina, i, calculadas.contains(i), grises.contains(i));
   }
 
   // Detail buttons, in button order, with the page each opens.
@@ -507,7 +473,7 @@ TEST_P(PaginasEstados, CadaPaginaMuestraSusCasillasComoSeDescriben) {
   esperado << u"Cmd(0)"_s << u"Cmd(1)"_s;
   EXPECT_EQ(orden, esperado);
   // The window follows it.
-  EXPECT_EQ(cadenaFoco(*pagina, esperado), esperado);
+  EXPECT_EQ(PaginasPrueba::cadenaFoco(*pagina, esperado), esperado);
 
   PaginasPrueba::pulsar(*pagina, u"Cmd"_s, 1);
   EXPECT_EQ(pagina->Estado(), 6);

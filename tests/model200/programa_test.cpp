@@ -3,8 +3,7 @@
 // window's balance-sheet button, a detail button, amounts typed, both pages
 // accepted, the declaration closed (saved) and opened again.
 
-#include "paginasprueba.h"
-#include "programaprueba.h"
+#include "programaestados.h"
 
 #include "common/rutas.h"
 #include "controls/edtext.h"
@@ -37,14 +36,7 @@ constexpr int kGastosID = 20052;        // INMOV_INMAT_200.C00
 constexpr int kInmaterial = 20064;      // INMOV_INMAT_200.TOTAL
 constexpr int kTotalActivo = 9213;      // ACTIVO_200.TOTAL
 
-class Programa : public ProgramaPrueba {
- protected:
-  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::caja(p, i)->Text(); }
-  static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
-    PaginasPrueba::teclear(p, i, t);
-    PaginasPrueba::salirDeCaja(p, i, j);
-  }
-};
+using Programa = ProgramaEstados;
 
 TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();

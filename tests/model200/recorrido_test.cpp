@@ -68,15 +68,7 @@ TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
       {u"ACRE_CORTO_200.C14"_s, u"1150"_s}, {u"ACRE_CORTO_200.TOTAL"_s, u"1150"_s},
       {u"ACTIVO_200.C02"_s, u"900"_s}, {u"ACTIVO_200.C13"_s, u"250"_s}, {u"ACTIVO_200.TOTAL"_s, u"1150"_s},
       {u"PASIVO_200.C20"_s, u"1150"_s}, {u"PASIVO_200.TOTAL"_s, u"1150"_s}};
-  auto comprobar = [&](const char* momento) {
-    for (const auto& [campo, valor] : esperados)
-      EXPECT_EQ(entorno().importe(campo.section(u'.', 0, 0), campo.section(u'.', 1)), valor)
-          << momento << ": " << campo.toStdString();
-  };
-  comprobar("aceptado");
-  ASSERT_TRUE(entorno().booGuardar());
-  ASSERT_TRUE(entorno().booReabrir());
-  comprobar("reabierto");
+  comprobarGuardado(esperados);
 
   // The reopened summary shows them.
   PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {

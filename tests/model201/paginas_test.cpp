@@ -209,11 +209,7 @@ TEST_P(Paginas201, CadaPaginaMuestraSusLineasEnLosDosIdiomas) {
     const std::unique_ptr<PantallaApartado> pagina = mostrar(texto(e.ventana), texto(e.clave));
     ASSERT_NE(pagina, nullptr);
 
-    const QString titulo = texto(eus ? e.tituloEus : e.tituloCas);
-    EXPECT_EQ(pagina->strTitulo(), titulo);
-    auto* rotulo = qobject_cast<QLabel*>(pagina->objWidget(u"lblTitulo"_s, 0));
-    ASSERT_NE(rotulo, nullptr);
-    EXPECT_EQ(rotulo->text(), titulo);
+    PaginasPrueba::comprobarTitulo(*pagina, texto(eus ? e.tituloEus : e.tituloCas));
 
     const QSet<int> cabeceras(e.cabeceras.begin(), e.cabeceras.end());
     const QSet<int> calculadas(e.calculadas.begin(), e.calculadas.end());

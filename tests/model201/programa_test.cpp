@@ -5,22 +5,13 @@
 // (saved) and opened again from the list.
 
 #include "imprimirqt.h"
-#include "paginasprueba.h"
-#include "programaprueba.h"
+#include "programaestados.h"
 
 #include "common/rutas.h"
-#include "controls/edtext.h"
-#include "declaration_window/frmdeclaracion.h"
-#include "pages/template/pantallaapartado.h"
-#include "shell/frmmain.h"
-#include "shell/logic/aplicacion.h"
-#include "sibling/agentecontrol.h"
-#include "sibling/controlcalculos.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -39,38 +30,7 @@ constexpr int kCuenta = 11;
 constexpr int kBalance = 12;
 constexpr int kDistribucion = 13;
 
-class Programa201 : public ProgramaPrueba {
- protected:
-  static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::texto(p, i); }
-  static void teclear(PantallaApartado& p, int i, const QString& t, int j) {
-    PaginasPrueba::teclear(p, i, t);
-    PaginasPrueba::salirDeCaja(p, i, j);
-  }
-  bool arrancar() {
-    if (!booArrancar()) return false;
-    // The rule tables, as the calculation control holds them once loaded.
-    return aplicacion()->objAgenteControl->objControlCalculos().booCargar();
-  }
-  // Clicks section button `boton` of the declaration window and runs
-  // `enPagina` on the page of window `ventana` once it is shown.
-  static bool seccion(frmDeclaracion* declaracion, int boton, const QString& ventana,
-                      std::function<void(PantallaApartado&)> enPagina) {
-    bool visto = false;
-    PaginasPrueba::cuandoSeMuestre(ventana, [&](PantallaApartado& p) {
-      visto = true;
-      enPagina(p);
-    });
-    qobject_cast<QPushButton*>(declaracion->control(u"cmdApartado"_s, boton))->click();
-    return visto;
-  }
-  // The summary boxes of the declaration window: profit, loss, total assets,
-  // total liabilities, total base and total distribution.
-  static QStringList resumen(frmDeclaracion* declaracion) {
-    QStringList textos;
-    for (int i = 0; i <= 5; ++i) textos << declaracion->control(u"edText"_s, i)->property("Text").toString();
-    return textos;
-  }
-};
+using Programa201 = ProgramaEstados;
 
 TEST_F(Programa201, LasTresPaginasSeRellenanGuardanYReabren) {
   ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();

@@ -1,11 +1,14 @@
 #include "paginasprueba.h"
 
 #include "controls/edtext.h"
+#include "controls/logic/colorvb.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/pantallaapartado.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +129,46 @@ QStringList PaginasPrueba::detalles(PantallaApartado& pagina) {
     claves << b->strPantalla;
   }
   return claves;
+}
+
+QStringList PaginasPrueba::cadenaFoco(PantallaApartado& pagina, const QStringList& referencias) {
+  auto control = [&](const QString& r) {
+    return pagina.objWidget(r.section(u'(', 0, 0), r.section(u'(', 1).chopped(1).toInt());
+  };
+  QHash<QWidget*, QString> porWidget;
+  for (const QString& r : referencias)
+    if (QWidget* w = control(r)) porWidget.insert(w, r);
+  QStringList orden;
+  QWidget* primero = referencias.isEmpty() ? nullptr : control(referencias.first());
+  QWidget* w = primero;
+  while (w) {
+    if (porWidget.contains(w)) orden << porWidget.value(w);
+    w = w->nextInFocusChain();
+    if (w == primero || orden.size() > referencias.size()) break;
+  }
+  return orden;
+}
+
+void PaginasPrueba::comprobarCaja(PantallaApartado& pagina, int indice, bool calculada, bool gris) {
+  SCOPED_TRACE(u"edText(%1)"_s.arg(indice).toStdString());
+  edText* c = caja(pagina, indice);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->Enabled(), !calculada);
+  EXPECT_EQ(c->booActivo(), !calculada);
+  // Light grey behind dark red: E0E0E0 and 000080 in the stored order.
+  if (calculada || gris) {
+    EXPECT_EQ(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(colorVB(c->ForeColor()), QColor(0x80, 0x00, 0x00));
+  } else {
+    EXPECT_NE(colorVB(c->BackColor()), QColor(0xE0, 0xE0, 0xE0));
+  }
+}
+
+void PaginasPrueba::comprobarTitulo(PantallaApartado& pagina, const QString& titulo) {
+  EXPECT_EQ(pagina.strTitulo(), titulo);
+  auto* rotulo = qobject_cast<QLabel*>(pagina.objWidget(u"lblTitulo"_s, 0));
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_EQ(rotulo->text(), titulo);
 }
 
 QString PaginasPrueba::texto(PantallaApartado& pagina, int indice) {

@@ -56,8 +56,17 @@ class PaginasPrueba : public ::testing::Test {
   // The keys the page's "..." buttons cmdPantalla(0), (1), ... open, in
   // button order; every button reads "...".
   static QStringList detalles(PantallaApartado& pagina);
+  // Box i is a computed box (disabled and inactive) or an input box;
+  // computed boxes, and those that only look computed (`gris`), are light
+  // grey with dark red text.
+  static void comprobarCaja(PantallaApartado& pagina, int indice, bool calculada, bool gris = false);
+  // The page's caption and its title label lblTitulo(0) both read `titulo`.
+  static void comprobarTitulo(PantallaApartado& pagina, const QString& titulo);
   // The text box i of the page shows.
   static QString texto(PantallaApartado& pagina, int indice);
+  // The controls of the references ("edText(3)", "Cmd(0)") in the order the
+  // window's focus chain visits them, starting at the first.
+  static QStringList cadenaFoco(PantallaApartado& pagina, const QStringList& referencias);
   // Puts the focus in box i and types the text (replacing what it shows).
   static void teclear(PantallaApartado& pagina, int indice, const QString& texto);
   static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);

@@ -270,7 +270,10 @@ void ResumenDeclaracion::cmdApartado_Click(int indice) {
     return;
   }
   vista_.Enabled(kArea, -1, false);
-  if (booAbrirApartado(indice)) {
+  const std::weak_ptr<const bool> vivo = vivo_;
+  const bool abierto = booAbrirApartado(indice);
+  if (vivo.expired()) return;
+  if (abierto) {
     Calcular();
     Mem_Pan();
   }

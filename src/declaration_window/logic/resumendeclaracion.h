@@ -95,6 +95,9 @@ class ResumenDeclaracion {
   int intApartadoPendiente_ = 0;
   QStringList colFicherosTemporales_;
   bool avisadoSinModelo_ = false;
+  // Ends with the window: a section page may outlive it ("Salir" while the
+  // page is open unloads the window under the page's wait).
+  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace quelt

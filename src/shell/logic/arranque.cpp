@@ -1,5 +1,6 @@
 #include "shell/logic/arranque.h"
 
+#include "common/esperasencurso.h"
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -30,6 +31,7 @@
 #include "store/clsgestordeclaraciones.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <exception>
 
@@ -155,9 +157,21 @@ void Arranque::TerminarAplicacion() {
 
 void Arranque::pedirTerminar() {
   // "SALIR" comes from inside the application controller, which the
-  // shut-down releases: the shut-down runs once that call has returned.
+  // shut-down releases, and may come from inside the waits of open pages
+  // (a summary page waiting for its detail page), whose windows the
+  // shut-down would pull from under them: the shut-down runs once that call
+  // and every wait have returned.
   QMetaObject::invokeMethod(
-      receptor_.get(), [this] { TerminarAplicacion(); }, Qt::QueuedConnection);
+      receptor_.get(), [this] { terminarSinEsperas(); }, Qt::QueuedConnection);
+}
+
+void Arranque::terminarSinEsperas() {
+  if (intEsperasEnCurso() == 0) {
+    TerminarAplicacion();
+    return;
+  }
+  // The pages are closed by now; their waits end at their next look.
+  QTimer::singleShot(kPausaTerminar, receptor_.get(), [this] { terminarSinEsperas(); });
 }
 
 bool Arranque::booComprobarInstancia() {

@@ -88,6 +88,8 @@ class Arranque {
   void RecuperarDeclaracionesEjAnterior();
   bool booConfigurarRed();
   void pedirTerminar();
+  void terminarSinEsperas();
+  static constexpr int kPausaTerminar = 20;  // ms between looks at the running waits
 
   Entorno entorno_;
   Aplicacion app_;

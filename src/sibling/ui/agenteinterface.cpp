@@ -1,5 +1,6 @@
 #include "sibling/ui/agenteinterface.h"
 
+#include "common/esperasencurso.h"
 #include "controls/clsimpresionvq.h"
 #include "controls/edtext.h"
 #include "pages/template/logic/formulariopagina.h"
@@ -322,6 +323,7 @@ void AgenteInterface::EsperarFormulario(iFormEsperaActiva& formulario, qint32 es
   });
   if (objeto) QObject::connect(objeto, &QObject::destroyed, &bucle, &QEventLoop::quit);
   reloj.start();
+  const EsperaEnCurso enCurso;
   bucle.exec();
 }
 
