@@ -297,11 +297,11 @@ TEST_F(CorreccionesPagina, OtrasCorreccionesGuardaSusDescripciones) {
     teclear(p, 18, u"120"_s, 41);
     pulsar(p, u"Cmd"_s, 0);
   });
-  EXPECT_EQ(valor(u"OTRAS_CORR_G"_s, u"C01"_s), u"Multas y sanciones"_s);
-  EXPECT_EQ(valor(u"OTRAS_CORR_G"_s, u"C00"_s), QString());
+  EXPECT_EQ(valor(u"OTRAS_CORR_G"_s, u"DESC_2"_s), u"Multas y sanciones"_s);
+  EXPECT_EQ(valor(u"OTRAS_CORR_G"_s, u"DESC_1"_s), QString());
   EXPECT_EQ(valor(u"COR_G"_s, u"BASE_IMP"_s), u"120"_s);
   guardarYReabrir();
-  EXPECT_EQ(valor(u"OTRAS_CORR_G"_s, u"C01"_s), u"Multas y sanciones"_s);
+  EXPECT_EQ(valor(u"OTRAS_CORR_G"_s, u"DESC_2"_s), u"Multas y sanciones"_s);
   EXPECT_EQ(valor(u"COR_G"_s, u"BASE_IMP"_s), u"120"_s);
 }
 

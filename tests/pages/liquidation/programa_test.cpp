@@ -28,7 +28,7 @@ namespace {
 
 // Counters of the boxes the road fills (casillas/resumen.tsv, liquidacion.tsv).
 constexpr int kBaseImponiblePrevia = 9242;  // COR_G.BASE_IMP
-constexpr int kOtrasCorrecciones = 35152;   // OTRAS_CORR_G.C01
+constexpr int kOtrasCorrecciones = 35152;   // OTRAS_CORR_G.DESC_2
 
 class ProgramaCorrecciones : public ProgramaPrueba {
  protected:
