@@ -4,6 +4,7 @@
 #include "sibling/calculadorapantalla.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/motorreglas.h"
 #include "sibling/registrodatos.h"
@@ -103,10 +104,13 @@ QStringList ordenPaginas() {
   return detalles + QStringList{u"PYG_200"_s, u"FONDOS_PROP_200"_s, u"DIS_200"_s, u"BAL_200"_s};
 }
 
-// Every field a formula computes, with its value in cents (0 when empty).
+// Every field of a record a formula computes, with its value in cents (0
+// when empty); the fields of list rows are left out.
 QHash<QString, qint64> calculadas(EntornoEstados& e) {
   QHash<QString, qint64> valores;
   for (const TablaReglas::Formula& f : e.motor().objTabla().colFormulas()) {
+    const DefRegistroPtr def = e.servidor().objDefRegistro(f.destino.registro);
+    if (def && def->intIndiceCampo(u"CLAVE_INSERCION"_s) >= 0) continue;
     const RegistroPtr r = e.registro(f.destino.registro);
     valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
   }
