@@ -125,8 +125,84 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRoto{"AccesoATablaQueNoExiste", "DefAccesoBD/a.tsv", "ACCESO\tTABLA\tREGISTRO\tBASE\nX\tNO_HAY\tDATOS\tQUELTR03\n",
                  "the definitions database has no table NO_HAY"},
         CasoRoto{"FicheroFueraDeSuCarpeta", "suelto.tsv", "A\n1\n", "belongs in the folder of its table"},
-        CasoRoto{"TablaDerivadaEscrita", "LST_MAESTRO/x.tsv", "MODELO\n200N\n", "is derived by the generator"}),
+        CasoRoto{"TablaDerivadaEscrita", "LST_MAESTRO/x.tsv", "MODELO\n200N\n", "is derived by the generator"},
+        // What a binding would get anyway is not written again, and the
+        // three ways of saying "computed" must agree.
+        CasoRoto{"EtiquetaQueRepiteLaDescripcion", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tETIQUETA_CAS\tETIQUETA_EUS\nDATOS\tedText\t3\tDATOS\tFECHA\tFecha\tData\n",
+                 "the label repeats the description of DATOS.FECHA; leave ETIQUETA_CAS and ETIQUETA_EUS empty"},
+        CasoRoto{"EtiquetaConRotuloPropio", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tINDICE_ETIQUETA\tETIQUETA_CAS\tETIQUETA_EUS\n"
+                 "DATOS\tedText\t3\tDATOS\tFECHA\t7\tDía\tEguna\n",
+                 "the label of the box has a caption of its own at definitions/DefPantallas_Controles/p.tsv:2"},
+        CasoRoto{"SalidaQueRepiteLaFormula", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tSALIDA\nDATOS\tedText\t3\tDATOS\tIMPORTE\tS\n",
+                 "DATOS.IMPORTE is computed by the formula at definitions/REGLAS_FORMULAS/r.tsv:2, so its box is an "
+                 "output box already"},
+        CasoRoto{"SalidaNSinFormula", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tSALIDA\nDATOS\tedText\t3\tDATOS\tFECHA\tN\n",
+                 "SALIDA N, but no formula computes DATOS.FECHA"},
+        CasoRoto{"InactivaSinFormula", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tAJUSTES\nDATOS\tedText\t3\tDATOS\tFECHA\tMaxLength=8;booActivo=False\n",
+                 "booActivo=False in AJUSTES disagrees with SALIDA and the formulas: no formula computes DATOS.FECHA"},
+        CasoRoto{"ActivaConFormula", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tAJUSTES\nDATOS\tedText\t3\tDATOS\tIMPORTE\tbooActivo=True\n",
+                 "booActivo=True in AJUSTES disagrees with SALIDA and the formulas: DATOS.IMPORTE is an output box"},
+        CasoRoto{"InactivaQueRepiteLaSalida", "DefPantallas_DefRegistros/q.tsv",
+                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tSALIDA\tAJUSTES\nDATOS\tedText\t3\tDATOS\tFECHA\tS\tbooActivo=False\n",
+                 "booActivo in AJUSTES repeats what SALIDA and the formulas say"},
+        // The settings of a detail page name what the page edits.
+        CasoRoto{"DetalleDeUnaPaginaQueNoEsDeDetalle", "DefPantallas_Detalle/d.tsv", "PANTALLA\tCAMPO_NIF\nDATOS\tTEXTO\n",
+                 "DATOS is not a screen of the detail template"},
+        CasoRoto{"DetalleConUnCampoAjenoALaFila", "DefPantallas_Detalle/d.tsv", "PANTALLA\tCAMPO_NIF\tCAMPO_FJ\nFILA\tNOMBRE\tNIF\n",
+                 "CAMPO_FJ NIF is not a field of FILA, the row the page edits"},
+        CasoRoto{"DetalleConUnAvisoSinMensaje", "DefPantallas_Detalle/d.tsv",
+                 "PANTALLA\tCAMPO_PORCENTAJE\tAVISO_PORCENTAJE\tMENSAJE_AVISO\nFILA\tCANTIDAD\tCERO\t4\n",
+                 "the warning is message FILA 4, which Mensajes does not have"},
+        CasoRoto{"IgualAUnCastellanoVacio", "Mensajes/m.tsv", "GENERAL\t3\t\t=\n",
+                 "TEXTO_EUS is \"=\" (the Spanish text), but TEXTO_CAS is empty"}),
     [](const ::testing::TestParamInfo<CasoRoto>& info) { return std::string(info.param.nombre); });
+
+// What the sources leave out, the generator writes into the database: a
+// box's label is its description unless its label is a heading of its own, a
+// box is an output box when a formula computes it, a bound control without a
+// kind is an entry box, and a Basque "=" is the Spanish text.
+TEST(Generador, LoQueLasFuentesNoRepitenLoDerivaElGenerador) {
+  pruebas::FuentesPrueba fuentes;
+  ASSERT_EQ(unidas(fuentes.generar()), QString());
+  ModeloDefiniciones modelo;
+  QString error;
+  ASSERT_TRUE(modelo.booLeerCarpetaPrograma(fuentes.carpetaPrograma(), error)) << error.toStdString();
+  const TablaDefiniciones* enlaces = modelo.objTabla(u"DefPantallas_DefRegistros"_s);
+  ASSERT_TRUE(enlaces);
+  struct Esperado {
+    const char* control;
+    int indice;
+    const char* tipo;
+    const char* cas;
+    const char* eus;
+    const char* salida;
+  };
+  const Esperado esperados[] = {{"edText", 0, "ED", "Texto", "Testua", ""},
+                                {"chk", 0, "CHK", "Marca", "Marka", ""},
+                                {"edText", 5, "ED", "Importe", "Zenbatekoa", "S"},
+                                {"edText", 6, "ED", "", "", ""}};
+  ASSERT_EQ(enlaces->colFilas.size(), std::size(esperados));
+  for (int f = 0; f < enlaces->colFilas.size(); ++f) {
+    const Esperado& e = esperados[f];
+    SCOPED_TRACE(enlaces->colOrigenes[f].toStdString());
+    EXPECT_EQ(enlaces->strValor(f, u"CONTROL"_s), QString::fromUtf8(e.control));
+    EXPECT_EQ(enlaces->strValor(f, u"INDICE"_s).toInt(), e.indice);
+    EXPECT_EQ(enlaces->strValor(f, u"TIPO_CONTROL"_s), QString::fromUtf8(e.tipo));
+    EXPECT_EQ(enlaces->strValor(f, u"ETIQUETA_CAS"_s), QString::fromUtf8(e.cas));
+    EXPECT_EQ(enlaces->strValor(f, u"ETIQUETA_EUS"_s), QString::fromUtf8(e.eus));
+    EXPECT_EQ(enlaces->strValor(f, u"SALIDA"_s), QString::fromUtf8(e.salida));
+  }
+  const TablaDefiniciones* mensajes = modelo.objTabla(u"Mensajes"_s);
+  ASSERT_TRUE(mensajes);
+  ASSERT_EQ(mensajes->colFilas.size(), 2);
+  EXPECT_EQ(mensajes->strValor(1, u"TEXTO_EUS"_s), u"IVA"_s);
+}
 
 // A failed generation leaves the databases of the last good one.
 TEST(Generador, UnaGeneracionFallidaNoTocaLasBasesAnteriores) {

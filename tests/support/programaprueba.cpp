@@ -6,17 +6,19 @@
 #include "common/rutas.h"
 #include "declaration_window/frmdeclaracion.h"
 #include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
 #include "declarations/frmdeclaracionnueva.h"
-#include "pages/template/fabricapaginasmotor.h"
+#include "program/motorpaginas.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
-#include "shell/entornoarranqueqt.h"
+#include "program/entornoarranqueqt.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/boundarymain.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
@@ -55,7 +57,7 @@ void ProgramaPrueba::TearDown() {
 }
 
 bool ProgramaPrueba::booArrancar() {
-  Arranque::Entorno entorno{nullptr, &ventanas_, &dialogos_, [] {}};
+  Arranque::Entorno entorno{.ventanas = &ventanas_, .dialogos = &dialogos_, .alTerminar = [] {}};
   completarEntornoArranqueQt(entorno);
   arranque_ = std::make_unique<Arranque>(std::move(entorno));
   return arranque_->Main() && marco();
@@ -87,6 +89,24 @@ frmDeclaracion* ProgramaPrueba::nuevaDeclaracion(int opcionModelo) {
   lista->boton(0)->click();
   EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
   EXPECT_EQ(guion.pasosSinUsar(), 0);
+  return hija<frmDeclaracion>();
+}
+
+void ProgramaPrueba::cerrarDeclaracion(frmDeclaracion* ventana) {
+  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+frmDeclaracion* ProgramaPrueba::abrirLaUnica() {
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  auto* lista = hija<frmDeclaracionLista>();
+  EXPECT_TRUE(lista);
+  if (!lista) return nullptr;
+  EXPECT_EQ(lista->lista()->topLevelItemCount(), 1);
+  if (lista->lista()->topLevelItemCount() < 1) return nullptr;
+  lista->lista()->topLevelItem(0)->setSelected(true);
+  lista->lista()->setCurrentItem(lista->lista()->topLevelItem(0));
+  lista->boton(1)->click();
   return hija<frmDeclaracion>();
 }
 

@@ -2,9 +2,9 @@
 
 #include "interacciongrabadora.h"
 
-#include "shell/logic/arranque.h"
+#include "program/arranque.h"
 #include "shell/logic/dialogosinstalacion.h"
-#include "shell/ventanasaplicacionqt.h"
+#include "program/ventanasaplicacionqt.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,11 @@ class ProgramaPrueba : public ::testing::Test {
   // option `opcionModelo` made from scratch, shown in the declaration
   // window (after the notice that follows a new declaration).
   frmDeclaracion* nuevaDeclaracion(int opcionModelo);
+  // "Cerrar" on the declaration window, which saves the declaration.
+  static void cerrarDeclaracion(frmDeclaracion* ventana);
+  // "Abrir" on the list, then "Abrir" on its only declaration: the
+  // declaration window that shows it.
+  frmDeclaracion* abrirLaUnica();
   // The first child window of the frame of that class.
   template <class T>
   T* hija() const {

@@ -69,7 +69,11 @@ QWidget* ConstructorPagina::crear(const ControlDiseno& f, QWidget* padre) {
       QVariantMap ajustes = f.colAjustes;
       if (f.intOrdenTab >= 0) ajustes.insert(u"TabIndex"_s, f.intOrdenTab);
       caja->CargarAjustes(ajustes);
-      if (f.booSalida) caja->booDeSalida(true);
+      // An output box is computed: inactive, disabled, in the output colours.
+      if (f.booSalida) {
+        caja->booActivo(false);
+        caja->booDeSalida(true);
+      }
       w = caja;
       break;
     }

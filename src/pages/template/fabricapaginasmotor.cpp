@@ -1,12 +1,12 @@
 #include "pages/template/fabricapaginasmotor.h"
 
 #include "common/interaccionusuario.h"
-#include "pages/template/entornopaginasprograma.h"
-#include "pages/template/entornodetalleprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/lectordatosdetalle.h"
 #include "pages/template/logic/reglaslista.h"
 #include "pages/template/pantallaapartado.h"
+#include "pages/template/pantalladetalle.h"
 #include "pages/template/pantallalista.h"
 #include "pages/template/registroganchos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -71,13 +71,13 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
         std::make_unique<PantallaLista>(*perfil, registro_.objNuevoGancho(ventana),
                                         registro_.objNuevasReglasLista(ventana)));
   }
-  return std::make_unique<PantallaApartado>(diseno, ventana, clave, registro_.objNuevoGancho(ventana));
-}
-
-void instalarMotorPaginas() {
-  instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
-  instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>());
-  instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
+  std::unique_ptr<GanchoPagina> gancho = registro_.objNuevoGancho(ventana);
+  // A detail page with settings of its own and no hook runs the detail
+  // template's rules.
+  if (!gancho && diseno.strPlantilla() == u"DETALLE")
+    if (auto datos = LectorDatosDetalle::objDatos(l->objDefiniciones(), clave))
+      gancho = std::make_unique<PantallaDetalle>(std::move(*datos));
+  return std::make_unique<PantallaApartado>(diseno, ventana, clave, std::move(gancho));
 }
 
 }  // namespace quelt

@@ -23,9 +23,6 @@ class RegistroGanchos {
   using FabricaVentana = std::function<std::unique_ptr<PaginaSeccion>(const QString& clave)>;
   using FabricaReglas = std::function<std::unique_ptr<ReglasLista>()>;
 
-  // The program's registry, filled by registrarGanchosPaginas on first use.
-  static RegistroGanchos& instancia();
-
   void RegistrarGancho(const QString& ventana, FabricaGancho fabrica);
   void RegistrarVentana(const QString& ventana, FabricaVentana fabrica);
   void RegistrarReglasLista(const QString& ventana, FabricaReglas fabrica);
@@ -41,8 +38,5 @@ class RegistroGanchos {
   QHash<QString, FabricaVentana> ventanas_;
   QHash<QString, FabricaReglas> reglas_;
 };
-
-// The hooks and window classes of the program's pages (ganchospaginas.cpp).
-void registrarGanchosPaginas(RegistroGanchos& registro);
 
 }  // namespace quelt

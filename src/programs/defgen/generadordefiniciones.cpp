@@ -2,9 +2,11 @@
 
 #include "comprobadordefiniciones.h"
 #include "derivaciondefiniciones.h"
+#include "derivacionpantallas.h"
 #include "escritorbases.h"
 #include "fuentesdefiniciones.h"
 #include "modelodefiniciones.h"
+#include "textoseuskera.h"
 
 namespace quelt {
 
@@ -16,7 +18,9 @@ QStringList GeneradorDefiniciones::Comprobar(const QString& carpetaFuentes, Mode
   // Checks over sources that could not be read would only repeat the
   // complaint in other words.
   if (!errores.isEmpty()) return errores;
+  TextosEuskera::Completar(modelo, errores);
   DerivacionDefiniciones::Derivar(modelo, errores);
+  DerivacionPantallas::Derivar(modelo, errores);
   errores += ComprobadorDefiniciones::Comprobar(modelo);
   return errores;
 }

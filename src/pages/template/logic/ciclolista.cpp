@@ -5,7 +5,7 @@
 #include "common/textonumerico.h"
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/entornopaginas.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 #include "pages/template/logic/reglaslista.h"
 #include "pages/template/logic/vistalista.h"
 #include "sibling/campopantalla.h"
@@ -184,7 +184,8 @@ void CicloLista::ejecutar(int comando) {
 void CicloLista::abrirDetalle(int fila, const QString& clave) {
   if (fila > 0 && clave.isEmpty()) return;
   const int indice = std::min(fila, static_cast<int>(std::numeric_limits<qint16>::max()));
-  entornoPaginas().Ejecutar(perfil_.strAccion, 3, static_cast<qint16>(indice), clave, QString(), false, nullptr);
+  entornoPaginas().Ejecutar(perfil_.strAccion, TipoAccion::PanMantenimientoLista, static_cast<qint16>(indice), clave,
+                            QString(), false, nullptr);
   despues(clave);
 }
 

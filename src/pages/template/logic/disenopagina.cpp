@@ -22,10 +22,11 @@ bool tomaFoco(ControlDiseno::Tipo tipo) {
 }  // namespace
 
 DisenoPagina::DisenoPagina(const QString& pantalla, const ControlDiseno& formulario,
-                           const QList<ControlDiseno>& controles)
+                           const QList<ControlDiseno>& controles, const MarcoEstandar::Textos& textos)
     : pantalla_(pantalla) {
   filas_.append(formulario);
   filas_.append(controles);
+  if (MarcoEstandar::booAplica(strPlantilla(), filas_)) MarcoEstandar::Completar(filas_, pantalla_, textos, errores_);
   componerEtiquetas();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/template/logic/controldiseno.h"
+#include "pages/template/logic/marcoestandar.h"
 
 #include <QList>
 #include <QString>
@@ -10,11 +11,12 @@ namespace quelt {
 
 // The layout of one page: the window (from the screen's row) and its
 // controls, bound or not. Composing it fills in what the rows leave to the
-// engine: a box's label takes the binding's caption (ETIQUETA), and is
-// placed on the box's line when the layout does not place it; the title
-// label lblTitulo(0) takes the screen's title when it has no caption of its
-// own. Checked once when it is read, so that a page is built only from a
-// sound layout.
+// engine: a section page whose controls sit in SspnlCentrar gets the pieces
+// of the standard frame it does not write (see MarcoEstandar); a box's label
+// takes the binding's caption (ETIQUETA), and is placed on the box's line
+// when the layout does not place it; the title label lblTitulo(0) takes the
+// screen's title when it has no caption of its own. Checked once when it is
+// read, so that a page is built only from a sound layout.
 class DisenoPagina {
  public:
   // Where labels the layout does not place begin, and the gap before their
@@ -23,7 +25,8 @@ class DisenoPagina {
   static constexpr int kSeparacionEtiqueta = 60;
 
   DisenoPagina() = default;
-  DisenoPagina(const QString& pantalla, const ControlDiseno& formulario, const QList<ControlDiseno>& controles);
+  DisenoPagina(const QString& pantalla, const ControlDiseno& formulario, const QList<ControlDiseno>& controles,
+               const MarcoEstandar::Textos& textos = {});
 
   QString strPantalla() const { return pantalla_; }
   // The window's name (FORMULARIO of the screen); may be empty.

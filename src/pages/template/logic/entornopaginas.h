@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sibling/punterosdatos.h"
+#include "store/tipoaccion.h"
 
 #include <QString>
 
@@ -73,7 +74,7 @@ class EntornoPaginas {
   }
 
   // boundaryMainDeclaracion.Ejecutar, reached through boundaryMain.
-  virtual void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  virtual void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                         const QString& deduccion, bool diferimiento,
                         const std::shared_ptr<ColeccionRegistros>& registros) = 0;
 };

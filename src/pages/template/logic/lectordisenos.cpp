@@ -15,6 +15,31 @@ namespace quelt {
 const QString LectorDisenos::kTablaPantallas = u"DefPantallas"_s;
 const QString LectorDisenos::kTablaEnlaces = u"DefPantallas_DefRegistros"_s;
 const QString LectorDisenos::kTablaControles = u"DefPantallas_Controles"_s;
+const QString LectorDisenos::kGrupoMarco = u"APARTADO"_s;
+
+const MarcoEstandar::Textos& LectorDisenos::textosMarco() {
+  if (textosMarco_) return *textosMarco_;
+  MarcoEstandar::Textos textos;
+  if (bd_.booAbierta() && bd_.booExisteTabla(u"Mensajes"_s)) {
+    QSqlQuery q(bd_.objBaseDatos());
+    q.setForwardOnly(true);
+    q.prepare(u"SELECT NUMERO, TEXTO_CAS, TEXTO_EUS FROM Mensajes WHERE GRUPO = ?"_s);
+    q.addBindValue(kGrupoMarco);
+    if (q.exec())
+      while (q.next()) {
+        const int numero = q.value(0).toInt();
+        if (numero == 1) {
+          textos.strAceptarCas = q.value(1).toString();
+          textos.strAceptarEus = q.value(2).toString();
+        } else if (numero == 2) {
+          textos.strCancelarCas = q.value(1).toString();
+          textos.strCancelarEus = q.value(2).toString();
+        }
+      }
+  }
+  textosMarco_ = textos;
+  return *textosMarco_;
+}
 
 bool LectorDisenos::leerTabla(const QString& tabla, const QString& pantalla, bool obligatoria,
                               QList<QHash<QString, QVariant>>& filas, QString& error) {
@@ -83,7 +108,7 @@ DisenoPagina LectorDisenos::objDiseno(const QString& pantalla) {
   for (int i = 0; i < filas.enlaces.size(); ++i)
     controles.append(ControlDiseno::desdeFila(filas.enlaces[i],
                                               u"%1 %2, fila %3"_s.arg(kTablaEnlaces, pantalla).arg(i + 1), errores));
-  const DisenoPagina diseno(pantalla, formulario, controles);
+  const DisenoPagina diseno(pantalla, formulario, controles, textosMarco());
   errores.append(diseno.colErrores());
   if (!errores.isEmpty()) {
     informar(titulo, u"El diseño de la página '%1' no es correcto:\n%2"_s.arg(pantalla, errores.join(u'\n')));

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 namespace quelt {
 
 class ConexionBD;
@@ -14,12 +16,15 @@ class ConexionBD;
 // and its other controls in DefPantallas_Controles, all by the screen key
 // compared exactly. Each layout read is kept (the definitions never change
 // while the program runs). A layout with faults is refused with a message
-// listing them, so that no page is built from half a layout.
+// listing them, so that no page is built from half a layout. The captions
+// of the standard frame's buttons are the messages 1 (accept) and 2 (cancel)
+// of the group APARTADO.
 class LectorDisenos {
  public:
   static const QString kTablaPantallas;
   static const QString kTablaEnlaces;
   static const QString kTablaControles;
+  static const QString kGrupoMarco;
 
   explicit LectorDisenos(ConexionBD& definiciones) : bd_(definiciones) {}
 
@@ -30,7 +35,12 @@ class LectorDisenos {
   // "Diseño de página", when it has none, cannot be read or has faults.
   DisenoPagina objDiseno(const QString& pantalla);
 
-  void Olvidar() { disenos_.clear(); }
+  ConexionBD& objDefiniciones() const { return bd_; }
+
+  void Olvidar() {
+    disenos_.clear();
+    textosMarco_.reset();
+  }
 
  private:
   struct Filas {
@@ -43,9 +53,12 @@ class LectorDisenos {
   bool leer(const QString& pantalla, Filas& filas, QString& error);
   bool leerTabla(const QString& tabla, const QString& pantalla, bool obligatoria,
                  QList<QHash<QString, QVariant>>& filas, QString& error);
+  // The button captions; empty ones when the definitions lack them.
+  const MarcoEstandar::Textos& textosMarco();
 
   ConexionBD& bd_;
   QHash<QString, DisenoPagina> disenos_;  // screen key -> checked layout
+  std::optional<MarcoEstandar::Textos> textosMarco_;
 };
 
 }  // namespace quelt
