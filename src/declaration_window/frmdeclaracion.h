@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declaration_window/logic/vistadeclaracion.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 
 #include <QWidget>
 

@@ -13,19 +13,19 @@
 #include "declaration_window/frmut_informe.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
-#include "shell/entornoarranqueqt.h"
+#include "program/entornoarranqueqt.h"
 #include "shell/frmmain.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "controls/edtext.h"
-#include "shell/logic/arranque.h"
+#include "program/arranque.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/instanciaunica.h"
-#include "shell/ventanasaplicacionqt.h"
+#include "program/ventanasaplicacionqt.h"
 #include "sibling/conexionbd.h"
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
@@ -165,7 +165,8 @@ class ExtremoTest : public ::testing::Test {
 
   // The start-up as the program makes it.
   Arranque::Entorno entornoArranque() {
-    Arranque::Entorno entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }};
+    Arranque::Entorno entorno{
+        .aviso = &aviso_, .ventanas = &ventanas_, .dialogos = &dialogos_, .alTerminar = [this] { fin_ = true; }};
     completarEntornoArranqueQt(entorno);
     return entorno;
   }
@@ -294,7 +295,9 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.paso);
     ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    if (*c.sentencia) ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    if (*c.sentencia) {
+      ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    }
     interaccion_.limpiar();
     aviso_.textos.clear();
     fin_ = false;
@@ -400,7 +403,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
     PaginasPrueba::pulsar(pagina, QStringLiteral("cmdDetalle"), -1);
     PaginasPrueba::pulsar(pagina, QStringLiteral("Cmd"), 1);
   });
-  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), 2, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), TipoAccion::PanMantenimientoSinRegistros, -1, QString(), QString(), false, nullptr);
   EXPECT_EQ(vistas, (QStringList{QStringLiteral("frmIDEN_PRUEBA"), QStringLiteral("frmCOR_PRUEBA")}));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
@@ -410,7 +413,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
   ASSERT_TRUE(correcciones);
   EXPECT_EQ(correcciones->strValor(QStringLiteral("RESULTADO")), QStringLiteral("1234.56"));
   EXPECT_EQ(valorEnFichero(ruta, 9241), QString());
-  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), 4, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), TipoAccion::Guardar, -1, QString(), QString(), false, nullptr);
   EXPECT_EQ(valorEnFichero(ruta, 9241), QStringLiteral("1234.56"));
 
   // The language switch reaches the interface agent the pages use.

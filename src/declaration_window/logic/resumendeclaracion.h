@@ -2,6 +2,7 @@
 
 #include "declaration_window/logic/resumenmodelos.h"
 #include "sibling/punterosdatos.h"
+#include "store/tipoaccion.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +47,7 @@ class ResumenDeclaracion {
   // buttons that open no page.
   struct Apertura {
     QString strPantalla;
-    qint32 lngTipoAccion = 0;
+    TipoAccion lngTipoAccion{};
   };
   static Apertura objApertura(int indice, const QString& modelo, bool booSocPatr);
 

@@ -1,8 +1,6 @@
 #include "pages/template/fabricapaginasmotor.h"
 
 #include "common/interaccionusuario.h"
-#include "pages/template/entornopaginasprograma.h"
-#include "pages/template/entornodetalleprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/lectordatosdetalle.h"
@@ -65,12 +63,6 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
     if (auto datos = LectorDatosDetalle::objDatos(l->objDefiniciones(), clave))
       gancho = std::make_unique<PantallaDetalle>(std::move(*datos));
   return std::make_unique<PantallaApartado>(diseno, ventana, clave, std::move(gancho));
-}
-
-void instalarMotorPaginas() {
-  instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
-  instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>());
-  instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
 }
 
 }  // namespace quelt

@@ -90,7 +90,8 @@ void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
   // While the detail page is open nothing on this page can be used.
   QWidget* area = objWidget(u"fraArea"_s);
   if (area) area->setEnabled(false);
-  entornoPaginas().Ejecutar(fila.strPantalla, fila.intAccion, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), -1, QString(), QString(), false,
+                            nullptr);
   ciclo_.PAN_MEM();
   if (area) area->setEnabled(true);
   window()->activateWindow();

@@ -4,15 +4,6 @@
 
 namespace quelt {
 
-RegistroGanchos& RegistroGanchos::instancia() {
-  static RegistroGanchos* registro = [] {
-    auto* r = new RegistroGanchos;
-    registrarGanchosPaginas(*r);
-    return r;
-  }();
-  return *registro;
-}
-
 void RegistroGanchos::RegistrarGancho(const QString& ventana, FabricaGancho fabrica) {
   ganchos_.insert(ventana.trimmed().toUpper(), std::move(fabrica));
 }

@@ -20,9 +20,6 @@ class RegistroGanchos {
   using FabricaGancho = std::function<std::unique_ptr<GanchoPagina>()>;
   using FabricaVentana = std::function<std::unique_ptr<PaginaSeccion>(const QString& clave)>;
 
-  // The program's registry, filled by registrarGanchosPaginas on first use.
-  static RegistroGanchos& instancia();
-
   void RegistrarGancho(const QString& ventana, FabricaGancho fabrica);
   void RegistrarVentana(const QString& ventana, FabricaVentana fabrica);
   void Quitar(const QString& ventana);
@@ -35,8 +32,5 @@ class RegistroGanchos {
   QHash<QString, FabricaGancho> ganchos_;
   QHash<QString, FabricaVentana> ventanas_;
 };
-
-// The hooks and window classes of the program's pages (ganchospaginas.cpp).
-void registrarGanchosPaginas(RegistroGanchos& registro);
 
 }  // namespace quelt

@@ -5,7 +5,7 @@
 #include "shell/logic/iimpresion.h"
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/iservidorshell.h"
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/mensajevalidacion.h"

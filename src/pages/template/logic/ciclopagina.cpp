@@ -2,7 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "pages/template/logic/entornopaginas.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sibling/coleccionregistros.h"
-#include "pages/template/logic/iformesperaactiva.h"
+#include "sibling/iformesperaactiva.h"
 #include "sibling/punterosdatos.h"
 
 #include <QString>

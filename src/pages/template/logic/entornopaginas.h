@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sibling/punterosdatos.h"
+#include "store/tipoaccion.h"
 
 #include <QString>
 
@@ -62,7 +63,7 @@ class EntornoPaginas {
   virtual void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) = 0;
 
   // boundaryMainDeclaracion.Ejecutar, reached through boundaryMain.
-  virtual void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  virtual void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                         const QString& deduccion, bool diferimiento,
                         const std::shared_ptr<ColeccionRegistros>& registros) = 0;
 };

@@ -1,0 +1,39 @@
+#include "program/ganchospaginas.h"
+
+#include "declaration_window/frmobservaciones.h"
+#include "pages/template/ganchopagina.h"
+#include "pages/template/registroganchos.h"
+#include "pages/identification/paginasidentificacion.h"
+
+#include "pages/identification/dat_adm_emp.h"
+#include "pages/identification/dat_est_g.h"
+#include "pages/identification/socios_det.h"
+
+using namespace Qt::StringLiterals;
+
+namespace quelt {
+
+// One line per page with behaviour of its own, by window name:
+//   registro.RegistrarGancho(u"frmLIQ_CUO_EFE_G"_s, [] { return std::make_unique<GanchoLiqCuoEfe>(); });
+// or, for a window that is a class of its own (not built by the engine):
+//   registro.RegistrarVentana(u"frmDeducciones_G"_s, [](const QString& clave) { ... });
+// Pages without behaviour of their own need no line: their layout rows are
+// the whole page.
+void registrarGanchosPaginas(RegistroGanchos& registro) {
+  registrarPaginasIdentificacion(registro);
+  registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
+  registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
+  registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });
+  registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
+}
+
+RegistroGanchos& registroGanchosPrograma() {
+  static RegistroGanchos* registro = [] {
+    auto* r = new RegistroGanchos;
+    registrarGanchosPaginas(*r);
+    return r;
+  }();
+  return *registro;
+}
+
+}  // namespace quelt

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "common/base.h"
+#include "shell/logic/controlador.h"
