@@ -134,8 +134,10 @@ TEST_F(Recorrido200B, LaDistribucionIncompletaSeQuedaAbiertaHastaCuadrar) {
     EXPECT_EQ(interaccion_.mensajes()[0].texto,
               u"El total de la distribución debe coincidir con el total de la base de reparto. "_s);
     EXPECT_TRUE(PaginasPrueba::caja(dis, 5)->cajaTexto()->hasFocus());
-    teclear(dis, 16, u"40"_s, 18);
     teclear(dis, 18, u"30/06/2003"_s, 1);
+    // The last application, accepted while its box still has the focus: it
+    // is read and totalled before the check.
+    PaginasPrueba::teclear(dis, 16, u"40"_s);
     PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
     EXPECT_EQ(dis.Estado(), 5);
   });
