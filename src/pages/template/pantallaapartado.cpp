@@ -207,6 +207,10 @@ void PantallaApartado::LineaAplicable(const QString& control, int indice, bool a
 }
 
 void PantallaApartado::closeEvent(QCloseEvent* evento) {
+  if (!terminada_ && gancho_ && !gancho_->booCerrar(*this)) {
+    evento->ignore();
+    return;
+  }
   ciclo_.Cerrado();
   evento->accept();
   if (!terminada_) {

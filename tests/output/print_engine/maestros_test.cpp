@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoBusqueda{"Modelo200BPorContador", false, "200B", 25101, "DISTRIBUCION_200B", "C18", ""},
         CasoBusqueda{"UnNumeroDelTipoBNoEsDel200", true, "200", 25001, "", "",
                      "No se pudo obtener el Contador de la Partida #25001 del modelo '200'."},
+        CasoBusqueda{"Modelo200APorNumero", true, "200A", 21069, "CAPITAL_200A", "C00", ""},
+        CasoBusqueda{"Modelo200APorContador", false, "200A", 21106, "ACTIVO_200A", "C00", ""},
+        CasoBusqueda{"UnNumeroDelTipoANoEsDel200B", true, "200B", 21069, "", "",
+                     "No se pudo obtener el Contador de la Partida #21069 del modelo '200B'."},
         CasoBusqueda{"UnNumeroDelTipoNNoEsDel200A", true, "200A", 20001, "", "",
                      "No se pudo obtener el Contador de la Partida #20001 del modelo '200A'."},
         CasoBusqueda{"El201BuscaEntreLosNPeroEnSuMaestro", true, "201", 20001, "", "",
@@ -110,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Maestros, Apartado,
                                            CasoApartado{"200", "B", "BAL_200B", true},
                                            CasoApartado{"200", "B", "RENT_FIJA_200B", true},
                                            CasoApartado{"200", "N", "BAL_200B", false},
+                                           CasoApartado{"200", "A", "BAL_200A", true},
+                                           CasoApartado{"200", "A", "CAPITAL_200A", true},
+                                           CasoApartado{"200", "B", "BAL_200A", false},
                                            CasoApartado{"200", "N", "NO_EXISTE", false}));
 
 TEST_F(PruebaImpresion, UnaFormaOUnTipoQueNoExistenAvisan) {
