@@ -17,7 +17,10 @@ QString MarcasDeclaracion::strModelo() const {
 }
 
 bool MarcasDeclaracion::booRegimen(const QString& campo) const {
-  const RegistroPtr regimenes = raiz_ ? RegistroDatos::objRegistroDeclaracion(raiz_, kRegistroRegimenes) : nullptr;
+  return booMarca(raiz_ ? RegistroDatos::objRegistroDeclaracion(raiz_, kRegistroRegimenes) : nullptr, campo);
+}
+
+bool MarcasDeclaracion::booMarca(const RegistroPtr& regimenes, const QString& campo) {
   return regimenes && regimenes->booTieneCampo(campo) && regimenes->booValor(campo);
 }
 

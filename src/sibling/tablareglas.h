@@ -33,6 +33,7 @@ class TablaReglas {
   struct Termino {
     int signo = 1;  // +1 or -1
     Operando operando;
+    bool divide = false;  // Producto: the term divides ("/A.X")
   };
 
   // One test of a condition: a bare operand (true when it holds a value that
@@ -40,7 +41,9 @@ class TablaReglas {
   // negated.
   struct Comparacion {
     bool negada = false;
-    QString funcion;  // "VACIO", "NIF_INVALIDO" or empty
+    // "VACIO", "NIF_INVALIDO", "ESTADO" (izquierda: the state's number),
+    // "MARCA" (izquierda: a text, the mark of REG_FIS) or empty
+    QString funcion;
     Operando izquierda;
     QString operador;  // "=", "<>", "<", ">", "<=", ">=" or empty
     std::optional<Operando> derecha;
@@ -53,7 +56,8 @@ class TablaReglas {
   };
 
   // Cuenta: the number of rows of the terms' lists whose field holds a value.
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta };
+  // Producto: the product of the terms, divided by those that divide.
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Producto };
 
   struct Formula {
     Operando destino;  // always a field

@@ -67,6 +67,9 @@ class CicloPagina {
   // The page's lines that the declaration decides on (LINEAS_APLICABLES),
   // once, at loading.
   void AplicarLineas();
+  // The declaration's own records the screen names, after the opener's
+  // copies, under their names.
+  void AgregarRegistrosDeclaracion();
 
   FormularioPagina& formulario_;
   QString pantalla_;
