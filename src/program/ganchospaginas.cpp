@@ -4,6 +4,7 @@
 #include "pages/template/ganchopagina.h"
 #include "pages/template/registroganchos.h"
 #include "pages/identification/paginasidentificacion.h"
+#include "pages/liquidation/paginasliquidacion.h"
 #include "pages/lists/paginaslistas.h"
 
 #include "pages/identification/dat_adm_emp.h"
@@ -23,6 +24,7 @@ namespace quelt {
 void registrarGanchosPaginas(RegistroGanchos& registro) {
   registrarPaginasIdentificacion(registro);
   registrarPaginasListas(registro);
+  registrarPaginasLiquidacion(registro);
   registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });

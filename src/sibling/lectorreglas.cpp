@@ -415,10 +415,13 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       for (const QString& c : columna(columnas, 1).split(u',', Qt::SkipEmptyParts)) {
         const QString texto = c.trimmed();
         const auto m = control.match(texto);
+        const QStringList partes = texto.split(u'.');
         if (m.hasMatch())
-          l.controles.append({m.captured(1), m.captured(2).toInt(), {}});
+          l.controles.append({m.captured(1), m.captured(2).toInt(), {}, {}});
+        else if (partes.size() == 2 && esNombre(partes[0]) && esNombre(partes[1]))
+          l.controles.append({{}, -1, partes[0].toUpper(), partes[1].toUpper()});
         else if (esNombre(texto))
-          l.controles.append({{}, -1, texto.toUpper()});
+          l.controles.append({texto, -1, {}, {}});
         else
           return fallo(origen, u"control no válido: "_s + texto);
       }

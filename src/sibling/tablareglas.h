@@ -91,11 +91,13 @@ class TablaReglas {
   // only for some models, marks of REG_FIS and states of the declaration: a
   // row of LINEAS_APLICABLES.
   struct Linea {
-    // A control by name and index, or the box bound to a field of the page.
+    // A control by name and index (-1 outside any array), or the box bound
+    // to a field of a record of the page.
     struct Control {
-      QString nombre;  // as written ("edText", "cmdPantalla"); empty for a field
+      QString nombre;    // as written ("edText", "cmdPantalla"); empty for a field
       int indice = -1;
-      QString campo;   // upper case; empty for a named control
+      QString registro;  // upper case; with campo, for a field
+      QString campo;
       bool operator==(const Control&) const = default;
     };
     QString pantalla;

@@ -173,9 +173,11 @@ void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, cons
     if (const TablaDefiniciones* t = m.objTabla(nombre))
       for (int f = 0; f < t->colFilas.size(); ++f) {
         const QString pantalla = t->strValor(f, u"PANTALLA"_s);
-        controles.insert(clave(pantalla, t->strValor(f, u"CONTROL"_s) + u'(' +
-                                             QString::number(t->strValor(f, u"INDICE"_s).toInt()) + u')'));
-        if (!t->strValor(f, u"CAMPO"_s).isEmpty()) enlazados.insert(clave(pantalla, t->strValor(f, u"CAMPO"_s)));
+        const QString indice = t->strValor(f, u"INDICE"_s).trimmed();
+        controles.insert(clave(pantalla, t->strValor(f, u"CONTROL"_s) +
+                                             (indice.isEmpty() ? QString() : u'(' + QString::number(indice.toInt()) + u')')));
+        if (!t->strValor(f, u"CAMPO"_s).isEmpty())
+          enlazados.insert(clave(pantalla, t->strValor(f, u"REGISTRO"_s) + u'.' + t->strValor(f, u"CAMPO"_s)));
       }
   for (const TablaReglas::Linea& l : tabla.colLineas()) {
     if (!pantallas.contains(clave(l.pantalla))) {
@@ -183,9 +185,10 @@ void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, cons
       continue;
     }
     for (const TablaReglas::Linea::Control& c : l.controles) {
-      if (!c.campo.isEmpty() && !enlazados.contains(clave(l.pantalla, c.campo)))
-        errores.append(u"%1: screen %2 has no box bound to %3"_s.arg(l.origen, l.pantalla, c.campo));
-      const QString control = c.nombre + u'(' + QString::number(c.indice) + u')';
+      const QString campo = c.registro + u'.' + c.campo;
+      if (!c.campo.isEmpty() && !enlazados.contains(clave(l.pantalla, campo)))
+        errores.append(u"%1: screen %2 has no box bound to %3"_s.arg(l.origen, l.pantalla, campo));
+      const QString control = c.indice < 0 ? c.nombre : c.nombre + u'(' + QString::number(c.indice) + u')';
       if (c.campo.isEmpty() && !controles.contains(clave(l.pantalla, control)))
         errores.append(u"%1: screen %2 has no control %3"_s.arg(l.origen, l.pantalla, control));
     }

@@ -83,10 +83,12 @@ void CicloPagina::AplicarLineas() {
       formulario_.LineaAplicable(c.control.nombre, c.control.indice, c.booAplicable);
       continue;
     }
-    const CampoPantalla* campo = definicion_ ? definicion_->objCampoPorNombre(c.control.campo) : nullptr;
+    const CampoPantalla* campo =
+        definicion_ ? definicion_->objCampoPorNombre(c.control.campo, c.control.registro) : nullptr;
     if (!campo) {
       // That box keeps its state; the next line is decided all the same.
-      informar(u"INICIALIZAR_PANTALLAS"_s, u"La pantalla '%1' no tiene el campo '%2'."_s.arg(pantalla_, c.control.campo));
+      informar(u"INICIALIZAR_PANTALLAS"_s, u"La pantalla '%1' no tiene el campo '%2.%3'."_s.arg(
+                                             pantalla_, c.control.registro, c.control.campo));
       continue;
     }
     formulario_.LineaAplicable(campo->strControl(), campo->intIndex(), c.booAplicable);
