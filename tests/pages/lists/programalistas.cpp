@@ -17,17 +17,69 @@
 #include "sibling/registrodatos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
+
+Fichero::Fichero(const QString& ruta) {
+  static int cuenta = 0;
+  nombre_ = u"lista-fichero-%1"_s.arg(++cuenta);
+  QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
+  bd.setDatabaseName(ruta);
+  EXPECT_TRUE(bd.open()) << ruta.toStdString();
+}
+
+Fichero::~Fichero() {
+  QSqlDatabase::database(nombre_).close();
+  QSqlDatabase::removeDatabase(nombre_);
+}
+
+void Fichero::ejecutar(const QString& sql) {
+  QSqlQuery q(QSqlDatabase::database(nombre_));
+  EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+QStringList Fichero::columna(const QString& sql) {
+  QStringList r;
+  QSqlQuery q(QSqlDatabase::database(nombre_));
+  EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+  while (q.next()) r.append(q.value(0).toString());
+  return r;
+}
+
+QStringList Fichero::tablas() { return QSqlDatabase::database(nombre_).tables(); }
+
+QStringList Fichero::columnas(const QString& tabla) {
+  return columna(u"SELECT name FROM pragma_table_info('%1')"_s.arg(tabla));
+}
+
+VigiaPagina::VigiaPagina(const QString& ventana, int cerrar) : reloj_(new QTimer) {
+  reloj_->setInterval(5);
+  QObject::connect(reloj_, &QTimer::timeout, reloj_, [this, ventana, cerrar] {
+    for (QWidget* w : QApplication::allWidgets()) {
+      auto* pagina = qobject_cast<PantallaApartado*>(w);
+      if (!pagina || pagina->objectName() != ventana || !pagina->isVisible() || pagina->Estado() != 4) continue;
+      ++vistas_;
+      PaginasPrueba::pulsar(*pagina, u"cmd"_s, cerrar);
+    }
+  });
+  reloj_->start();
+}
+
+VigiaPagina::~VigiaPagina() { delete reloj_; }
 
 const QList<PaginaLista>& paginasLista() {
   using F = QList<std::pair<int, QString>>;
@@ -70,8 +122,7 @@ void ProgramaListas::SetUp() {
   ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
   ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
       << interaccion_.textos().join(u'\n').toStdString();
-  ventana_ = nuevaDeclaracion(1);
-  ASSERT_TRUE(ventana_) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(nuevaDeclaracion(1)) << interaccion_.textos().join(u'\n').toStdString();
 }
 
 RegistroPtr ProgramaListas::raiz() { return aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz(); }
@@ -80,16 +131,17 @@ ListaPtr ProgramaListas::listaDeclaracion(const QString& nombre) {
   return RegistroDatos::objListaDeclaracion(raiz(), nombre);
 }
 
+frmDeclaracion* ProgramaListas::ventana() const { return hija<frmDeclaracion>(); }
+
 QString ProgramaListas::ficheroDeclaracion() const {
-  return qobject_cast<QLabel*>(ventana_->control(u"lblDato"_s, 26))->text();
+  return qobject_cast<QLabel*>(ventana()->control(u"lblDato"_s, 26))->text();
 }
 
 QString ProgramaListas::rutaDeclaracion() const { return rutaNativa(ficheroDeclaracion()); }
 
 void ProgramaListas::cerrarDeclaracion() {
-  qobject_cast<QAction*>(ventana_->control(u"mnuDec"_s, 1))->trigger();
+  qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ventana_ = nullptr;
 }
 
 bool ProgramaListas::abrirDeLaLista(const QString& ruta) {
@@ -106,8 +158,7 @@ bool ProgramaListas::abrirDeLaLista(const QString& ruta) {
     item->setSelected(true);
     lista->lista()->setCurrentItem(item);
     lista->boton(1)->click();
-    ventana_ = hija<frmDeclaracion>();
-    return ventana_ != nullptr;
+    return ventana() != nullptr;
   }
   return false;
 }
@@ -119,7 +170,7 @@ bool ProgramaListas::abrir(const PaginaLista& p, const std::function<void(Pantal
     accion(pagina);
   });
   if (p.boton >= 0) {
-    auto* boton = qobject_cast<QPushButton*>(ventana_->control(u"cmdApartado"_s, p.boton));
+    auto* boton = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, p.boton));
     EXPECT_TRUE(boton && boton->isEnabled()) << p.nombre;
     if (boton) boton->click();
   } else {
