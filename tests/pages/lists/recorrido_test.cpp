@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPushButton>
@@ -185,6 +186,38 @@ TEST_F(Recorrido, UnaDeclaracionConLosNombresAnterioresDeLasListasSeAbreConSusFi
 
 namespace quelt::pruebas {
 namespace {
+
+// A file whose earlier tables cannot be moved is not opened, says why, and
+// stays as it was; once the obstacle is gone it opens with its rows.
+TEST_F(Recorrido, UnaDeclaracionQueNoSePuedePonerAlDiaNoSeAbreNiSeToca) {
+  const QString fichero = ficheroDeclaracion();
+  const QString ruta = rutaDeclaracion();
+  cerrarDeclaracion();
+  {
+    Fichero f(ruta);
+    f.ejecutar(u"CREATE TABLE REL_ADM_LST (CLAVE_INSERCION TEXT, NIF TEXT, NOMBRE TEXT)"_s);
+    f.ejecutar(u"INSERT INTO REL_ADM_LST VALUES ('2003020200000002', '11111111H', 'ARANA, JON')"_s);
+    f.ejecutar(u"CREATE TRIGGER obstaculo BEFORE INSERT ON ADMINISTRADORES BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
+  }
+  const QByteArray antes = [&] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  interaccion_.limpiar();
+  EXPECT_FALSE(abrirDeLaLista(fichero));
+  ASSERT_FALSE(interaccion_.mensajes().isEmpty());
+  EXPECT_TRUE(interaccion_.textos().join(u'\n').contains(u"No se pueden poner al día las tablas de sus listas"_s))
+      << interaccion_.textos().join(u'\n').toStdString();
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+  }
+  Fichero(ruta).ejecutar(u"DROP TRIGGER obstaculo"_s);
+  interaccion_.limpiar();
+  ASSERT_TRUE(abrirDeLaLista(fichero)) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(listaDeclaracion(u"REL_ADM_LST"_s)->strValor(1, u"NOMBRE"_s), u"ARANA, JON"_s);
+}
 
 // A new declaration made from this year's one takes its lists whole, with
 // their keys and the marks that go with them.
