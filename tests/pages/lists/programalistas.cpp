@@ -180,23 +180,36 @@ bool ProgramaListas::abrir(const PaginaLista& p, const std::function<void(Pantal
   return visto;
 }
 
-namespace {
-
-void rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas) {
+void ProgramaListas::rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas) {
   for (int i = 0; i < cajas.size(); ++i) {
     PaginasPrueba::teclear(detalle, cajas[i].first, cajas[i].second);
     PaginasPrueba::salirDeCaja(detalle, cajas[i].first, i + 1 < cajas.size() ? cajas[i + 1].first : cajas[0].first);
   }
 }
 
-}  // namespace
-
-void ProgramaListas::nuevo(PantallaApartado& lista, const PaginaLista& p, int fila, bool aceptar) {
+bool ProgramaListas::nuevoCon(PantallaApartado& lista, const PaginaLista& p,
+                              const QList<std::pair<int, QString>>& cajas,
+                              const std::function<void(PantallaApartado&)>& antes) {
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& detalle) {
     visto = true;
-    if (aceptar) rellenar(detalle, p.filas[fila]);
-    PaginasPrueba::pulsar(detalle, u"cmd"_s, aceptar ? p.aceptar : p.cancelar);
+    if (antes) antes(detalle);
+    rellenar(detalle, cajas);
+    PaginasPrueba::pulsar(detalle, u"cmd"_s, p.aceptar);
+  });
+  PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
+  return visto;
+}
+
+void ProgramaListas::nuevo(PantallaApartado& lista, const PaginaLista& p, int fila, bool aceptar) {
+  if (aceptar) {
+    EXPECT_TRUE(nuevoCon(lista, p, p.filas[fila])) << p.nombre;
+    return;
+  }
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& detalle) {
+    visto = true;
+    PaginasPrueba::pulsar(detalle, u"cmd"_s, p.cancelar);
   });
   PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
   EXPECT_TRUE(visto) << p.nombre;

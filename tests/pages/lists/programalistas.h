@@ -103,6 +103,12 @@ class ProgramaListas : public ProgramaPrueba {
   // Nuevo, the detail page filled with row `fila` and accepted (or
   // cancelled).
   static void nuevo(PantallaApartado& lista, const PaginaLista& p, int fila, bool aceptar = true);
+  // Nuevo, the detail page filled with these boxes (after `antes`, when
+  // given) and accepted; false when it never showed.
+  static bool nuevoCon(PantallaApartado& lista, const PaginaLista& p, const QList<std::pair<int, QString>>& cajas,
+                       const std::function<void(PantallaApartado&)>& antes = {});
+  // Types each text into its box and leaves it for the next one.
+  static void rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas);
   // Modificar on the item shown at `elemento` (from 1): the detail page
   // takes the change (row 2 of the page's rows) and is accepted.
   static void modificar(PantallaApartado& lista, const PaginaLista& p, int elemento);

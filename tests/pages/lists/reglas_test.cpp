@@ -156,20 +156,8 @@ TEST_F(Reglas, LosSociosSumanSusPorcentajesYNoSeSaleConMasDelCien) {
     EXPECT_EQ(textoCaja(lista, 0), u"60,00"_s);
     EXPECT_EQ(textoCaja(lista, 2), u"40,00"_s);
     // A non-resident partner of 50%: more than 100% in all.
-    bool visto = false;
-    PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& d) {
-      visto = true;
-      PaginasPrueba::pulsar(d, u"chk"_s, 0);
-      PaginasPrueba::teclear(d, 0, u"X1234567L"_s);
-      PaginasPrueba::salirDeCaja(d, 0, 2);
-      PaginasPrueba::teclear(d, 2, u"DUPONT, JEAN"_s);
-      PaginasPrueba::salirDeCaja(d, 2, 4);
-      PaginasPrueba::teclear(d, 4, u"50"_s);
-      PaginasPrueba::salirDeCaja(d, 4, 0);
-      PaginasPrueba::pulsar(d, u"cmd"_s, p.aceptar);
-    });
-    PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
-    ASSERT_TRUE(visto);
+    ASSERT_TRUE(nuevoCon(lista, p, {{0, u"X1234567L"_s}, {2, u"DUPONT, JEAN"_s}, {4, u"50"_s}},
+                         [](PantallaApartado& d) { PaginasPrueba::pulsar(d, u"chk"_s, 0); }));
     EXPECT_EQ(textoCaja(lista, 3), u"2"_s);
     EXPECT_EQ(textoCaja(lista, 0), u"60,00"_s);
     EXPECT_EQ(textoCaja(lista, 1), u"50,00"_s);
@@ -240,10 +228,7 @@ TEST_F(Reglas, ElMenuDelBotonDerechoYElDobleClic) {
     bool visto = false;
     PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& d) {
       visto = true;
-      PaginasPrueba::teclear(d, 0, p.filas[0][0].second);
-      PaginasPrueba::salirDeCaja(d, 0, 2);
-      PaginasPrueba::teclear(d, 2, p.filas[0][1].second);
-      PaginasPrueba::salirDeCaja(d, 2, 0);
+      rellenar(d, p.filas[0]);
       PaginasPrueba::pulsar(d, u"cmd"_s, p.aceptar);
     });
     menu->actions()[0]->trigger();
@@ -290,14 +275,7 @@ TEST_F(Reglas, LaCruzDeLaVentanaAceptaYElApartadoQuedaMarcado) {
   qint32 estado = 0;
   const bool mostrada = abrir(p, [&](PantallaApartado& lista) {
     nuevo(lista, p, 0);
-    PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& d) {
-      PaginasPrueba::teclear(d, 0, u"66666666Q"_s);
-      PaginasPrueba::salirDeCaja(d, 0, 4);
-      PaginasPrueba::teclear(d, 4, u"45"_s);
-      PaginasPrueba::salirDeCaja(d, 4, 0);
-      PaginasPrueba::pulsar(d, u"cmd"_s, p.aceptar);
-    });
-    PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
+    ASSERT_TRUE(nuevoCon(lista, p, {{0, u"66666666Q"_s}, {4, u"45"_s}}));
     PaginasPrueba::pulsar(lista, u"chk"_s, 0);
     auto* marco = qobject_cast<QMdiSubWindow*>(lista.parentWidget());
     ASSERT_TRUE(marco);
