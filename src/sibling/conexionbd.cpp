@@ -321,13 +321,8 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
   // Column position -> field position, worked out once.
   const QSqlRecord columnas = q.record();
   QList<QPair<int, int>> mapa;
-  for (int c = 0; c < columnas.count(); ++c)
-    for (int f = 1; f <= def->intNumCampos(); ++f)
-      if (def->objCampo(f)->objTipo().booEscalar() &&
-          def->objCampo(f)->strColumna().compare(columnas.fieldName(c), Qt::CaseInsensitive) == 0) {
-        mapa.append({c, f - 1});
-        break;
-      }
+  for (const auto& [columna, campo] : colCamposEnTabla(consulta.strTabla(), *def))
+    if (const int c = columnas.indexOf(columna); c >= 0) mapa.append({c, campo});
   while (q.next()) {
     RegistroPtr fila = def->objNuevoRegistro();
     for (const auto& [columna, campo] : mapa) {
@@ -351,16 +346,9 @@ bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD
 
   QStringList columnas;
   QVariantList valores;
-  const QStringList enTabla = colColumnas(tabla);
-  for (int f = 1; f <= def->intNumCampos(); ++f) {
-    const DefinicionCampo* c = def->objCampo(f);
-    if (!c->objTipo().booEscalar()) continue;
-    for (const QString& columna : enTabla)
-      if (columna.compare(c->strColumna(), Qt::CaseInsensitive) == 0) {
-        columnas.append(columna);
-        valores.append(valorParaSql(registro.valorBaseDatos(f - 1)));
-        break;
-      }
+  for (const auto& [columna, campo] : colCamposEnTabla(tabla, *def)) {
+    columnas.append(columna);
+    valores.append(valorParaSql(registro.valorBaseDatos(campo)));
   }
   if (columnas.isEmpty())
     return fallo(operacion, u"La tabla '%1' no tiene columnas para el registro '%2'."_s.arg(tabla, def->strNombre()));
