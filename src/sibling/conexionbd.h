@@ -155,6 +155,9 @@ class ConexionBD {
   QStringList colTablas(const QString& esquema = QStringLiteral("main")) const;
   bool booExisteTabla(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
   QStringList colColumnas(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
+  // Forgets the columns read so far, after statements that changed the
+  // tables.
+  void OlvidarColumnas() { columnas_.clear(); }
   QString strUltimoError() const { return ultimoError_; }
 
  private:

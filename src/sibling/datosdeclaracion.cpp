@@ -2,10 +2,10 @@
 
 #include "common/interaccionusuario.h"
 #include "common/claveinsercion.h"
+#include "sibling/actualizacionlistas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
-#include "sibling/identificadorsql.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -75,22 +75,11 @@ QString nombreCampo(const RegistroDatos& r, int indice) {
   return r.objDefinicion()->strNombre() + u'.' + r.objDefinicion()->objCampo(indice + 1)->strNombre();
 }
 
-// A new row key, unique among the keys of its table. Keys made within one
-// second differ only in their last two digits, so a list that has run out of
-// them gets a longer key.
+// A new row key, unique among the keys of its table.
 QString nuevaClave(QSet<QString>& usadas) {
-  for (int intento = 0; intento < 200; ++intento) {
-    const QString clave = strNuevaClaveInsercion();
-    if (!usadas.contains(clave)) {
-      usadas.insert(clave);
-      return clave;
-    }
-  }
-  const QString base = strNuevaClaveInsercion() + u'_';
-  int n = 1;
-  while (usadas.contains(base + QString::number(n))) ++n;
-  usadas.insert(base + QString::number(n));
-  return base + QString::number(n);
+  const QString clave = strNuevaClaveInsercion(usadas);
+  usadas.insert(clave);
+  return clave;
 }
 
 bool fallar(const QString& operacion, const QString& ruta, const QString& detalle) {
@@ -147,6 +136,13 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   recorrerRegistro(*nueva, def->strNombre(), casillas, listas);
 
   if (!conexion.booExisteTabla(kPartidas)) return fallar(op, ruta, u"Falta la tabla PARTIDAS."_s);
+  if (booCargarListas && !conexion.booSoloLectura()) {
+    QList<ActualizacionListas::Tabla> tablas;
+    for (const TablaLista& l : std::as_const(listas)) tablas.append({l.tabla, l.fila});
+    QString error;
+    if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
+      return fallar(op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
+  }
   if (booCargarListas)
     for (const TablaLista& l : std::as_const(listas))
       if (!conexion.booExisteTabla(l.tabla))

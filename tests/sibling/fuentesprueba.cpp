@@ -62,7 +62,8 @@ FuentesPrueba::FuentesPrueba() {
            "DATOS\tedText\t6\t\tDATOS\tENTERO\t7\n"_s);
   // lbl(7) is a heading with a caption of its own.
   escribir(u"DefPantallas_Controles/p.tsv"_s,
-           u"PANTALLA\tCONTROL\tINDICE\tTIPO_CONTROL\tCAPTION_CAS\tCAPTION_EUS\nDATOS\tlbl\t7\tLBL\tCifras\tZifrak\n"_s);
+           u"PANTALLA\tCONTROL\tINDICE\tTIPO_CONTROL\tCAPTION_CAS\tCAPTION_EUS\nDATOS\tlbl\t7\tLBL\tCifras\tZifrak\n"
+           "DATOS\tcmdPantalla\t0\tCMD\t...\t...\n"_s);
   escribir(u"REGLAS_FORMULAS/r.tsv"_s, u"DESTINO\tOPERACION\tTERMINOS\nDATOS.IMPORTE\tSUMA\t+DATOS.ENTERO\n"_s);
   escribir(u"Mensajes/m.tsv"_s,
            u"GRUPO\tNUMERO\tTEXTO_CAS\tTEXTO_EUS\nGENERAL\t1\tHola\tKaixo\nGENERAL\t7\tIVA\t=\n"_s);

@@ -500,6 +500,29 @@ TEST_P(PaginasEstados, ElResumenYSusDetallesNoCompartenRegistros) {
   EXPECT_GT(vistos, 0);
 }
 
+// In Basque a statement page shows Basque texts: its title, its labels (the
+// descriptions of its boxes) and the buttons of the frame the engine gives it.
+using PaginaEnEuskera = PruebaEstados;
+
+TEST_F(PaginaEnEuskera, MuestraSuTituloSusCasillasYSusBotonesEnEuskera) {
+  entorno().servidor().strIdioma(u"EUS"_s);
+  const std::unique_ptr<PantallaApartado> pagina = mostrar(u"frm200_EXISTENCIAS"_s, u"EXISTENCIAS_200"_s);
+  ASSERT_TRUE(pagina);
+  auto texto = [&](const QString& control, int indice) {
+    const auto* l = qobject_cast<QLabel*>(pagina->objWidget(control, indice));
+    return l ? l->text() : u"<none>"_s;
+  };
+  EXPECT_EQ(texto(u"lblTitulo"_s, 0), u"Aktiboa - Izakinak"_s);
+  EXPECT_EQ(texto(u"lbl"_s, 0), u"Merkataritzako izakinak"_s);
+  EXPECT_EQ(texto(u"lbl"_s, 7), u"Izakinak"_s);
+  const auto* aceptar = qobject_cast<QAbstractButton*>(pagina->objWidget(u"Cmd"_s, 0));
+  const auto* cancelar = qobject_cast<QAbstractButton*>(pagina->objWidget(u"Cmd"_s, 1));
+  ASSERT_TRUE(aceptar && cancelar);
+  EXPECT_EQ(aceptar->text(), u"&Onartu"_s);
+  EXPECT_EQ(cancelar->text(), u"&Utzi"_s);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelo200, PaginasEstados, ::testing::ValuesIn(kPaginas),
                          [](const ::testing::TestParamInfo<PaginaEsperada>& info) {
                            return QString::fromUtf16(info.param.clave).toStdString();
