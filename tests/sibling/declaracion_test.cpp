@@ -369,8 +369,10 @@ TEST(DeclaracionReal, UnCampoDeFilaGuardadoEnOtraColumnaVuelveACargarse) {
     ASSERT_TRUE(conexion.booAbrir());
     DatosDeclaracion declaracion(servidor);
     ASSERT_TRUE(declaracion.booCargar(conexion));
+    const RegistroPtr relacion = RegistroDatos::objRegistroDeclaracion(declaracion.objRegistroRaiz(), u"REL_EST_G"_s);
+    ASSERT_TRUE(relacion && relacion->objLista(u"REL_EST_LST"_s));
     for (const bool marca : {true, false}) {
-      RegistroPtr fila = declaracion.objRegistroRaiz()->objLista(u"REL_EST_LST"_s)->objAgregarNuevo();
+      RegistroPtr fila = relacion->objLista(u"REL_EST_LST"_s)->objAgregarNuevo();
       fila->strValor(u"CLAVE_INSERCION"_s, marca ? u"K_1"_s : u"K_2"_s);
       fila->booValor(u"MARCA"_s, marca);
     }
@@ -387,7 +389,10 @@ TEST(DeclaracionReal, UnCampoDeFilaGuardadoEnOtraColumnaVuelveACargarse) {
   ASSERT_TRUE(conexion.booAbrir());
   DatosDeclaracion leida(servidor);
   ASSERT_TRUE(leida.booCargar(conexion));
-  const ListaPtr filas = leida.objRegistroRaiz()->objLista(u"REL_EST_LST"_s);
+  const RegistroPtr relacion = RegistroDatos::objRegistroDeclaracion(leida.objRegistroRaiz(), u"REL_EST_G"_s);
+  ASSERT_TRUE(relacion);
+  const ListaPtr filas = relacion->objLista(u"REL_EST_LST"_s);
+  ASSERT_TRUE(filas);
   ASSERT_EQ(filas->lngNumElementos(), 2);
   for (int i = 1; i <= 2; ++i)
     EXPECT_EQ(filas->objElemento(i)->booValor(u"MARCA"_s), filas->objElemento(i)->strValor(u"CLAVE_INSERCION"_s) == u"K_1"_s);
