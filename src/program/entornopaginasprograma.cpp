@@ -13,6 +13,7 @@
 #include "sibling/servidoraplicaciones.h"
 #include "shell/logic/boundarymaindeclaracion.h"
 
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace quelt {
@@ -84,6 +85,15 @@ void EntornoPaginasPrograma::MostrarMensajeValidacion(FormularioPagina& formular
 
 void EntornoPaginasPrograma::CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) {
   quelt::CentrarFormulario(dynamic_cast<QWidget*>(&formulario), panel, bloquear);
+}
+
+bool EntornoPaginasPrograma::ImprimirListView(FormularioPagina& formulario, const QString& control, int indice,
+                                              const QString& titulo, const QString& lista, bool horizontal,
+                                              int tamano) {
+  auto* vista = qobject_cast<QTreeWidget*>(formulario.objControl(control, indice));
+  ServidorAplicaciones* servidor = objServidorAplicaciones();
+  if (!vista || !servidor) return false;
+  return agente().ImprimirListView(titulo, QString(), vista, servidor->colDefLista(lista), horizontal, tamano);
 }
 
 void EntornoPaginasPrograma::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice,

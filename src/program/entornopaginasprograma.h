@@ -27,6 +27,8 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
   void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
                                 const InformeValidacion& informe, QString& titulo) override;
   void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) override;
+  bool ImprimirListView(FormularioPagina& formulario, const QString& control, int indice, const QString& titulo,
+                        const QString& lista, bool horizontal, int tamano) override;
   void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,
                 const std::shared_ptr<ColeccionRegistros>& registros) override;

@@ -229,6 +229,7 @@ std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
   if (t == u"COPIA"_s) return TablaReglas::Operacion::Copia;
   if (t == u"TASA"_s) return TablaReglas::Operacion::Tasa;
   if (t == u"MINIMO"_s) return TablaReglas::Operacion::Minimo;
+  if (t == u"CUENTA"_s) return TablaReglas::Operacion::Cuenta;
   return std::nullopt;
 }
 
@@ -399,6 +400,10 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
            f.terminos.first().operando.tipo != Operando::Tipo::Campo)) {
         return fallo(origen, u"una copia toma un solo campo, sin signo"_s);
       }
+      if (f.operacion == TablaReglas::Operacion::Cuenta)
+        for (const auto& t : std::as_const(f.terminos))
+          if (t.signo != 1 || t.operando.tipo != Operando::Tipo::TotalLista)
+            return fallo(origen, u"una cuenta toma campos de listas (REGISTRO.LISTA[].CAMPO), sin signo"_s);
       const auto condicion = leerCondicion(columna(columnas, 4), error);
       if (!condicion) return fallo(origen, error);
       f.condicion = *condicion;

@@ -51,7 +51,8 @@ class TablaReglas {
     bool booVacia() const { return alternativas.isEmpty(); }
   };
 
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo };
+  // Cuenta: the number of rows of the terms' lists whose field holds a value.
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta };
 
   struct Formula {
     Operando destino;  // always a field

@@ -15,6 +15,7 @@
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
 #include "sibling/mensajevalidacion.h"
@@ -152,6 +153,9 @@ void EntornoEstados::entrar(const std::vector<Importe>& importes) {
 QHash<QString, qint64> EntornoEstados::colCalculadas() {
   QHash<QString, qint64> valores;
   for (const TablaReglas::Formula& f : motor_->objTabla().colFormulas()) {
+    // The fields of list rows (a row definition has a row key) are left out.
+    const DefRegistroPtr def = servidor_->objDefRegistro(f.destino.registro);
+    if (def && def->intIndiceCampo(u"CLAVE_INSERCION"_s) >= 0) continue;
     const RegistroPtr r = registro(f.destino.registro);
     valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
   }

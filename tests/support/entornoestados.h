@@ -90,7 +90,8 @@ class EntornoEstados final : public EntornoPaginas {
   void poner(const QString& registro, const QString& campo, const QString& valorBaseDatos);
   // Sets the amounts on the declaration's own records.
   void entrar(const std::vector<Importe>& importes);
-  // Every field a formula computes, with its value in cents (0 when empty).
+  // Every field of a record a formula computes, with its value in cents (0
+  // when empty); fields of list rows are left out.
   QHash<QString, qint64> colCalculadas();
   // The amounts typed on the pages, in this order, as a user types them: each
   // page's calculator calculates and validates its own copies, which are then

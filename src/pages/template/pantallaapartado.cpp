@@ -194,6 +194,10 @@ void PantallaApartado::Leido() {
 }
 
 void PantallaApartado::closeEvent(QCloseEvent* evento) {
+  if (!terminada_ && gancho_ && !gancho_->booCerrar(*this)) {
+    evento->ignore();
+    return;
+  }
   ciclo_.Cerrado();
   evento->accept();
   if (!terminada_) {

@@ -71,7 +71,7 @@ void CicloPagina::PAN_MEM() {
   if (definicion_) entornoPaginas().Pan_Mem(formulario_, *definicion_, nullptr, *registros_);
   formulario_.Leido();
   Calcular();
-  Mem_Pan();
+  if (repintarAlLeer_) Mem_Pan();
 }
 
 void CicloPagina::edText_Validate(int, bool cambiado) {

@@ -62,6 +62,17 @@ class EntornoPaginas {
   // CentrarFormulario(window, panel name, lock flag).
   virtual void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) = 0;
 
+  // AgenteInterface.ImprimirListView(title, "", list view, column
+  // definitions, flag, number): the rows the window's list view (control and
+  // index) shows, printed as a listing under the title with the columns of
+  // the DefListas key `lista`, in landscape when `horizontal`, `tamano`
+  // points. False when nothing was printed (an environment without an
+  // interface agent prints nothing).
+  virtual bool ImprimirListView(FormularioPagina& formulario, const QString& control, int indice,
+                                const QString& titulo, const QString& lista, bool horizontal, int tamano) {
+    return false;
+  }
+
   // boundaryMainDeclaracion.Ejecutar, reached through boundaryMain.
   virtual void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                         const QString& deduccion, bool diferimiento,

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace quelt {
+
+class GestorFicheros;
+class ServidorAplicaciones;
+
+// Loads the print-data layout (a program path) into the layout engine and
+// checks that it has every record type and field the print-data file is
+// written with; false, with a message that names the file and what is wrong
+// with it, when it cannot be used.
+bool booCargarFormatoImpresion(GestorFicheros& formato, const QString& ruta, ServidorAplicaciones& servidor);
+
+}  // namespace quelt
