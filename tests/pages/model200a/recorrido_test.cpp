@@ -226,8 +226,9 @@ TEST_F(Recorrido, ElResultadoDelEjercicioLlegaAlBalanceYALaDistribucion) {
     EXPECT_EQ(interaccion_.textos().first().trimmed(),
               u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
     EXPECT_EQ(dis.focusWidget(), PaginasPrueba::caja(dis, 5)->focusProxy());
-    teclear(dis, 6, u"500"_s, 7);
-    EXPECT_EQ(texto(dis, 16), u"1.000,00"_s);
+    // The cooperative fund, accepted while its box still has the focus: it
+    // is read and totalled before the check.
+    PaginasPrueba::teclear(dis, 6, u"500"_s);
     PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
     EXPECT_EQ(dis.Estado(), 5);
   });
