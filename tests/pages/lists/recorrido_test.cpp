@@ -278,8 +278,9 @@ TEST_F(Recorrido, UnaDeclaracionCopiadaDeOtraTraeSusListas) {
   for (const PaginaLista& p : paginasLista()) {
     const bool mostrada = abrir(p, [&](PantallaApartado& lista) {
       EXPECT_EQ(claves(lista), origen[p.lista]) << p.nombre;
-      if (p.clave == u"REL_PAR_DEC_G")
+      if (p.clave == u"REL_PAR_DEC_G") {
         EXPECT_TRUE(qobject_cast<QAbstractButton*>(lista.objWidget(u"chk"_s, 0))->isChecked());
+      }
       PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
     });
     ASSERT_TRUE(mostrada) << p.nombre << interaccion_.textos().join(u'\n').toStdString();
