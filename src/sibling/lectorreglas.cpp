@@ -1,5 +1,6 @@
 #include "sibling/lectorreglas.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include "sibling/conexionbd.h"
 
@@ -343,7 +344,13 @@ bool LectorReglas::booLeerBaseDatos(ConexionBD& baseDatos, const QList<Clase>& c
     int n = 0;
     for (const QVariantList& valores : std::as_const(filas.filas)) {
       QStringList fila;
-      for (int c = 0; c < columnas.size(); ++c) fila.append(valores.value(c).toString());
+      for (int c = 0; c < columnas.size(); ++c) {
+        const QVariant& v = valores.value(c);
+        // A real column's 100000 reads back as "1e+05" in Qt's own text form.
+        fila.append(v.typeId() == QMetaType::Double
+                        ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
+                        : v.toString());
+      }
       if (!booAgregarFila(clase, fila, tabla + u':' + QString::number(++n))) bien = false;
     }
   }

@@ -4,7 +4,6 @@
 #include "pages/liquidation/logic/tasasliquidacion.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/pantallaapartado.h"
-#include "sibling/calculadorapantalla.h"
 #include "sibling/marcasdeclaracion.h"
 #include "sibling/registrodatos.h"
 #include "version.h"
@@ -21,10 +20,7 @@ namespace {
 const QString kRegistro = u"LIQ_CUO_EFE_G"_s;
 const QString kOpcion = u"Opb"_s;
 
-TasasLiquidacion tasas(PantallaApartado& p) {
-  const CalculadoraPantalla* calculadora = p.objCiclo().objCalculadora();
-  return TasasLiquidacion(calculadora ? calculadora->objMotor() : nullptr);
-}
+TasasLiquidacion tasas(PantallaApartado& p) { return TasasLiquidacion(p.objCiclo().objCalculadora()); }
 
 QAbstractButton* boton(PantallaApartado& p, const QString& nombre, int i) {
   return qobject_cast<QAbstractButton*>(p.objWidget(nombre, i));

@@ -2,7 +2,6 @@
 
 #include "pages/liquidation/logic/tasasliquidacion.h"
 #include "pages/template/pantallaapartado.h"
-#include "sibling/calculadorapantalla.h"
 #include "sibling/registrodatos.h"
 
 #include <QAbstractButton>
@@ -16,10 +15,7 @@ namespace {
 const QString kRegistro = u"LIQ_RDO_G"_s;
 const QString kCasilla = u"chk"_s;
 
-TasasLiquidacion tasas(PantallaApartado& p) {
-  const CalculadoraPantalla* calculadora = p.objCiclo().objCalculadora();
-  return TasasLiquidacion(calculadora ? calculadora->objMotor() : nullptr);
-}
+TasasLiquidacion tasas(PantallaApartado& p) { return TasasLiquidacion(p.objCiclo().objCalculadora()); }
 
 QAbstractButton* casilla(PantallaApartado& p, int i) { return qobject_cast<QAbstractButton*>(p.objWidget(kCasilla, i)); }
 

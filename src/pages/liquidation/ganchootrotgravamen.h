@@ -19,6 +19,8 @@ class GanchoOtroTgravamen final : public GanchoPagina {
 
   void INICIALIZAR_VALORES(PantallaApartado& pagina) override;
   bool Click(PantallaApartado& pagina, const QString& control, int indice) override;
+  // A dialog of its own: loading does not centre it in the main window.
+  bool booCentrar() const override { return false; }
 
   // Shows the dialog modally with `opcion` preselected (-1: none); the
   // option chosen when it was accepted.

@@ -197,6 +197,8 @@ void PantallaApartado::Descargar() {
   }
 }
 
+bool PantallaApartado::booCentrar() const { return !gancho_ || gancho_->booCentrar(); }
+
 void PantallaApartado::INICIALIZAR_VALORES() {
   if (gancho_) gancho_->INICIALIZAR_VALORES(*this);
 }

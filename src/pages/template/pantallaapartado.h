@@ -81,6 +81,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void ProcesarEventos() override;
   void CursorEspera(bool espera) override;
   void Descargar() override;
+  bool booCentrar() const override;
   void INICIALIZAR_VALORES() override;
   void Pintado() override;
   void Leido() override;

@@ -1,6 +1,7 @@
 #include "pages/liquidation/logic/tasasliquidacion.h"
 
 #include "common/moneda.h"
+#include "sibling/calculadorapantalla.h"
 #include "sibling/motorreglas.h"
 #include "sibling/valorbasedatos.h"
 
@@ -10,6 +11,9 @@ namespace quelt {
 
 const QStringList TasasLiquidacion::kOtroGravamen = {u"TIPO_OTRO_GRAVAMEN_1"_s, u"TIPO_OTRO_GRAVAMEN_2"_s};
 const QStringList TasasLiquidacion::kRecargo = {u"RECARGO_2"_s, u"RECARGO_1"_s};
+
+TasasLiquidacion::TasasLiquidacion(const CalculadoraPantalla* calculadora)
+    : motor_(calculadora ? calculadora->objMotor() : nullptr) {}
 
 QString TasasLiquidacion::strValor(const QString& parametro) const {
   const TablaReglas::Parametro* p = motor_ ? motor_->objTabla().objParametro(parametro) : nullptr;

@@ -5,6 +5,7 @@
 
 namespace quelt {
 
+class CalculadoraPantalla;
 class MotorReglas;
 
 // The rates the liquidation pages show in the captions of their options and
@@ -19,6 +20,8 @@ class TasasLiquidacion {
   static const QStringList kRecargo;
 
   explicit TasasLiquidacion(const MotorReglas* motor) : motor_(motor) {}
+  // The rules of a page's calculator (none before the page has loaded).
+  explicit TasasLiquidacion(const CalculadoraPantalla* calculadora);
 
   // A parameter's value in database form ("25", "32.5"); empty when the
   // rules lack it.

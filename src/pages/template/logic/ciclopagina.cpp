@@ -44,7 +44,7 @@ void CicloPagina::Form_Load() {
   EntornoPaginas& entorno = entornoPaginas();
   estado_ = iFormEsperaActiva::kCargando;
   formulario_.CursorEspera(true);
-  entorno.CentrarFormulario(formulario_, u"ssPnlCentrar"_s, true);
+  if (formulario_.booCentrar()) entorno.CentrarFormulario(formulario_, u"ssPnlCentrar"_s, true);
   ServidorAplicaciones* servidor = entorno.objServidorAplicaciones();
   definicion_ = servidor ? servidor->objDefPantalla(pantalla_) : nullptr;
   if (!definicion_)
