@@ -339,14 +339,22 @@ bool Arranque::booCrearBoundary() {
 
 bool Arranque::booCargarGestorFicheros() {
   if (!app_.objBoundaryMain || !app_.objServidorAplicaciones) return false;
-  return booCargarFormatoImpresion(app_.objBoundaryMain->objGesFic(),
-                                   strComponerRuta(strCarpetaPrograma(), QStringLiteral("MODIMP\\_TAB\\F_ENT_200.TXT")),
-                                   *app_.objServidorAplicaciones);
+  QString mensaje;
+  if (booCargarFormatoImpresion(app_.objBoundaryMain->objGesFic(),
+                                strComponerRuta(strCarpetaPrograma(), QStringLiteral("MODIMP\\_TAB\\F_ENT_200.TXT")),
+                                *app_.objServidorAplicaciones, mensaje))
+    return true;
+  informar(QStringLiteral("booCargarFormato"), mensaje);
+  return false;
 }
 
 bool Arranque::booCargarImpresion() {
   iImpresion* impresion = app_.objBoundaryMain ? app_.objBoundaryMain->objGesImpresion() : nullptr;
-  return impresion && impresion->booInicializar();
+  if (!impresion) return false;
+  const bool cargado = impresion->booInicializar();
+  // The engine tells what is wrong with its masters; start-up shows it.
+  for (const PeticionMensaje& m : impresion->colMensajes()) interaccion().mostrarMensaje(m);
+  return cargado;
 }
 
 bool Arranque::booCargarGestorErrores() {

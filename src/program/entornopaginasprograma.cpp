@@ -7,6 +7,7 @@
 #include "shell/logic/boundarymain.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/calculadorapantalla.h"
+#include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/gestordeducciones.h"
 #include "sibling/informevalidacion.h"
@@ -32,6 +33,11 @@ ServidorAplicaciones* EntornoPaginasPrograma::objServidorAplicaciones() {
 RegistroPtr EntornoPaginasPrograma::objRegistroRaiz() {
   AgenteControl* control = agenteControl();
   return control ? control->objRegistroRaiz() : nullptr;
+}
+
+const DatosDeclaracion* EntornoPaginasPrograma::objDeclaracion() {
+  AgenteControl* control = agenteControl();
+  return control ? control->objDeclaracion().get() : nullptr;
 }
 
 QString EntornoPaginasPrograma::strClaveDeduccion(const QString& deduccion, bool diferimiento) {

@@ -16,6 +16,7 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
  public:
   ServidorAplicaciones* objServidorAplicaciones() override;
   RegistroPtr objRegistroRaiz() override;
+  const DatosDeclaracion* objDeclaracion() override;
   QString strClaveDeduccion(const QString& deduccion, bool diferimiento) override;
   void Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) override;
   void Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro, int modo,

@@ -43,7 +43,7 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   QFile::setPermissions(fichero_, QFile::ReadOwner | QFile::WriteOwner);
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  if (!lector.booLeerBaseDatos(servidor_->objBDLectura().objBaseDatos(),
+  if (!lector.booLeerBaseDatos(servidor_->objBDLectura(),
                                {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones})) {
     ADD_FAILURE() << lector.colErrores().join(u'\n').toStdString();
     return;
@@ -150,9 +150,13 @@ void EntornoEstados::entrar(const std::vector<Importe>& importes) {
   }
 }
 
-QHash<QString, qint64> EntornoEstados::colCalculadas() {
+QHash<QString, qint64> EntornoEstados::colCalculadas(const QStringList& paginas) {
+  QStringList registros;
+  for (const QString& clave : paginas)
+    if (const DefPantallaPtr def = servidor_->objDefPantalla(clave)) registros += def->colRegistros();
   QHash<QString, qint64> valores;
   for (const TablaReglas::Formula& f : motor_->objTabla().colFormulas()) {
+    if (!registros.contains(f.destino.registro, Qt::CaseInsensitive)) continue;
     // The fields of list rows (a row definition has a row key) are left out.
     const DefRegistroPtr def = servidor_->objDefRegistro(f.destino.registro);
     if (def && def->intIndiceCampo(u"CLAVE_INSERCION"_s) >= 0) continue;
@@ -201,7 +205,8 @@ PruebaEstados::PruebaEstados() {
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
   entornoAnterior_ = instalarEntornoPaginas(std::move(entorno));
-  fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(ganchos_));
+  // The program's pages, with the hooks of those that have behaviour of their own.
+  fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(registroGanchosPrograma()));
 }
 
 PruebaEstados::~PruebaEstados() {
@@ -234,7 +239,7 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
   // The whole declaration, without opening any page.
   entorno_->entrar(entradas);
   entorno_->CalcularDeclaracion();
-  const QHash<QString, qint64> declaracion = entorno_->colCalculadas();
+  const QHash<QString, qint64> declaracion = entorno_->colCalculadas(paginas);
   QHash<QString, qint64> esperadas = declaracion;
   for (auto it = esperadas.begin(); it != esperadas.end(); ++it) it.value() = 0;
   for (const Importe& i : esperados)
@@ -244,11 +249,11 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
   // The same amounts typed page by page.
   ASSERT_TRUE(entorno_->booReabrir());
   entorno_->CalcularPorPaginas(paginas, entradas);
-  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+  EXPECT_EQ(entorno_->colCalculadas(paginas), declaracion);
 
   // And a further calculation of the whole declaration changes nothing.
   entorno_->CalcularDeclaracion();
-  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+  EXPECT_EQ(entorno_->colCalculadas(paginas), declaracion);
 }
 
 void PruebaEstados::comprobarGuardado(const QList<std::pair<QString, QString>>& esperados) {
@@ -264,13 +269,7 @@ void PruebaEstados::comprobarGuardado(const QList<std::pair<QString, QString>>& 
 }
 
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
-  // Focus moves only in the active window.
-  if (!pagina.isActiveWindow()) {
-    pagina.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
-  }
-  PaginasPrueba::teclear(pagina, indice, texto);
-  PaginasPrueba::salirDeCaja(pagina, indice, siguiente);
+  PaginasPrueba::teclearYSalir(pagina, indice, texto, siguiente);
 }
 
 }  // namespace quelt::pruebas

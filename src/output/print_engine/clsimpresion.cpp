@@ -2,7 +2,6 @@
 
 #include "common/ayudasformulario.h"
 #include "common/importes.h"
-#include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "output/print_engine/camposimpresion.h"
 #include "output/print_engine/clsimpresion02.h"
@@ -82,7 +81,7 @@ const QList<PasoImpresion>& colOrdenRegistros() {
 }
 
 clsImpresion::clsImpresion(ServidorAplicaciones& servidor, GestorFicheros& formato)
-    : servidor_(servidor), formato_(formato) {}
+    : servidor_(servidor), formato_(formato), mensajes_(servidor) {}
 
 clsImpresion::~clsImpresion() = default;
 
@@ -108,7 +107,7 @@ bool clsImpresion::booCargarLista(ListaPtr& lista, const QString& registro, Cons
   if (!servidor_.objBDLectura().CargarLista(*lista, consulta)) return false;
   // Row positions are 16-bit numbers.
   if (lista->lngNumElementos() > kMaximoFilas) {
-    MostrarMensajeImpresion(servidor_, titulo, 22, {consulta.strTabla()});
+    mensajes_.Agregar(titulo, 22, {consulta.strTabla()});
     return false;
   }
   return true;
@@ -143,14 +142,14 @@ bool clsImpresion::booCargarApartados() {
       if (t == u"N" || t == u"A" || t == u"B") tipos << t;
       else if (t == u"*") tipos << u"N"_s << u"B"_s << u"A"_s;
       else {
-        MostrarMensajeImpresion(servidor_, QString(), 6, {f, t});
+        mensajes_.Agregar(QString(), 6, {f, t});
         bien = false;
         continue;
       }
       for (const QString& tipo : std::as_const(tipos)) {
         QHash<QString, qint16>& conjunto = colApartadosModelo_[f + u'_' + tipo];
         if (conjunto.contains(k(a))) {
-          MostrarMensajeImpresion(servidor_, titulo, 21, {a, f, tipo});
+          mensajes_.Agregar(titulo, 21, {a, f, tipo});
           bien = false;
           continue;
         }
@@ -174,7 +173,7 @@ bool clsImpresion::booCargarPartidas() {
   for (qint32 i = 1; i <= lstPartidas_->lngNumElementos(); ++i) {
     const QString contador = QString::number(lstPartidas_->lngValor(i, u"CONTADOR"_s));
     if (colPartidasContador_.contains(k(contador))) {
-      MostrarMensajeImpresion(servidor_, titulo, 18, {contador});
+      mensajes_.Agregar(titulo, 18, {contador});
       bien = false;
     } else {
       colPartidasContador_.insert(k(contador), static_cast<qint16>(i));
@@ -184,7 +183,7 @@ bool clsImpresion::booCargarPartidas() {
     const QString tipo = lstPartidas_->strValor(i, u"TIPODECLARACION"_s).trimmed().toUpper();
     const QString clave = k(tipo + u'_' + QString::number(partida));
     if (colPartidasNumero_.contains(clave)) {
-      MostrarMensajeImpresion(servidor_, titulo, 19, {QString::number(partida), tipo});
+      mensajes_.Agregar(titulo, 19, {QString::number(partida), tipo});
       bien = false;
     } else {
       colPartidasNumero_.insert(clave, static_cast<qint16>(i));
@@ -225,7 +224,7 @@ bool clsImpresion::booCargarTraducciones() {
   for (qint32 i = 1; i <= lista->lngNumElementos(); ++i) {
     const QString definicion = lista->strValor(i, u"DEFINICION"_s).trimmed();
     if (colTraducciones_.contains(definicion.toUpper())) {
-      MostrarMensajeImpresion(servidor_, u"booCargarTraducciones"_s, 20, {definicion});
+      mensajes_.Agregar(u"booCargarTraducciones"_s, 20, {definicion});
       return false;
     }
     colTraducciones_.insert(definicion.toUpper(), lista->strValor(i, u"CAMPO"_s).trimmed());
@@ -234,6 +233,7 @@ bool clsImpresion::booCargarTraducciones() {
 }
 
 bool clsImpresion::booInicializar() {
+  mensajes_.Vaciar();
   maestros_.clear();
   colIndicesMaestros_.clear();
   if (!booCargarApartados() || !booCargarPartidas()) return false;
@@ -243,34 +243,45 @@ bool clsImpresion::booInicializar() {
 }
 
 RegistroPtr clsImpresion::objDatoMaestro_PorPartida(const QString& p_strModelo, qint32 p_lngPartida) {
+  mensajes_.Vaciar();
   const ClaveModelo m = objClaveModelo(p_strModelo);
   const qint16 fila = colPartidasNumero_.value(k(m.tipo + u'_' + QString::number(p_lngPartida)), -1);
   if (fila <= 0 || !lstPartidas_) {
-    MostrarMensajeImpresion(servidor_, QString(), 7, {QString::number(p_lngPartida), p_strModelo});
+    mensajes_.Agregar(QString(), 7, {QString::number(p_lngPartida), p_strModelo});
     return nullptr;
   }
-  return objDatoMaestro_PorContador(m.maestro, static_cast<qint32>(lstPartidas_->lngValor(fila, u"CONTADOR"_s)));
+  return objMaestroContador(m.maestro, static_cast<qint32>(lstPartidas_->lngValor(fila, u"CONTADOR"_s)));
 }
 
 RegistroPtr clsImpresion::objDatoMaestro_PorContador(const QString& p_strModelo, qint32 p_lngContador) {
+  mensajes_.Vaciar();
+  return objMaestroContador(p_strModelo, p_lngContador);
+}
+
+RegistroPtr clsImpresion::objMaestroContador(const QString& p_strModelo, qint32 p_lngContador) {
   const QString clave = p_strModelo.trimmed().toUpper();
   if (!colIndicesMaestros_.contains(clave)) {
-    MostrarMensajeImpresion(servidor_, u"objDatoMaestro_PorContador"_s, 23, {p_strModelo});
+    mensajes_.Agregar(u"objDatoMaestro_PorContador"_s, 23, {p_strModelo});
     return nullptr;
   }
   const qint16 fila = colIndicesMaestros_[clave].value(k(QString::number(p_lngContador)), -1);
   if (fila <= 0) {
-    MostrarMensajeImpresion(servidor_, QString(), 8, {QString::number(p_lngContador)});
+    mensajes_.Agregar(QString(), 8, {QString::number(p_lngContador)});
     return nullptr;
   }
   return maestros_[clave]->objElemento(fila);
 }
 
 bool clsImpresion::booApartadoGenerable(const QString& forma, const QString& tipo, const QString& apartado) {
+  mensajes_.Vaciar();
+  return booGenerable(forma, tipo, apartado);
+}
+
+bool clsImpresion::booGenerable(const QString& forma, const QString& tipo, const QString& apartado) {
   const QString conjunto = forma.trimmed().toUpper() + u'_' + tipo.trimmed().toUpper();
   const auto it = colApartadosModelo_.constFind(conjunto);
   if (it == colApartadosModelo_.constEnd()) {
-    MostrarMensajeImpresion(servidor_, QString(), 9, {forma, tipo});
+    mensajes_.Agregar(QString(), 9, {forma, tipo});
     return false;
   }
   return it->contains(k(apartado));
@@ -287,8 +298,7 @@ QString clsImpresion::strGenerarA03(const RegistroPtr& p_Dec, const RegistroDato
   if (tipo == u"NE") registro = u"A03N0"_s;
   else if (tipos.contains(tipo)) registro = u"A03"_s + tipo;
   else {
-    interaccion().mostrarMensaje({QString(), strMensajeImpresion(servidor_, 4, {QString::number(partida), tipo}),
-                                  Icono::Ninguno, Botones::Aceptar, Respuesta::Aceptar});
+    mensajes_.Agregar(QString(), 4, {QString::number(partida), tipo}, Icono::Ninguno);
     return {};
   }
   if (partida < 1) return {};
@@ -335,7 +345,7 @@ bool clsImpresion::booGenerarRegistrosA03(const RegistroPtr& p_Dec, clsImpresion
   const ClaveModelo m = objClaveModelo(p_Dec->strValor(u"MODELO"_s));
   const ListaPtr maestro = objMaestro(m.maestro);
   if (!maestro) {
-    MostrarMensajeImpresion(servidor_, u"booGenerarRegistrosA03"_s, 23, {p_Dec->strValor(u"MODELO"_s)});
+    mensajes_.Agregar(u"booGenerarRegistrosA03"_s, 23, {p_Dec->strValor(u"MODELO"_s)});
     return false;
   }
   for (qint32 i = 1; i <= maestro->lngNumElementos(); ++i) {
@@ -347,12 +357,12 @@ bool clsImpresion::booGenerarRegistrosA03(const RegistroPtr& p_Dec, clsImpresion
       if (m.tipo == u"B") apartado = u"230"_s;
       if (m.tipo == u"A") apartado = u"290"_s;
     }
-    if (!booApartadoGenerable(m.forma, m.tipo, apartado)) {
-      MostrarMensajeImpresion(servidor_, QString(), 3, {apartado, p_Dec->strValor(u"MODELO"_s)});
+    if (!booGenerable(m.forma, m.tipo, apartado)) {
+      mensajes_.Agregar(QString(), 3, {apartado, p_Dec->strValor(u"MODELO"_s)});
       return false;
     }
     if (fila->lngValor(u"PARTIDA"_s) > kMaximoFilas) {
-      MostrarMensajeImpresion(servidor_, u"booGenerarRegistrosA03"_s, 24, {fila->strValor(u"PARTIDA"_s)});
+      mensajes_.Agregar(u"booGenerarRegistrosA03"_s, 24, {fila->strValor(u"PARTIDA"_s)});
       return false;
     }
     const QString linea = strGenerarA03(p_Dec, *fila, constructor);
@@ -386,24 +396,25 @@ bool clsImpresion::booGenerarRegistros(const RegistroPtr& p_Dec, bool p_booDomic
 
 bool clsImpresion::booGenerarFicheroImpresion(bool, const QString& p_strFichero, const RegistroPtr& p_Dec,
                                               bool p_booDomicialicion) {
+  mensajes_.Vaciar();
   booOverFlow_ = false;
   if (!p_Dec) return false;
   // The file is replaced only by a whole one: a failed run leaves what was
   // there before.
   QSaveFile fichero(rutaNativa(p_strFichero));
   if (!fichero.open(QIODevice::WriteOnly)) {
-    informar(u"booGenerarFicheroImpresion"_s,
-             strMensajeImpresion(servidor_, 17, {p_strFichero}) + u"\n"_s + fichero.errorString());
+    mensajes_.AgregarTexto(u"booGenerarFicheroImpresion"_s,
+                           mensajes_.strTexto(17, {p_strFichero}) + u"\n"_s + fichero.errorString());
     return false;
   }
-  clsImpresion02 constructor(servidor_, formato_, fichero, booOverFlow_);
+  clsImpresion02 constructor(servidor_, formato_, fichero, booOverFlow_, mensajes_);
   if (!booGenerarRegistros(p_Dec, p_booDomicialicion, constructor)) {
     fichero.cancelWriting();
     return false;
   }
   if (!fichero.commit()) {
-    informar(u"booGenerarFicheroImpresion"_s,
-             strMensajeImpresion(servidor_, 16, {p_strFichero}) + u"\n"_s + fichero.errorString());
+    mensajes_.AgregarTexto(u"booGenerarFicheroImpresion"_s,
+                           mensajes_.strTexto(16, {p_strFichero}) + u"\n"_s + fichero.errorString());
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/print_engine/iimpresion.h"
+#include "output/print_engine/mensajesimpresion.h"
 
 #include <QHash>
 #include <QString>
@@ -27,7 +28,8 @@ class clsImpresion02;
 //
 // Keys compare without regard to letter case. A repeated counter or box
 // number, a repeated translation or a section of an unknown type fails the
-// load, and with it the start.
+// load, and with it the start. Each public operation keeps what the user
+// is to be told (colMensajes) until the next one; the caller shows it.
 class clsImpresion final : public iImpresion {
  public:
   // The layout engine holds the print-data layout (loaded at start-up
@@ -47,6 +49,7 @@ class clsImpresion final : public iImpresion {
 
   bool booGenerarFicheroImpresion(bool p_booGenerarJE, const QString& p_strFichero, const RegistroPtr& p_Dec,
                                   bool p_booDomicialicion) override;
+  const QList<PeticionMensaje>& colMensajes() const override { return mensajes_.colMensajes(); }
 
   // The box rows of a master key in section and box order (nullptr when
   // it was not loaded), and the name a record or list of the masters or the
@@ -63,6 +66,8 @@ class clsImpresion final : public iImpresion {
   static ClaveModelo objClaveModelo(const QString& modelo);
 
  private:
+  RegistroPtr objMaestroContador(const QString& p_strModelo, qint32 p_lngContador);
+  bool booGenerable(const QString& forma, const QString& tipo, const QString& apartado);
   bool booCargarLista(ListaPtr& lista, const QString& registro, ConsultaBD& consulta, const QString& titulo);
   bool booCargarApartados();
   bool booCargarPartidas();
@@ -83,6 +88,7 @@ class clsImpresion final : public iImpresion {
   QHash<QString, QHash<QString, qint16>> colIndicesMaestros_;  // master key -> "K_" + counter -> row
   QHash<QString, QString> colTraducciones_;     // upper-cased name -> declaration's name
   bool booOverFlow_ = false;
+  MensajesImpresion mensajes_;
 };
 
 }  // namespace quelt

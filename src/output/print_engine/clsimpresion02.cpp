@@ -1,7 +1,6 @@
 #include "output/print_engine/clsimpresion02.h"
 
 #include "common/importes.h"
-#include "common/interaccionusuario.h"
 #include "common/textoansi.h"
 #include "output/print_engine/mensajesimpresion.h"
 #include "sibling/definicioncampo.h"
@@ -16,14 +15,14 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 
 clsImpresion02::clsImpresion02(ServidorAplicaciones& servidor, GestorFicheros& formato, QSaveFile& fichero,
-                               bool& booOverFlow)
-    : servidor_(servidor), formato_(formato), fichero_(fichero), booOverFlow_(booOverFlow) {}
+                               bool& booOverFlow, MensajesImpresion& mensajes)
+    : servidor_(servidor), formato_(formato), fichero_(fichero), booOverFlow_(booOverFlow), mensajes_(mensajes) {}
 
 bool clsImpresion02::booGuardarRegistros(const QString& linea) {
   const QByteArray bytes = bytesAnsi(linea + u"\r\n"_s);
   if (!fichero_.isOpen() || fichero_.write(bytes) != bytes.size()) {
-    informar(u"Guardar Registros"_s, strMensajeImpresion(servidor_, 16, {fichero_.fileName()}) + u"\n"_s +
-                                        fichero_.errorString());
+    mensajes_.AgregarTexto(u"Guardar Registros"_s,
+                           mensajes_.strTexto(16, {fichero_.fileName()}) + u"\n"_s + fichero_.errorString());
     return false;
   }
   return true;
@@ -38,7 +37,7 @@ void clsImpresion02::desbordamiento(const Origen& origen, const QString& valor, 
     if (const DefinicionCampo* c = definicion.objCampo(origen.campo)) campo = c->strDescripcion();
   }
   const QString mostrado = origen.booImporte ? strCurrencyVAL_PAN(origen.importe, kUnidadEuros) : valor;
-  MostrarMensajeImpresion(servidor_, QString(), importe ? 1 : 2, {campo, apartado, mostrado});
+  mensajes_.Agregar(QString(), importe ? 1 : 2, {campo, apartado, mostrado});
 }
 
 bool clsImpresion02::booEscribir(QString& linea, const QString& tipo, const QString& campoFormato,

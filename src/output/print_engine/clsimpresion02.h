@@ -10,6 +10,7 @@ class QSaveFile;
 namespace quelt {
 
 class GestorFicheros;
+class MensajesImpresion;
 class RegistroDatos;
 class ServidorAplicaciones;
 
@@ -22,9 +23,11 @@ class ServidorAplicaciones;
 // not fit its field is an overflow (the run's flag is set and the user is
 // told which field, record and value it was), and so is a text that the
 // file cannot hold; either stops the whole file. Numbers are never cut.
+// What the user is to be told is added to the run's messages.
 class clsImpresion02 {
  public:
-  clsImpresion02(ServidorAplicaciones& servidor, GestorFicheros& formato, QSaveFile& fichero, bool& booOverFlow);
+  clsImpresion02(ServidorAplicaciones& servidor, GestorFicheros& formato, QSaveFile& fichero, bool& booOverFlow,
+                 MensajesImpresion& mensajes);
 
   // The identification line of the declaration (its root record); the bank
   // account goes into it only with the direct-debit flag.
@@ -61,7 +64,7 @@ class clsImpresion02 {
   // An amount as 12 integer digits and 2 decimals, without sign; an amount
   // of more than 12 integer digits is an overflow ("" is returned).
   QString strImporte12_2(const RegistroDatos& registro, const QString& campo);
-  // Tells the user that a value does not fit ("Importe demasiado grande"
+  // Tells the user (through the messages) that a value does not fit ("Importe demasiado grande"
   // for an amount) and sets the run's overflow flag.
   void desbordamiento(const Origen& origen, const QString& valor, bool importe);
 
@@ -84,6 +87,7 @@ class clsImpresion02 {
   GestorFicheros& formato_;
   QSaveFile& fichero_;
   bool& booOverFlow_;
+  MensajesImpresion& mensajes_;
 };
 
 }  // namespace quelt

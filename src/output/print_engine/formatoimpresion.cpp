@@ -1,6 +1,5 @@
 #include "output/print_engine/formatoimpresion.h"
 
-#include "common/interaccionusuario.h"
 #include "output/print_engine/camposimpresion.h"
 #include "output/print_engine/mensajesimpresion.h"
 #include "sibling/gestorficheros.h"
@@ -22,7 +21,8 @@ QString strCausa(const GestorFicheros& formato, ServidorAplicaciones& servidor) 
 
 }  // namespace
 
-bool booCargarFormatoImpresion(GestorFicheros& formato, const QString& ruta, ServidorAplicaciones& servidor) {
+bool booCargarFormatoImpresion(GestorFicheros& formato, const QString& ruta, ServidorAplicaciones& servidor,
+                               QString& mensaje) {
   QString causa;
   if (!formato.booCargarFormato(ruta)) {
     causa = strCausa(formato, servidor);
@@ -31,7 +31,7 @@ bool booCargarFormatoImpresion(GestorFicheros& formato, const QString& ruta, Ser
     if (tipo.isEmpty()) return true;
     causa = strMensajeImpresion(servidor, 26, {tipo, campo});
   }
-  informar(u"booCargarFormato"_s, strMensajeImpresion(servidor, 11, {ruta}) + u'\n' + causa);
+  mensaje = strMensajeImpresion(servidor, 11, {ruta}) + u'\n' + causa;
   return false;
 }
 

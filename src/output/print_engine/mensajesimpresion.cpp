@@ -1,6 +1,5 @@
 #include "output/print_engine/mensajesimpresion.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/servidoraplicaciones.h"
 
 using namespace Qt::StringLiterals;
@@ -26,9 +25,16 @@ QString strMensajeImpresion(ServidorAplicaciones& servidor, int numero, const QS
   return texto;
 }
 
-void MostrarMensajeImpresion(ServidorAplicaciones& servidor, const QString& titulo, int numero,
-                             const QStringList& valores) {
-  informar(titulo, strMensajeImpresion(servidor, numero, valores));
+void MensajesImpresion::Agregar(const QString& titulo, int numero, const QStringList& valores, Icono icono) {
+  AgregarTexto(titulo, strTexto(numero, valores), icono);
+}
+
+void MensajesImpresion::AgregarTexto(const QString& titulo, const QString& texto, Icono icono) {
+  mensajes_.append({titulo, texto, icono, Botones::Aceptar, Respuesta::Aceptar});
+}
+
+QString MensajesImpresion::strTexto(int numero, const QStringList& valores) const {
+  return strMensajeImpresion(servidor_, numero, valores);
 }
 
 }  // namespace quelt

@@ -4,7 +4,6 @@
 #include "output/print_engine/camposimpresion.h"
 #include "output/print_engine/clsimpresion02.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/gestorficheros.h"

@@ -7,7 +7,6 @@
 #include "output/print_engine/mensajesimpresion.h"
 
 #include "common/ayudasformulario.h"
-#include "common/interaccionusuario.h"
 #include "common/textonumerico.h"
 #include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
@@ -225,11 +224,9 @@ QString clsImpresion02::strGenerarA10(const RegistroDatos& fila, const QString& 
   // A refusal that is not an overflow (already told) stops the file too:
   // the user is told which row it was.
   if (linea.isEmpty() && booOverFlow_ == desbordadoAntes)
-    informar(u"Detalle Registro Lista A10"_s,
-             strMensajeImpresion(servidor_, 10,
-                                 {fila.strValorFormateado(u"DES_CONCEPTO"_s), fila.strValorFormateado(u"DES_NORMATIVA"_s),
-                                  fila.strValorFormateado(u"EJERCICIO"_s),
-                                  formato_.strDetalleFallo()}));
+    mensajes_.Agregar(u"Detalle Registro Lista A10"_s, 10,
+                      {fila.strValorFormateado(u"DES_CONCEPTO"_s), fila.strValorFormateado(u"DES_NORMATIVA"_s),
+                       fila.strValorFormateado(u"EJERCICIO"_s), formato_.strDetalleFallo()});
   return linea;
 }
 
@@ -256,7 +253,7 @@ bool clsImpresion02::booGenerarListaRegistros(const QString& p_strTipo, const Li
     const RegistroPtr fila = p_lstRegistro->objElemento(i);
     Constructor constructor;
     if (!booConstructor(tipo, constructor)) {
-      informar(QString(), strMensajeImpresion(servidor_, 5, {p_strTipo}));
+      mensajes_.Agregar(QString(), 5, {p_strTipo});
       return false;
     }
     QString linea;

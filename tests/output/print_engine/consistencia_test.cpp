@@ -58,14 +58,14 @@ TEST_F(Consistencia, CadaCasillaImpresaDelDiccionarioTieneSuFilaDelMaestro) {
       for (const RegistroPtr& r : maestro->colElementos())
         if (r->lngValor(u"CONTADOR"_s) == contador) ++filas;
       EXPECT_EQ(filas, 1) << donde.toStdString();
-      const RegistroPtr fila = entorno().impresion().objDatoMaestro_PorContador(m, contador);
+      const RegistroPtr fila = entorno().porContador(m, contador);
       ASSERT_TRUE(fila) << donde.toStdString();
       EXPECT_EQ(fila->strValor(u"NOMBRE"_s), registro) << donde.toStdString();
       EXPECT_EQ(fila->strValor(u"CAMPO"_s), campo) << donde.toStdString();
       EXPECT_EQ(fila->strValor(u"TIPO"_s), casillas->strValor(f, u"TIPO"_s).trimmed().toUpper()) << donde.toStdString();
       EXPECT_GE(fila->lngValor(u"PARTIDA"_s), 1) << donde.toStdString();
       const auto clave = claveDe(m);
-      EXPECT_TRUE(entorno().impresion().booApartadoGenerable(clave.forma, clave.tipo, fila->strValor(u"APARTADO"_s)))
+      EXPECT_TRUE(entorno().generable(clave.forma, clave.tipo, fila->strValor(u"APARTADO"_s)))
           << donde.toStdString();
       // Its printed number leads back to it, for the models of its
       // declaration type.
@@ -74,7 +74,7 @@ TEST_F(Consistencia, CadaCasillaImpresaDelDiccionarioTieneSuFilaDelMaestro) {
       if (tipo == clave.tipo) {
         const QString modelo = clave.forma == u"200" && clave.tipo == u"N" ? u"200"_s : m.trimmed().toUpper();
         const RegistroPtr porNumero =
-            entorno().impresion().objDatoMaestro_PorPartida(modelo, static_cast<qint32>(fila->lngValor(u"PARTIDA"_s)));
+            entorno().porPartida(modelo, static_cast<qint32>(fila->lngValor(u"PARTIDA"_s)));
         EXPECT_EQ(porNumero.get(), fila.get()) << donde.toStdString();
       }
     }

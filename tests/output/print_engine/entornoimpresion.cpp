@@ -47,6 +47,29 @@ EntornoImpresion::EntornoImpresion(const QStringList& sql) {
   if (!formato_.booCargarFormato(rutaPrograma(programa.filePath(u"MODIMP/_TAB/F_ENT_200.TXT"_s)))) return;
   impresion_ = std::make_unique<clsImpresion>(*servidor_, formato_);
   cargado_ = impresion_->booInicializar();
+  mostrar();
+}
+
+void EntornoImpresion::mostrar() {
+  for (const PeticionMensaje& m : impresion_->colMensajes()) interaccion_.mostrarMensaje(m);
+}
+
+RegistroPtr EntornoImpresion::porPartida(const QString& modelo, qint32 partida) {
+  RegistroPtr r = impresion_->objDatoMaestro_PorPartida(modelo, partida);
+  mostrar();
+  return r;
+}
+
+RegistroPtr EntornoImpresion::porContador(const QString& maestro, qint32 contador) {
+  RegistroPtr r = impresion_->objDatoMaestro_PorContador(maestro, contador);
+  mostrar();
+  return r;
+}
+
+bool EntornoImpresion::generable(const QString& forma, const QString& tipo, const QString& apartado) {
+  const bool si = impresion_->booApartadoGenerable(forma, tipo, apartado);
+  mostrar();
+  return si;
 }
 
 EntornoImpresion::~EntornoImpresion() = default;
@@ -73,7 +96,9 @@ RegistroPtr EntornoImpresion::nuevaFila(const RegistroPtr& raiz, const QString& 
 QString EntornoImpresion::strFichero() const { return QDir(carpeta_.path()).filePath(u"DATOS.TMP"_s); }
 
 bool EntornoImpresion::booGenerar(const RegistroPtr& raiz) {
-  return impresion_->booGenerarFicheroImpresion(false, rutaPrograma(strFichero()), raiz, true);
+  const bool bien = impresion_->booGenerarFicheroImpresion(false, rutaPrograma(strFichero()), raiz, true);
+  mostrar();
+  return bien;
 }
 
 QByteArray EntornoImpresion::bytes() const {

@@ -47,8 +47,14 @@ class EntornoImpresion {
   static RegistroPtr nuevaFila(const RegistroPtr& raiz, const QString& lista);
 
   // Writes the print-data file of the declaration (with the bank account)
-  // into the test's folder; its path.
+  // into the test's folder.
   bool booGenerar(const RegistroPtr& raiz);
+  // The look-ups and the section test of the engine. Like every call here,
+  // they then show the engine's messages through the recording service, as
+  // the program's callers do.
+  RegistroPtr porPartida(const QString& modelo, qint32 partida);
+  RegistroPtr porContador(const QString& maestro, qint32 contador);
+  bool generable(const QString& forma, const QString& tipo, const QString& apartado);
   QString strFichero() const;
   QByteArray bytes() const;
   // The lines of the file (Windows-1252, CR LF), and those of one type.
@@ -58,6 +64,8 @@ class EntornoImpresion {
   QString campo(const QString& linea, const QString& campo) const;
 
  private:
+  void mostrar();
+
   InteraccionGrabadora interaccion_;
   QTemporaryDir carpeta_;
   std::unique_ptr<ServidorAplicaciones> servidor_;

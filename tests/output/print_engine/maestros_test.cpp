@@ -29,8 +29,8 @@ TEST_P(Busqueda, DaLaFilaDelMaestroOAvisa) {
   const CasoBusqueda& c = GetParam();
   entorno().interaccion().limpiar();
   const QString modelo = QString::fromUtf8(c.modelo);
-  const RegistroPtr fila = c.porPartida ? entorno().impresion().objDatoMaestro_PorPartida(modelo, c.numero)
-                                        : entorno().impresion().objDatoMaestro_PorContador(modelo, c.numero);
+  const RegistroPtr fila = c.porPartida ? entorno().porPartida(modelo, c.numero)
+                                        : entorno().porContador(modelo, c.numero);
   if (*c.registro) {
     ASSERT_TRUE(fila) << entorno().interaccion().textos().join(u'\n').toStdString();
     EXPECT_EQ(fila->strValor(u"NOMBRE"_s), QString::fromUtf8(c.registro));
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PruebaImpresion, LaFilaDelMaestroEsLaMismaParaCadaLlamada) {
   // The accounting-plan import reads the engine's own row.
-  const RegistroPtr a = entorno().impresion().objDatoMaestro_PorPartida(u"200"_s, 20001);
-  const RegistroPtr b = entorno().impresion().objDatoMaestro_PorContador(u"200n"_s, 20001);
+  const RegistroPtr a = entorno().porPartida(u"200"_s, 20001);
+  const RegistroPtr b = entorno().porContador(u"200n"_s, 20001);
   EXPECT_EQ(a.get(), b.get());
   EXPECT_EQ(a->lngValor(u"CONTADOR"_s), 20001);
 }
@@ -95,7 +95,7 @@ class Apartado : public PruebaImpresion, public ::testing::WithParamInterface<Ca
 
 TEST_P(Apartado, SoloLasSeccionesDeSuFormaYTipo) {
   const CasoApartado& c = GetParam();
-  EXPECT_EQ(entorno().impresion().booApartadoGenerable(QString::fromUtf8(c.forma), QString::fromUtf8(c.tipo),
+  EXPECT_EQ(entorno().generable(QString::fromUtf8(c.forma), QString::fromUtf8(c.tipo),
                                                        QString::fromUtf8(c.apartado)),
             c.generable);
   EXPECT_TRUE(entorno().interaccion().mensajes().isEmpty());
@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Maestros, Apartado,
                                            CasoApartado{"200", "N", "NO_EXISTE", false}));
 
 TEST_F(PruebaImpresion, UnaFormaOUnTipoQueNoExistenAvisan) {
-  EXPECT_FALSE(entorno().impresion().booApartadoGenerable(u"202"_s, u"N"_s, u"BAL_200"_s));
-  EXPECT_FALSE(entorno().impresion().booApartadoGenerable(u"201"_s, u"A"_s, u"BAL_200"_s));
+  EXPECT_FALSE(entorno().generable(u"202"_s, u"N"_s, u"BAL_200"_s));
+  EXPECT_FALSE(entorno().generable(u"201"_s, u"A"_s, u"BAL_200"_s));
   EXPECT_EQ(entorno().interaccion().textos(),
             (QStringList{u"No se puede determinar si es generable un apartado para el modelo '202' del Tipo 'N'"_s,
                          u"No se puede determinar si es generable un apartado para el modelo '201' del Tipo 'A'"_s}));
@@ -140,19 +140,19 @@ TEST(MaestrosEscritos, LosComodinesSeRepartenPorFormaYTipo) {
                       apartado("201", "A", "S3"), apartado("-", "N", "S4"), apartado("999", "N", "S5"),
                       apartado("200", "N", "BAL_200")});
   ASSERT_TRUE(e.booCargado()) << e.interaccion().textos().join(u'\n').toStdString();
-  clsImpresion& i = e.impresion();
+  EntornoImpresion& i = e;
   // "*" is both forms with type N, whatever its type says.
-  EXPECT_TRUE(i.booApartadoGenerable(u"200"_s, u"N"_s, u"S1"_s));
-  EXPECT_TRUE(i.booApartadoGenerable(u"201"_s, u"N"_s, u"S1"_s));
-  EXPECT_FALSE(i.booApartadoGenerable(u"200"_s, u"B"_s, u"S1"_s));
-  for (const char* t : {"N", "B", "A"}) EXPECT_TRUE(i.booApartadoGenerable(u"200"_s, QString::fromLatin1(t), u"S2"_s));
-  EXPECT_FALSE(i.booApartadoGenerable(u"201"_s, u"N"_s, u"S2"_s));
+  EXPECT_TRUE(i.generable(u"200"_s, u"N"_s, u"S1"_s));
+  EXPECT_TRUE(i.generable(u"201"_s, u"N"_s, u"S1"_s));
+  EXPECT_FALSE(i.generable(u"200"_s, u"B"_s, u"S1"_s));
+  for (const char* t : {"N", "B", "A"}) EXPECT_TRUE(i.generable(u"200"_s, QString::fromLatin1(t), u"S2"_s));
+  EXPECT_FALSE(i.generable(u"201"_s, u"N"_s, u"S2"_s));
   // Form 201 has type N only.
-  EXPECT_TRUE(i.booApartadoGenerable(u"201"_s, u"N"_s, u"S3"_s));
+  EXPECT_TRUE(i.generable(u"201"_s, u"N"_s, u"S3"_s));
   // "-" and any other form play no part.
   for (const char* s : {"S4", "S5"}) {
-    EXPECT_FALSE(i.booApartadoGenerable(u"200"_s, u"N"_s, QString::fromLatin1(s)));
-    EXPECT_FALSE(i.booApartadoGenerable(u"201"_s, u"N"_s, QString::fromLatin1(s)));
+    EXPECT_FALSE(i.generable(u"200"_s, u"N"_s, QString::fromLatin1(s)));
+    EXPECT_FALSE(i.generable(u"201"_s, u"N"_s, QString::fromLatin1(s)));
   }
   EXPECT_TRUE(e.interaccion().mensajes().isEmpty()) << e.interaccion().textos().join(u'\n').toStdString();
 }
@@ -162,7 +162,7 @@ TEST(MaestrosEscritos, UnTipoErroneoFallaLaCargaPeroLasDemasFilasSeCargan) {
   EXPECT_FALSE(e.booCargado());
   EXPECT_EQ(e.interaccion().textos(),
             QStringList{u"Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."_s});
-  EXPECT_TRUE(e.impresion().booApartadoGenerable(u"200"_s, u"N"_s, u"S2"_s));
+  EXPECT_TRUE(e.generable(u"200"_s, u"N"_s, u"S2"_s));
 }
 
 struct CasoMaestroRoto {
@@ -204,7 +204,7 @@ TEST(MaestrosEscritos, DosFilasDeUnContadorDaLaPrimeraPorSeccionYNumero) {
                       "VALUES ('200N', 'AAA', 5, 20001, 'ING_EXP_200', 'C01', 'IM')"_s,
                       apartado("200", "N", "AAA")});
   ASSERT_TRUE(e.booCargado()) << e.interaccion().textos().join(u'\n').toStdString();
-  const RegistroPtr fila = e.impresion().objDatoMaestro_PorContador(u"200N"_s, 20001);
+  const RegistroPtr fila = e.porContador(u"200N"_s, 20001);
   ASSERT_TRUE(fila);
   EXPECT_EQ(fila->strValor(u"APARTADO"_s), u"AAA"_s);
   EXPECT_EQ(fila->strValor(u"CAMPO"_s), u"C01"_s);

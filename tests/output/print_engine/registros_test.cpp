@@ -7,6 +7,7 @@
 
 #include "output/print_engine/clsimpresion.h"
 #include "output/print_engine/clsimpresion02.h"
+#include "output/print_engine/mensajesimpresion.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
@@ -239,13 +240,17 @@ TEST_F(Listas, UnTipoDeListaDesconocidoFallaSoloSiLaListaTieneFilas) {
   QSaveFile fichero(QDir(QDir::tempPath()).filePath(u"lista_desconocida.tmp"_s));
   ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
   bool desbordado = false;
-  clsImpresion02 constructor(e_.servidor(), e_.formato(), fichero, desbordado);
+  MensajesImpresion mensajes(e_.servidor());
+  clsImpresion02 constructor(e_.servidor(), e_.formato(), fichero, desbordado, mensajes);
   const ListaPtr lista = e_.servidor().objDefRegistro(u"REL_ADM_LST"_s)->objNuevaLista();
   EXPECT_TRUE(constructor.booGenerarListaRegistros(u"A999"_s, lista, nullptr));
-  EXPECT_TRUE(e_.interaccion().mensajes().isEmpty());
+  EXPECT_TRUE(mensajes.colMensajes().isEmpty());
   lista->objAgregarNuevo();
   EXPECT_FALSE(constructor.booGenerarListaRegistros(u"A999"_s, lista, nullptr));
-  EXPECT_EQ(e_.interaccion().textos(), QStringList{u"Error Tipo de lista de registros desconocido 'A999'."_s});
+  ASSERT_EQ(mensajes.colMensajes().size(), 1);
+  EXPECT_EQ(mensajes.colMensajes().first().texto, u"Error Tipo de lista de registros desconocido 'A999'."_s);
+  // The engine shows nothing itself.
+  EXPECT_TRUE(e_.interaccion().mensajes().isEmpty());
   fichero.cancelWriting();
 }
 

@@ -64,6 +64,10 @@ class CicloPagina {
   bool Validar();
 
  private:
+  // The page's lines that the declaration decides on (LINEAS_APLICABLES),
+  // once, at loading.
+  void AplicarLineas();
+
   FormularioPagina& formulario_;
   QString pantalla_;
   qint32 estado_ = iFormEsperaActiva::kSinCargar;

@@ -11,6 +11,7 @@ namespace quelt {
 
 class CalculadoraPantalla;
 class ColeccionRegistros;
+class DatosDeclaracion;
 class DefinicionPantalla;
 class FormularioPagina;
 class InformeValidacion;
@@ -32,6 +33,10 @@ class EntornoPaginas {
   // the open declaration's root record, fetched afresh on every call;
   // nullptr when no declaration is open.
   virtual RegistroPtr objRegistroRaiz() = 0;
+  // AgenteControl.objDeclaracion: the open declaration, whose states the
+  // pages read at loading; nullptr when none is open (its states then read
+  // as false).
+  virtual const DatosDeclaracion* objDeclaracion() { return nullptr; }
   // AgenteControl.objGestorDeducciones, then GestorDeducciones.strClave:
   // the name of the declaration's list that holds the rows of a deduction
   // kind.
