@@ -241,7 +241,7 @@ bool Arranque::booAbrirBDLectura() {
   secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
     if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
   });
-  return bd.booAbrir(false);
+  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
 }
 
 bool Arranque::booAbrirBDEscritura() {
@@ -256,7 +256,7 @@ bool Arranque::booAbrirBDEscritura() {
     if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     app_.objBDEscritura.reset();
   });
-  return bd.booAbrir(false);
+  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
 }
 
 bool Arranque::booCrearAgenteInterface() {
@@ -311,7 +311,7 @@ bool Arranque::booCrearBoundary() {
       if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     };
     d.recuperarBaseTrabajo = [this] {
-      if (app_.objBDEscritura) app_.objBDEscritura->booAbrir(false);
+      if (app_.objBDEscritura && !app_.objBDEscritura->booAbrir(false)) mostrar(app_.objBDEscritura->objUltimoFallo());
       booIniciarCatalogo(app_.objGesDeclaraciones, 2003);
       booIniciarCatalogo(app_.objGesDeclaracionesAnterior, 2002);
     };

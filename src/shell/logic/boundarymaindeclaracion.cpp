@@ -200,7 +200,7 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
       conexion->strClave(QString());
       conexion->booSoloLectura(false);
       conexion->strCarpeta(carpeta);
-      bien = conexion->booAbrir(false);
+      bien = conexion->booAbrir(false) || mostrar(conexion->objUltimoFallo());
     }
     if (bien) {
       entorno_.agente->objBDDeclaracion(conexion.get());
@@ -208,7 +208,7 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
       auto declaracion = std::make_shared<DatosDeclaracion>(*servidorDatos);
       entorno_.agente->objDeclaracion(declaracion);
       actividad->strMensaje(strMensaje(kActividad, 9));
-      bien = declaracion->booCargar(*conexion, true);
+      bien = declaracion->booCargar(*conexion, true) || mostrar(declaracion->objUltimoFallo());
       if (bien && !p_strModelo.isEmpty()) {
         const RegistroPtr raiz = declaracion->objRegistroRaiz();
         raiz->strValor(QStringLiteral("MODELO"), p_strModelo);
@@ -260,10 +260,11 @@ bool boundaryMainDeclaracion::booAbrirDeclaracionTemporal(const QString& p_strFi
     temporal->conexion.strClave(QString());
     temporal->conexion.booSoloLectura(false);
     temporal->conexion.strCarpeta(strExtraerRuta(p_strFichero));
-    bien = servidorDatos && temporal->conexion.booAbrir(false);
+    bien = servidorDatos && (temporal->conexion.booAbrir(false) || mostrar(temporal->conexion.objUltimoFallo()));
     if (bien) {
       temporal->datos = std::make_unique<DatosDeclaracion>(*servidorDatos);
-      bien = temporal->datos->booCargar(temporal->conexion, p_booCargarListas);
+      bien = temporal->datos->booCargar(temporal->conexion, p_booCargarListas) ||
+             mostrar(temporal->datos->objUltimoFallo());
       temporal->conexion.Cerrar();
     }
     if (bien) p_EntityDeclaracion = std::shared_ptr<DatosDeclaracion>(temporal, temporal->datos.get());
@@ -284,7 +285,7 @@ bool boundaryMainDeclaracion::booGuardar() {
     actividad->strMensaje(strMensaje(kActividad, 10));
     const std::shared_ptr<DatosDeclaracion> declaracion =
         entorno_.agente ? entorno_.agente->objDeclaracion() : nullptr;
-    bien = declaracion && declaracion->booGuardar();
+    bien = declaracion && (declaracion->booGuardar() || mostrar(declaracion->objUltimoFallo()));
     actividad->strMensaje(strMensaje(kActividad, 11));
     // Only a declaration really saved becomes the most recent one.
     if (bien && objBDDeclaracion_ && entorno_.boundary && entorno_.boundary->objGesUltimasDec()) {
