@@ -398,5 +398,33 @@ TEST_F(PaginasLiquidacion, CadaPeriodoDeGananciasTieneSuGrupoDeCompensacion) {
   EXPECT_EQ(aperturas, (QStringList{u"LIQ_CUO_EFE_PATR/1"_s, u"GAN_PER_INF_PATR/7"_s, u"GAN_PER_SUP_PATR/7"_s}));
 }
 
+// In Basque the effective quota, its other-tax-rate dialog and its message
+// speak Basque.
+TEST_F(PaginasLiquidacion, LaCuotaYSuDialogoEnEuskera) {
+  servidor().strIdioma(u"EUS"_s);
+  auto rotulo = [](PantallaApartado& p, const QString& control, int i) {
+    const auto* l = qobject_cast<QLabel*>(p.objWidget(control, i));
+    return l ? l->text() : u"<none>"_s;
+  };
+  abrir(u"LIQ_CUO_EFE_G"_s, kCuota, [&](PantallaApartado& p) {
+    EXPECT_EQ(rotulo(p, u"lblTitulo"_s, 0), u"Kuota efektiboaren kalkulua, likidazioa"_s);
+    EXPECT_EQ(rotulo(p, u"lbl"_s, 20), u"Kuota efektiboa"_s);
+    EXPECT_EQ(boton(p, u"chk"_s, 0)->text(), u"Beste karga-tasa bat aplikatzea"_s);
+    pulsar(p, u"chk"_s, 0);
+    cuandoSeMuestre(kDialogo, [&](PantallaApartado& d) {
+      EXPECT_EQ(d.windowTitle(), u"Beste karga-tasa bat aplikatzea"_s);
+      EXPECT_EQ(boton(d, u"opt"_s, 1)->text(), u"Balore Burtsen sozietate artezkariak"_s);
+      EXPECT_EQ(boton(d, u"cmd"_s, 0)->text(), u"&Onartu"_s);
+      pulsar(d, u"cmd"_s, 0);
+      pulsar(d, u"cmd"_s, 1);
+    });
+    pulsar(p, u"cmdPantalla"_s, 6);
+    EXPECT_EQ(boton(p, u"Cmd"_s, 1)->text(), u"&Utzi"_s);
+    pulsar(p, u"Cmd"_s, 1);
+  });
+  EXPECT_EQ(interaccion.textos(),
+            QStringList{u"Aukeratu beste karga-tasa zein entitate motari aplikatzen zaion."_s});
+}
+
 }  // namespace
 }  // namespace quelt::pruebas
