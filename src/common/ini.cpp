@@ -64,6 +64,8 @@ QHash<QString, FicheroLeido>& leidos() {
   return ficheros;
 }
 
+qint64 lecturas = 0;  // under cerrojoLeidos()
+
 }  // namespace
 
 QString strLeerIni(const QString& fichero, const QString& seccion, const QString& clave,
@@ -77,6 +79,7 @@ QString strLeerIni(const QString& fichero, const QString& seccion, const QString
     FicheroLeido nuevo;
     nuevo.estado = estado;
     nuevo.legible = nuevo.ini.cargar(ruta);
+    ++lecturas;
     leido = leidos().insert(ruta, std::move(nuevo));
     if (!leido->legible) {
       const QString error = leido->ini.error();
@@ -89,6 +92,11 @@ QString strLeerIni(const QString& fichero, const QString& seccion, const QString
     if (const auto valor = leido->ini.valor(seccion, clave)) return recortarValor(*valor);
   }
   return recortarValor(porDefecto);
+}
+
+qint64 intLecturasIni() {
+  QMutexLocker bloqueo(&cerrojoLeidos());
+  return lecturas;
 }
 
 bool EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,

@@ -237,6 +237,7 @@ TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
   for (int i = 0; i < kClaves; ++i) contenido += "Clave" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\r\n";
   escribir(u"GRANDE.INI"_s, contenido);
   const QString fichero = programa(u"GRANDE.INI"_s);
+  const qint64 antes = intLecturasIni();
   QElapsedTimer reloj;
   reloj.start();
   int iguales = 0;
@@ -245,8 +246,10 @@ TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
                u"v"_s + QString::number(i);
   }
   EXPECT_EQ(iguales, kClaves);
-  // Parsing the whole file for every key took minutes here.
-  EXPECT_LT(reloj.elapsed(), 1000);
+  EXPECT_EQ(intLecturasIni() - antes, 1);
+  // Parsing the whole file for every key took minutes; reading it once takes
+  // a small part of a second (the bound leaves room for a loaded machine).
+  EXPECT_LT(reloj.elapsed(), 10000);
 
   // Another program rewrites the file keeping its size: the new value is read.
   contenido.replace("Clave7=v7\r\n", "Clave7=w7\r\n");
@@ -260,8 +263,10 @@ TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
 TEST_F(Ini, UnFicheroIlegibleSeAvisaUnaVezHastaQueCambia) {
   QDir().mkpath(nativa(u"DANADO.INI"_s));
   const QString fichero = programa(u"DANADO.INI"_s);
+  const qint64 antes = intLecturasIni();
   for (int i = 0; i < 5; ++i) EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u"d"_s), u"d"_s);
   EXPECT_EQ(grabadora_.mensajes().size(), 1);
+  EXPECT_EQ(intLecturasIni() - antes, 1);
   ASSERT_TRUE(QDir().rmdir(nativa(u"DANADO.INI"_s)));
   escribir(u"DANADO.INI"_s, "[S]\r\nk=bien\r\n");
   EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u"d"_s), u"bien"_s);
