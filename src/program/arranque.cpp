@@ -32,7 +32,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <exception>
 
 namespace quelt {
 namespace {
@@ -236,7 +235,7 @@ bool Arranque::booAbrirBDLectura() {
   secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
     if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
   });
-  return bd.booAbrir(false);
+  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
 }
 
 bool Arranque::booAbrirBDEscritura() {
@@ -251,7 +250,7 @@ bool Arranque::booAbrirBDEscritura() {
     if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     app_.objBDEscritura.reset();
   });
-  return bd.booAbrir(false);
+  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
 }
 
 bool Arranque::booCrearAgenteInterface() {
@@ -271,12 +270,14 @@ bool Arranque::booCrearAgenteControl() {
   });
   app_.objAgenteControl->objServidor(app_.objServidorAplicaciones.get());
   app_.objAgenteControl->objBDDeclaracion(nullptr);
-  // The manager shows what is wrong with its tables itself.
-  return app_.objAgenteControl->objGestorDeducciones().booCargar();
+  GestorDeducciones& deducciones = app_.objAgenteControl->objGestorDeducciones();
+  return deducciones.booCargar() || mostrar(deducciones.objUltimoFallo(), Icono::Critico);
 }
 
 bool Arranque::booCargarControlCalculos() {
-  return app_.objAgenteControl && app_.objAgenteControl->objControlCalculos().booCargar();
+  if (!app_.objAgenteControl) return false;
+  ControlCalculos& control = app_.objAgenteControl->objControlCalculos();
+  return control.booCargar() || mostrar(control.objUltimoFallo(), Icono::Critico);
 }
 
 bool Arranque::booCargarDefRegistros() {
@@ -306,7 +307,7 @@ bool Arranque::booCrearBoundary() {
       if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     };
     d.recuperarBaseTrabajo = [this] {
-      if (app_.objBDEscritura) app_.objBDEscritura->booAbrir(false);
+      if (app_.objBDEscritura && !app_.objBDEscritura->booAbrir(false)) mostrar(app_.objBDEscritura->objUltimoFallo());
       booIniciarCatalogo(app_.objGesDeclaraciones, 2003);
       booIniciarCatalogo(app_.objGesDeclaracionesAnterior, 2002);
     };
@@ -372,11 +373,18 @@ bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalo
 bool Arranque::booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, qint32 lngEjercicio) {
   catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
   // A catalogue that cannot start stays empty.
-  if (!catalogo->booInicializar(lngEjercicio)) return false;
+  const bool iniciado = catalogo->booInicializar(lngEjercicio);
+  mostrar(catalogo->colTomarAvisos());
+  if (!iniciado) return false;
   secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
   catalogo->booRecuperarDeclaraciones();
+  mostrar(catalogo->colTomarAvisos());
   secuencia_.anunciar(QStringLiteral("Detectando declaraciones nuevas ..."));
-  if (catalogo->lngActualizarDirectorio() >= 1) catalogo->booRecuperarDeclaraciones();
+  if (catalogo->lngActualizarDirectorio() >= 1) {
+    mostrar(catalogo->colTomarAvisos());
+    catalogo->booRecuperarDeclaraciones();
+  }
+  mostrar(catalogo->colTomarAvisos());
   return true;
 }
 
@@ -400,19 +408,20 @@ void Arranque::RecuperarDeclaracionesEjAnterior() {
     const CabeceraDeclaracion& fila = *filas.at(i);
     secuencia_.anunciar(QStringLiteral("Importando declaración ") + QString::number(i + 1) +
                         QStringLiteral(" ..."));
-    // A declaration that cannot be carried over is reported by the catalogue;
-    // the next one is tried.
-    try {
-      QString fichero, modelo;
-      actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
-                                 fichero, modelo, &fila);
-    } catch (const std::exception& e) {
-      informar(QStringLiteral("RecuperarDeclaracionesEjAnterior"), QString::fromLocal8Bit(e.what()));
-    }
+    // A declaration that cannot be carried over is reported with the
+    // catalogue's messages; the next one is tried.
+    QString fichero, modelo;
+    actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
+                               fichero, modelo, &fila);
+    mostrar(actual.colTomarAvisos());
   }
   // New files reach the catalogue's list at its next synchronisation: the
   // program starts with the imported declarations listed.
-  if (actual.lngActualizarDirectorio() >= 1) actual.booRecuperarDeclaraciones();
+  if (actual.lngActualizarDirectorio() >= 1) {
+    mostrar(actual.colTomarAvisos());
+    actual.booRecuperarDeclaraciones();
+  }
+  mostrar(actual.colTomarAvisos());
 }
 
 bool Arranque::booConfigurarRed() {

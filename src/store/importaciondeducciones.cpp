@@ -1,7 +1,6 @@
 #include "store/importaciondeducciones.h"
 
 #include "common/importes.h"
-#include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
 #include "sibling/conexionbd.h"
@@ -101,7 +100,7 @@ QString textoLeido(const FilasBD& filas, const QVariantList& fila, const char* c
 // Reads the whole row set in one pass before anything is written. The
 // error names the file and what it lacks.
 bool leerPendientes(ServiciosAlmacen& servicios, const QString& origen, qint32 tipo, bool diferimiento,
-                    std::vector<FilaPendiente>& filas, QString& error) {
+                    std::vector<FilaPendiente>& filas, QString& error, QList<Resultado>& avisos) {
   Seleccion s;
   if (!seleccionDelTipo(tipo, diferimiento, s)) {
     error = QStringLiteral("Tipo de deducción desconocido: %1").arg(tipo);
@@ -129,8 +128,8 @@ bool leerPendientes(ServiciosAlmacen& servicios, const QString& origen, qint32 t
   }
   // A damaged row stops the reading; what was read is still imported.
   if (leidas.interrumpida) {
-    informar(QStringLiteral("AlmacenarRecordset"),
-             strMensajeTraspaso(servicios, 5, {fichero, conexion.strUltimoError()}));
+    avisos.append(Resultado::Fallo(QStringLiteral("AlmacenarRecordset"),
+                                   strMensajeTraspaso(servicios, 5, {fichero, conexion.strUltimoError()})));
   }
   return true;
 }
@@ -172,16 +171,17 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
 
   std::vector<FilaPendiente> filas;
   QString error;
-  if (!leerPendientes(servicios_, strFicheroOrigen, lngTipo, booDiferimiento, filas, error)) {
-    informar(kTitulo, error);
+  if (!leerPendientes(servicios_, strFicheroOrigen, lngTipo, booDiferimiento, filas, error, avisos_)) {
+    avisos_.append(Resultado::Fallo(kTitulo, error));
     return false;
   }
 
   // A failure of the target names both files.
   const auto fallarDestino = [&](const QString& detalle) {
-    informar(kTitulo, strMensajeTraspaso(servicios_, 4,
-                                         {rutaPrograma(rutaNativa(strFicheroOrigen)),
-                                          rutaPrograma(rutaNativa(strFicheroDestino)), detalle}));
+    avisos_.append(Resultado::Fallo(kTitulo, strMensajeTraspaso(servicios_, 4,
+                                                               {rutaPrograma(rutaNativa(strFicheroOrigen)),
+                                                                rutaPrograma(rutaNativa(strFicheroDestino)),
+                                                                detalle})));
   };
   ConexionBD destino;
   if (!destino.booConectar(rutaNativa(strFicheroDestino), ConexionBD::Acceso::Escritura) ||
@@ -191,7 +191,7 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
   }
   bool correcto = true;
   if (lngContadorAplicacion > 0 &&
-      !booGrabarPartida(destino, lngContadorAplicacion, QStringLiteral("A"))) {
+      !booGrabarPartida(destino, lngContadorAplicacion, QStringLiteral("A"), avisos_)) {
     correcto = false;
   }
 
