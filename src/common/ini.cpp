@@ -82,7 +82,7 @@ QString strLeerIni(const QString& fichero, const QString& seccion, const QString
     ++lecturas;
     leido = leidos().insert(ruta, std::move(nuevo));
     if (!leido->legible) {
-      const QString error = leido->ini.error();
+      const QString error = leido->ini.strUltimoError();
       bloqueo.unlock();
       mostrarErrorIni(error);
       return recortarValor(porDefecto);
