@@ -12,6 +12,7 @@
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/registrodatos.h"
@@ -31,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -358,6 +360,14 @@ void frmDeclaracion::Calcular() { logica_->Calcular(); }
 void frmDeclaracion::Mem_Pan() { logica_->Mem_Pan(); }
 
 void frmDeclaracion::closeEvent(QCloseEvent* evento) {
+  // The open pages end first; the window closes once they have.
+  const QPointer<frmDeclaracion> esta(this);
+  if (!PaginasAbiertas::booTerminarAntes([esta] {
+        if (esta) esta->Descargar();
+      })) {
+    evento->ignore();
+    return;
+  }
   // The declaration goes with its window; one that could not be saved keeps
   // both open.
   if (!logica_->booDescargar()) {

@@ -11,6 +11,7 @@
 #include "common/bloqueodeclaracion.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "declarations/logic/ficherosdeclaracion.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -21,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -130,7 +132,17 @@ void frmDeclaracionLista::descargar() {
   else close();
 }
 
+bool frmDeclaracionLista::booSinPaginas(void (frmDeclaracionLista::*orden)()) {
+  // Opening a declaration closes the open one: its open pages end first, and
+  // the command runs again once they have.
+  const QPointer<frmDeclaracionLista> esta(this);
+  return PaginasAbiertas::booTerminarAntes([esta, orden] {
+    if (esta) (esta.data()->*orden)();
+  });
+}
+
 void frmDeclaracionLista::Nuevo() {
+  if (!booSinPaginas(&frmDeclaracionLista::Nuevo)) return;
   frmDeclaracionNueva asistente(entorno_, this);
   asistente.exec();
   if (!asistente.booAceptar || !entorno_.actual) return;
@@ -147,6 +159,7 @@ void frmDeclaracionLista::Nuevo() {
 }
 
 void frmDeclaracionLista::Abrir() {
+  if (!booSinPaginas(&frmDeclaracionLista::Abrir)) return;
   lv_->setEnabled(false);
   const QStringList seleccion = lv_->colFicherosSeleccionados();
   if (seleccion.isEmpty()) {

@@ -55,6 +55,9 @@ class frmDeclaracionLista final : public QWidget {
 
  private:
   void ActualizarLista(const QString& fichero);
+  // True when no section page is open; otherwise the pages are asked to end
+  // and the command runs once they have.
+  bool booSinPaginas(void (frmDeclaracionLista::*orden)());
   void mensaje(int numero, Icono icono = Icono::Informacion);
   void descargar();
 

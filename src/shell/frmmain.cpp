@@ -64,6 +64,12 @@ void frmMain::closeEvent(QCloseEvent* evento) {
     cerrandoPorUsuario_ = true;
     boundary_.Ejecutar(QStringLiteral("SALIR"), QString());
     cerrandoPorUsuario_ = false;
+    // "SALIR" waits for the open pages: the frame stays until it runs, and
+    // stays for good when the user keeps a page.
+    if (!descargandoDesdeCodigo_) {
+      evento->ignore();
+      return;
+    }
   }
   evento->accept();
 }

@@ -1,7 +1,9 @@
 #include "declaration_window/logic/resumendeclaracion.h"
 
+#include "common/esperasencurso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/vistadeclaracion.h"
@@ -273,6 +275,8 @@ void ResumenDeclaracion::cmdApartado_Click(int indice) {
   }
   vista_.Enabled(kArea, -1, false);
   const std::weak_ptr<const bool> vivo = vivo_;
+  // Until the window has repainted, nothing may pull it down.
+  const EsperaEnCurso enCurso;
   const bool abierto = booAbrirApartado(indice);
   if (vivo.expired()) return;
   if (abierto) {
@@ -324,6 +328,12 @@ void ResumenDeclaracion::chkRenuncia_Click(int indice) {
 
 void ResumenDeclaracion::mnuDec_Click(int indice) {
   if (indice != 1 && indice != 3) return;
+  // The open pages end first; the click runs again once they have.
+  const std::weak_ptr<const bool> vivo = vivo_;
+  if (!PaginasAbiertas::booTerminarAntes([this, vivo, indice] {
+        if (!vivo.expired()) mnuDec_Click(indice);
+      }))
+    return;
   entorno_.Ejecutar(u"CERRAR-DECLARACION"_s, QString());
   // A declaration that could not be saved stays open, and so do its window
   // and the program: the user has been told why.

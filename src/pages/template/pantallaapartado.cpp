@@ -1,5 +1,6 @@
 #include "pages/template/pantallaapartado.h"
 
+#include "common/esperasencurso.h"
 #include "controls/ayudasventana.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
@@ -142,7 +143,17 @@ void PantallaApartado::Mostrar(bool modal) {
   if (terminada_) return;
   QEventLoop espera;
   connect(this, &PantallaApartado::Terminada, &espera, &QEventLoop::quit);
+  const EsperaEnCurso enCurso;
   espera.exec();
+}
+
+void PantallaApartado::LeerPantalla() {
+  if (Estado() == iFormEsperaActiva::kMostrada) ciclo_.PAN_MEM();
+}
+
+bool PantallaApartado::booTerminar(bool aceptar) {
+  if (Estado() == iFormEsperaActiva::kMostrada) ciclo_.Cmd_Click(aceptar ? 0 : 1);
+  return Estado() != iFormEsperaActiva::kMostrada;
 }
 
 QWidget* PantallaApartado::objWidget(const QString& nombre, int indice) const {
