@@ -22,3 +22,22 @@ function(quelt_collect_sources)
     set(quelt_fuentes_${capa} ${fuentes_${capa}} PARENT_SCOPE)
   endforeach()
 endfunction()
+
+# A target that copies files into the program folder under their paths
+# relative to `origen` (below `destino`, a folder of the program folder).
+function(quelt_copiar_en_programa objetivo origen destino)
+  set(copias)
+  file(GLOB_RECURSE fuentes CONFIGURE_DEPENDS ${ARGN})
+  foreach(fuente IN LISTS fuentes)
+    file(RELATIVE_PATH relativo ${origen} ${fuente})
+    set(copia ${QUELT_PROGRAM_DIR}/${destino}${relativo})
+    get_filename_component(carpeta ${copia} DIRECTORY)
+    add_custom_command(OUTPUT ${copia}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${carpeta}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${fuente} ${copia}
+      DEPENDS ${fuente}
+      COMMENT "Copying ${destino}${relativo} into the program folder")
+    list(APPEND copias ${copia})
+  endforeach()
+  add_custom_target(${objetivo} ALL DEPENDS ${copias})
+endfunction()

@@ -360,7 +360,9 @@ void frmDeclaracion::Calcular() { logica_->Calcular(); }
 void frmDeclaracion::Mem_Pan() { logica_->Mem_Pan(); }
 
 void frmDeclaracion::closeEvent(QCloseEvent* evento) {
-  // The open pages end first; the window closes once they have.
+  // The pages open over the declaration end first (what they hold could
+  // not go back into it once it is closed, nor into another one opened after
+  // it); the window closes once they have.
   const QPointer<frmDeclaracion> esta(this);
   if (!PaginasAbiertas::booTerminarAntes([esta] {
         if (esta) esta->Descargar();

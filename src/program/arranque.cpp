@@ -5,14 +5,14 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
+#include "output/print_engine/clsimpresion.h"
+#include "output/print_engine/formatoimpresion.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsconfinstalacion.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/configurarred.h"
 #include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/iavisoarranque.h"
-#include "shell/logic/iimpresion.h"
-#include "shell/logic/impresionprovisional.h"
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/iventanasaplicacion.h"
@@ -74,7 +74,6 @@ void Arranque::definirPasos() {
                      bool fatal = true) {
     secuencia_.agregar(Paso{QString::fromLatin1(nombre), aviso, std::move(accion), fatal});
   };
-  auto nada = [] { return true; };
 
   paso("instancia", QStringLiteral("Comprobando instancias del programa ..."),
        [this] { return booComprobarInstancia(); });
@@ -102,7 +101,8 @@ void Arranque::definirPasos() {
   paso("agente-control", QStringLiteral("Cargando Agente Control ..."),
        [this] { return booCrearAgenteControl(); });
   paso("boundary", QStringLiteral("Cargando Agente Bounday ..."), [this] { return booCrearBoundary(); });
-  paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."), nada);
+  paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."),
+       [this] { return booCargarGestorFicheros(); });
   paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
        [this] { return booCargarImpresion(); });
   paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."),
@@ -317,8 +317,9 @@ bool Arranque::booCrearBoundary() {
     };
     return std::make_unique<boundaryMainDeclaracion>(std::move(d));
   };
-  e.crearImpresion = []() -> std::unique_ptr<iImpresion> {
-    return std::make_unique<ImpresionProvisional>();
+  e.crearImpresion = [this](boundaryMain& b) -> std::unique_ptr<iImpresion> {
+    if (!app_.objServidorAplicaciones) return nullptr;
+    return std::make_unique<clsImpresion>(*app_.objServidorAplicaciones, b.objGesFic());
   };
   e.strFicheroIniPrograma = app_.strFicheroIniPrograma;
   e.strCarpetaTrabajo = app_.strCarpetaTrabajo;
@@ -336,9 +337,24 @@ bool Arranque::booCrearBoundary() {
   return true;
 }
 
+bool Arranque::booCargarGestorFicheros() {
+  if (!app_.objBoundaryMain || !app_.objServidorAplicaciones) return false;
+  QString mensaje;
+  if (booCargarFormatoImpresion(app_.objBoundaryMain->objGesFic(),
+                                strComponerRuta(strCarpetaPrograma(), QStringLiteral("MODIMP\\_TAB\\F_ENT_200.TXT")),
+                                *app_.objServidorAplicaciones, mensaje))
+    return true;
+  informar(QStringLiteral("booCargarFormato"), mensaje);
+  return false;
+}
+
 bool Arranque::booCargarImpresion() {
   iImpresion* impresion = app_.objBoundaryMain ? app_.objBoundaryMain->objGesImpresion() : nullptr;
-  return impresion && impresion->booInicializar();
+  if (!impresion) return false;
+  const bool cargado = impresion->booInicializar();
+  // The engine tells what is wrong with its masters; start-up shows it.
+  for (const PeticionMensaje& m : impresion->colMensajes()) interaccion().mostrarMensaje(m);
+  return cargado;
 }
 
 bool Arranque::booCargarGestorErrores() {

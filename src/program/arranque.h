@@ -79,6 +79,7 @@ class Arranque {
   bool booCargarControlCalculos();
   bool booCargarDefRegistros();
   bool booCrearBoundary();
+  bool booCargarGestorFicheros();
   bool booCargarImpresion();
   bool booCargarGestorErrores();
   bool booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, const char* nombre,

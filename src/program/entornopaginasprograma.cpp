@@ -7,12 +7,14 @@
 #include "shell/logic/boundarymain.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/calculadorapantalla.h"
+#include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/gestordeducciones.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/servidoraplicaciones.h"
 #include "shell/logic/boundarymaindeclaracion.h"
 
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace quelt {
@@ -31,6 +33,11 @@ ServidorAplicaciones* EntornoPaginasPrograma::objServidorAplicaciones() {
 RegistroPtr EntornoPaginasPrograma::objRegistroRaiz() {
   AgenteControl* control = agenteControl();
   return control ? control->objRegistroRaiz() : nullptr;
+}
+
+const DatosDeclaracion* EntornoPaginasPrograma::objDeclaracion() {
+  AgenteControl* control = agenteControl();
+  return control ? control->objDeclaracion().get() : nullptr;
 }
 
 QString EntornoPaginasPrograma::strClaveDeduccion(const QString& deduccion, bool diferimiento) {
@@ -84,6 +91,15 @@ void EntornoPaginasPrograma::MostrarMensajeValidacion(FormularioPagina& formular
 
 void EntornoPaginasPrograma::CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) {
   quelt::CentrarFormulario(dynamic_cast<QWidget*>(&formulario), panel, bloquear);
+}
+
+bool EntornoPaginasPrograma::ImprimirListView(FormularioPagina& formulario, const QString& control, int indice,
+                                              const QString& titulo, const QString& lista, bool horizontal,
+                                              int tamano) {
+  auto* vista = qobject_cast<QTreeWidget*>(formulario.objControl(control, indice));
+  ServidorAplicaciones* servidor = objServidorAplicaciones();
+  if (!vista || !servidor) return false;
+  return agente().ImprimirListView(titulo, QString(), vista, servidor->colDefLista(lista), horizontal, tamano);
 }
 
 void EntornoPaginasPrograma::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice,

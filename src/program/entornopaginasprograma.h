@@ -16,6 +16,7 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
  public:
   ServidorAplicaciones* objServidorAplicaciones() override;
   RegistroPtr objRegistroRaiz() override;
+  const DatosDeclaracion* objDeclaracion() override;
   QString strClaveDeduccion(const QString& deduccion, bool diferimiento) override;
   void Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) override;
   void Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro, int modo,
@@ -27,6 +28,8 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
   void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
                                 const InformeValidacion& informe, QString& titulo) override;
   void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) override;
+  bool ImprimirListView(FormularioPagina& formulario, const QString& control, int indice, const QString& titulo,
+                        const QString& lista, bool horizontal, int tamano) override;
   void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,
                 const std::shared_ptr<ColeccionRegistros>& registros) override;

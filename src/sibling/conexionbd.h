@@ -75,6 +75,9 @@ class ConexionBD {
   QStringList colTablas() const;
   bool booExisteTabla(const QString& tabla) const;
   QStringList colColumnas(const QString& tabla) const;
+  // Forgets the columns read so far, after statements of callers' own have
+  // changed the tables.
+  void OlvidarColumnas() { columnas_.clear(); }
   QString strUltimoError() const { return ultimoError_; }
 
  private:

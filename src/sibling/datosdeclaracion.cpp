@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/claveinsercion.h"
+#include "sibling/actualizacionlistas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
@@ -75,22 +76,11 @@ QString nombreCampo(const RegistroDatos& r, int indice) {
   return r.objDefinicion()->strNombre() + u'.' + r.objDefinicion()->objCampo(indice + 1)->strNombre();
 }
 
-// A new row key, unique among the keys of its table. Keys made within one
-// second differ only in their last two digits, so a list that has run out of
-// them gets a longer key.
+// A new row key, unique among the keys of its table.
 QString nuevaClave(QSet<QString>& usadas) {
-  for (int intento = 0; intento < 200; ++intento) {
-    const QString clave = strNuevaClaveInsercion();
-    if (!usadas.contains(clave)) {
-      usadas.insert(clave);
-      return clave;
-    }
-  }
-  const QString base = strNuevaClaveInsercion() + u'_';
-  int n = 1;
-  while (usadas.contains(base + QString::number(n))) ++n;
-  usadas.insert(base + QString::number(n));
-  return base + QString::number(n);
+  const QString clave = strNuevaClaveInsercion(usadas);
+  usadas.insert(clave);
+  return clave;
 }
 
 bool fallar(const QString& operacion, const QString& ruta, const QString& detalle) {
@@ -109,11 +99,9 @@ bool leerFilas(QSqlDatabase db, const TablaLista& lista, QList<RegistroPtr>& fil
   }
   const QSqlRecord columnas = q.record();
   QList<QPair<int, int>> mapa;
-  for (int c = 0; c < columnas.count(); ++c) {
-    const int f = lista.fila->intIndiceCampo(columnas.fieldName(c));
-    const DefinicionCampo* campo = lista.fila->objCampo(f + 1);
-    if (campo && campo->objTipo().booEscalar()) mapa.append({c, f});
-  }
+  // Columns by the name the definitions store each field under.
+  for (int c = 0; c < columnas.count(); ++c)
+    if (const int f = lista.fila->intIndiceColumna(columnas.fieldName(c)); f >= 0) mapa.append({c, f});
   while (q.next()) {
     RegistroPtr fila = lista.fila->objNuevoRegistro();
     for (const auto& [c, f] : mapa) {
@@ -150,6 +138,13 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   recorrerRegistro(*nueva, def->strNombre(), casillas, listas);
 
   if (!conexion.booExisteTabla(u"PARTIDAS"_s)) return fallar(op, ruta, u"Falta la tabla PARTIDAS."_s);
+  if (booCargarListas && !conexion.booSoloLectura()) {
+    QList<ActualizacionListas::Tabla> tablas;
+    for (const TablaLista& l : std::as_const(listas)) tablas.append({l.tabla, l.fila});
+    QString error;
+    if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
+      return fallar(op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
+  }
   if (booCargarListas)
     for (const TablaLista& l : std::as_const(listas))
       if (!conexion.booExisteTabla(l.tabla))
@@ -298,8 +293,8 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
     QStringList columnas;
     QList<int> indices;
     for (const QString& columna : conexion.colColumnas(l.tabla)) {
-      const int i = l.fila->intIndiceCampo(columna);
-      if (i >= 0 && l.fila->objCampo(i + 1)->objTipo().booEscalar()) {
+      const int i = l.fila->intIndiceColumna(columna);
+      if (i >= 0) {
         columnas.append(strIdentificadorSql(columna));
         indices.append(i);
       }

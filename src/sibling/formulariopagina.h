@@ -36,6 +36,11 @@ class FormularioPagina {
   virtual void Pintado() {}
   // After the boxes are read into the records, before the calculation.
   virtual void Leido() {}
+  // At loading, for each control of a line that the declaration's model,
+  // regimes and states decide on: a box that may not be typed in becomes an
+  // output box, any other control is disabled; its value is never touched.
+  // A control that may be used keeps the state its layout gives it.
+  virtual void LineaAplicable(const QString& control, int indice, bool aplicable) {}
 };
 
 }  // namespace quelt

@@ -22,6 +22,7 @@ class LectorReglas {
     Formulas,
     Validaciones,
     Estados,
+    Lineas,
     Parametros,
     DeduccionesConfiguracion,
     DeduccionesNormativas,

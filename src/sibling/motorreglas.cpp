@@ -295,6 +295,16 @@ class Evaluador {
         if (!fraccion) return {};
         return suma(f.terminos).multiplicada(fraccion->first, fraccion->second);
       }
+      case TablaReglas::Operacion::Cuenta: {
+        qint64 filas = 0;
+        for (const auto& t : f.terminos) {
+          const RegistroPtr r = ambito_.resolver(t.operando.registro).registro;
+          if (const ListaPtr lista = r ? r->objLista(t.operando.lista) : nullptr)
+            for (const RegistroPtr& fila : lista->colElementos())
+              if (definicionCampo(fila, t.operando.campo) && !fila->booEsNulo(t.operando.campo)) ++filas;
+        }
+        return Moneda::desdeUnidades(filas);
+      }
       case TablaReglas::Operacion::Copia: break;
     }
     return {};

@@ -72,11 +72,14 @@ struct PaginaPrueba {
   QStringList campos;
 };
 
+// The counter of COR_G.BASE_IMP, the prior tax base (casillas/resumen.tsv).
+constexpr int kBaseImponiblePrevia = 9242;
+
 const PaginaPrueba kIdentificacion{u"DAT_IDEN_EMP_G"_s, u"frmDAT_IDEN_EMP_G"_s, u"DAT_IDEN_EMP_G"_s,
                                    u"Datos identificativos de la empresa declarante"_s,
                                    {u"CIF"_s, u"APEL_NOM"_s}};
 const PaginaPrueba kCorrecciones{u"COR_G"_s, u"frmCOR_G"_s, u"COR_G"_s, u"Correcciones al resultado contable"_s,
-                                 {u"RESULTADO"_s}};
+                                 {u"C00"_s}};
 
 // Lays a page out in the definitions, as small as a page can be, unless the
 // program's definitions already do.
@@ -219,17 +222,18 @@ TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaRe
   EXPECT_TRUE(marco()->windowTitle().endsWith(u": B12345674 Nombre: ZUBIETA, S.A."_s))
       << marco()->windowTitle().toStdString();
 
-  // The corrections page takes the accounting result; the summary shows it.
-  rellenarYAceptar(kCorrecciones, {{u"RESULTADO"_s, u"1234,56"_s}});
+  // The corrections page takes an increase; the summary shows the prior tax
+  // base it gives.
+  rellenarYAceptar(kCorrecciones, {{u"C00"_s, u"1234,56"_s}});
   qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 14))->click();
-  EXPECT_EQ(textoCaja(*ventana, 6), u"1.234,56"_s) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(textoCaja(*ventana, 7), u"1.234,56"_s) << interaccion_.textos().join(u'\n').toStdString();
 
   // Closing the declaration saves it once and closes its window.
   qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(hija<frmDeclaracion>());
   EXPECT_FALSE(aplicacion()->objAgenteControl->booDeclaracionAbierta());
-  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), 9241), u"1234.56"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBaseImponiblePrevia), u"1234.56"_s);
 
   // The recent list opens it again, with the value kept.
   QAction* reciente = marco()->accionMenu(u"mnuDeclaracion"_s, 2);
@@ -239,7 +243,7 @@ TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaRe
   reciente->trigger();
   ventana = hija<frmDeclaracion>();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
-  EXPECT_EQ(textoCaja(*ventana, 6), u"1.234,56"_s);
+  EXPECT_EQ(textoCaja(*ventana, 7), u"1.234,56"_s);
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text(), fichero);
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 1))->text(), u"ZUBIETA, S.A."_s);
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 4))->text(), u"200"_s);

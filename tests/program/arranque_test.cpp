@@ -39,7 +39,7 @@ const PasoEsperado kPasos[] = {
     {"agente-control", "Cargando Agente Control ...", true, true},
     {"boundary", "Cargando Agente Bounday ...", true, true},
     {"gestor-ficheros", "Cargando Gestor de Ficheros ...", true, true},
-    {"impresion", "Cargando Gestor de Impresión ...", true, false},
+    {"impresion", "Cargando Gestor de Impresión ...", true, true},
     {"control-calculos", "Cargando Control de Calculos ...", true, true},
     {"defregistros", "Cargando Gestor Defregistros ...", true, true},
     {"declaraciones", "Cargando Gestor Declaraciones Actual ...", true, true},
@@ -50,9 +50,11 @@ const PasoEsperado kPasos[] = {
 };
 
 // Steps whose own work runs in these tests: they need nothing but a folder.
+// (The layout and the print masters need the program folder: the start-up
+// of the real program tests them.)
 const QStringList kReales = {QStringLiteral("instancia"),  QStringLiteral("primera-vez"),
                              QStringLiteral("marcar-instalada"), QStringLiteral("idioma"),
-                             QStringLiteral("boundary"),   QStringLiteral("impresion")};
+                             QStringLiteral("boundary")};
 
 class ArranqueTest : public ::testing::Test {
  protected:

@@ -57,6 +57,10 @@
 namespace quelt::pruebas {
 namespace {
 
+// The counter of COR_G.C00, the first increase of the corrections
+// (casillas/liquidacion.tsv).
+constexpr int kPrimerAumento = 35001;
+
 // Runs statements on an SQLite file.
 bool ejecutarEn(const QString& fichero, const QStringList& sentencias) {
   bool bien = true;
@@ -349,7 +353,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
       "ANCHO, ALTO, CAPTION_CAS, CAPTION_EUS, ACCION, TIPO_ACCION) VALUES ");
   QStringList sentencias;
   for (const auto& [clave, registro, campo] :
-       {std::tuple{"IDEN_PRUEBA", "DAT_IDEN_EMP_G", "CIF"}, std::tuple{"COR_PRUEBA", "COR_G", "RESULTADO"}}) {
+       {std::tuple{"IDEN_PRUEBA", "DAT_IDEN_EMP_G", "CIF"}, std::tuple{"COR_PRUEBA", "COR_G", "C00"}}) {
     const QString k = QString::fromLatin1(clave);
     const QString r = QString::fromLatin1(registro);
     sentencias << QStringLiteral("INSERT INTO DefPantallas (PANTALLA, TIPO, FORMULARIO, REGISTROS, TITULO_CAS, "
@@ -411,10 +415,10 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
   const RegistroPtr correcciones =
       RegistroDatos::objRegistroDeclaracion(entornoPaginas().objRegistroRaiz(), QStringLiteral("COR_G"));
   ASSERT_TRUE(correcciones);
-  EXPECT_EQ(correcciones->strValor(QStringLiteral("RESULTADO")), QStringLiteral("1234.56"));
-  EXPECT_EQ(valorEnFichero(ruta, 9241), QString());
+  EXPECT_EQ(correcciones->strValor(QStringLiteral("C00")), QStringLiteral("1234.56"));
+  EXPECT_EQ(valorEnFichero(ruta, kPrimerAumento), QString());
   entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), TipoAccion::Guardar, -1, QString(), QString(), false, nullptr);
-  EXPECT_EQ(valorEnFichero(ruta, 9241), QStringLiteral("1234.56"));
+  EXPECT_EQ(valorEnFichero(ruta, kPrimerAumento), QStringLiteral("1234.56"));
 
   // The language switch reaches the interface agent the pages use.
   app.objBoundaryMain->Ejecutar(QStringLiteral("IDIOMAEUS"), QString());

@@ -11,7 +11,6 @@
 #include "sibling/servidoraplicaciones.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,20 +19,6 @@
 using namespace quelt;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A copy of the project's definitions folder, to break on purpose.
-bool copiarCarpeta(const QString& origen, const QString& destino) {
-  QDirIterator it(origen, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString ruta = it.next();
-    const QString copia = destino + u'/' + QDir(origen).relativeFilePath(ruta);
-    if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(ruta, copia)) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 TEST(DefinicionesReglas, ElProgramaCargaSusReglasYLasAplica) {
   pruebas::InteraccionGrabadora grabadora;
@@ -73,7 +58,7 @@ TEST(DefinicionesReglas, ElProgramaCargaSusReglasYLasAplica) {
 TEST(DefinicionesReglas, ElGeneradorRechazaUnaReglaDefectuosa) {
   QTemporaryDir dir;
   const QString carpeta = dir.filePath(u"definitions"_s);
-  ASSERT_TRUE(copiarCarpeta(QDir(pruebas::carpetaFuentes()).filePath(u"definitions"_s), carpeta));
+  ASSERT_TRUE(pruebas::copiarDefiniciones(carpeta));
   EXPECT_EQ(GeneradorDefiniciones::Comprobar(carpeta), QStringList());
   QFile f(carpeta + u"/rules/REGLAS_FORMULAS/comun.tsv"_s);
   ASSERT_TRUE(f.open(QIODevice::Append));

@@ -295,3 +295,26 @@ TEST_F(MotorReglasTest, CalculaLosEstadosDeLaDeclaracion) {
     for (size_t n = 0; n < numeros.size(); ++n) EXPECT_EQ(motor_.booEstado(numeros[n], raiz), casos[i].estados[n]) << numeros[n];
   }
 }
+
+// A count reads the rows of a list in which a field holds a value; it takes
+// list fields only, without sign.
+TEST_F(MotorReglasTest, CuentaLasFilasConValorDeUnaLista) {
+  TablaReglas tabla;
+  LectorReglas lector(tabla);
+  ASSERT_TRUE(lector.booAgregarFila(LectorReglas::Clase::Formulas,
+                                    {u"INM.TOTAL"_s, u"CUENTA"_s, u"INM.FILAS[].NIF"_s}, u"prueba:1"_s));
+  EXPECT_FALSE(lector.booAgregarFila(LectorReglas::Clase::Formulas, {u"INM.TOTAL"_s, u"CUENTA"_s, u"INM.TOTAL"_s},
+                                     u"prueba:2"_s));
+  EXPECT_FALSE(lector.booAgregarFila(LectorReglas::Clase::Formulas,
+                                     {u"INM.TOTAL"_s, u"CUENTA"_s, u"-INM.FILAS[].NIF"_s}, u"prueba:3"_s));
+  EXPECT_EQ(lector.colErrores().size(), 2);
+  const MotorReglas motor(tabla);
+  const RegistroPtr raiz = nuevaDeclaracion({});
+  motor.CalcularDeclaracion(raiz);
+  EXPECT_EQ(valor(raiz, u"INM"_s, u"TOTAL"_s), u""_s);
+  agregarFila(raiz, u"12345678Z"_s, u"1000"_s, u"1200.40"_s);
+  agregarFila(raiz, u""_s, u"500"_s, u"300"_s);
+  agregarFila(raiz, u"B12345674"_s, u""_s, u""_s);
+  motor.CalcularDeclaracion(raiz);
+  EXPECT_EQ(valor(raiz, u"INM"_s, u"TOTAL"_s), u"2"_s);
+}

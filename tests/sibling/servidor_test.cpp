@@ -49,8 +49,8 @@ TEST_F(Servidor, LaDeclaracionTieneLosRegistrosYCasillasQueLeeElCatalogo) {
   }
   for (const char* registro : {"REP_LEGALES", "LIQ_RDO_G", "DEBE_200", "HABER_201", "COR_G"})
     EXPECT_TRUE(declaracion->objRegistro(QString::fromUtf8(registro))) << registro;
-  for (const char* lista : {"OBSERVACIONES", "DETALLE_DEDUCCION", "SOCIOS_LST"})
-    EXPECT_TRUE(declaracion->objLista(QString::fromUtf8(lista))) << lista;
+  for (const char* lista : {"OBSERVACIONES", "DETALLE_DEDUCCION", "SOCIOS_LST", "REL_ADM_LST", "REL_EST_LST"})
+    EXPECT_TRUE(RegistroDatos::objListaDeclaracion(declaracion, QString::fromUtf8(lista))) << lista;
   const DefRegistroPtr cabecera = servidor.objDefRegistro(u"CABECERA_DECLARACION"_s);
   ASSERT_TRUE(cabecera);
   EXPECT_EQ(cabecera->intNumCampos(), 16);

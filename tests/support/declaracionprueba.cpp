@@ -107,6 +107,7 @@ QString reglasPrueba(LectorReglas::Clase clase) {
     case C::Formulas: return formulasPrueba();
     case C::Validaciones: return validacionesPrueba();
     case C::Estados: return estadosPrueba();
+    case C::Lineas: return {};
     case C::Parametros: return parametrosPrueba();
     case C::DeduccionesConfiguracion: return deduccionesConfiguracionPrueba();
     case C::DeduccionesNormativas: return deduccionesNormativasPrueba();

@@ -15,6 +15,7 @@
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
+#include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
 #include "sibling/mensajevalidacion.h"
@@ -149,9 +150,16 @@ void EntornoEstados::entrar(const std::vector<Importe>& importes) {
   }
 }
 
-QHash<QString, qint64> EntornoEstados::colCalculadas() {
+QHash<QString, qint64> EntornoEstados::colCalculadas(const QStringList& paginas) {
+  QStringList registros;
+  for (const QString& clave : paginas)
+    if (const DefPantallaPtr def = servidor_->objDefPantalla(clave)) registros += def->colRegistros();
   QHash<QString, qint64> valores;
   for (const TablaReglas::Formula& f : motor_->objTabla().colFormulas()) {
+    if (!registros.contains(f.destino.registro, Qt::CaseInsensitive)) continue;
+    // The fields of list rows (a row definition has a row key) are left out.
+    const DefRegistroPtr def = servidor_->objDefRegistro(f.destino.registro);
+    if (def && def->intIndiceCampo(u"CLAVE_INSERCION"_s) >= 0) continue;
     const RegistroPtr r = registro(f.destino.registro);
     valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
   }
@@ -230,7 +238,7 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
   // The whole declaration, without opening any page.
   entorno_->entrar(entradas);
   entorno_->CalcularDeclaracion();
-  const QHash<QString, qint64> declaracion = entorno_->colCalculadas();
+  const QHash<QString, qint64> declaracion = entorno_->colCalculadas(paginas);
   QHash<QString, qint64> esperadas = declaracion;
   for (auto it = esperadas.begin(); it != esperadas.end(); ++it) it.value() = 0;
   for (const Importe& i : esperados)
@@ -240,11 +248,11 @@ void PruebaEstados::comprobarCalculos(const QStringList& paginas, const std::vec
   // The same amounts typed page by page.
   ASSERT_TRUE(entorno_->booReabrir());
   entorno_->CalcularPorPaginas(paginas, entradas);
-  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+  EXPECT_EQ(entorno_->colCalculadas(paginas), declaracion);
 
   // And a further calculation of the whole declaration changes nothing.
   entorno_->CalcularDeclaracion();
-  EXPECT_EQ(entorno_->colCalculadas(), declaracion);
+  EXPECT_EQ(entorno_->colCalculadas(paginas), declaracion);
 }
 
 void PruebaEstados::comprobarGuardado(const QList<std::pair<QString, QString>>& esperados) {
@@ -260,13 +268,7 @@ void PruebaEstados::comprobarGuardado(const QList<std::pair<QString, QString>>& 
 }
 
 void PruebaEstados::teclear(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
-  // Focus moves only in the active window.
-  if (!pagina.isActiveWindow()) {
-    pagina.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
-  }
-  PaginasPrueba::teclear(pagina, indice, texto);
-  PaginasPrueba::salirDeCaja(pagina, indice, siguiente);
+  PaginasPrueba::teclearYSalir(pagina, indice, texto, siguiente);
 }
 
 }  // namespace quelt::pruebas

@@ -90,8 +90,11 @@ class EntornoEstados final : public EntornoPaginas {
   void poner(const QString& registro, const QString& campo, const QString& valorBaseDatos);
   // Sets the amounts on the declaration's own records.
   void entrar(const std::vector<Importe>& importes);
-  // Every field a formula computes, with its value in cents (0 when empty).
-  QHash<QString, qint64> colCalculadas();
+  // Every field a formula computes in the records of those pages, with its
+  // value in cents (0 when empty); fields of list rows are left out, and the
+  // pages that take the statements' figures further (the corrections) have
+  // tests of their own.
+  QHash<QString, qint64> colCalculadas(const QStringList& paginas);
   // The amounts typed on the pages, in this order, as a user types them: each
   // page's calculator calculates and validates its own copies, which are then
   // taken back; nothing else is calculated. Amounts of records that none of

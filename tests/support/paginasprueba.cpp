@@ -193,6 +193,15 @@ void PaginasPrueba::pulsar(PantallaApartado& pagina, const QString& boton, int i
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
+void PaginasPrueba::teclearYSalir(PantallaApartado& pagina, int indice, const QString& texto, int siguiente) {
+  if (!pagina.isActiveWindow()) {
+    pagina.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&pagina));
+  }
+  teclear(pagina, indice, texto);
+  salirDeCaja(pagina, indice, siguiente);
+}
+
 void PaginasPrueba::salirDeCaja(PantallaApartado& pagina, int desde, int hacia) {
   caja(pagina, desde)->setFocus(Qt::TabFocusReason);
   caja(pagina, hacia)->setFocus(Qt::TabFocusReason);

@@ -72,6 +72,9 @@ class PaginasPrueba : public ::testing::Test {
   static void pulsar(PantallaApartado& pagina, const QString& boton, int indice);
   // Moves the focus from box i to box j as the Tab key does.
   static void salirDeCaja(PantallaApartado& pagina, int desde, int hacia);
+  // Types into box i and leaves it for box j, the page's window being made
+  // active first (focus moves only in the active window).
+  static void teclearYSalir(PantallaApartado& pagina, int indice, const QString& texto, int siguiente);
   // Opens the detail page of button `boton` of the summary, runs `enDetalle`
   // on it while it waits (the summary being locked meanwhile) and checks
   // that the summary is usable again with the focus on the button.

@@ -11,6 +11,7 @@
 #include "sibling/definicionpantalla.h"
 #include "sibling/indicadorprogreso.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/marcasdeclaracion.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -254,12 +255,11 @@ bool ResumenDeclaracion::booAbrirApartado(int indice) {
   }
   bool socPatr = false;
   if (indice == 15) {
-    const RegistroPtr regimenes = r->objRegistro(u"REG_FIS"_s);
-    if (!regimenes) {
+    if (!r->objRegistro(MarcasDeclaracion::kRegistroRegimenes)) {
       informar(titulo, u"No se encuentra el registro 'REG_FIS'."_s);
       return false;
     }
-    socPatr = regimenes->booValor(u"SOC_PATR"_s);
+    socPatr = MarcasDeclaracion(r, nullptr).booRegimen(u"SOC_PATR"_s);
   }
   const Apertura apertura = objApertura(indice, modelo, socPatr);
   if (apertura.strPantalla.isEmpty()) return false;

@@ -74,6 +74,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void INICIALIZAR_VALORES() override;
   void Pintado() override;
   void Leido() override;
+  void LineaAplicable(const QString& control, int indice, bool aplicable) override;
 
  signals:
   // The page has ended (accepted, cancelled or closed).

@@ -157,6 +157,42 @@ void comprobarMenusYListas(const ModeloDefiniciones& m, QStringList& errores) {
             t->colOrigenes[f], t->strValor(f, u"AUXILIAR"_s), t->strValor(f, u"LISTA"_s)));
 }
 
+// The lines that apply by model and regime name controls of their page; a
+// mark of REG_FIS that the record defines must be a mark (the others read as
+// unticked until the regimes page defines them).
+void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, const ComprobadorReglas::Campos& campos,
+                     QStringList& errores) {
+  QSet<QString> pantallas, controles, enlazados;
+  if (const TablaDefiniciones* t = m.objTabla(u"DefPantallas"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) pantallas.insert(clave(t->strValor(f, u"PANTALLA"_s)));
+  for (const QString& nombre : {u"DefPantallas_Controles"_s, u"DefPantallas_DefRegistros"_s})
+    if (const TablaDefiniciones* t = m.objTabla(nombre))
+      for (int f = 0; f < t->colFilas.size(); ++f) {
+        const QString pantalla = t->strValor(f, u"PANTALLA"_s);
+        controles.insert(clave(pantalla, t->strValor(f, u"CONTROL"_s) + u'(' +
+                                             QString::number(t->strValor(f, u"INDICE"_s).toInt()) + u')'));
+        if (!t->strValor(f, u"CAMPO"_s).isEmpty()) enlazados.insert(clave(pantalla, t->strValor(f, u"CAMPO"_s)));
+      }
+  for (const TablaReglas::Linea& l : tabla.colLineas()) {
+    if (!pantallas.contains(clave(l.pantalla))) {
+      errores.append(u"%1: screen %2 is not defined in DefPantallas"_s.arg(l.origen, l.pantalla));
+      continue;
+    }
+    for (const TablaReglas::Linea::Control& c : l.controles) {
+      if (!c.campo.isEmpty() && !enlazados.contains(clave(l.pantalla, c.campo)))
+        errores.append(u"%1: screen %2 has no box bound to %3"_s.arg(l.origen, l.pantalla, c.campo));
+      const QString control = c.nombre + u'(' + QString::number(c.indice) + u')';
+      if (c.campo.isEmpty() && !controles.contains(clave(l.pantalla, control)))
+        errores.append(u"%1: screen %2 has no control %3"_s.arg(l.origen, l.pantalla, control));
+    }
+    for (const QString& marca : l.marcas) {
+      const auto campo = campos.constFind(u"REG_FIS."_s + marca);
+      if (campo != campos.constEnd() && campo->tipo.toUpper() != u"MR"_s)
+        errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(l.origen, marca));
+    }
+  }
+}
+
 // The settings of the detail pages: a detail screen, fields of the row
 // record it edits, a warning that names its field and a message that exists.
 void comprobarDetalles(const ModeloDefiniciones& m, QStringList& errores) {
@@ -235,6 +271,7 @@ void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
     for (int f = 0; f < t->colFilas.size(); ++f)
       mensajes.insert(ComprobadorReglas::strClaveMensaje(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"NUMERO"_s)));
   errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes);
+  comprobarLineas(m, tabla, campos, errores);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "derivaciondefiniciones.h"
 
+#include "maestrosimpresion.h"
 #include "sibling/tipodato.h"
 
 #include <QHash>
@@ -72,6 +73,7 @@ class Derivacion {
   void leerRegistros();
   void recorrer();
   void recorrerFila(const QString& fila, const QString& origen, bool anidada, QStringList camino);
+  void completarImpresion();
   void escribirCampos();
   void escribirMaestros();
   void escribirListas();
@@ -247,6 +249,25 @@ void Derivacion::recorrer() {
   }
 }
 
+// A printed box that the dictionary leaves without its section, number or
+// declaration type takes them from the page definitions (maestrosimpresion.h).
+void Derivacion::completarImpresion() {
+  const MaestrosImpresion maestros(modelo_);
+  for (const QString& clave : std::as_const(orden_)) {
+    Registro& r = registros_[clave];
+    for (Campo& c : r.campos) {
+      if (!c.casilla || c.modelos.split(u',', Qt::SkipEmptyParts).isEmpty()) continue;
+      if (c.apartado.isEmpty()) c.apartado = maestros.strApartado(r.nombre, c.nombre);
+      if (c.apartado.isEmpty())
+        error(c.origen, u"box %1.%2 is printed but no page shows it: give it an APARTADO"_s.arg(r.nombre, c.nombre));
+      if (c.partida.isEmpty()) c.partida = c.contador;
+      if (c.partida.toLongLong() > 32767)
+        error(c.origen, u"box number %1 of %2.%3 is above 32767: give it a PARTIDA"_s.arg(c.partida, r.nombre, c.nombre));
+      if (c.tipoDeclaracion.isEmpty()) c.tipoDeclaracion = MaestrosImpresion::strTipoDeclaracion(c.modelos);
+    }
+  }
+}
+
 void Derivacion::escribirCampos() {
   TablaDefiniciones* t = tablaDerivada(u"DefRegistros_Campos"_s);
   if (!t) return;
@@ -287,6 +308,7 @@ void Derivacion::escribirMaestros() {
                          c.origen);
     }
   }
+  MaestrosImpresion(modelo_).EscribirMaestros(modelo_, errores_);
 }
 
 // Columns of a table that holds rows of a record: one per value field.
@@ -408,6 +430,7 @@ void Derivacion::escribirAccesos() {
 void Derivacion::ejecutar() {
   leerRegistros();
   recorrer();
+  completarImpresion();
   escribirCampos();
   escribirMaestros();
   escribirListas();

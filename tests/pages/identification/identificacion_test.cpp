@@ -136,8 +136,8 @@ TEST_F(PaginaDeclaracion, ElEpigrafeTraeSuDescripcionYLosDatosBancariosSeRellena
 }
 
 TEST_F(PaginaDeclaracion, LaPersonaDeContactoConocidaSeImporta) {
-  nuevaFila(u"ADMINISTRADORES"_s, {{u"CLAVE_INSERCION"_s, u"2003010100000001"_s}, {u"NIF"_s, u"12345678Z"_s},
-                                   {u"APEL_NOM"_s, u"PEREZ GIL, ANA"_s}});
+  nuevaFila(u"REL_ADM_LST"_s, {{u"CLAVE_INSERCION"_s, u"2003010100000001"_s}, {u"NIF"_s, u"12345678Z"_s},
+                               {u"NOMBRE"_s, u"PEREZ GIL, ANA"_s}});
   rehacerPersonas();
   struct Caso {
     QString numero;

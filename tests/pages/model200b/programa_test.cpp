@@ -30,8 +30,15 @@ constexpr int kTotalActivo = 9233;            // ACTIVO_200B.TOTAL
 constexpr int kTotalPasivo = 9234;            // PASIVO_200B.TOTAL
 constexpr int kTotalReparto = 9235;           // BAS_REPA_200B.TOTAL
 constexpr int kFechaDividendos = 25101;       // DISTRIBUCION_200B.C18
+constexpr int kBeneficioDelEjercicio = 25083; // BENEFICIOS_200B.C01
+constexpr int kTotalDebe = 25221;             // DEBE_200B.TOTAL
+constexpr int kInteresesBancoEspana = 25223;  // INT_REN_ASI_200B.C00
+constexpr int kDividendos = 25244;            // DIVIDENDOS_200B.TOTAL
+constexpr int kSueldos = 25261;               // GAS_PER_200B.C00
+constexpr int kBeneficio = 9231;              // DEBE_200B.BENEFICIO
 
 // Section buttons of the declaration window.
+constexpr int kCuenta = 11;
 constexpr int kBalance = 12;
 constexpr int kDistribucion = 13;
 
@@ -103,6 +110,83 @@ TEST_F(Programa200B, BalanceYDistribucionDeUnaEntidadDeCreditoSeGuardanYSeReabre
   }));
   EXPECT_TRUE(seccion(ventana, kDistribucion, u"frm200B_DIS"_s, [](PantallaApartado& dis) {
     EXPECT_EQ(texto(dis, 18), u"15/07/2003"_s);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 1);
+  }));
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// The profit and loss account of a credit institution with three detail
+// pages: the result of the year is the window's profit, the balance sheet's
+// profit of the year and the distribution's net profit, before and after
+// the declaration is saved and opened again.
+TEST_F(Programa200B, LaCuentaDeResultadosConTresDetallesLlevaSuResultadoAlBalance) {
+  ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nuevaDeclaracion(2);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+
+  EXPECT_TRUE(seccion(ventana, kCuenta, u"frm200B_PYG"_s, [](PantallaApartado& pyg) {
+    PaginasPrueba::detalle(pyg, 5, u"frm200B_INT_REN_ASI"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"2000"_s, 3);
+      teclear(p, 3, u"500"_s, 4);
+      EXPECT_EQ(texto(p, 8), u"2.500,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::detalle(pyg, 6, u"frm200B_DIVIDENDOS"_s, [](PantallaApartado& p) {
+      teclear(p, 1, u"300"_s, 2);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::detalle(pyg, 2, u"frm200B_GAS_PER"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"1200"_s, 1);
+      teclear(p, 1, u"300"_s, 2);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 14), u"2.500,00"_s);
+    EXPECT_EQ(texto(pyg, 15), u"300,00"_s);
+    EXPECT_EQ(texto(pyg, 3), u"1.500,00"_s);
+    teclear(pyg, 10, u"250"_s, 11);
+    EXPECT_EQ(texto(pyg, 12), u"1.050,00"_s);
+    EXPECT_EQ(texto(pyg, 13), u"2.800,00"_s);
+    EXPECT_EQ(texto(pyg, 23), u"2.800,00"_s);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 0);
+    EXPECT_EQ(pyg.Estado(), 5);
+  })) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(ventana).first(), u"1.050,00"_s);
+
+  cerrarDeclaracion(ventana);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kInteresesBancoEspana), u"2000"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kDividendos), u"300"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kSueldos), u"1200"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalDebe), u"2800"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBeneficio), u"1050"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBeneficioDelEjercicio), u"1050"_s);
+
+  ventana = abrirLaUnica();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QStringList figuras = {u"1.050,00"_s, QString(), QString(), u"1.050,00"_s, u"1.050,00"_s, QString()};
+  EXPECT_EQ(resumen(ventana), figuras);
+  EXPECT_TRUE(seccion(ventana, kBalance, u"frm200B_BAL"_s, [](PantallaApartado& bal) {
+    EXPECT_EQ(texto(bal, 29), u"1.050,00"_s);
+    EXPECT_EQ(texto(bal, 30), u"1.050,00"_s);
+    PaginasPrueba::detalle(bal, 9, u"frm200B_BENEFICIOS"_s, [](PantallaApartado& p) {
+      EXPECT_EQ(texto(p, 1), u"1.050,00"_s);
+      EXPECT_EQ(texto(p, 2), u"1.050,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+    });
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
+  }));
+  EXPECT_TRUE(seccion(ventana, kCuenta, u"frm200B_PYG"_s, [](PantallaApartado& pyg) {
+    EXPECT_EQ(texto(pyg, 12), u"1.050,00"_s);
+    PaginasPrueba::detalle(pyg, 2, u"frm200B_GAS_PER"_s, [](PantallaApartado& p) {
+      EXPECT_EQ(texto(p, 1), u"300,00"_s);
+      EXPECT_EQ(texto(p, 6), u"1.500,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+    });
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 1);
+  }));
+  EXPECT_TRUE(seccion(ventana, kDistribucion, u"frm200B_DIS"_s, [](PantallaApartado& dis) {
+    EXPECT_EQ(texto(dis, 0), u"1.050,00"_s);
+    EXPECT_EQ(texto(dis, 4), u"1.050,00"_s);
     PaginasPrueba::pulsar(dis, u"Cmd"_s, 1);
   }));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();

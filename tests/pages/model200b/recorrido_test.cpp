@@ -134,8 +134,10 @@ TEST_F(Recorrido200B, LaDistribucionIncompletaSeQuedaAbiertaHastaCuadrar) {
     EXPECT_EQ(interaccion_.mensajes()[0].texto,
               u"El total de la distribución debe coincidir con el total de la base de reparto. "_s);
     EXPECT_TRUE(PaginasPrueba::caja(dis, 5)->cajaTexto()->hasFocus());
-    teclear(dis, 16, u"40"_s, 18);
     teclear(dis, 18, u"30/06/2003"_s, 1);
+    // The last application, accepted while its box still has the focus: it
+    // is read and totalled before the check.
+    PaginasPrueba::teclear(dis, 16, u"40"_s);
     PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
     EXPECT_EQ(dis.Estado(), 5);
   });
@@ -145,6 +147,76 @@ TEST_F(Recorrido200B, LaDistribucionIncompletaSeQuedaAbiertaHastaCuadrar) {
   EXPECT_EQ(entorno().importe(u"DISTRIBUCION_200B"_s, u"C16"_s), u"40"_s);
   EXPECT_EQ(entorno().importe(u"DISTRIBUCION_200B"_s, u"TOTAL"_s), u"100"_s);
   EXPECT_EQ(entorno().importe(u"DISTRIBUCION_200B"_s, u"C18"_s), u"20030630"_s);
+}
+
+// The profit and loss account: two detail pages accepted and one cancelled,
+// an amount typed on the account; cancelled, the account keeps what its
+// detail pages accepted, and the result of the year reaches the balance
+// sheet's pending losses and the distribution.
+TEST_F(Recorrido200B, CuentaDeResultadosConSusDetallesLlegaAlBalanceYALaDistribucion) {
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200B_PYG"_s, [&](PantallaApartado& pyg) {
+    visto = true;
+    detalle(pyg, 5, u"frm200B_INT_REN_ASI"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"1000"_s, 1);
+      teclear(p, 7, u"200"_s, 0);
+      EXPECT_EQ(texto(p, 8), u"1.200,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 14), u"1.200,00"_s);
+    EXPECT_EQ(texto(pyg, 12), u"1.200,00"_s);
+    EXPECT_EQ(texto(pyg, 13), u"1.200,00"_s);
+    EXPECT_EQ(texto(pyg, 23), u"1.200,00"_s);
+    detalle(pyg, 2, u"frm200B_GAS_PER"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"400"_s, 1);
+      EXPECT_EQ(texto(p, 6), u"400,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+    });
+    EXPECT_EQ(texto(pyg, 3), QString());
+    detalle(pyg, 4, u"frm200B_QUE_EXTRA"_s, [](PantallaApartado& p) {
+      teclear(p, 4, u"1500"_s, 0);
+      EXPECT_EQ(texto(p, 5), u"1.500,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 9), u"1.500,00"_s);
+    EXPECT_EQ(texto(pyg, 12), QString());
+    EXPECT_EQ(texto(pyg, 21), u"300,00"_s);
+    EXPECT_EQ(texto(pyg, 23), u"1.500,00"_s);
+    // Commissions typed on the account turn the loss into a profit.
+    teclear(pyg, 16, u"500"_s, 18);
+    EXPECT_EQ(texto(pyg, 12), u"200,00"_s);
+    EXPECT_EQ(texto(pyg, 21), QString());
+    EXPECT_EQ(texto(pyg, 13), u"1.700,00"_s);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 1);
+  });
+  abrir(u"PYG_200B"_s);
+  ASSERT_TRUE(visto);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  comprobarGuardado({{u"INT_REN_ASI_200B.TOTAL"_s, u"1200"_s}, {u"GAS_PER_200B.C00"_s, QString()},
+                     {u"QUE_EXTRA_200B.TOTAL"_s, u"1500"_s}, {u"HABER_200B.C16"_s, QString()},
+                     {u"HABER_200B.PERDIDAS"_s, u"300"_s}, {u"DEBE_200B.BENEFICIO"_s, QString()},
+                     {u"PERD_ANT_REG_200B.C01"_s, u"300"_s}, {u"ACTIVO_200B.C14"_s, u"300"_s},
+                     {u"BAS_REPA_200B.C00"_s, u"-300"_s}});
+
+  PaginasPrueba::cuandoSeMuestre(u"frm200B_BAL"_s, [&](PantallaApartado& bal) {
+    EXPECT_EQ(texto(bal, 14), u"300,00"_s);
+    detalle(bal, 4, u"frm200B_PERD_ANT_REG"_s, [](PantallaApartado& p) {
+      EXPECT_EQ(texto(p, 1), u"300,00"_s);
+      // Accepted with the typed box still holding the focus: it is read first.
+      PaginasPrueba::teclear(p, 0, u"50"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+      EXPECT_EQ(p.Estado(), 5);
+    });
+    EXPECT_EQ(texto(bal, 15), u"350,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 0);
+  });
+  abrir(u"BAL_200B"_s);
+  PaginasPrueba::cuandoSeMuestre(u"frm200B_DIS"_s, [&](PantallaApartado& dis) {
+    EXPECT_EQ(texto(dis, 0), u"-300,00"_s);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 1);
+  });
+  abrir(u"DIS_200B"_s);
+  EXPECT_EQ(entorno().importe(u"ACTIVO_200B"_s, u"TOTAL"_s), u"350"_s);
 }
 
 }  // namespace

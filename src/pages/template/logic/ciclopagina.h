@@ -47,8 +47,11 @@ class CicloPagina {
   void Form_Load();
   void Calcular();
   void Mem_Pan();
-  // Screen to records, recalculation and repaint.
+  // Screen to records, recalculation and repaint (the repaint left out when
+  // booRepintarAlLeer is false: a list page repaints only when a command
+  // says so).
   void PAN_MEM();
+  void booRepintarAlLeer(bool repintar) { repintarAlLeer_ = repintar; }
   // A box was left: only a changed box is read.
   void edText_Validate(int indice, bool cambiado);
   // Cmd(0) accepts: screen to records, validation, state 5 and the window
@@ -61,6 +64,10 @@ class CicloPagina {
   bool Validar();
 
  private:
+  // The page's lines that the declaration decides on (LINEAS_APLICABLES),
+  // once, at loading.
+  void AplicarLineas();
+
   FormularioPagina& formulario_;
   QString pantalla_;
   qint32 estado_ = iFormEsperaActiva::kSinCargar;
@@ -68,6 +75,7 @@ class CicloPagina {
   DefPantallaPtr definicion_;
   std::unique_ptr<CalculadoraPantalla> calculadora_;
   bool enOrden_ = false;
+  bool repintarAlLeer_ = true;
 };
 
 }  // namespace quelt
