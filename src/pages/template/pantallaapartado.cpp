@@ -156,9 +156,15 @@ void PantallaApartado::LeerPantalla() {
 }
 
 bool PantallaApartado::booTerminar(bool aceptar) {
-  if (Estado() == iFormEsperaActiva::kMostrada) ciclo_.Cmd_Click(aceptar ? 0 : 1);
+  if (Estado() != iFormEsperaActiva::kMostrada) return true;
+  if (booPreguntarAlTerminar())
+    ciclo_.Cmd_Click(aceptar ? 0 : 1);
+  else
+    close();
   return Estado() != iFormEsperaActiva::kMostrada;
 }
+
+bool PantallaApartado::booPreguntarAlTerminar() const { return !gancho_ || !gancho_->booTerminaComoAlCerrar(); }
 
 QWidget* PantallaApartado::objWidget(const QString& nombre, int indice) const {
   return qobject_cast<QWidget*>(objControl(nombre, indice));

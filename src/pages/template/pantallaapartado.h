@@ -52,6 +52,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void Mostrar(bool modal) override;
   void LeerPantalla() override;
   bool booTerminar(bool aceptar) override;
+  bool booPreguntarAlTerminar() const override;
 
   // The page's own members, for hooks.
   QString strPantalla() const { return ciclo_.strPantalla(); }

@@ -43,7 +43,7 @@ bool booPedirFin(const Entrada& e) {
   PaginaSeccion& pagina = *e.pagina;
   pagina.LeerPantalla();
   bool aceptar = false;
-  if (e.cambios && e.cambios()) {
+  if (pagina.booPreguntarAlTerminar() && e.cambios && e.cambios()) {
     switch (preguntar(pagina.strTitulo(), mensaje(kPreguntaCambios), Botones::SiNoCancelar, Respuesta::Si)) {
       case Respuesta::Si: aceptar = true; break;
       case Respuesta::No: break;

@@ -36,7 +36,8 @@ class PaginasAbiertas {
   // once. Otherwise false, and the open pages are asked to end, the innermost
   // first: a page with changes asks the user whether to accept them (Yes
   // accepts it, which validates first; No cancels it; Cancel keeps it), a
-  // page without changes is cancelled. Once every page has ended and every
+  // page without changes is cancelled, and a page that ends in a way of its
+  // own (a list page accepts) ends so without a question. Once every page has ended and every
   // wait has returned, `seguir` runs; it never runs when a page stays open
   // (the user kept it, or it did not validate). A later request replaces one
   // still pending.

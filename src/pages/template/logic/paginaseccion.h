@@ -47,6 +47,9 @@ class PaginaSeccion : public iFormEsperaActiva {
   // false when the page is still open afterwards. A page that cannot be ended
   // from outside answers false.
   virtual bool booTerminar(bool aceptar) { return false; }
+  // Whether the user is asked, before the page is ended from outside, whether
+  // to accept its changes; a page that ends in one way of its own is not.
+  virtual bool booPreguntarAlTerminar() const { return true; }
 };
 
 }  // namespace quelt
