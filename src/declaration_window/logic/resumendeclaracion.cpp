@@ -85,14 +85,27 @@ void ResumenDeclaracion::Cargar() {
   }
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
   if (!declaracion || !declaracion->objRegistroRaiz()) informar(titulo, kSinDeclaracion);
-  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
-  vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
-  vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
+  HabilitarApartados();
   colModelos_.ConfigurarCampos(declaracion && declaracion->booEstado14());
   vista_.PonerTexto(u"lblDato"_s, 26, entorno_.strRutaDeclaracion());
   Calcular();
   Mem_Pan();
   vista_.PunteroEspera(false);
+}
+
+void ResumenDeclaracion::HabilitarApartados() {
+  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
+  vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
+  vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
+}
+
+void ResumenDeclaracion::CambioIdioma() {
+  // The bound captions, the catalogue's captions of the sections and every
+  // text the window paints, in the new language.
+  if (objDefinicionPantalla_) vista_.Inicializar(*objDefinicionPantalla_, 0);
+  HabilitarApartados();
+  Calcular();
+  Mem_Pan();
 }
 
 void ResumenDeclaracion::Calcular() {
