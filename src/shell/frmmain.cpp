@@ -65,8 +65,9 @@ void frmMain::closeEvent(QCloseEvent* evento) {
     cerrandoPorUsuario_ = true;
     boundary_.Ejecutar(QStringLiteral("SALIR"), QString());
     cerrandoPorUsuario_ = false;
-    // "SALIR" waits for the open pages: the frame stays until it runs, and
-    // stays for good when the user keeps a page.
+    // The quitting waits for the open pages, or it stopped (the user kept a
+    // page, or a declaration after a failed save): the frame stays until it
+    // goes on, and for good when it stopped.
     if (!descargandoDesdeCodigo_) {
       evento->ignore();
       return;
@@ -177,9 +178,14 @@ void frmMain::MarcarMenu(const QString& strNombre, int intIndice, bool booMarcad
   }
 }
 
-void frmMain::CerrarVentanaDeclaracion() {
-  for (QMdiSubWindow* sub : area_->subWindowList())
-    if (sub->widget() && sub->widget()->objectName() == u"frmDeclaracion") sub->close();
+bool frmMain::booCerrarVentanaDeclaracion() {
+  bool habia = false;
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    if (!sub->widget() || sub->widget()->objectName() != u"frmDeclaracion") continue;
+    habia = true;
+    sub->close();
+  }
+  return habia;
 }
 
 bool frmMain::booCerrarVentanasHijas() {
