@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/logic/imaindeclaracion.h"
+#include "shell/logic/tenenciadeclaracion.h"
 #include "store/escritotributario.h"
 #include "store/tipoaccion.h"
 
@@ -131,6 +132,7 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
   std::unique_ptr<iBoundaryDeclaracion> bouDeclaracion_;
   std::unique_ptr<InformeValidacion> objValidacionInforme_;
   std::unique_ptr<ConexionBD> objBDDeclaracion_;
+  TenenciaDeclaracion tenencia_;  // this run's hold on the open declaration
 };
 
 }  // namespace quelt
