@@ -1,6 +1,5 @@
 #include "sibling/conexionbd.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/consultabd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
@@ -108,7 +107,7 @@ ConexionBD::~ConexionBD() { Cerrar(); }
 
 bool ConexionBD::fallo(const QString& operacion, const QString& texto) const {
   ultimoError_ = texto;
-  informar(operacion, texto);
+  operacionFallida_ = operacion;
   return false;
 }
 
@@ -122,7 +121,10 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
     if (!bloqueo_.booBloquear(ruta_))
       return fallo(u"booAbrir"_s, u"La base de datos '%1' está en uso."_s.arg(ruta_));
   }
-  if (soloLectura_) recuperarSiLibre(ruta_);
+  if (soloLectura_) {
+    if (booExclusivo) RecuperarGuardadoInterrumpido(ruta_);  // the lock is ours already
+    else recuperarSiLibre(ruta_);
+  }
   db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombreConexion_);
   db_.setDatabaseName(ruta_);
   db_.setConnectOptions(soloLectura_ ? u"QSQLITE_OPEN_READONLY"_s : u"QSQLITE_BUSY_TIMEOUT=5000"_s);
@@ -156,6 +158,7 @@ void ConexionBD::Cerrar() {
 
 bool ConexionBD::error(const QString& texto) const {
   ultimoError_ = texto;
+  operacionFallida_.clear();
   return false;
 }
 

@@ -6,7 +6,7 @@
 #include "sibling/datosdeclaracion.h"
 #include "sibling/registrodatos.h"
 #include "store/archivocopia.h"
-#include "store/copiaseguridad.h"
+#include "shell/logic/copiaseguridad.h"
 #include "common/bloqueodeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
 

@@ -38,7 +38,7 @@ class BloqueoFichero {
   bool escribir(const QByteArray& contenido);
 
   bool tomado() const { return descriptor_ >= 0; }
-  QString error() const { return error_; }
+  QString strUltimoError() const { return error_; }
 
  private:
   int descriptor_ = -1;

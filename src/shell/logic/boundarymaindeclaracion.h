@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/logic/imaindeclaracion.h"
+#include "shell/logic/escritotributario.h"
 #include "shell/logic/tenenciadeclaracion.h"
-#include "store/escritotributario.h"
 #include "store/tipoaccion.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "store/copiaseguridad.h"
+#include "shell/logic/copiaseguridad.h"
 
 #include "common/comparticion.h"
 #include "common/declaracionenuso.h"
