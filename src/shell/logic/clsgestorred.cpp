@@ -115,7 +115,7 @@ bool clsGestorRed::booReclamarPuesto() {
       puesto_.escribir((usuarioDelSistema() + u'\t' + QSysInfo::machineHostName()).toUtf8());
       return true;
     }
-    if (resultado != BloqueoFichero::Resultado::Ocupado && error.isEmpty()) error = puesto_.error();
+    if (resultado != BloqueoFichero::Resultado::Ocupado && error.isEmpty()) error = puesto_.strUltimoError();
     // A folder that cannot be made or written fails the same way for every number.
     if (resultado == BloqueoFichero::Resultado::Ausente) break;
   }
