@@ -40,6 +40,8 @@ class CicloPagina {
   bool AgregarRegistro(const RegistroPtr& registro, const QString& clave = {});
 
   DefinicionPantalla* objDefinicionPantalla() const { return definicion_.get(); }
+  // The page's calculator; nullptr until the page has loaded.
+  const CalculadoraPantalla* objCalculadora() const { return calculadora_.get(); }
 
   // Loading, when the page is shown (error title "Form Load: " and the key):
   // state 1, layout, screen definition, binding, INICIALIZAR_VALORES,
