@@ -79,6 +79,13 @@ class Traspaso : public ::testing::Test {
                             {u"COMPENSACION_BASES/BF01/2002"_s, {2002}},
                             {u"DOBLE_IMPOSICION/DF01/2001"_s, {2001}},
                             {u"SIN_LIMITE/ABC/2002"_s, {2002}}};
+    // The carry-over's messages as the program's definitions give them.
+    for (const Fila& m : leerFilas(entorno.definiciones(), u"Mensajes"_s)) {
+      if (m.value(u"GRUPO"_s).toString() != u"TRASPASO"_s) continue;
+      servicios->mensajes.insert(u"TRASPASO/"_s + m.value(u"NUMERO"_s).toString(),
+                                 m.value(u"TEXTO_CAS"_s).toString());
+    }
+    ASSERT_EQ(servicios->mensajes.size(), 5);
     ASSERT_TRUE(catalogo.booInicializar(2003));
   }
 
@@ -292,29 +299,39 @@ TEST_F(Traspaso, LaCasilla16SoloTomaUnImporteDistintoDeCero) {
   }
 }
 
-TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMedias) {
+TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMediasYDiceQueFicheroYQueLeFalta) {
   struct Caso {
     QString nombre;
     std::function<bool()> estropear;
     QString titulo;
+    QString mensaje;
   };
   const QString b = base();
+  const QString origen = rutaPrograma(b);
+  const QString definiciones = rutaPrograma(entorno.definiciones());
   const QList<Caso> casos = {
       {u"tabla de la lista que falta en el origen"_s,
        [&] { return ejecutarEn(b, u"DROP TABLE ESTABLECIMIENTOS"_s); },
-       u"GestorDeclaraciones:CopiarTablas"_s},
+       u"GestorDeclaraciones:CopiarTablas"_s,
+       u"La declaración de origen "_s + origen + u" no tiene la tabla 'ESTABLECIMIENTOS'."_s},
       {u"deducciones del año anterior que faltan"_s,
-       [&] { return ejecutarEn(b, u"DROP TABLE COMPENSACION_BASES"_s); }, u"booImportarTablaDeduccion"_s},
+       [&] { return ejecutarEn(b, u"DROP TABLE COMPENSACION_BASES"_s); }, u"booImportarTablaDeduccion"_s,
+       u"La declaración de origen "_s + origen + u" no tiene la tabla 'COMPENSACION_BASES'."_s},
+      {u"diferimientos del año anterior que faltan"_s,
+       [&] { return ejecutarEn(b, u"DROP TABLE DIFERIMIENTOS_VALORES"_s); }, u"booImportarTablaDeduccion"_s,
+       u"La declaración de origen "_s + origen + u" no tiene la tabla 'DIFERIMIENTOS_VALORES'."_s},
       {u"origen que no es una base de datos"_s,
        [&] {
          QFile f(b);
          return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray(2048, 'z')) > 0;
        },
-       u"GestorDeclaraciones:CopiarTablas"_s},
-      {u"origen que no existe"_s, [&] { return QFile::remove(b); }, u"GestorDeclaraciones:CopiarTablas"_s},
+       u"GestorDeclaraciones:CopiarTablas"_s, u"No se han podido pasar los datos de "_s + origen},
+      {u"origen que no existe"_s, [&] { return QFile::remove(b); }, u"GestorDeclaraciones:CopiarTablas"_s,
+       u"No se han podido pasar los datos de "_s + origen},
       {u"definiciones sin maestro de partidas"_s,
        [&] { return ejecutarEn(entorno.definiciones(), u"DROP TABLE PARTIDAS_MAESTRO"_s); },
-       u"GestorDeclaraciones:CopiarTablas"_s},
+       u"GestorDeclaraciones:CopiarTablas"_s,
+       u"Falta la tabla PARTIDAS_MAESTRO en la base de datos de definiciones "_s + definiciones + u'.'},
   };
   for (const Caso& caso : casos) {
     ASSERT_TRUE(entorno.definir(kMaestro, kTablas));
@@ -331,6 +348,8 @@ TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMedias) {
     mostrar(catalogo.colTomarAvisos());
     EXPECT_TRUE(grabadora.titulos().contains(caso.titulo))
         << qPrintable(caso.nombre) << ": " << qPrintable(grabadora.titulos().join(u", "));
+    EXPECT_TRUE(grabadora.textos().join(u'\n').contains(caso.mensaje))
+        << qPrintable(caso.nombre) << ": " << qPrintable(grabadora.textos().join(u" | "));
     EXPECT_EQ(QDir(entorno.datos()).entryList(QDir::Files | QDir::Hidden), QStringList()) << qPrintable(caso.nombre);
   }
 }
@@ -372,7 +391,22 @@ TEST(FormasDeFecha, DelAnoAnteriorAOchoCifras) {
       {u"5/3/2002/1"_s, u""_s},         {u""_s, u""_s},                   {u"5//2002"_s, u"20020005"_s},
       {u"d5-m3-a2002"_s, u"20020305"_s},
   };
-  for (const auto& [texto, esperado] : casos) EXPECT_EQ(strFechaVB40_VB60(texto), esperado) << qPrintable(texto);
+  for (const auto& [texto, esperado] : casos) {
+    QList<Resultado> avisos;
+    EXPECT_EQ(strFechaVB40_VB60(texto, avisos), esperado) << qPrintable(texto);
+    EXPECT_TRUE(avisos.isEmpty()) << qPrintable(texto);
+  }
+}
+
+TEST(FormasDeFecha, UnaParteIlegibleDejaSuMensajeAlQueLlama) {
+  pruebas::InteraccionGrabadora grabadora;
+  QList<Resultado> avisos;
+  const QString texto = u"5/3/123456789012345678901234"_s;
+  EXPECT_EQ(strFechaVB40_VB60(texto, avisos), QString());
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  mostrar(avisos);
+  EXPECT_EQ(grabadora.titulos(), QStringList({u"strFechaVB40_VB60"_s}));
+  EXPECT_EQ(grabadora.textos(), QStringList({u"La fecha '"_s + texto + u"' no se puede leer."_s}));
 }
 
 TEST(FormasDeFecha, DelPeriodoSegunElEjercicio) {
