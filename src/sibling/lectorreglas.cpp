@@ -298,6 +298,8 @@ const QList<DescripcionClase>& clases() {
         u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"OBJ_MAESTRO"_s, u"COD_CONCEPTO"_s, u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s}},
+      {C::Compatibilidad, u"COMPATIBILIDAD_CARACTERES"_s, {u"CARACTER"_s, u"INCOMPATIBLES"_s, u"MOTIVO"_s},
+       {u"CARACTER"_s}, {}},
   };
   return lista;
 }
@@ -362,7 +364,8 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
   switch (clase) {
     case Clase::DeduccionesConfiguracion:
     case Clase::DeduccionesNormativas:
-    case Clase::DeduccionesConceptos: {
+    case Clase::DeduccionesConceptos:
+    case Clase::Compatibilidad: {
       const DescripcionClase& d = descripcion(clase);
       TablaReglas::Fila fila;
       for (int c = 0; c < d.columnas.size(); ++c) {

@@ -200,6 +200,31 @@ void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, cons
   }
 }
 
+// The compatibility matrix of the characters names marks of REG_FIS, each
+// once, and says why where it forbids a pair.
+void comprobarCompatibilidad(const TablaReglas& tabla, const ComprobadorReglas::Campos& campos,
+                             QStringList& errores) {
+  QSet<QString> vistos;
+  int n = 0;
+  const auto esMarca = [&](const QString& campo) {
+    const auto c = campos.constFind(u"REG_FIS."_s + campo);
+    return c != campos.constEnd() && c->tipo.toUpper() == u"MR"_s;
+  };
+  for (const TablaReglas::Fila& fila : tabla.colFilas(u"COMPATIBILIDAD_CARACTERES"_s)) {
+    const QString origen = u"COMPATIBILIDAD_CARACTERES:%1"_s.arg(++n);
+    const QString caracter = fila.value(u"CARACTER"_s).trimmed().toUpper();
+    if (!esMarca(caracter)) errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(origen, caracter));
+    if (vistos.contains(caracter)) errores.append(u"%1: %2 comes twice"_s.arg(origen, caracter));
+    vistos.insert(caracter);
+    const QStringList otros = fila.value(u"INCOMPATIBLES"_s).split(u',', Qt::SkipEmptyParts);
+    for (const QString& o : otros)
+      if (!esMarca(o.trimmed().toUpper()))
+        errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(origen, o.trimmed().toUpper()));
+    if (!otros.isEmpty() && fila.value(u"MOTIVO"_s).trimmed().isEmpty())
+      errores.append(u"%1: %2 forbids marks without saying why (MOTIVO)"_s.arg(origen, caracter));
+  }
+}
+
 // The settings of the detail pages: a detail screen, fields of the row
 // record it edits, a warning that names its field and a message that exists.
 void comprobarDetalles(const ModeloDefiniciones& m, QStringList& errores) {
@@ -279,6 +304,7 @@ void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
       mensajes.insert(ComprobadorReglas::strClaveMensaje(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"NUMERO"_s)));
   errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes);
   comprobarLineas(m, tabla, campos, errores);
+  comprobarCompatibilidad(tabla, campos, errores);
 }
 
 }  // namespace
