@@ -3,21 +3,40 @@
 #include "common/reloj.h"
 
 namespace quelt {
+namespace {
 
-QString strNuevaClaveInsercion() {
-  const QString momento = reloj().ahora().toString(QStringLiteral("yyyyMMddHHmmss"));
-  return momento + QStringLiteral("%1").arg(aleatorio().entero(1, 99), 2, 10, QChar(u'0'));
+constexpr int kNumerosPorSegundo = 99;
+
+QString momentoActual() { return reloj().ahora().toString(QStringLiteral("yyyyMMddHHmmss")); }
+
+int numeroAlAzar() { return aleatorio().entero(1, kNumerosPorSegundo); }
+
+QString dosCifras(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+
+}  // namespace
+
+QString strNuevaClaveInsercion() { return momentoActual() + dosCifras(numeroAlAzar()); }
+
+QString strNuevaClaveInsercion(const QSet<QString>& usadas) { return GeneradorClaves().strNueva(usadas); }
+
+GeneradorClaves::GeneradorClaves() : momento_(momentoActual()), primero_(numeroAlAzar()) {}
+
+void GeneradorClaves::NuevaTabla() {
+  primero_ = numeroAlAzar();
+  dados_ = 0;
+  sufijo_ = 0;
 }
 
-QString strNuevaClaveInsercion(const QSet<QString>& usadas) {
-  for (int intento = 0; intento < 200; ++intento) {
-    const QString clave = strNuevaClaveInsercion();
+QString GeneradorClaves::strNueva(const QSet<QString>& usadas) {
+  while (dados_ < kNumerosPorSegundo) {
+    const QString clave = momento_ + dosCifras((primero_ - 1 + dados_++) % kNumerosPorSegundo + 1);
     if (!usadas.contains(clave)) return clave;
   }
-  const QString base = strNuevaClaveInsercion() + u'_';
-  int n = 1;
-  while (usadas.contains(base + QString::number(n))) ++n;
-  return base + QString::number(n);
+  const QString base = momento_ + dosCifras(primero_) + u'_';
+  QString clave;
+  do clave = base + QString::number(++sufijo_);
+  while (usadas.contains(clave));
+  return clave;
 }
 
 }  // namespace quelt

@@ -75,8 +75,8 @@ QString nombreCampo(const RegistroDatos& r, int indice) {
 }
 
 // A new row key, unique among the keys of its table.
-QString nuevaClave(QSet<QString>& usadas) {
-  const QString clave = strNuevaClaveInsercion(usadas);
+QString nuevaClave(GeneradorClaves& claves, QSet<QString>& usadas) {
+  const QString clave = claves.strNueva(usadas);
   usadas.insert(clave);
   return clave;
 }
@@ -243,6 +243,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
 
   QSet<QString> tablas;
   QList<QList<RegistroPtr>> filasPorLista;
+  GeneradorClaves claves;
   for (int n = 0; ok && listasCargadas_ && n < listas.size(); ++n) {
     const TablaLista& l = listas[n];
     if (tablas.contains(l.tabla.toUpper())) {
@@ -262,10 +263,12 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
     }
     const bool conClave = l.fila->intIndiceCampo(kClave) >= 0;
     QSet<QString> usadas;
+    usadas.reserve(filas.size());
     for (const auto& [f, padre] : std::as_const(filas)) usadas.insert(f->strValor(kClave));
+    claves.NuevaTabla();
     QList<RegistroPtr> escritas;
     for (const auto& [f, padre] : std::as_const(filas)) {
-      if (conClave && f->booEsNulo(kClave)) f->strValor(kClave, nuevaClave(usadas));
+      if (conClave && f->booEsNulo(kClave)) f->strValor(kClave, nuevaClave(claves, usadas));
       if (l.padre >= 0 && f->booTieneCampo(kClavePadre)) f->strValor(kClavePadre, padre);
       escritas.append(f);
     }
