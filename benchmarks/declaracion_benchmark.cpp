@@ -6,7 +6,7 @@
 #include "declaraciongrande.h"
 #include "pareado.h"
 
-#include <QCoreApplication>
+#include <QFile>
 
 #include <memory>
 
@@ -17,7 +17,7 @@ using namespace quelt::medidas;
 
 DeclaracionGrande& fixture(benchmark::State& estado) {
   DeclaracionGrande& d = DeclaracionGrande::una();
-  if (!d.valida()) estado.SkipWithError("no se ha podido preparar la declaración");
+  if (!d.valida()) estado.SkipWithError(d.motivo().c_str());
   return d;
 }
 
@@ -101,12 +101,3 @@ BENCHMARK(BM_GuardadoConClaves)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Apertura)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

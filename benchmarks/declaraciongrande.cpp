@@ -1,12 +1,16 @@
 #include "declaraciongrande.h"
 
+#include "sibling/controlcalculos.h"
 #include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
+#include "sibling/gestordeducciones.h"
+#include "sibling/gestordefregistros.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -60,7 +64,7 @@ void rellenar(RegistroDatos& registro, Relleno& r) {
                lista && r.listas < DeclaracionGrande::kListas && !r.tablas.contains(c->strTabla().toUpper())) {
       r.tablas.append(c->strTabla().toUpper());
       ++r.listas;
-      for (int n = 0; n < DeclaracionGrande::kFilas; ++n) rellenarFila(*lista->objAgregarNuevo(), n);
+      for (int n = 0; n < DeclaracionGrande::kFilas / DeclaracionGrande::kListas; ++n) rellenarFila(*lista->objAgregarNuevo(), n);
     }
   }
 }
@@ -147,34 +151,73 @@ QString DeclaracionGrande::copiaPlantilla(const QString& nombre) const {
   return ruta;
 }
 
+AgenteControl* DeclaracionGrande::agente() {
+  if (agente_) return agente_.get();
+  auto agente = std::make_unique<AgenteControl>();
+  agente->objServidor(&servidor_);
+  if (!agente->objGestorDeducciones().booCargar() || !agente->objControlCalculos().booCargar() ||
+      !agente->objControlCalculos().objGestorDefRegistros().booCargar(servidor_.objBDLectura()))
+    return nullptr;
+  agente->objDeclaracion(datos_);
+  agente_ = std::move(agente);
+  return agente_.get();
+}
+
 void DeclaracionGrande::QuitarClaves() { quitarClaves(*datos_->objRegistroRaiz()); }
 
-DeclaracionGrande::DeclaracionGrande() {
+namespace {
+
+QString plantillaCarpeta() {
+  const QString memoria = u"/dev/shm"_s;
+  const bool enMemoria = QFileInfo(memoria).isDir() && QFileInfo(memoria).isWritable();
+  return (enMemoria ? memoria : QDir::tempPath()) + u"/quelt-medidas-XXXXXX"_s;
+}
+
+}  // namespace
+
+DeclaracionGrande::DeclaracionGrande() : dir_(plantillaCarpeta()) {
   servidor_.Inicializar(500);
   ConexionBD& bd = servidor_.objBDLectura();
   bd.strRuta(QDir(QStringLiteral(QUELT_PROGRAMA_GENERADO)).filePath(u"QUELTR03.MDB"_s));
   bd.booSoloLectura(true);
-  if (!bd.booAbrir(false) || !servidor_.CargarDefiniciones(u"DECLARACION"_s)) return;
+  if (!bd.booAbrir(false) || !servidor_.CargarDefiniciones(u"DECLARACION"_s)) {
+    motivo_ = "no se pueden leer las definiciones: " + bd.strUltimoError().toStdString();
+    return;
+  }
   guardada_ = copiaPlantilla(u"2003GRAN.S03"_s);
   conexion_ = std::make_unique<ConexionBD>();
   conexion_->strRuta(guardada_);
-  datos_ = std::make_unique<DatosDeclaracion>(servidor_);
-  if (!conexion_->booAbrir(true) || !datos_->booCargar(*conexion_, true)) return;
+  datos_ = std::make_shared<DatosDeclaracion>(servidor_);
+  if (!conexion_->booAbrir(true) || !datos_->booCargar(*conexion_, true)) {
+    motivo_ = "no se puede cargar la plantilla: " + conexion_->strUltimoError().toStdString() + " " +
+              datos_->objUltimoFallo().strMensaje().toStdString();
+    return;
+  }
   Relleno relleno;
   rellenar(*datos_->objRegistroRaiz(), relleno);
-  if (!datos_->booGuardar(*conexion_)) return;
+  if (relleno.casillas != kCasillas || relleno.listas != kListas) {
+    motivo_ = "la declaración tiene " + std::to_string(relleno.casillas) + " casillas y " +
+              std::to_string(relleno.listas) + " listas";
+    return;
+  }
+  if (!datos_->booGuardar(*conexion_)) {
+    motivo_ = "no se puede guardar: " + datos_->objUltimoFallo().strMensaje().toStdString();
+    return;
+  }
   conexion_->Cerrar();
 
   Base base(guardada_, SQLITE_OPEN_READONLY);
-  if (!base.db()) return;
   QStringList tablas{u"PARTIDAS"_s};
   tablas += relleno.tablas;
   for (const QString& t : std::as_const(tablas)) {
     TablaPlana tabla;
-    if (!leerTabla(base.db(), t.toStdString(), {}, tabla, true)) return;
+    if (!base.db() || !leerTabla(base.db(), t.toStdString(), {}, tabla, true)) {
+      motivo_ = "no se puede leer la tabla " + t.toStdString();
+      return;
+    }
     tablas_.push_back(std::move(tabla));
   }
-  valida_ = relleno.casillas == kCasillas && relleno.listas == kListas;
+  motivo_.clear();
 }
 
 bool escribirPlano(const QString& fichero, const std::vector<TablaPlana>& tablas) {

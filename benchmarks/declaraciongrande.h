@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/servidoraplicaciones.h"
@@ -23,19 +24,23 @@ struct TablaPlana {
 };
 
 // An adviser's large declaration on the definitions the build generates:
-// every box with a counter filled (up to kCasillas) and kListas lists of the
-// declaration with kFilas rows each, every value field of a row filled. Made
-// once, outside the timed loops.
+// every box with a counter filled (up to kCasillas) and kFilas rows spread
+// over the lists of the declaration's records (ten, as many rows as eleven
+// lists of 500), every value field of a row filled. Made once, outside the
+// timed loops.
 class DeclaracionGrande {
  public:
   static constexpr int kCasillas = 392;
-  static constexpr int kListas = 11;
-  static constexpr int kFilas = 500;
+  static constexpr int kListas = 10;
+  static constexpr int kFilas = 5500;
 
   static DeclaracionGrande& una();
 
   ServidorAplicaciones& servidor() { return servidor_; }
   DatosDeclaracion& datos() { return *datos_; }
+  // A control agent with the program's rules loaded, on this declaration
+  // (nullptr when the rules cannot be loaded).
+  AgenteControl* agente();
   QString carpeta() const { return dir_.path(); }
   // The empty template of the program folder.
   QString plantilla() const;
@@ -47,18 +52,23 @@ class DeclaracionGrande {
   void QuitarClaves();
   // The tables the last save wrote, read from the saved file.
   const std::vector<TablaPlana>& tablas() const { return tablas_; }
-  bool valida() const { return valida_; }
+  bool valida() const { return motivo_.empty(); }
+  // Why the declaration could not be made ("" when it was).
+  const std::string& motivo() const { return motivo_; }
 
  private:
   DeclaracionGrande();
 
+  // In memory where the system has a memory folder: the disk's syncs, the
+  // same for the project and its baseline, would only add their noise.
   QTemporaryDir dir_;
   ServidorAplicaciones servidor_;
   std::unique_ptr<ConexionBD> conexion_;
-  std::unique_ptr<DatosDeclaracion> datos_;
+  std::shared_ptr<DatosDeclaracion> datos_;
+  std::unique_ptr<AgenteControl> agente_;
   QString guardada_;
   std::vector<TablaPlana> tablas_;
-  bool valida_ = false;
+  std::string motivo_ = "sin preparar";
 };
 
 // Writes the tables into a file through SQLite's own interface, as a save
