@@ -11,7 +11,11 @@ QString momentoActual() { return reloj().ahora().toString(QStringLiteral("yyyyMM
 
 int numeroAlAzar() { return aleatorio().entero(1, kNumerosPorSegundo); }
 
-QString dosCifras(int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); }
+QString dosCifras(int n) {
+  if (n < 0 || n > 99) return QString::number(n);
+  const QChar cifras[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+  return QString(cifras, 2);
+}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -310,6 +311,56 @@ TEST_F(Declaracion, LasFilasSinClaveRecibenUnaClaveUnicaAlGuardar) {
   EXPECT_TRUE(claves.contains(u"2003072509300001"_s));
   DatosDeclaracion& leida = cargada();
   EXPECT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->strValor(4, u"CLAVE_INSERCION"_s), filas->strValor(4, u"CLAVE_INSERCION"_s));
+}
+
+// A long list saved for the first time: every row gets a key of its own, of
+// the usual form (the second's date and time, its number, and past the 99
+// numbers of a second "_" and a counter), and reads back as it was saved.
+TEST(DeclaracionReal, CincoMilFilasSinClaveRecibenClavesDistintasDeLaFormaDeSiempre) {
+  struct RelojFijo : Reloj {
+    QDateTime ahora() const override { return QDateTime(QDate(2004, 6, 30), QTime(18, 5, 9)); }
+  };
+  constexpr int kFilas = 5000;
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  ASSERT_TRUE(pruebas::abrirServidor(servidor));
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"2003LARG.S03"_s);
+  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
+  ConexionBD conexion;
+  conexion.strRuta(ruta);
+  ASSERT_TRUE(conexion.booAbrir());
+  DatosDeclaracion declaracion(servidor);
+  ASSERT_TRUE(declaracion.booCargar(conexion));
+  const ListaPtr filas = RegistroDatos::objListaDeclaracion(declaracion.objRegistroRaiz(), u"SOCIOS_LST"_s);
+  ASSERT_TRUE(filas);
+  for (int i = 0; i < kFilas; ++i) filas->objAgregarNuevo()->strValor(u"APEL_NOM"_s, u"Socio %1"_s.arg(i));
+  auto reloj = instalarReloj(std::make_unique<RelojFijo>());
+  const bool guardado = declaracion.booGuardar();
+  instalarReloj(std::move(reloj));
+  ASSERT_TRUE(guardado) << declaracion.objUltimoFallo().strMensaje().toStdString();
+
+  const QRegularExpression forma(u"^20040630180509(0[1-9]|[1-9][0-9])(_[1-9][0-9]*)?$"_s);
+  QSet<QString> claves;
+  int cortas = 0;
+  for (int i = 1; i <= kFilas; ++i) {
+    const QString clave = filas->strValor(i, u"CLAVE_INSERCION"_s);
+    ASSERT_TRUE(forma.match(clave).hasMatch()) << clave.toStdString();
+    claves.insert(clave);
+    if (clave.size() == 16) ++cortas;
+  }
+  EXPECT_EQ(claves.size(), kFilas);
+  EXPECT_EQ(cortas, 99);
+
+  DatosDeclaracion leida(servidor);
+  ASSERT_TRUE(leida.booCargar(conexion));
+  const ListaPtr leidas = RegistroDatos::objListaDeclaracion(leida.objRegistroRaiz(), u"SOCIOS_LST"_s);
+  ASSERT_EQ(leidas->lngNumElementos(), kFilas);
+  for (int i = 1; i <= kFilas; ++i) {
+    ASSERT_EQ(leidas->strValor(i, u"CLAVE_INSERCION"_s), filas->strValor(i, u"CLAVE_INSERCION"_s));
+    ASSERT_EQ(leidas->strValor(i, u"APEL_NOM"_s), u"Socio %1"_s.arg(i - 1));
+  }
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 // The real template and definitions: the boxes the catalogue reads by
