@@ -250,16 +250,25 @@ bool ConexionBD::booVaciarTabla(const QString& tabla) {
 
 bool ConexionBD::booInsertarFilas(const QString& tabla, const QStringList& columnas,
                                   const QList<QVariantList>& filas) {
-  if (filas.isEmpty()) return true;
+  return insertar(tabla, columnas, filas.size(), [&](qsizetype f, qsizetype k) { return filas.at(f).value(k); });
+}
+
+bool ConexionBD::insertar(const QString& tabla, const QStringList& columnas, qsizetype filas,
+                          const std::function<QVariant(qsizetype, qsizetype)>& valor) {
+  if (filas == 0) return true;
   if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
   QStringList nombres;
   for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
+  // Named parameters: Qt makes up a name for every positional value it
+  // binds, which costs more than the insert itself on long lists.
+  QStringList marcas;
+  for (qsizetype k = 0; k < columnas.size(); ++k) marcas.append(u":v"_s + QString::number(k));
   QSqlQuery q(db_);
   if (!q.prepare(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
-                                                        QStringList(nombres.size(), u"?"_s).join(u", "_s))))
+                                                        marcas.join(u", "_s))))
     return error(strErrorSql(q.lastError()));
-  for (const QVariantList& fila : filas) {
-    for (int k = 0; k < columnas.size(); ++k) q.bindValue(k, fila.value(k));
+  for (qsizetype f = 0; f < filas; ++f) {
+    for (qsizetype k = 0; k < marcas.size(); ++k) q.bindValue(marcas.at(k), valor(f, k));
     if (!q.exec()) return error(strErrorSql(q.lastError()));
   }
   return true;
@@ -271,14 +280,9 @@ bool ConexionBD::booInsertarRegistros(const QString& tabla, const QList<Registro
   if (campos.isEmpty()) return error(u"La tabla '%1' no tiene columnas para el registro."_s.arg(tabla));
   QStringList columnas;
   for (const auto& [columna, campo] : campos) columnas.append(columna);
-  QList<QVariantList> filas;
-  filas.reserve(registros.size());
-  for (const RegistroPtr& r : registros) {
-    QVariantList fila;
-    for (const auto& [columna, campo] : campos) fila.append(valorParaSql(r->valorBaseDatos(campo)));
-    filas.append(fila);
-  }
-  return booInsertarFilas(tabla, columnas, filas);
+  return insertar(tabla, columnas, registros.size(), [&](qsizetype f, qsizetype k) {
+    return valorParaSql(registros.at(f)->valorBaseDatos(campos.at(k).second));
+  });
 }
 
 bool ConexionBD::booAdjuntarLectura(const QString& rutaNativa, const QString& esquema) {

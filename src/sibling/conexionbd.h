@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace quelt {
 
 class ConsultaBD;
@@ -170,6 +172,9 @@ class ConexionBD {
 
  private:
   bool fallo(const QString& operacion, const QString& texto) const;
+  // Inserts `filas` rows, asking `valor(fila, columna)` for each value.
+  bool insertar(const QString& tabla, const QStringList& columnas, qsizetype filas,
+                const std::function<QVariant(qsizetype, qsizetype)>& valor);
   bool error(const QString& texto) const;
 
   QString nombre_;
