@@ -5,6 +5,15 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt {
+namespace {
+
+bool blanco(const QString& texto) {
+  for (const QChar c : texto)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
+}  // namespace
 
 std::optional<QString> textoDesdeSql(const QVariant& valor) {
   if (valor.isNull()) return std::nullopt;
@@ -20,7 +29,13 @@ std::optional<QString> textoDesdeSql(const QVariant& valor) {
 }
 
 ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoDato& tipo) {
-  if (!texto || texto->trimmed().isEmpty()) return {true, std::nullopt};
+  if (!texto || blanco(*texto)) return {true, std::nullopt};
+  if (tipo.booTexto()) return {true, texto};
+  // Amounts of up to 14 whole digits and 2 decimals read as whole cents and
+  // are written back exactly as they are.
+  if (tipo.booImporte() && booEnFormaBaseDatos(*texto, 14, 2)) return {true, texto};
+  if (tipo.booNumerico() && !tipo.booImporte() && booEnFormaBaseDatos(*texto, texto->size(), texto->size()))
+    return {true, texto};
   if (tipo.booImporte()) {
     const auto c = importeDesdeBaseDatos(*texto);
     if (!c) return {false, texto};
@@ -35,7 +50,10 @@ ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoD
     if (!fechaDesdeBaseDatos(*texto)) return {false, texto};
     return {true, texto->trimmed()};
   }
-  if (tipo.booMarca()) return {true, marcaActiva(*texto) ? u"1"_s : u"0"_s};
+  if (tipo.booMarca()) {
+    if (*texto == u"1" || *texto == u"0") return {true, texto};
+    return {true, marcaActiva(*texto) ? u"1"_s : u"0"_s};
+  }
   return {true, texto};
 }
 

@@ -22,15 +22,15 @@ class TipoDato {
   QString strCodigo() const { return codigo_; }
   bool booValido() const;
 
-  bool booNumerico() const;  // IM, N0, NE, N3, PR
-  bool booImporte() const;   // IM
-  bool booEntero() const;    // N0, NE
-  bool booFecha() const;     // FE
-  bool booMarca() const;     // MR
-  bool booTexto() const;     // TX, EP, and any unknown code
-  bool booRegistro() const;  // RG
-  bool booLista() const;     // LS
-  bool booEscalar() const { return !booRegistro() && !booLista(); }
+  bool booNumerico() const { return clase_ >= Clase::Importe && clase_ <= Clase::Decimal; }  // IM, N0, NE, N3, PR
+  bool booImporte() const { return clase_ == Clase::Importe; }                                 // IM
+  bool booEntero() const { return clase_ == Clase::Entero; }                                   // N0, NE
+  bool booFecha() const { return clase_ == Clase::Fecha; }                                     // FE
+  bool booMarca() const { return clase_ == Clase::Marca; }                                     // MR
+  bool booTexto() const { return clase_ == Clase::Texto; }  // TX, EP, and any unknown code
+  bool booRegistro() const { return clase_ == Clase::Registro; }  // RG
+  bool booLista() const { return clase_ == Clase::Lista; }        // LS
+  bool booEscalar() const { return clase_ != Clase::Registro && clase_ != Clase::Lista; }
 
   // Decimals a value of this type keeps when it is set from a floating-point
   // number: 2 for amounts, 3 for N3, 0 for whole numbers, 6 otherwise.
@@ -39,7 +39,11 @@ class TipoDato {
   bool operator==(const TipoDato& otro) const { return codigo_ == otro.codigo_; }
 
  private:
+  // The kind of the code, worked out once: every value read or written asks.
+  enum class Clase : unsigned char { Texto, Marca, Importe, Entero, Tres, Decimal, Fecha, Registro, Lista };
+
   QString codigo_;
+  Clase clase_ = Clase::Texto;
 };
 
 }  // namespace quelt

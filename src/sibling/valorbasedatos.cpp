@@ -51,7 +51,29 @@ QString unir(const PartesNumero& p) {
   return r;
 }
 
+bool digito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Amounts of up to 14 whole digits are far inside the range of an amount,
+// so that one in database form is its cents as they are written.
+constexpr qsizetype kEnteroDirecto = 14;
+
 }  // namespace
+
+bool booEnFormaBaseDatos(QStringView t, qsizetype maxEntero, qsizetype maxDecimales) {
+  qsizetype i = 0;
+  const qsizetype n = t.size();
+  const bool negativo = n > 0 && t[0] == u'-';
+  if (negativo) ++i;
+  const qsizetype inicio = i;
+  while (i < n && digito(t[i])) ++i;
+  const qsizetype entero = i - inicio;
+  if (entero == 0 || entero > maxEntero || (entero > 1 && t[inicio] == u'0')) return false;
+  if (i == n) return !(negativo && t[inicio] == u'0');
+  if (t[i] != u'.') return false;
+  const qsizetype coma = ++i;
+  while (i < n && digito(t[i])) ++i;
+  return i == n && i > coma && i - coma <= maxDecimales && t[n - 1] != u'0';
+}
 
 std::optional<QString> normalizarNumeroBaseDatos(const QString& texto) {
   const auto p = trocear(texto);
@@ -75,6 +97,21 @@ std::optional<double> numeroDesdeBaseDatos(const QString& texto) {
 }
 
 std::optional<Moneda> importeDesdeBaseDatos(const QString& texto) {
+  // Stored amounts almost always are in database form: their cents are read
+  // straight from the digits.
+  if (booEnFormaBaseDatos(texto, kEnteroDirecto, 2)) {
+    qint64 centimos = 0;
+    int decimales = -1;
+    for (const QChar c : texto) {
+      if (c == u'.') decimales = 0;
+      else if (c != u'-') {
+        centimos = centimos * 10 + (c.unicode() - u'0');
+        if (decimales >= 0) ++decimales;
+      }
+    }
+    for (int d = std::max(decimales, 0); d < 2; ++d) centimos *= 10;
+    return Moneda::desdeCentimos(texto.startsWith(u'-') ? -centimos : centimos);
+  }
   const auto p = trocear(texto);
   if (!p || p->entero.size() > 16) return std::nullopt;
   return curBAS_VAL(unir(*p));

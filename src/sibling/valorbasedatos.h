@@ -19,6 +19,12 @@ namespace quelt {
 // one decimal separator ("." or ","), with digits on at least one side.
 std::optional<QString> normalizarNumeroBaseDatos(const QString& texto);
 
+// Whether a number text is already in database form, so that normalising
+// it gives it back unchanged: an optional "-", whole digits without leading
+// zeros (at most `maxEntero`), and an optional "." with at most
+// `maxDecimales` digits, the last not a zero; zero is "0", without sign.
+bool booEnFormaBaseDatos(QStringView texto, qsizetype maxEntero, qsizetype maxDecimales);
+
 // A floating-point value in database form, rounded to at most `decimales`.
 QString numeroABaseDatos(double valor, int decimales);
 
