@@ -25,6 +25,7 @@ const DefinicionCampo* DefinicionRegistro::objCampo(const QString& nombre) const
 }
 
 int DefinicionRegistro::intIndiceCampo(const QString& nombre) const {
+  if (const auto it = exacto_.constFind(nombre); it != exacto_.constEnd()) return *it;
   return indice_.value(nombre.trimmed().toUpper(), -1);
 }
 
@@ -44,7 +45,16 @@ ListaPtr DefinicionRegistro::objNuevaLista() const {
 }
 
 DefinicionCampo& DefinicionRegistro::AgregarCampo(const DefinicionCampo& campo) {
-  indice_.insert(campo.strNombre().toUpper(), static_cast<int>(campos_.size()));
+  const QString mayusculas = campo.strNombre().toUpper();
+  const int posicion = static_cast<int>(campos_.size());
+  // A name repeated in other letters takes the place of the earlier one
+  // under every spelling.
+  if (indice_.contains(mayusculas))
+    for (auto it = exacto_.begin(); it != exacto_.end(); ++it)
+      if (it.key().toUpper() == mayusculas) it.value() = posicion;
+  indice_.insert(mayusculas, posicion);
+  // A name with blanks around is never found (the name asked for is trimmed).
+  if (campo.strNombre() == campo.strNombre().trimmed()) exacto_.insert(campo.strNombre(), posicion);
   campos_.append(campo);
   return campos_.last();
 }

@@ -52,6 +52,9 @@ class DefinicionRegistro : public std::enable_shared_from_this<DefinicionRegistr
   QString descripcionEus_;
   QList<DefinicionCampo> campos_;
   QHash<QString, int> indice_;  // upper-cased name -> position
+  // The same positions by the names as written, asked for far more often
+  // than any other spelling, so most look-ups need no upper-casing.
+  QHash<QString, int> exacto_;
 };
 
 }  // namespace quelt

@@ -14,7 +14,7 @@ namespace quelt {
 
 namespace {
 
-bool esClaveFila(const QString& campo) { return campo.toUpper().startsWith(u"CLAVE_INSERCION"_s); }
+bool esClaveFila(const QString& campo) { return campo.startsWith(u"CLAVE_INSERCION"_s, Qt::CaseInsensitive); }
 
 // The name of a person or company, as different records keep it.
 const QStringList& camposNombre() {
@@ -49,8 +49,11 @@ ListaPtr ListaPersonas::objConstruir(const RegistroPtr& raiz) {
   reunir(raiz, fuentes);
   // The definition: every value field of the sources, first type seen.
   auto def = std::make_shared<DefinicionRegistro>(u"PERSONA"_s, u"Persona"_s, u"Pertsona"_s);
+  QSet<const DefinicionRegistro*> vistas;
   for (const RegistroPtr& f : fuentes) {
     const DefinicionRegistro& d = *f->objDefinicion();
+    if (vistas.contains(&d)) continue;  // the rows of a list share theirs
+    vistas.insert(&d);
     for (int c = 1; c <= d.intNumCampos(); ++c) {
       const DefinicionCampo* campo = d.objCampo(c);
       if (!campo->objTipo().booEscalar() || esClaveFila(campo->strNombre()) || def->objCampo(campo->strNombre()))
