@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,17 @@ bool escribirTabla(QSqlDatabase& db, const TablaDefiniciones& t, QString& error)
   if (!unicas.isEmpty() &&
       !q.exec(u"CREATE UNIQUE INDEX %1 ON %2 (%3)"_s.arg(strIdentificadorSql(u"ux_"_s + t.strNombre),
                                                          strIdentificadorSql(t.strNombre), unicas.join(u", "_s)))) {
+    error = u"table %1: %2"_s.arg(t.strNombre, q.lastError().text());
+    return false;
+  }
+  // The program looks definitions up by the first column of their key
+  // without regard to letter case, which the unique index cannot serve.
+  const auto primera = std::find_if(t.colColumnas.cbegin(), t.colColumnas.cend(),
+                                    [](const ColumnaEsquema& c) { return c.clave; });
+  if (t.strBase == u"QUELTR03" && primera != t.colColumnas.cend() && primera->tipo == u"TEXTO" &&
+      !q.exec(u"CREATE INDEX %1 ON %2 (%3 COLLATE NOCASE)"_s.arg(strIdentificadorSql(u"nx_"_s + t.strNombre),
+                                                                 strIdentificadorSql(t.strNombre),
+                                                                 strIdentificadorSql(primera->nombre)))) {
     error = u"table %1: %2"_s.arg(t.strNombre, q.lastError().text());
     return false;
   }

@@ -60,6 +60,11 @@ bool LectorDisenos::leer(const QString& pantalla, Filas& filas, QString& error) 
     error = u"La base de datos de definiciones no está abierta."_s;
     return false;
   }
+  if (const auto it = leidas_.constFind(pantalla); it != leidas_.constEnd()) {
+    filas = *it;
+    leidas_.erase(it);
+    return true;
+  }
   return leerTabla(kTablaPantallas, pantalla, true, filas.pantalla, error) &&
          leerTabla(kTablaEnlaces, pantalla, false, filas.enlaces, error) &&
          leerTabla(kTablaControles, pantalla, false, filas.controles, error);
@@ -69,8 +74,10 @@ bool LectorDisenos::booExisteDiseno(const QString& pantalla) {
   if (disenos_.contains(pantalla)) return true;
   Filas filas;
   QString error;
-  return leer(pantalla, filas, error) && !filas.pantalla.isEmpty() &&
-         (!filas.enlaces.isEmpty() || !filas.controles.isEmpty());
+  if (!leer(pantalla, filas, error)) return false;
+  const bool existe = !filas.pantalla.isEmpty() && (!filas.enlaces.isEmpty() || !filas.controles.isEmpty());
+  if (existe) leidas_.insert(pantalla, filas);
+  return existe;
 }
 
 DisenoPagina LectorDisenos::objDiseno(const QString& pantalla) {

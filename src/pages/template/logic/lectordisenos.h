@@ -39,6 +39,7 @@ class LectorDisenos {
 
   void Olvidar() {
     disenos_.clear();
+    leidas_.clear();
     textosMarco_.reset();
   }
 
@@ -58,6 +59,9 @@ class LectorDisenos {
 
   ConexionBD& bd_;
   QHash<QString, DisenoPagina> disenos_;  // screen key -> checked layout
+  // Rows read to answer booExisteDiseno, kept for the objDiseno that follows
+  // it when a page is first opened.
+  QHash<QString, Filas> leidas_;
   std::optional<MarcoEstandar::Textos> textosMarco_;
 };
 
