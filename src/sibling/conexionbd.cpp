@@ -6,8 +6,10 @@
 #include "sibling/identificadorsql.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
+#include "sibling/sentenciasqlite.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -50,6 +52,14 @@ void recuperarSiLibre(const QString& rutaNativa) {
   if (!QFileInfo::exists(rutaNativa + u"-journal"_s)) return;
   BloqueoDeclaracion bloqueo;
   if (bloqueo.booBloquear(rutaNativa)) ConexionBD::RecuperarGuardadoInterrumpido(rutaNativa);
+}
+
+// The engine's own handle of an open connection; nullptr when the driver
+// is not the one this build links.
+sqlite3* manejador(const QSqlDatabase& db) {
+  const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+  if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(v.constData());
 }
 
 bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error,
@@ -187,6 +197,11 @@ bool ConexionBD::booConsultar(const QString& sql, const QVariantList& valores, F
   filas = FilasBD();
   filasAfectadas_ = 0;
   if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
+    QString motivo;
+    if (!SentenciaSqlite::booEjecutar(directo, sql, valores, filas, filasAfectadas_, motivo)) return error(motivo);
+    return true;
+  }
   QSqlQuery q(db_);
   q.setForwardOnly(true);
   if (!q.prepare(sql)) return error(strErrorSql(q.lastError()));

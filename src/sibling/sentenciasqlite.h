@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+
+namespace quelt {
+
+struct FilasBD;
+
+// One statement run straight through the engine's interface on the handle
+// of an open connection, for ConexionBD: long reads go several times faster
+// than through Qt's driver, which has the engine convert every text to
+// UTF-16 and copies every row into a cache. Rows come as Qt's driver gives
+// them: whole numbers as qint64, reals as double, blobs as QByteArray, NULL
+// as a null QString, every other value as text.
+class SentenciaSqlite {
+ public:
+  // Whether the values are bound here exactly as Qt's driver binds them:
+  // NULL (a null QVariant or null QString), texts, whole numbers, marks and
+  // reals.
+  static bool booAdmite(const QVariantList& valores);
+
+  // Runs the statement with its values bound in order; false with the
+  // engine's message in `error`. `filas` keeps the rows before a failure
+  // (then marked interrupted); `cambios` is the engine's count of rows
+  // changed, as Qt reports it.
+  static bool booEjecutar(sqlite3* db, const QString& sql, const QVariantList& valores, FilasBD& filas,
+                          int& cambios, QString& error);
+};
+
+}  // namespace quelt
