@@ -5,10 +5,14 @@
 // iteration time is the project's; the counters give both means in
 // milliseconds and "proporcion", the project's time over the baseline's,
 // beside "meta", the ratio to stay under.
+//
+// Times are the processor time of the thread doing the work (the files are
+// in memory, so it waits for nothing): on a machine shared with other work
+// the wall clock mostly measures the others.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <functional>
 
 namespace quelt::medidas {
@@ -18,11 +22,17 @@ struct Lado {
   std::function<bool()> medir;
 };
 
+inline double segundosDelHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 inline bool cronometrar(const Lado& lado, double& segundos) {
   if (lado.preparar && !lado.preparar()) return false;
-  const auto inicio = std::chrono::steady_clock::now();
+  const double inicio = segundosDelHilo();
   const bool bien = lado.medir();
-  segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  segundos = segundosDelHilo() - inicio;
   return bien;
 }
 

@@ -5,15 +5,6 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt {
-namespace {
-
-bool blanco(const QString& texto) {
-  for (const QChar c : texto)
-    if (!c.isSpace()) return false;
-  return true;
-}
-
-}  // namespace
 
 std::optional<QString> textoDesdeSql(const QVariant& valor) {
   if (valor.isNull()) return std::nullopt;
@@ -29,7 +20,7 @@ std::optional<QString> textoDesdeSql(const QVariant& valor) {
 }
 
 ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoDato& tipo) {
-  if (!texto || blanco(*texto)) return {true, std::nullopt};
+  if (!texto || booEnBlanco(*texto)) return {true, std::nullopt};
   if (tipo.booTexto()) return {true, texto};
   // Amounts of up to 14 whole digits and 2 decimals read as whole cents and
   // are written back exactly as they are.

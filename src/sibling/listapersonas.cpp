@@ -4,6 +4,7 @@
 #include "sibling/listaregistros.h"
 #include "sibling/nif.h"
 #include "sibling/registrodatos.h"
+#include "sibling/valorbasedatos.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,6 +14,8 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 
 namespace {
+
+const QString kNif = u"NIF"_s;
 
 bool esClaveFila(const QString& campo) { return campo.startsWith(u"CLAVE_INSERCION"_s, Qt::CaseInsensitive); }
 
@@ -30,11 +33,12 @@ bool booCampoTexto(const RegistroDatos& registro, const QString& campo) {
 void reunir(const RegistroPtr& registro, QList<RegistroPtr>& fuentes) {
   if (!registro || !registro->objDefinicion()) return;
   const DefinicionRegistro& def = *registro->objDefinicion();
-  if (const DefinicionCampo* nif = def.objCampo(u"NIF"_s); nif && nif->objTipo().booEscalar() &&
-                                                            !registro->strValor(u"NIF"_s).trimmed().isEmpty()) {
-    fuentes.append(registro);
+  if (const int nif = def.intIndiceCampo(kNif); nif >= 0 && def.objCampo(nif + 1)->objTipo().booEscalar()) {
+    const std::optional<QString> numero = registro->valorBaseDatos(nif);
+    if (numero && !booEnBlanco(*numero)) fuentes.append(registro);
   }
   for (int i = 0; i < def.intNumCampos(); ++i) {
+    if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;
     if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, fuentes);
     if (const ListaPtr lista = registro->objListaIndice(i)) {
       for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, fuentes);
@@ -64,7 +68,7 @@ ListaPtr ListaPersonas::objConstruir(const RegistroPtr& raiz) {
   ListaPtr lista = def->objNuevaLista();
   QSet<QString> vistos;
   for (const RegistroPtr& f : fuentes) {
-    const QString numero = nif::normalizar(f->strValor(u"NIF"_s));
+    const QString numero = nif::normalizar(f->strValor(kNif));
     if (vistos.contains(numero)) continue;
     vistos.insert(numero);
     booCopiar(*f, *lista->objAgregarNuevo());

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <optional>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +68,19 @@ const DefinicionCampo* definicionCampo(const RegistroPtr& r, const QString& camp
   return r->objDefinicion()->objCampo(campo);
 }
 
+// The position of the record's value field of that name, or -1: looked up
+// once for all a rule reads of it.
+int campoEscalar(const RegistroPtr& r, const QString& campo) {
+  if (!r || !r->objDefinicion()) return -1;
+  const int i = r->objDefinicion()->intIndiceCampo(campo);
+  return i >= 0 && r->objDefinicion()->objCampo(i + 1)->objTipo().booEscalar() ? i : -1;
+}
+
+// The amount a stored value reads as (zero for none or for no number).
+Moneda importeDe(const std::optional<QString>& valor) {
+  return valor ? importeDesdeBaseDatos(*valor).value_or(Moneda()) : Moneda();
+}
+
 // Where the records named by rules are found: a page's records first (when
 // there is a page), then the declaration. Rows bound for a rule stand for
 // their row definition's name.
@@ -95,7 +109,7 @@ class Ambito {
         }
       }
     }
-    if (!r.registro) r = {RegistroDatos::objRegistroDeclaracion(raiz_, nombre), !pagina_};
+    if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
     cache_.insert(nombre, r);
     return r;
   }
@@ -104,14 +118,17 @@ class Ambito {
   // page's records, or in the whole declaration.
   const QList<RegistroPtr>& filas(const QString& definicionFila) const {
     if (const auto it = filas_.constFind(definicionFila); it != filas_.constEnd()) return it.value();
-    QList<RegistroPtr> encontradas;
-    if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i)
-        buscarFilas(pagina_->objElemento(i), definicionFila, encontradas);
-    } else {
-      buscarFilas(raiz_, definicionFila, encontradas);
+    if (!filasPorDefinicion_) {
+      // Every row of the declaration (or of the page) by its definition, in
+      // one walk: the rules ask for the rows of many definitions.
+      filasPorDefinicion_.emplace();
+      if (pagina_) {
+        for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
+      } else {
+        reunirFilas(raiz_);
+      }
     }
-    return filas_.insert(definicionFila, encontradas).value();
+    return filas_.insert(definicionFila, filasPorDefinicion_->value(definicionFila.toUpper())).value();
   }
 
   void ligar(const QString& nombre, const RegistroPtr& fila) { ligados_.insert(nombre, fila); }
@@ -142,20 +159,53 @@ class Ambito {
   }
 
  private:
-  static void buscarFilas(const RegistroPtr& registro, const QString& definicion, QList<RegistroPtr>& salida) {
+  // The rows of every list below the record, each under its definition's
+  // name, depth first in field order.
+  void reunirFilas(const RegistroPtr& registro) const {
     if (!registro || !registro->objDefinicion()) return;
-    const int n = registro->objDefinicion()->intNumCampos();
-    for (int i = 0; i < n; ++i) {
+    const DefinicionRegistro& def = *registro->objDefinicion();
+    for (int i = 0; i < def.intNumCampos(); ++i) {
+      if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;  // most fields of most rows
       if (const ListaPtr lista = registro->objListaIndice(i)) {
-        const bool suya = lista->objDefinicion() &&
-                          lista->objDefinicion()->strNombre().compare(definicion, Qt::CaseInsensitive) == 0;
+        QList<RegistroPtr>* suyas =
+            lista->objDefinicion() ? &(*filasPorDefinicion_)[lista->objDefinicion()->strNombre().toUpper()] : nullptr;
         for (const RegistroPtr& fila : lista->colElementos()) {
-          if (suya) salida.append(fila);
-          buscarFilas(fila, definicion, salida);
+          if (suyas) suyas->append(fila);
+          reunirFilas(fila);
         }
       } else if (const RegistroPtr hijo = registro->objRegistroIndice(i)) {
-        buscarFilas(hijo, definicion, salida);
+        reunirFilas(hijo);
       }
+    }
+  }
+
+  // The declaration's record of that name, as RegistroDatos::
+  // objRegistroDeclaracion finds it: every record is listed once, in the
+  // order that search visits them, under its definition's name and the
+  // name of the field that holds it; the first one listed under a name is
+  // the one found.
+  RegistroPtr registroDeclaracion(const QString& nombre) const {
+    if (!registrosPorNombre_) {
+      registrosPorNombre_.emplace();
+      if (raiz_ && raiz_->objDefinicion()) {
+        registrosPorNombre_->insert(raiz_->objDefinicion()->strNombre().trimmed().toUpper(), raiz_);
+        reunirRegistros(raiz_);
+      }
+    }
+    return registrosPorNombre_->value(nombre.trimmed().toUpper());
+  }
+
+  void reunirRegistros(const RegistroPtr& registro) const {
+    const DefinicionRegistro& def = *registro->objDefinicion();
+    for (int i = 0; i < def.intNumCampos(); ++i) {
+      if (!def.objCampo(i + 1)->objTipo().booRegistro()) continue;
+      const RegistroPtr hijo = registro->objRegistroIndice(i);
+      if (!hijo) continue;
+      for (const QString& nombre : {def.objCampo(i + 1)->strNombre(), hijo->objDefinicion()->strNombre()}) {
+        const QString clave = nombre.trimmed().toUpper();
+        if (!registrosPorNombre_->contains(clave)) registrosPorNombre_->insert(clave, hijo);
+      }
+      reunirRegistros(hijo);
     }
   }
 
@@ -164,6 +214,8 @@ class Ambito {
   QHash<QString, RegistroPtr> ligados_;
   mutable QHash<QString, Resuelto> cache_;
   mutable QHash<QString, QList<RegistroPtr>> filas_;
+  mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
+  mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
 };
 
 // A value read by a rule.
@@ -236,14 +288,16 @@ class Evaluador {
       }
       case Operando::Tipo::Campo: {
         const RegistroPtr r = ambito_.resolver(o.registro).registro;
-        const DefinicionCampo* d = definicionCampo(r, o.campo);
+        const int i = campoEscalar(r, o.campo);
         Valor v;
-        if (!d || !d->objTipo().booEscalar()) return v;
-        v.texto = r->strValor(o.campo);
+        if (i < 0) return v;
+        const TipoDato& tipo = r->objDefinicion()->objCampo(i + 1)->objTipo();
+        const std::optional<QString> valor = r->valorBaseDatos(i);
+        v.texto = valor.value_or(QString());
         v.nulo = v.texto.isEmpty();
-        v.numerico = d->objTipo().booNumerico();
-        v.marca = d->objTipo().booMarca();
-        if (v.numerico) v.importe = r->curValor(o.campo);
+        v.numerico = tipo.booNumerico();
+        v.marca = tipo.booMarca();
+        if (v.numerico) v.importe = importeDe(valor);
         return v;
       }
       case Operando::Tipo::TotalLista: {
@@ -253,10 +307,12 @@ class Evaluador {
         const ListaPtr lista = r ? r->objLista(o.lista) : nullptr;
         if (!lista) return v;
         for (const RegistroPtr& fila : lista->colElementos()) {
-          const DefinicionCampo* d = definicionCampo(fila, o.campo);
-          if (!d || !d->objTipo().booNumerico() || fila->booEsNulo(o.campo)) continue;
+          const int i = campoEscalar(fila, o.campo);
+          if (i < 0 || !fila->objDefinicion()->objCampo(i + 1)->objTipo().booNumerico()) continue;
+          const std::optional<QString> valor = fila->valorBaseDatos(i);
+          if (!valor) continue;
           v.nulo = false;
-          v.importe += fila->curValor(o.campo);
+          v.importe += importeDe(valor);
         }
         return v;
       }
@@ -312,7 +368,7 @@ class Evaluador {
           const RegistroPtr r = ambito_.resolver(t.operando.registro).registro;
           if (const ListaPtr lista = r ? r->objLista(t.operando.lista) : nullptr)
             for (const RegistroPtr& fila : lista->colElementos())
-              if (definicionCampo(fila, t.operando.campo) && !fila->booEsNulo(t.operando.campo)) ++filas;
+              if (const int i = campoEscalar(fila, t.operando.campo); i >= 0 && fila->valorBaseDatos(i)) ++filas;
         }
         return Moneda::desdeUnidades(filas);
       }

@@ -59,6 +59,12 @@ constexpr qsizetype kEnteroDirecto = 14;
 
 }  // namespace
 
+bool booEnBlanco(const QString& texto) {
+  for (const QChar c : texto)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
 bool booEnFormaBaseDatos(QStringView t, qsizetype maxEntero, qsizetype maxDecimales) {
   qsizetype i = 0;
   const qsizetype n = t.size();

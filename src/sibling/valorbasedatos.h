@@ -19,6 +19,10 @@ namespace quelt {
 // one decimal separator ("." or ","), with digits on at least one side.
 std::optional<QString> normalizarNumeroBaseDatos(const QString& texto);
 
+// Whether a text is empty or all blanks (what is stored as no value), without
+// making a trimmed copy of it.
+bool booEnBlanco(const QString& texto);
+
 // Whether a number text is already in database form, so that normalising
 // it gives it back unchanged: an optional "-", whole digits without leading
 // zeros (at most `maxEntero`), and an optional "." with at most
