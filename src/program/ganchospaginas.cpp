@@ -8,6 +8,7 @@
 #include "pages/lists/paginaslistas.h"
 #include "pages/regimes/paginasregimenes.h"
 #include "pages/special_regimes/paginasregimenesespeciales.h"
+#include "pages/transparency/paginastransparencia.h"
 
 #include "pages/identification/dat_adm_emp.h"
 #include "pages/identification/dat_est_g.h"
@@ -30,6 +31,7 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registrarPaginasLiquidacion(registro);
   registrarPaginasRegimenes(registro);
   registrarPaginasRegimenesEspeciales(registro);
+  registrarPaginasTransparencia(registro);
   registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });

@@ -24,6 +24,9 @@ class ReglasLista {
   virtual QString strEtiquetaBorrar(CicloLista& lista, const RegistroDatos& fila, const QString& etiqueta) {
     return etiqueta;
   }
+  // A row the user confirmed deleting has left the list, before the
+  // refresh: what hangs from it goes with it.
+  virtual void Borrada(CicloLista& lista, const RegistroDatos& fila) {}
 };
 
 }  // namespace quelt
