@@ -5,7 +5,6 @@
 #include "common/rutas.h"
 #include "pages/accounting_plan/logic/entornopgc.h"
 #include "pages/accounting_plan/logic/vistapgc.h"
-#include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -30,22 +29,6 @@ AsistentePGC::AsistentePGC(VistaPGC& vista, EntornoPGC& entorno)
 QString AsistentePGC::strMensaje(int numero) const {
   ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
   return servidor ? servidor->strMensaje(u"PGC"_s, numero) : QString();
-}
-
-ListaPtr AsistentePGC::objNuevaLista(const QString& definicion) const {
-  ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
-  const DefRegistroPtr def = servidor ? servidor->objDefRegistro(definicion) : nullptr;
-  return def ? def->objNuevaLista() : nullptr;
-}
-
-RegistroPtr AsistentePGC::objNuevaEmpresa() const {
-  ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
-  const DefRegistroPtr def = servidor ? servidor->objDefRegistro(u"PGC_EMPRESA"_s) : nullptr;
-  const RegistroPtr empresa = def ? def->objNuevoRegistro() : nullptr;
-  if (!empresa) return nullptr;
-  for (const QString& lista : {u"PARTIDAS_PGC"_s, u"PARTIDAS_SOC"_s, u"PARTIDAS_NO"_s})
-    empresa->objLista(lista, objNuevaLista(u"PGC_PARTIDA"_s));
-  return empresa;
 }
 
 void AsistentePGC::Form_Load() {
@@ -146,7 +129,7 @@ void AsistentePGC::cmd_Click(int indice) {
   switch (intPaso_) {
     case 1:
       HabilitarBotones(false);
-      colEmpresas_ = objNuevaLista(u"PGC_EMPRESA"_s);
+      colEmpresas_ = objGestorPGC_.objNuevaLista(u"PGC_EMPRESA"_s);
       objGestorPGC_.booCargarDatos(fichero, colEmpresas_, nullptr, nullptr);
       HabilitarBotones(true);
       if (colEmpresas_ && colEmpresas_->lngNumElementos() > 0) {
@@ -155,7 +138,7 @@ void AsistentePGC::cmd_Click(int indice) {
       } else {
         // A file without companies: every account line belongs to one.
         vista_.VaciarEmpresas();
-        objEmpresa_ = objNuevaEmpresa();
+        objEmpresa_ = objGestorPGC_.objNuevaEmpresa();
         if (colEmpresas_ && objEmpresa_) colEmpresas_->Insertar(0, objEmpresa_);
         objGestorPGC_.booCargarDatos(fichero, nullptr, objEmpresa_, nullptr);
         Mem_Pan();
@@ -166,7 +149,7 @@ void AsistentePGC::cmd_Click(int indice) {
       MostrarPaso(3);
       objEmpresa_ = colEmpresas_->objElemento(vista_.intEmpresaSeleccionada() + 1);
       if (objEmpresa_) {
-        objEmpresa_->objLista(u"PARTIDAS_PGC"_s, objNuevaLista(u"PGC_PARTIDA"_s));
+        objEmpresa_->objLista(u"PARTIDAS_PGC"_s, objGestorPGC_.objNuevaLista(u"PGC_PARTIDA"_s));
         HabilitarBotones(false);
         objGestorPGC_.booCargarDatos(fichero, nullptr, objEmpresa_, nullptr);
         HabilitarBotones(true);

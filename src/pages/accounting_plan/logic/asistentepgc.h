@@ -36,8 +36,6 @@ class AsistentePGC {
   void Mem_Pan();
   // What the last conversion or import could not place, in one report.
   void MostrarAvisos();
-  ListaPtr objNuevaLista(const QString& definicion) const;
-  RegistroPtr objNuevaEmpresa() const;
 
   VistaPGC& vista_;
   EntornoPGC& entorno_;

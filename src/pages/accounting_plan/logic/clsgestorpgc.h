@@ -46,6 +46,11 @@ class clsGestorPGC {
   // The notices of the last conversion or import: what could not be placed.
   const QStringList& colAvisos() const { return avisos_; }
 
+  // A new empty list of records of that definition, and a new company
+  // with its three empty lists.
+  ListaPtr objNuevaLista(const QString& definicion) const;
+  RegistroPtr objNuevaEmpresa() const;
+
  private:
   void CargarEmpresa(const QString& linea, const ListaPtr& empresas);
   void CargarPartida(const QString& linea, const ListaPtr& lista, bool conCasilla);
@@ -53,8 +58,6 @@ class clsGestorPGC {
   QString strMensaje(int numero) const;
   QString strModelo() const;
   RegistroPtr objNuevo(const QString& definicion) const;
-  ListaPtr objNuevaLista(const QString& definicion) const;
-  RegistroPtr objNuevaEmpresa() const;
   // The account lines of the given type of a file, as new rows of a list.
   bool booLeerLineas(const QString& fichero, const QString& tipo, const ListaPtr& lista);
 
