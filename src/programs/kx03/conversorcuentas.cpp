@@ -47,17 +47,17 @@ ConversorCuentas::Codigo ConversorCuentas::fallar(Codigo codigo, const QString& 
 
 QString ConversorCuentas::strRutaTabla(const QString& parametros, const QString& clave,
                                        const QString& porDefecto) const {
-  return strComponerRuta(carpeta_, strLeerIni(parametros, kSeccionTablas, clave, porDefecto));
+  return strComponerRuta(carpeta_, leerIni(parametros, kSeccionTablas, clave, porDefecto).strValor);
 }
 
 ConversorCuentas::Codigo ConversorCuentas::ejecutar(const QString& ficheroParametros) {
   error_.clear();
   if (!booExisteFichero(ficheroParametros))
     return fallar(kParametros, u"the parameter file does not exist: "_s + ficheroParametros);
-  const QString accion = strLeerIni(ficheroParametros, kSeccion, u"Accion"_s, QString()).toUpper();
+  const QString accion = leerIni(ficheroParametros, kSeccion, u"Accion"_s, QString()).strValor.toUpper();
   if (accion == u"CONFIGURAR") return configurar(ficheroParametros);
   if (accion != u"CONVERTIR") return fallar(kParametros, u"unknown action: "_s + accion);
-  return convertir(ficheroParametros, strLeerIni(ficheroParametros, kSeccion, u"Modelo"_s, QString()).toUpper());
+  return convertir(ficheroParametros, leerIni(ficheroParametros, kSeccion, u"Modelo"_s, QString()).strValor.toUpper());
 }
 
 ConversorCuentas::Codigo ConversorCuentas::configurar(const QString& parametros) {
@@ -67,14 +67,14 @@ ConversorCuentas::Codigo ConversorCuentas::configurar(const QString& parametros)
     if (!fichero.open(QIODevice::WriteOnly) || fichero.write(kCabeceraUsuario) < 0 || !fichero.commit())
       return fallar(kSalida, u"cannot write the user's table "_s + usuario);
   }
-  if (!EscribirIni(parametros, kSeccion, u"FicheroConfiguracion"_s, usuario))
+  if (!escribirIni(parametros, kSeccion, u"FicheroConfiguracion"_s, usuario).booEscrito)
     return fallar(kParametros, u"cannot write the parameter file"_s);
   return kHecho;
 }
 
 ConversorCuentas::Codigo ConversorCuentas::convertir(const QString& parametros, const QString& modelo) {
-  const QString entrada = strLeerIni(parametros, kSeccion, u"FicheroEntrada"_s, QString());
-  const QString salida = strLeerIni(parametros, kSeccion, u"FicheroSalida"_s, QString());
+  const QString entrada = leerIni(parametros, kSeccion, u"FicheroEntrada"_s, QString()).strValor;
+  const QString salida = leerIni(parametros, kSeccion, u"FicheroSalida"_s, QString()).strValor;
   if (entrada.isEmpty() || salida.isEmpty()) return fallar(kParametros, u"no entry or output file"_s);
 
   const QString formato = strComponerRuta(carpeta_, u"_TAB\\F_ENT_PGC.TXT"_s);
@@ -130,7 +130,7 @@ ConversorCuentas::Codigo ConversorCuentas::convertir(const QString& parametros, 
   for (const QString& l : escritas) bytes += bytesAnsi(l) + "\r\n";
   if (!destino.open(QIODevice::WriteOnly) || destino.write(bytes) != bytes.size() || !destino.commit())
     return fallar(kSalida, u"cannot write "_s + salida);
-  if (!EscribirIni(parametros, kSeccion, u"FicheroObtenido"_s, salida))
+  if (!escribirIni(parametros, kSeccion, u"FicheroObtenido"_s, salida).booEscrito)
     return fallar(kParametros, u"cannot write the parameter file"_s);
   return kHecho;
 }

@@ -1,7 +1,7 @@
 #include "guionmodal.h"
 #include "importacionpgc.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/frmdeclaracion.h"
 #include "pages/accounting_plan/frmpgc.h"

@@ -1,6 +1,6 @@
 #include "pages/accounting_plan/logic/asistentepgc.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "pages/accounting_plan/logic/entornopgc.h"

@@ -1,7 +1,7 @@
 #include "pages/accounting_plan/logic/clsgestorpgc.h"
 
 #include "common/importes.h"
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "common/textoansi.h"
