@@ -75,6 +75,8 @@ class ConexionBD {
   QStringList colTablas() const;
   bool booExisteTabla(const QString& tabla) const;
   QStringList colColumnas(const QString& tabla) const;
+  // Forgets the columns read of the tables (after a change of their columns).
+  void OlvidarColumnas() { columnas_.clear(); }
   QString strUltimoError() const { return ultimoError_; }
 
  private:

@@ -40,7 +40,21 @@ struct TablaLista {
   int padre = -1;
   RegistroDatos* dueno = nullptr;
   int indice = -1;
+  // A table shared by several lists: the rows of this one hold `valor` in
+  // the field `campoFiltro`.
+  QString campoFiltro;
+  QString valorFiltro;
+
+  bool booFiltrada() const { return !campoFiltro.isEmpty(); }
+  QString strColumnaFiltro() const {
+    const DefinicionCampo* c = fila ? fila->objCampo(campoFiltro) : nullptr;
+    return c ? c->strColumna() : campoFiltro;
+  }
 };
+
+TablaLista tablaLista(const DefinicionCampo& c, const QString& ruta, int padre, RegistroDatos* dueno, int indice) {
+  return {c.strTabla(), c.objDefinicionHija(), ruta, padre, dueno, indice, c.strFiltroCampo(), c.strFiltroValor()};
+}
 
 void recorrerFilas(const DefRegistroPtr& fila, int padre, const QString& ruta, QStringList camino,
                    QList<TablaLista>& listas) {
@@ -49,7 +63,7 @@ void recorrerFilas(const DefRegistroPtr& fila, int padre, const QString& ruta, Q
   for (int i = 1; i <= fila->intNumCampos(); ++i) {
     const DefinicionCampo* c = fila->objCampo(i);
     if (!c->objTipo().booLista() || !c->objDefinicionHija()) continue;
-    listas.append({c->strTabla(), c->objDefinicionHija(), ruta + u'.' + c->strNombre(), padre, nullptr, i - 1});
+    listas.append(tablaLista(*c, ruta + u'.' + c->strNombre(), padre, nullptr, i - 1));
     recorrerFilas(c->objDefinicionHija(), static_cast<int>(listas.size()) - 1, listas.last().ruta, camino, listas);
   }
 }
@@ -65,7 +79,7 @@ void recorrerRegistro(RegistroDatos& registro, const QString& ruta, QList<Casill
       if (RegistroPtr hijo = registro.objRegistroIndice(i - 1))
         recorrerRegistro(*hijo, ruta + u'.' + c->strNombre(), casillas, listas);
     } else if (registro.objListaIndice(i - 1)) {
-      listas.append({c->strTabla(), c->objDefinicionHija(), ruta + u'.' + c->strNombre(), -1, &registro, i - 1});
+      listas.append(tablaLista(*c, ruta + u'.' + c->strNombre(), -1, &registro, i - 1));
       recorrerFilas(c->objDefinicionHija(), static_cast<int>(listas.size()) - 1, listas.last().ruta, {}, listas);
     }
   }
@@ -103,7 +117,11 @@ bool fallar(const QString& operacion, const QString& ruta, const QString& detall
 bool leerFilas(QSqlDatabase db, const TablaLista& lista, QList<RegistroPtr>& filas, QString& error) {
   QSqlQuery q(db);
   q.setForwardOnly(true);
-  if (!q.exec(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(strIdentificadorSql(lista.tabla)))) {
+  QString sql = u"SELECT * FROM %1"_s.arg(strIdentificadorSql(lista.tabla));
+  if (lista.booFiltrada()) sql += u" WHERE UPPER(TRIM(%1)) = UPPER(?)"_s.arg(strIdentificadorSql(lista.strColumnaFiltro()));
+  q.prepare(sql + u" ORDER BY rowid"_s);
+  if (lista.booFiltrada()) q.addBindValue(lista.valorFiltro);
+  if (!q.exec()) {
     error = u"No se puede leer la tabla '%1' de la lista %2: %3"_s.arg(lista.tabla, lista.ruta, q.lastError().text());
     return false;
   }
@@ -126,6 +144,27 @@ bool leerFilas(QSqlDatabase db, const TablaLista& lista, QList<RegistroPtr>& fil
       fila->EstablecerValorBaseDatos(f, v.valor);
     }
     filas.append(fila);
+  }
+  return true;
+}
+
+// A declaration file made before a field was added to a list's rows lacks
+// its column: it is added, so that the field is kept like the others.
+bool anadirColumnas(QSqlDatabase db, ConexionBD& conexion, const TablaLista& l, QString& error) {
+  QSet<QString> existentes;
+  for (const QString& c : conexion.colColumnas(l.tabla)) existentes.insert(c.toUpper());
+  if (existentes.isEmpty()) return true;
+  for (int i = 1; i <= l.fila->intNumCampos(); ++i) {
+    const DefinicionCampo* c = l.fila->objCampo(i);
+    if (!c->objTipo().booEscalar() || existentes.contains(c->strColumna().toUpper())) continue;
+    QSqlQuery q(db);
+    if (!q.exec(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(strIdentificadorSql(l.tabla), strIdentificadorSql(c->strColumna()),
+                                                       c->objTipo().booEntero() ? u"INTEGER"_s : u"TEXT"_s))) {
+      error = u"No se puede añadir la columna '%1' a la tabla '%2': %3"_s.arg(c->strColumna(), l.tabla, q.lastError().text());
+      return false;
+    }
+    existentes.insert(c->strColumna().toUpper());
+    conexion.OlvidarColumnas();
   }
   return true;
 }
@@ -269,12 +308,15 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   QList<QList<RegistroPtr>> filasPorLista;
   for (int n = 0; ok && listasCargadas_ && n < listas.size(); ++n) {
     const TablaLista& l = listas[n];
-    if (tablas.contains(l.tabla.toUpper())) {
+    // A shared table holds each list's rows under its own filter value.
+    const QString clave = l.tabla.toUpper() + (l.booFiltrada() ? u'=' + l.valorFiltro.toUpper() : QString());
+    if (tablas.contains(clave) || (!l.booFiltrada() && tablas.contains(l.tabla.toUpper() + u'='))) {
       error = u"La tabla '%1' guarda más de una lista."_s.arg(l.tabla);
       ok = false;
       break;
     }
-    tablas.insert(l.tabla.toUpper());
+    tablas.insert(clave);
+    if (l.booFiltrada()) tablas.insert(l.tabla.toUpper() + u'=');
     // The rows to write, with the key of their parent row.
     QList<QPair<RegistroPtr, QString>> filas;
     if (l.padre < 0) {
@@ -291,10 +333,15 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
     for (const auto& [f, padre] : std::as_const(filas)) {
       if (conClave && f->booEsNulo(kClave)) f->strValor(kClave, nuevaClave(usadas));
       if (l.padre >= 0 && f->booTieneCampo(kClavePadre)) f->strValor(kClavePadre, padre);
+      if (l.booFiltrada()) f->strValor(l.campoFiltro, l.valorFiltro);
       escritas.append(f);
     }
     filasPorLista.append(escritas);
 
+    if (!anadirColumnas(db, conexion, l, error)) {
+      ok = false;
+      break;
+    }
     QStringList columnas;
     QList<int> indices;
     for (const QString& columna : conexion.colColumnas(l.tabla)) {
@@ -304,8 +351,16 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
         indices.append(i);
       }
     }
+    // A filtered list replaces only its own rows: rows of the table that no
+    // list of this declaration holds stay as they are.
     QSqlQuery borrar(db);
-    borrar.prepare(u"DELETE FROM %1"_s.arg(strIdentificadorSql(l.tabla)));
+    if (l.booFiltrada()) {
+      borrar.prepare(u"DELETE FROM %1 WHERE UPPER(TRIM(%2)) = UPPER(?)"_s.arg(strIdentificadorSql(l.tabla),
+                                                                            strIdentificadorSql(l.strColumnaFiltro())));
+      borrar.addBindValue(l.valorFiltro);
+    } else {
+      borrar.prepare(u"DELETE FROM %1"_s.arg(strIdentificadorSql(l.tabla)));
+    }
     ok = ejecutar(borrar);
     if (!ok || escritas.isEmpty()) continue;
     if (columnas.isEmpty()) {
@@ -333,6 +388,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   }
   if (!ok) {
     db.rollback();
+    conexion.OlvidarColumnas();
     return fallar(op, ruta, error);
   }
   return true;

@@ -255,10 +255,10 @@ const QList<DescripcionClase>& clases() {
       {C::Parametros, u"PARAMETROS_FISCALES"_s, {u"NOMBRE"_s, u"VALOR"_s, u"FUENTE"_s}, {}, {}},
       {C::DeduccionesConfiguracion, u"DED_CONFIGURACION"_s,
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
-        u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s},
+        u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s, u"ORDEN"_s, u"ORDEN_FILAS"_s},
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
         u"TIPO_LISTA"_s},
-       {}},
+       {u"ORDEN"_s}},
       {C::DeduccionesNormativas, u"DED_NORMATIVAS"_s,
        {u"OBJ_MAESTRO"_s, u"CODIGO"_s, u"DES_CAS"_s, u"DES_EUS"_s}, {u"OBJ_MAESTRO"_s, u"CODIGO"_s}, {}},
       {C::DeduccionesConceptos, u"DED_CONCEPTOS"_s,
@@ -266,6 +266,7 @@ const QList<DescripcionClase>& clases() {
         u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"OBJ_MAESTRO"_s, u"COD_CONCEPTO"_s, u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s}},
+      {C::Avisos, u"REGLAS_AVISOS"_s, {u"PANTALLA"_s, u"NUMERO"_s, u"CONDICION"_s}, {}, {}},
   };
   return lista;
 }
@@ -353,6 +354,22 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       if (p.fuente.isEmpty()) return fallo(origen, u"el parámetro "_s + p.nombre + u" no dice su fuente"_s);
       p.valor = *valor;
       if (!tabla_.AgregarParametro(p)) return fallo(origen, u"parámetro repetido: "_s + p.nombre);
+      return true;
+    }
+    case Clase::Avisos: {
+      TablaReglas::Aviso a;
+      a.origen = origen;
+      a.pantalla = columna(columnas, 0).toUpper();
+      if (!esNombre(a.pantalla)) return fallo(origen, u"pantalla no válida: "_s + a.pantalla);
+      bool ok = false;
+      a.numero = columna(columnas, 1).toInt(&ok);
+      if (!ok || a.numero < 1) return fallo(origen, u"número de mensaje no válido: "_s + columna(columnas, 1));
+      const QString texto = columna(columnas, 2);
+      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      const auto condicion = leerCondicion(texto, error);
+      if (!condicion) return fallo(origen, error);
+      a.condicion = *condicion;
+      tabla_.AgregarAviso(a);
       return true;
     }
     case Clase::Estados: {

@@ -26,6 +26,7 @@ class LectorReglas {
     DeduccionesConfiguracion,
     DeduccionesNormativas,
     DeduccionesConceptos,
+    Avisos,
   };
   static QList<Clase> colClases();
 

@@ -481,6 +481,16 @@ bool MotorReglas::ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion&
   return validarCon(nullptr, raiz, informe);
 }
 
+int MotorReglas::intAviso(const QString& pantalla, const ColeccionRegistros& registros, const RegistroPtr& raiz) const {
+  Ambito ambito(&registros, raiz);
+  const Evaluador evaluador(tabla_, ambito);
+  const QString clave = pantalla.trimmed().toUpper();
+  for (const auto& a : tabla_.colAvisos()) {
+    if (a.pantalla == clave && evaluador.cumple(a.condicion)) return a.numero;
+  }
+  return 0;
+}
+
 bool MotorReglas::booEstado(int numero, const RegistroPtr& raiz) const {
   Ambito ambito(nullptr, raiz);
   const Evaluador evaluador(tabla_, ambito);

@@ -81,6 +81,16 @@ class TablaReglas {
     QString origen;
   };
 
+  // A notice of a page: when its condition holds on the page's records,
+  // the page's calculation hands back message `numero` of the page's group
+  // of Mensajes (the page key), which the page shows on acceptance.
+  struct Aviso {
+    QString pantalla;  // the page key, upper case; also the message group
+    int numero = 0;
+    Condicion condicion;
+    QString origen;
+  };
+
   struct Parametro {
     QString nombre;  // upper case
     QString valor;   // database form
@@ -93,12 +103,14 @@ class TablaReglas {
   const QList<Formula>& colFormulas() const { return formulas_; }
   const QList<Validacion>& colValidaciones() const { return validaciones_; }
   const QList<Estado>& colEstados() const { return estados_; }
+  const QList<Aviso>& colAvisos() const { return avisos_; }
   const Parametro* objParametro(const QString& nombre) const;
   QList<Parametro> colParametros() const { return parametros_.values(); }
 
   void AgregarFormula(const Formula& formula) { formulas_.append(formula); }
   void AgregarValidacion(const Validacion& validacion) { validaciones_.append(validacion); }
   void AgregarEstado(const Estado& estado) { estados_.append(estado); }
+  void AgregarAviso(const Aviso& aviso) { avisos_.append(aviso); }
   // False when a parameter of that name is already there (the first stays).
   bool AgregarParametro(const Parametro& parametro);
 
@@ -113,6 +125,7 @@ class TablaReglas {
   QList<Formula> formulas_;
   QList<Validacion> validaciones_;
   QList<Estado> estados_;
+  QList<Aviso> avisos_;
   QHash<QString, Parametro> parametros_;
   QHash<QString, QList<Fila>> filas_;
 };

@@ -13,6 +13,7 @@
 #include "sibling/coleccionregistros.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
+#include "sibling/definicionregistro.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
@@ -41,7 +42,8 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   TablaReglas tabla;
   LectorReglas lector(tabla);
   if (!lector.booLeerBaseDatos(servidor_->objBDLectura().objBaseDatos(),
-                               {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones})) {
+                               {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones,
+                                LectorReglas::Clase::Parametros})) {
     ADD_FAILURE() << lector.colErrores().join(u'\n').toStdString();
     return;
   }
@@ -149,6 +151,9 @@ QHash<QString, qint64> EntornoEstados::colCalculadas() {
   QHash<QString, qint64> valores;
   for (const TablaReglas::Formula& f : motor_->objTabla().colFormulas()) {
     const RegistroPtr r = registro(f.destino.registro);
+    // A formula of list rows (every row of its lists) is no field of a record.
+    const DefRegistroPtr def = r ? nullptr : servidor_->objDefRegistro(f.destino.registro);
+    if (def && def->objCampo(u"CLAVE_INSERCION"_s)) continue;
     valores.insert(f.destino.registro + u'.' + f.destino.campo, r ? r->curValor(f.destino.campo).centimos() : -1);
   }
   return valores;
