@@ -6,6 +6,8 @@
 #include "pages/identification/dat_adm_emp.h"
 #include "pages/identification/dat_est_g.h"
 #include "pages/identification/socios_det.h"
+#include "pages/deductions/frmdeducciones_g.h"
+#include "pages/deductions/frmdeduccionesmnt_g.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,6 +25,8 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });
   registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
+  registro.RegistrarVentana(frmDeducciones_G::kVentana, &frmDeducciones_G::objNueva);
+  registro.RegistrarVentana(frmDeduccionesMNT_G::kVentana, &frmDeduccionesMNT_G::objNueva);
 }
 
 }  // namespace quelt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/marcopagina.h"
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/disenopagina.h"
 #include "pages/template/logic/formulariopagina.h"
@@ -12,8 +13,6 @@
 #include <QWidget>
 
 #include <memory>
-
-class QMdiSubWindow;
 
 namespace quelt {
 
@@ -92,7 +91,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   QHash<QString, QVariant> propiedades_;
   // What any window answers to the cycle and the interface agent.
   FormularioVentana ventana_;
-  QPointer<QMdiSubWindow> subventana_;
+  MarcoPagina marco_;
   bool terminada_ = false;
 };
 
