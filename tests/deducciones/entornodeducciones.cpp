@@ -214,6 +214,7 @@ void PruebaDeducciones::esperarVentana(const QString& ventana, std::function<voi
       reloj->stop();
       reloj->deleteLater();
       w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << ventana.toStdString();
       accion(w);
       return;
     }
