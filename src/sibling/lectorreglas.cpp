@@ -229,6 +229,7 @@ std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
   if (t == u"COPIA"_s) return TablaReglas::Operacion::Copia;
   if (t == u"TASA"_s) return TablaReglas::Operacion::Tasa;
   if (t == u"MINIMO"_s) return TablaReglas::Operacion::Minimo;
+  if (t == u"PORCENTAJE"_s) return TablaReglas::Operacion::Porcentaje;
   return std::nullopt;
 }
 
@@ -416,6 +417,8 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
            f.terminos.first().operando.tipo != Operando::Tipo::Campo)) {
         return fallo(origen, u"una copia toma un solo campo, sin signo"_s);
       }
+      if (f.operacion == TablaReglas::Operacion::Porcentaje && f.terminos.size() != 2)
+        return fallo(origen, u"un porcentaje toma dos términos: la parte y el todo"_s);
       const auto condicion = leerCondicion(columna(columnas, 4), error);
       if (!condicion) return fallo(origen, error);
       f.condicion = *condicion;

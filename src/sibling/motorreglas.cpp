@@ -295,6 +295,12 @@ class Evaluador {
         if (!fraccion) return {};
         return suma(f.terminos).multiplicada(fraccion->first, fraccion->second);
       }
+      case TablaReglas::Operacion::Porcentaje: {
+        // The first term as a per cent of the second: 100 x A / B.
+        const Moneda parte = leer(f.terminos.at(0).operando).importe * f.terminos.at(0).signo;
+        const Moneda todo = leer(f.terminos.at(1).operando).importe * f.terminos.at(1).signo;
+        return parte.multiplicada(10000, todo.centimos());
+      }
       case TablaReglas::Operacion::Copia: break;
     }
     return {};

@@ -51,7 +51,7 @@ class TablaReglas {
     bool booVacia() const { return alternativas.isEmpty(); }
   };
 
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo };
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Porcentaje };
 
   struct Formula {
     Operando destino;  // always a field

@@ -6,6 +6,7 @@
 #include "sibling/calculadorapantalla.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/mensajeusuario.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -56,7 +57,15 @@ void CicloPagina::Form_Load() {
 }
 
 void CicloPagina::Calcular() {
-  if (calculadora_) calculadora_->Calcular(*registros_, entornoPaginas().objRegistroRaiz());
+  aviso_ = 0;
+  if (calculadora_) calculadora_->Calcular(*registros_, entornoPaginas().objRegistroRaiz(), aviso_);
+}
+
+void CicloPagina::MostrarAviso() {
+  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+  if (aviso_ == 0 || !servidor) return;
+  const MensajeUsuario mensajes(servidor);
+  mensajes.MostrarInformacion(mensajes.strMensaje(pantalla_, aviso_), formulario_.strTitulo());
 }
 
 void CicloPagina::Mem_Pan() {
@@ -88,6 +97,8 @@ bool CicloPagina::Cmd_Click(int indice) {
     PAN_MEM();
     formulario_.ProcesarEventos();
     if (Validar()) {
+      // The notice informs; it does not stop the acceptance.
+      MostrarAviso();
       estado_ = iFormEsperaActiva::kAceptada;
       formulario_.Descargar();
     }
