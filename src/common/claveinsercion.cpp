@@ -9,4 +9,15 @@ QString strNuevaClaveInsercion() {
   return momento + QStringLiteral("%1").arg(aleatorio().entero(1, 99), 2, 10, QChar(u'0'));
 }
 
+QString strNuevaClaveInsercion(const QSet<QString>& usadas) {
+  for (int intento = 0; intento < 200; ++intento) {
+    const QString clave = strNuevaClaveInsercion();
+    if (!usadas.contains(clave)) return clave;
+  }
+  const QString base = strNuevaClaveInsercion() + u'_';
+  int n = 1;
+  while (usadas.contains(base + QString::number(n))) ++n;
+  return base + QString::number(n);
+}
+
 }  // namespace quelt

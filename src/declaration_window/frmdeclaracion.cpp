@@ -12,6 +12,7 @@
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "pages/template/logic/paginaseccion.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/registrodatos.h"
@@ -354,10 +355,23 @@ void frmDeclaracion::Cargar() {
   logica_->Cargar();
 }
 
+void frmDeclaracion::cerrarPaginas() {
+  auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+  QMdiArea* area = marco ? marco->mdiArea() : nullptr;
+  if (!area) return;
+  const QList<QMdiSubWindow*> marcos = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = marcos.crbegin(); it != marcos.crend(); ++it)
+    if (dynamic_cast<PaginaSeccion*>((*it)->widget())) (*it)->close();
+}
+
 void frmDeclaracion::Calcular() { logica_->Calcular(); }
 void frmDeclaracion::Mem_Pan() { logica_->Mem_Pan(); }
 
 void frmDeclaracion::closeEvent(QCloseEvent* evento) {
+  // The pages open over the declaration go first, cancelled: what they hold
+  // could not go back into it once it is closed (nor into another one opened
+  // after it).
+  cerrarPaginas();
   // The declaration goes with its window; one that could not be saved keeps
   // both open.
   if (!logica_->booDescargar()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "declaration_window/logic/vistadeclaracion.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 
 #include <QWidget>
 
@@ -95,6 +95,8 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QWidget* construirComandos();
   void construirMenus(QWidget* anfitrion);
   void noDisponible(const QString& opcion);
+  // Cancels the section pages open in the frame, the topmost first.
+  void cerrarPaginas();
 
   std::unique_ptr<EntornoDeclaracion> propio_;
   EntornoDeclaracion& entorno_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/iventanaprincipal.h"
 
 #include <QHash>
 #include <QMainWindow>

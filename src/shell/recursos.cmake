@@ -21,19 +21,8 @@ if(CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-set(_documentos_shell)
-file(GLOB _fuentes_documentos CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/documentos/*)
-foreach(origen IN LISTS _fuentes_documentos)
-  get_filename_component(nombre ${origen} NAME)
-  set(destino ${QUELT_PROGRAM_DIR}/_HTML/${nombre})
-  add_custom_command(OUTPUT ${destino}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELT_PROGRAM_DIR}/_HTML
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${origen} ${destino}
-    DEPENDS ${origen}
-    COMMENT "Copying ${nombre} into the program folder")
-  list(APPEND _documentos_shell ${destino})
-endforeach()
-add_custom_target(quelt_documentos_shell ALL DEPENDS ${_documentos_shell})
+quelt_copiar_en_programa(quelt_documentos_shell ${CMAKE_CURRENT_LIST_DIR}/documentos _HTML/
+                         ${CMAKE_CURRENT_LIST_DIR}/documentos/*)
 
 add_custom_target(quelt_ini_programa ALL
   COMMAND ${CMAKE_COMMAND} -DCARPETA=${QUELT_PROGRAM_DIR} -P ${CMAKE_CURRENT_LIST_FILE}

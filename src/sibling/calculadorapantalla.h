@@ -20,6 +20,9 @@ class CalculadoraPantalla {
   CalculadoraPantalla(const QString& pantalla, std::shared_ptr<const MotorReglas> motor);
 
   QString strPantalla() const { return pantalla_; }
+  // The rules the calculator applies (their tables are read by the page for
+  // the lines that apply, see LineasAplicables); nullptr without rules.
+  const MotorReglas* objMotor() const { return motor_.get(); }
 
   // Recomputes, in place, the computed fields of the page's records; other
   // records are read through the root record and never written. `opcion` is

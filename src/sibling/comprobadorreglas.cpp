@@ -25,8 +25,9 @@ class Comprobacion {
     for (auto it = campos.constBegin(); it != campos.constEnd(); ++it) registros_.insert(it.key().section(u'.', 0, 0));
   }
 
-  // An operand that names a field: it exists (a number, when `numero`).
-  void operando(const QString& origen, const Operando& o, bool numero) {
+  // An operand that names a field: it exists (a number, when `numero`). A
+  // list total adds numbers; a count (`cuenta`) reads a field of any kind.
+  void operando(const QString& origen, const Operando& o, bool numero, bool cuenta = false) {
     if (o.tipo == Operando::Tipo::Campo) {
       const auto it = campos_.constFind(clave(o.registro, o.campo));
       if (it == campos_.constEnd()) {
@@ -41,7 +42,7 @@ class Comprobacion {
         return;
       }
       const auto campo = campos_.constFind(clave(lista->definicion, o.campo));
-      if (campo == campos_.constEnd() || !TipoDato(campo->tipo).booNumerico())
+      if (campo == campos_.constEnd() || (!cuenta && !TipoDato(campo->tipo).booNumerico()))
         error(origen, o.strTexto() + u": las filas no tienen el número "_s + o.campo);
     }
   }
@@ -80,8 +81,10 @@ QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos&
   Comprobacion c(campos, errores);
   for (const auto& f : tabla.colFormulas()) {
     const bool copia = f.operacion == TablaReglas::Operacion::Copia;
+    // A count reads rows of any field; the others add numbers.
+    const bool cuenta = f.operacion == TablaReglas::Operacion::Cuenta;
     c.operando(f.origen, f.destino, !copia);
-    for (const auto& t : f.terminos) c.operando(f.origen, t.operando, !copia);
+    for (const auto& t : f.terminos) c.operando(f.origen, t.operando, !copia, cuenta);
     if (f.factor) c.operando(f.origen, *f.factor, true);
     c.condicion(f.origen, f.condicion);
   }

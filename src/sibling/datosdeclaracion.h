@@ -34,6 +34,10 @@ class DatosDeclaracion {
   // the list tables, or with a value that does not fit its field (a number box
   // holding letters, a date box holding no date), is refused. Rows of
   // PARTIDAS whose counter no field has are kept and written back unchanged.
+  // List columns are matched by the column each field is stored in. A file
+  // open for writing first has its list tables brought up to date
+  // (ActualizacionListas): rows that earlier versions kept under other table
+  // names are read as the list's.
   bool booCargar(ConexionBD& conexion, bool booCargarListas = true);
   // Writes every record into the file of the last booCargar (or into
   // `conexion`). Boxes without a value leave no PARTIDAS row. A list row

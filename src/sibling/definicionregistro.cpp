@@ -28,6 +28,13 @@ int DefinicionRegistro::intIndiceCampo(const QString& nombre) const {
   return indice_.value(nombre.trimmed().toUpper(), -1);
 }
 
+int DefinicionRegistro::intIndiceColumna(const QString& columna) const {
+  for (int i = 0; i < campos_.size(); ++i)
+    if (campos_[i].objTipo().booEscalar() && campos_[i].strColumna().compare(columna.trimmed(), Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
+}
+
 RegistroPtr DefinicionRegistro::objNuevoRegistro() const {
   return std::make_shared<RegistroDatos>(shared_from_this());
 }

@@ -31,6 +31,10 @@ class DefinicionRegistro : public std::enable_shared_from_this<DefinicionRegistr
   const DefinicionCampo* objCampo(const QString& nombre) const;
   // 0-based position of a field, -1 when absent.
   int intIndiceCampo(const QString& nombre) const;
+  // 0-based position of the value field stored in a table column of that
+  // name (DefinicionCampo::strColumna), without regard to letter case; -1
+  // when no value field is.
+  int intIndiceColumna(const QString& columna) const;
 
   // A new empty record of this definition: every value empty (null), every
   // child record created empty, every child list created empty.

@@ -1,9 +1,7 @@
 #include "sibling/lectorreglas.h"
 
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "sibling/conexionbd.h"
 
 #include <algorithm>
 
@@ -230,6 +228,7 @@ std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
   if (t == u"TASA"_s) return TablaReglas::Operacion::Tasa;
   if (t == u"MINIMO"_s) return TablaReglas::Operacion::Minimo;
   if (t == u"PORCENTAJE"_s) return TablaReglas::Operacion::Porcentaje;
+  if (t == u"CUENTA"_s) return TablaReglas::Operacion::Cuenta;
   return std::nullopt;
 }
 
@@ -253,6 +252,8 @@ const QList<DescripcionClase>& clases() {
       {C::Validaciones, u"REGLAS_VALIDACION"_s,
        {u"REGISTRO"_s, u"CAMPO"_s, u"NUMERO"_s, u"CONDICION"_s, u"TIPO"_s, u"GRUPO"_s, u"TEXTO"_s}, {}, {}},
       {C::Estados, u"REGLAS_ESTADOS"_s, {u"ESTADO"_s, u"CONDICION"_s}, {}, {}},
+      {C::Lineas, u"LINEAS_APLICABLES"_s,
+       {u"PANTALLA"_s, u"CONTROLES"_s, u"MODELOS"_s, u"MARCAS"_s, u"ESTADO"_s}, {}, {}},
       {C::Parametros, u"PARAMETROS_FISCALES"_s, {u"NOMBRE"_s, u"VALOR"_s, u"FUENTE"_s}, {}, {}},
       {C::DeduccionesConfiguracion, u"DED_CONFIGURACION"_s,
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
@@ -296,29 +297,25 @@ QString LectorReglas::strTabla(Clase clase) { return descripcion(clase).tabla; }
 
 QStringList LectorReglas::colColumnas(Clase clase) { return descripcion(clase).columnas; }
 
-bool LectorReglas::booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clasesLeidas) {
+bool LectorReglas::booLeerBaseDatos(ConexionBD& baseDatos, const QList<Clase>& clasesLeidas) {
   bool bien = true;
-  const QStringList tablas = baseDatos.tables();
   for (Clase clase : clasesLeidas) {
     const QString tabla = strTabla(clase);
-    const bool existe = std::any_of(tablas.begin(), tablas.end(),
-                                    [&](const QString& t) { return t.compare(tabla, Qt::CaseInsensitive) == 0; });
-    if (!existe) {
+    if (!baseDatos.booExisteTabla(tabla)) {
       bien = fallo(tabla, u"falta la tabla de reglas en la base de datos de definiciones"_s);
       continue;
     }
     const QStringList columnas = colColumnas(clase);
-    QSqlQuery q(baseDatos);
-    q.setForwardOnly(true);
+    FilasBD filas;
     // The generator writes the rows in the order of their files.
-    if (!q.exec(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid"_s.arg(columnas.join(u"\", \""_s), tabla))) {
-      bien = fallo(tabla, q.lastError().text());
+    if (!baseDatos.booLeerTabla({.tabla = tabla, .columnas = columnas}, filas)) {
+      bien = fallo(tabla, baseDatos.strUltimoError());
       continue;
     }
     int n = 0;
-    while (q.next()) {
+    for (const QVariantList& valores : std::as_const(filas.filas)) {
       QStringList fila;
-      for (int c = 0; c < columnas.size(); ++c) fila.append(q.value(c).toString());
+      for (int c = 0; c < columnas.size(); ++c) fila.append(valores.value(c).toString());
       if (!booAgregarFila(clase, fila, tabla + u':' + QString::number(++n))) bien = false;
     }
   }
@@ -387,6 +384,45 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       tabla_.AgregarEstado(e);
       return true;
     }
+    case Clase::Lineas: {
+      TablaReglas::Linea l;
+      l.origen = origen;
+      l.pantalla = columna(columnas, 0);
+      if (l.pantalla.isEmpty()) return fallo(origen, u"falta la pantalla"_s);
+      static const QRegularExpression control(u"^([A-Za-z_][A-Za-z0-9_]*)\\((\\d+)\\)$"_s);
+      for (const QString& c : columna(columnas, 1).split(u',', Qt::SkipEmptyParts)) {
+        const QString texto = c.trimmed();
+        const auto m = control.match(texto);
+        if (m.hasMatch())
+          l.controles.append({m.captured(1), m.captured(2).toInt(), {}});
+        else if (esNombre(texto))
+          l.controles.append({{}, -1, texto.toUpper()});
+        else
+          return fallo(origen, u"control no válido: "_s + texto);
+      }
+      if (l.controles.isEmpty()) return fallo(origen, u"la línea no nombra ningún control"_s);
+      static const QStringList kModelos = {u"200"_s, u"200A"_s, u"200B"_s, u"201"_s, u"*"_s};
+      for (const QString& m : columna(columnas, 2).split(u',', Qt::SkipEmptyParts)) {
+        const QString modelo = m.trimmed().toUpper();
+        if (!kModelos.contains(modelo)) return fallo(origen, u"modelo no válido: "_s + m.trimmed());
+        l.modelos.append(modelo);
+      }
+      if (l.modelos.isEmpty()) return fallo(origen, u"la línea no nombra ningún modelo"_s);
+      for (const QString& m : columna(columnas, 3).split(u',', Qt::SkipEmptyParts)) {
+        const QString marca = m.trimmed().toUpper();
+        if (!esNombre(marca)) return fallo(origen, u"marca no válida: "_s + m.trimmed());
+        l.marcas.append(marca);
+      }
+      const QString estado = columna(columnas, 4);
+      if (!estado.isEmpty()) {
+        static const QList<int> kEstados = {14, 15, 17, 18};
+        bool ok = false;
+        l.estado = estado.toInt(&ok);
+        if (!ok || !kEstados.contains(l.estado)) return fallo(origen, u"estado no válido: "_s + estado);
+      }
+      tabla_.AgregarLinea(l);
+      return true;
+    }
     case Clase::Formulas: {
       TablaReglas::Formula f;
       f.origen = origen;
@@ -419,6 +455,10 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       }
       if (f.operacion == TablaReglas::Operacion::Porcentaje && f.terminos.size() != 2)
         return fallo(origen, u"un porcentaje toma dos términos: la parte y el todo"_s);
+      if (f.operacion == TablaReglas::Operacion::Cuenta)
+        for (const auto& t : std::as_const(f.terminos))
+          if (t.signo != 1 || t.operando.tipo != Operando::Tipo::TotalLista)
+            return fallo(origen, u"una cuenta toma campos de listas (REGISTRO.LISTA[].CAMPO), sin signo"_s);
       const auto condicion = leerCondicion(columna(columnas, 4), error);
       if (!condicion) return fallo(origen, error);
       f.condicion = *condicion;

@@ -16,6 +16,17 @@ namespace {
 
 bool esClaveFila(const QString& campo) { return campo.toUpper().startsWith(u"CLAVE_INSERCION"_s); }
 
+// The name of a person or company, as different records keep it.
+const QStringList& camposNombre() {
+  static const QStringList campos{u"APEL_NOM"_s, u"NOMBRE"_s, u"SOC_PAR"_s};
+  return campos;
+}
+
+bool booCampoTexto(const RegistroDatos& registro, const QString& campo) {
+  const DefinicionCampo* d = registro.objDefinicion()->objCampo(campo);
+  return d && d->objTipo().booEscalar();
+}
+
 void reunir(const RegistroPtr& registro, QList<RegistroPtr>& fuentes) {
   if (!registro || !registro->objDefinicion()) return;
   const DefinicionRegistro& def = *registro->objDefinicion();
@@ -68,6 +79,16 @@ bool ListaPersonas::booCopiar(const RegistroDatos& persona, RegistroDatos& desti
     const DefinicionCampo* suyo = destino.objDefinicion()->objCampo(nombre);
     if (!suyo || !suyo->objTipo().booEscalar()) continue;
     destino.strValor(nombre, persona.strValor(nombre));
+  }
+  // A name field the person has no value for takes the person's name kept
+  // under one of the other names.
+  for (const QString& campo : camposNombre()) {
+    if (!booCampoTexto(destino, campo) || (booCampoTexto(persona, campo) && !persona.booEsNulo(campo))) continue;
+    for (const QString& otro : camposNombre())
+      if (booCampoTexto(persona, otro) && !persona.booEsNulo(otro)) {
+        destino.strValor(campo, persona.strValor(otro));
+        break;
+      }
   }
   return true;
 }

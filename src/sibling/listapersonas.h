@@ -21,7 +21,9 @@ class ListaPersonas {
   static ListaPtr objConstruir(const RegistroPtr& raiz);
   // Writes every value of the person into the target's fields of the same
   // name (row keys excepted); the person's empty fields leave the target's
-  // values as they are. False when either is missing.
+  // values as they are. The name, which records keep as APEL_NOM, NOMBRE or
+  // SOC_PAR, reaches the target's name field whichever it is. False when
+  // either is missing.
   static bool booCopiar(const RegistroDatos& persona, RegistroDatos& destino);
 };
 

@@ -34,6 +34,9 @@ int codigoDe(Respuesta r) {
     case Respuesta::Reintentar: return MensajeUsuario::kReintentar;
     case Respuesta::Si: return MensajeUsuario::kSi;
     case Respuesta::No: return MensajeUsuario::kNo;
+    // The message boxes of this object offer no abort or ignore button.
+    case Respuesta::Anular:
+    case Respuesta::Omitir: break;
   }
   return MensajeUsuario::kCancelar;
 }
@@ -55,6 +58,7 @@ Respuesta porDefectoDe(Botones botones, int codigo) {
       case Botones::SiNo: return r == Respuesta::Si || r == Respuesta::No;
       case Botones::SiNoCancelar: return r == Respuesta::Si || r == Respuesta::No || r == Respuesta::Cancelar;
       case Botones::ReintentarCancelar: return r == Respuesta::Reintentar || r == Respuesta::Cancelar;
+      case Botones::AnularReintentarOmitir: break;
     }
     return false;
   };

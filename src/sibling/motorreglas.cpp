@@ -301,6 +301,16 @@ class Evaluador {
         const Moneda todo = leer(f.terminos.at(1).operando).importe * f.terminos.at(1).signo;
         return parte.multiplicada(10000, todo.centimos());
       }
+      case TablaReglas::Operacion::Cuenta: {
+        qint64 filas = 0;
+        for (const auto& t : f.terminos) {
+          const RegistroPtr r = ambito_.resolver(t.operando.registro).registro;
+          if (const ListaPtr lista = r ? r->objLista(t.operando.lista) : nullptr)
+            for (const RegistroPtr& fila : lista->colElementos())
+              if (definicionCampo(fila, t.operando.campo) && !fila->booEsNulo(t.operando.campo)) ++filas;
+        }
+        return Moneda::desdeUnidades(filas);
+      }
       case TablaReglas::Operacion::Copia: break;
     }
     return {};

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,7 +52,9 @@ class TablaReglas {
     bool booVacia() const { return alternativas.isEmpty(); }
   };
 
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Porcentaje };
+  // Cuenta: the number of rows of the terms' lists whose field holds a value;
+  // Porcentaje: the first term as a per cent of the second.
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Porcentaje };
 
   struct Formula {
     Operando destino;  // always a field
@@ -91,6 +94,25 @@ class TablaReglas {
     QString origen;
   };
 
+  // A line of a page that may be typed in (or a button that may be used)
+  // only for some models, marks of REG_FIS and states of the declaration: a
+  // row of LINEAS_APLICABLES.
+  struct Linea {
+    // A control by name and index, or the box bound to a field of the page.
+    struct Control {
+      QString nombre;  // as written ("edText", "cmdPantalla"); empty for a field
+      int indice = -1;
+      QString campo;   // upper case; empty for a named control
+      bool operator==(const Control&) const = default;
+    };
+    QString pantalla;
+    QList<Control> controles;
+    QStringList modelos;  // "200", "200A", "200B", "201"; "*" any other value, also none
+    QStringList marcas;   // marks of REG_FIS, any of which will do; none: no mark needed
+    int estado = 0;       // a state of the declaration that must hold; 0: none
+    QString origen;
+  };
+
   struct Parametro {
     QString nombre;  // upper case
     QString valor;   // database form
@@ -104,6 +126,7 @@ class TablaReglas {
   const QList<Validacion>& colValidaciones() const { return validaciones_; }
   const QList<Estado>& colEstados() const { return estados_; }
   const QList<Aviso>& colAvisos() const { return avisos_; }
+  const QList<Linea>& colLineas() const { return lineas_; }
   const Parametro* objParametro(const QString& nombre) const;
   QList<Parametro> colParametros() const { return parametros_.values(); }
 
@@ -111,6 +134,7 @@ class TablaReglas {
   void AgregarValidacion(const Validacion& validacion) { validaciones_.append(validacion); }
   void AgregarEstado(const Estado& estado) { estados_.append(estado); }
   void AgregarAviso(const Aviso& aviso) { avisos_.append(aviso); }
+  void AgregarLinea(const Linea& linea) { lineas_.append(linea); }
   // False when a parameter of that name is already there (the first stays).
   bool AgregarParametro(const Parametro& parametro);
 
@@ -126,6 +150,7 @@ class TablaReglas {
   QList<Validacion> validaciones_;
   QList<Estado> estados_;
   QList<Aviso> avisos_;
+  QList<Linea> lineas_;
   QHash<QString, Parametro> parametros_;
   QHash<QString, QList<Fila>> filas_;
 };

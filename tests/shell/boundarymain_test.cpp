@@ -227,7 +227,9 @@ TEST_F(BoundaryMainTest, ElMensajeDeValidacionMuestraSoloLaPrimeraEntradaYEnfoca
     boundary_->MostrarMensajeValidacion(&pagina, nullptr, informe, titulo);
     EXPECT_EQ(interaccion.textos(), c.textos) << c.entradas.size();
     EXPECT_EQ(titulo, QString::fromUtf8(c.tituloDespues));
-    if (!c.textos.isEmpty()) EXPECT_EQ(interaccion.titulos(), QStringList{titulo});
+    if (!c.textos.isEmpty()) {
+      EXPECT_EQ(interaccion.titulos(), QStringList{titulo});
+    }
     EXPECT_EQ(registro_.lineas, c.registro);
   }
 }

@@ -1,19 +1,19 @@
-# The helper program of the single-instance tests lives beside the tests
-# but is a program of its own, built beside the test program.
-get_target_property(_fuentes_shell ${target} SOURCES)
-list(FILTER _fuentes_shell EXCLUDE REGEX "/ayudantes/")
-set_property(TARGET ${target} PROPERTY SOURCES ${_fuentes_shell})
-
+# Helper programs live beside the tests but are programs of their own, built
+# beside the test program: one holds the single-instance lock, one drives a
+# network manager from orders on its standard input, so that the tests can
+# run several users at once.
 add_executable(ayudante_instancia ${CMAKE_CURRENT_LIST_DIR}/ayudantes/ayudante_instancia.cpp)
-target_link_libraries(ayudante_instancia PRIVATE quelt_core)
+target_link_libraries(ayudante_instancia PRIVATE quelt_program)
 add_dependencies(${target} ayudante_instancia)
 
-# The road through a page types into its boxes with real key and mouse events.
+add_executable(ayudante_red ${CMAKE_CURRENT_LIST_DIR}/ayudantes/ayudante_red.cpp)
+target_link_libraries(ayudante_red PRIVATE quelt_core)
+set_target_properties(ayudante_red PROPERTIES RUNTIME_OUTPUT_DIRECTORY $<TARGET_FILE_DIR:${target}>)
+add_dependencies(${target} ayudante_red)
+
+# The road through a page types into its boxes with real key and mouse
+# events; the open declaration's tests work on copies of the generated
+# definitions and template.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 target_link_libraries(${target} PRIVATE Qt6::Test)
-# ... with the page tests' helpers for finding a shown page, typing and pressing.
-target_sources(${target} PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../pages/paginasprueba.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../pages/entornoprueba.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../pages/definicionesprueba.cpp)
-target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../pages)
+add_dependencies(${target} quelt_definiciones)

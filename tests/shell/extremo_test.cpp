@@ -13,19 +13,19 @@
 #include "declaration_window/frmut_informe.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
-#include "shell/entornoarranqueqt.h"
+#include "program/entornoarranqueqt.h"
 #include "shell/frmmain.h"
 #include "pages/template/fabricapaginasmotor.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "controls/edtext.h"
-#include "shell/logic/arranque.h"
+#include "program/arranque.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/dialogosinstalacion.h"
 #include "shell/logic/instanciaunica.h"
-#include "shell/ventanasaplicacionqt.h"
+#include "program/ventanasaplicacionqt.h"
 #include "sibling/conexionbd.h"
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
@@ -56,6 +56,10 @@
 
 namespace quelt::pruebas {
 namespace {
+
+// The counter of COR_G.C00, the first increase of the corrections
+// (casillas/liquidacion.tsv).
+constexpr int kPrimerAumento = 35001;
 
 // Runs statements on an SQLite file.
 bool ejecutarEn(const QString& fichero, const QStringList& sentencias) {
@@ -165,7 +169,8 @@ class ExtremoTest : public ::testing::Test {
 
   // The start-up as the program makes it.
   Arranque::Entorno entornoArranque() {
-    Arranque::Entorno entorno{&aviso_, &ventanas_, &dialogos_, [this] { fin_ = true; }};
+    Arranque::Entorno entorno{
+        .aviso = &aviso_, .ventanas = &ventanas_, .dialogos = &dialogos_, .alTerminar = [this] { fin_ = true; }};
     completarEntornoArranqueQt(entorno);
     return entorno;
   }
@@ -294,7 +299,9 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.paso);
     ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    if (*c.sentencia) ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    if (*c.sentencia) {
+      ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    }
     interaccion_.limpiar();
     aviso_.textos.clear();
     fin_ = false;
@@ -346,7 +353,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
       "ANCHO, ALTO, CAPTION_CAS, CAPTION_EUS, ACCION, TIPO_ACCION) VALUES ");
   QStringList sentencias;
   for (const auto& [clave, registro, campo] :
-       {std::tuple{"IDEN_PRUEBA", "DAT_IDEN_EMP_G", "CIF"}, std::tuple{"COR_PRUEBA", "COR_G", "RESULTADO"}}) {
+       {std::tuple{"IDEN_PRUEBA", "DAT_IDEN_EMP_G", "CIF"}, std::tuple{"COR_PRUEBA", "COR_G", "C00"}}) {
     const QString k = QString::fromLatin1(clave);
     const QString r = QString::fromLatin1(registro);
     sentencias << QStringLiteral("INSERT INTO DefPantallas (PANTALLA, TIPO, FORMULARIO, REGISTROS, TITULO_CAS, "
@@ -400,7 +407,7 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
     PaginasPrueba::pulsar(pagina, QStringLiteral("cmdDetalle"), -1);
     PaginasPrueba::pulsar(pagina, QStringLiteral("Cmd"), 1);
   });
-  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), 2, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(QStringLiteral("IDEN_PRUEBA"), TipoAccion::PanMantenimientoSinRegistros, -1, QString(), QString(), false, nullptr);
   EXPECT_EQ(vistas, (QStringList{QStringLiteral("frmIDEN_PRUEBA"), QStringLiteral("frmCOR_PRUEBA")}));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 
@@ -408,10 +415,10 @@ TEST_F(PaginasProgramaTest, UnaPaginaAbreSuDetalleYGuardarEscribeLaDeclaracion) 
   const RegistroPtr correcciones =
       RegistroDatos::objRegistroDeclaracion(entornoPaginas().objRegistroRaiz(), QStringLiteral("COR_G"));
   ASSERT_TRUE(correcciones);
-  EXPECT_EQ(correcciones->strValor(QStringLiteral("RESULTADO")), QStringLiteral("1234.56"));
-  EXPECT_EQ(valorEnFichero(ruta, 9241), QString());
-  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), 4, -1, QString(), QString(), false, nullptr);
-  EXPECT_EQ(valorEnFichero(ruta, 9241), QStringLiteral("1234.56"));
+  EXPECT_EQ(correcciones->strValor(QStringLiteral("C00")), QStringLiteral("1234.56"));
+  EXPECT_EQ(valorEnFichero(ruta, kPrimerAumento), QString());
+  entornoPaginas().Ejecutar(QStringLiteral("GUARDAR"), TipoAccion::Guardar, -1, QString(), QString(), false, nullptr);
+  EXPECT_EQ(valorEnFichero(ruta, kPrimerAumento), QStringLiteral("1234.56"));
 
   // The language switch reaches the interface agent the pages use.
   app.objBoundaryMain->Ejecutar(QStringLiteral("IDIOMAEUS"), QString());

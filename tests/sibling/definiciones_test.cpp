@@ -170,6 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRoto{"InactivaQueRepiteLaSalida", "DefPantallas_DefRegistros/q.tsv",
                  "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tSALIDA\tAJUSTES\nDATOS\tedText\t3\tDATOS\tFECHA\tS\tbooActivo=False\n",
                  "booActivo in AJUSTES repeats what SALIDA and the formulas say"},
+        // The settings of a detail page name what the page edits.
+        CasoRoto{"DetalleDeUnaPaginaQueNoEsDeDetalle", "DefPantallas_Detalle/d.tsv", "PANTALLA\tCAMPO_NIF\nDATOS\tTEXTO\n",
+                 "DATOS is not a screen of the detail template"},
+        CasoRoto{"DetalleConUnCampoAjenoALaFila", "DefPantallas_Detalle/d.tsv", "PANTALLA\tCAMPO_NIF\tCAMPO_FJ\nFILA\tNOMBRE\tNIF\n",
+                 "CAMPO_FJ NIF is not a field of FILA, the row the page edits"},
+        CasoRoto{"DetalleConUnAvisoSinMensaje", "DefPantallas_Detalle/d.tsv",
+                 "PANTALLA\tCAMPO_PORCENTAJE\tAVISO_PORCENTAJE\tMENSAJE_AVISO\nFILA\tCANTIDAD\tCERO\t4\n",
+                 "the warning is message FILA 4, which Mensajes does not have"},
+        // A Basque text that copies the Spanish one is a missing translation.
+        CasoRoto{"MensajeEnEuskeraCopiado", "Mensajes/m.tsv", "GENERAL\t4\tAviso\tAviso\n",
+                 "TEXTO_EUS repeats the Spanish text 'Aviso': translate it, or write \"=\" where it is the same on purpose"},
+        CasoRoto{"CasillaEnEuskeraCopiada", "casillas/c.tsv", "DATOS\tOTRO\tTX\t99\t\t\t\tOtro dato\tOtro dato\n",
+                 "DES_EUS repeats the Spanish text 'Otro dato'"},
         CasoRoto{"IgualAUnCastellanoVacio", "Mensajes/m.tsv", "GENERAL\t3\t\t=\n",
                  "TEXTO_EUS is \"=\" (the Spanish text), but TEXTO_CAS is empty"}),
     [](const ::testing::TestParamInfo<CasoRoto>& info) { return std::string(info.param.nombre); });

@@ -51,7 +51,9 @@ FuentesPrueba::FuentesPrueba() {
            "SUBFILA\tTEXTO\tTX\t\t\t\t\n"
            "RARA\tCLAVE_INSERCION\tTX\t\t\t\t\n"
            "RARA\tTEXTO\tTX\t\t\t\t\n"_s);
-  escribir(u"DefPantallas/p.tsv"_s, u"PANTALLA\tREGISTROS\tTITULO_CAS\tTITULO_EUS\nDATOS\tDATOS\tDatos\tDatuak\n"_s);
+  escribir(u"DefPantallas/p.tsv"_s, u"PANTALLA\tTIPO\tREGISTROS\tTITULO_CAS\tTITULO_EUS\n"
+                                    "DATOS\t\tDATOS\tDatos\tDatuak\n"
+                                    "FILA\tDETALLE\tFILAS\tFila\tErrenkada\n"_s);
   escribir(u"DefPantallas_DefRegistros/p.tsv"_s,
            u"PANTALLA\tCONTROL\tINDICE\tTIPO_CONTROL\tREGISTRO\tCAMPO\tINDICE_ETIQUETA\n"
            "DATOS\tedText\t0\tED\tDATOS\tTEXTO\n"
@@ -60,7 +62,8 @@ FuentesPrueba::FuentesPrueba() {
            "DATOS\tedText\t6\t\tDATOS\tENTERO\t7\n"_s);
   // lbl(7) is a heading with a caption of its own.
   escribir(u"DefPantallas_Controles/p.tsv"_s,
-           u"PANTALLA\tCONTROL\tINDICE\tTIPO_CONTROL\tCAPTION_CAS\tCAPTION_EUS\nDATOS\tlbl\t7\tLBL\tCifras\tZifrak\n"_s);
+           u"PANTALLA\tCONTROL\tINDICE\tTIPO_CONTROL\tCAPTION_CAS\tCAPTION_EUS\nDATOS\tlbl\t7\tLBL\tCifras\tZifrak\n"
+           "DATOS\tcmdPantalla\t0\tCMD\t...\t...\n"_s);
   escribir(u"REGLAS_FORMULAS/r.tsv"_s, u"DESTINO\tOPERACION\tTERMINOS\nDATOS.IMPORTE\tSUMA\t+DATOS.ENTERO\n"_s);
   escribir(u"Mensajes/m.tsv"_s,
            u"GRUPO\tNUMERO\tTEXTO_CAS\tTEXTO_EUS\nGENERAL\t1\tHola\tKaixo\nGENERAL\t7\tIVA\t=\n"_s);

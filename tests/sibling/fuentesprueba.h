@@ -16,9 +16,9 @@ namespace quelt::pruebas {
 // A small definitions folder of its own, on the project's real schema: a
 // declaration with one record holding a box of every type, a list of rows
 // that hold a list of their own, and a list kept in a table whose name needs
-// quoting; a screen binding four of the boxes (IMPORTE computed by a formula,
-// ENTERO under the heading lbl(7)), and a message whose Basque text is the
-// Spanish one on purpose. Tests add or replace files to break it on purpose.
+// quoting; a detail screen FILA for the rows of FILAS; a screen binding four of the boxes (IMPORTE computed by a formula,
+// ENTERO under the heading lbl(7)) and a button captioned "..." in both
+// languages, and a message whose Basque text is the Spanish one on purpose. Tests add or replace files to break it on purpose.
 class FuentesPrueba {
  public:
   FuentesPrueba();

@@ -49,8 +49,8 @@ TEST_F(Servidor, LaDeclaracionTieneLosRegistrosYCasillasQueLeeElCatalogo) {
   }
   for (const char* registro : {"REP_LEGALES", "LIQ_RDO_G", "DEBE_200", "HABER_201", "COR_G"})
     EXPECT_TRUE(declaracion->objRegistro(QString::fromUtf8(registro))) << registro;
-  for (const char* lista : {"OBSERVACIONES", "SOCIOS_LST"})
-    EXPECT_TRUE(declaracion->objLista(QString::fromUtf8(lista))) << lista;
+  for (const char* lista : {"OBSERVACIONES", "SOCIOS_LST", "REL_ADM_LST", "REL_EST_LST"})
+    EXPECT_TRUE(RegistroDatos::objListaDeclaracion(declaracion, QString::fromUtf8(lista))) << lista;
   // The deduction rows live in the lists of their kinds, which share the
   // table DETALLE_DEDUCCION of the declaration file, each under its CLAVE.
   const DefinicionCampo* filas = servidor.objDefRegistro(u"DED_COMP_BAS"_s)->objCampo(u"DED_COMP_BAS_LST"_s);

@@ -8,10 +8,10 @@
 #include "declarations/frmdeclaracionlista.h"
 #include "declarations/listacatalogo.h"
 #include "declarations/frmdeclaracionnueva.h"
-#include "pages/template/fabricapaginasmotor.h"
+#include "program/motorpaginas.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
-#include "shell/entornoarranqueqt.h"
+#include "program/entornoarranqueqt.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
 #include "shell/logic/aplicacion.h"
@@ -57,7 +57,7 @@ void ProgramaPrueba::TearDown() {
 }
 
 bool ProgramaPrueba::booArrancar() {
-  Arranque::Entorno entorno{nullptr, &ventanas_, &dialogos_, [] {}};
+  Arranque::Entorno entorno{.ventanas = &ventanas_, .dialogos = &dialogos_, .alTerminar = [] {}};
   completarEntornoArranqueQt(entorno);
   arranque_ = std::make_unique<Arranque>(std::move(entorno));
   return arranque_->Main() && marco();

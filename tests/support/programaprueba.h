@@ -2,9 +2,9 @@
 
 #include "interacciongrabadora.h"
 
-#include "shell/logic/arranque.h"
+#include "program/arranque.h"
 #include "shell/logic/dialogosinstalacion.h"
-#include "shell/ventanasaplicacionqt.h"
+#include "program/ventanasaplicacionqt.h"
 
 #include <gtest/gtest.h>
 

@@ -12,17 +12,25 @@ QString carpetaPrograma() { return QStringLiteral(QUELT_TEST_PROGRAM_DIR); }
 QString carpetaFuentes() { return QStringLiteral(QUELT_TEST_SOURCE_DIR); }
 QString carpetaPruebas() { return QCoreApplication::applicationDirPath(); }
 
-bool copiarPrograma(const QString& destino) {
-  const QDir origen(carpetaPrograma());
-  QDirIterator it(origen.path(), QDir::Files, QDirIterator::Subdirectories);
+bool copiarCarpeta(const QString& origen, const QString& destino, const QString& salvo) {
+  const QDir raiz(origen);
+  QDirIterator it(raiz.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString fichero = it.next();
-    const QString relativo = origen.relativeFilePath(fichero);
-    if (relativo.startsWith(QStringLiteral("QUELT_2003"), Qt::CaseInsensitive)) continue;
+    const QString relativo = raiz.relativeFilePath(fichero);
+    if (!salvo.isEmpty() && relativo.startsWith(salvo, Qt::CaseInsensitive)) continue;
     const QString copia = QDir(destino).filePath(relativo);
     if (!QDir().mkpath(QFileInfo(copia).path()) || !QFile::copy(fichero, copia)) return false;
   }
   return true;
+}
+
+bool copiarPrograma(const QString& destino) {
+  return copiarCarpeta(carpetaPrograma(), destino, QStringLiteral("QUELT_2003"));
+}
+
+bool copiarDefiniciones(const QString& destino) {
+  return copiarCarpeta(QDir(carpetaFuentes()).filePath(QStringLiteral("definitions")), destino);
 }
 
 }  // namespace quelt::pruebas

@@ -65,6 +65,19 @@ void faltaAcceso(const QString& clave) {
   interaccion().mostrarMensaje(m);
 }
 
+// The position of the row a detail page is opened on: the row of that key
+// when one is given (a sort or a deletion may have moved it), else the
+// position given; 0 when the list has no such row.
+qint32 posicionFila(const ListaRegistros& lista, qint32 indice, const QString& clave) {
+  const QString campo = u"CLAVE_INSERCION"_s;
+  if (clave.isEmpty() || !lista.objDefinicion() || lista.objDefinicion()->intIndiceCampo(campo) < 0)
+    return lista.objElemento(indice) ? indice : 0;
+  if (const RegistroPtr fila = lista.objElemento(indice); fila && fila->strValor(campo) == clave) return indice;
+  for (qint32 i = 1; i <= lista.lngNumElementos(); ++i)
+    if (lista.objElemento(i)->strValor(campo) == clave) return i;
+  return 0;
+}
+
 QString nombreDefinicion(const RegistroPtr& registro) {
   return registro && registro->objDefinicion() ? registro->objDefinicion()->strNombre() : QString();
 }
@@ -160,7 +173,7 @@ void boundaryDeclaracion::entregarFilas(Apertura& a, PaginaSeccion& pagina, cons
     }
     RegistroPtr fila;
     if (indice != 0) {
-      const RegistroPtr original = lista->objElemento(indice);
+      const RegistroPtr original = lista->objElemento(posicionFila(*lista, indice, claveInsercion));
       if (!original) {
         a.fallo(u"La lista '%1' no tiene la fila %2."_s.arg(nombre).arg(indice));
         continue;
@@ -197,7 +210,7 @@ void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, qin
 }
 
 void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres,
-                                        qint16 indice) {
+                                        qint16 p_intIndex, const QString& claveInsercion) {
   for (const QString& nombre : nombres) {
     const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
     const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
@@ -207,8 +220,13 @@ void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, cons
       a.fallo(u"No se puede devolver a la declaración la fila de la lista '%1'."_s.arg(nombre));
       continue;
     }
-    if (indice == 0) {
+    if (p_intIndex == 0) {
       if (!lista->Insertar(0, fila)) a.fallo(u"No se puede añadir la fila a la lista '%1'."_s.arg(nombre));
+      continue;
+    }
+    const qint32 indice = posicionFila(*lista, p_intIndex, claveInsercion);
+    if (indice == 0) {
+      a.fallo(u"La lista '%1' ya no tiene la fila %2."_s.arg(nombre).arg(p_intIndex));
       continue;
     }
     // The edited row goes in first, so the old one is only dropped once its
@@ -247,7 +265,8 @@ void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla,
   nombres = sinFilasDeLista(nombres);
   entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   if (a.booFallido()) return;
-  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverFilas(a, *pagina, nombres, p_intIndex);
+  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada)
+    devolverFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
 }
 
 void boundaryDeclaracion::PanDeduccionMNT(const QString& p_strDefPantalla, const QString& p_strDeduccion,
@@ -270,7 +289,8 @@ void boundaryDeclaracion::PanDeduccionMNT(const QString& p_strDefPantalla, const
   a.espera(false);
   pagina->Mostrar(true);
   a.espera(true);
-  if (pagina->Estado() == iFormEsperaActiva::kAceptada) devolverFilas(a, *pagina, nombres, p_intIndex);
+  if (pagina->Estado() == iFormEsperaActiva::kAceptada)
+    devolverFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
 }
 
 void boundaryDeclaracion::PanPyGPatrimoniales(const QString& p_strDefPantalla) {

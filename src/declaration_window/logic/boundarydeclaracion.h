@@ -36,7 +36,8 @@ class boundaryDeclaracion {
                         const std::shared_ptr<ColeccionRegistros>& p_colRegistros = nullptr);
   // The detail page of one row of the lists its definition names (action
   // type 3): row p_intIndex, or a new row keyed p_strClaveInsercion when it
-  // is 0.
+  // is 0. A row key given with a row is the row's: the row of that key is
+  // edited and replaced wherever it stands.
   void PanMantenimientoLista(const QString& p_strDefPantalla, qint16 p_intIndex, const QString& p_strClaveInsercion);
   // The deduction row editor (action type 6), shown modal.
   void PanDeduccionMNT(const QString& p_strDefPantalla, const QString& p_strDeduccion, bool p_booDiferimiento,
@@ -60,7 +61,8 @@ class boundaryDeclaracion {
   void entregarFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                      const QString& claveInsercion);
   void devolverCopias(Apertura& a, PaginaSeccion& pagina, qint32 n);
-  void devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice);
+  void devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
+                     const QString& claveInsercion);
   qint32 mostrarYEsperar(Apertura& a, PaginaSeccion& pagina);
 
   AccesosPaginas accesos_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/tipoaccion.h"
+
 #include <QString>
 
 #include <memory>
@@ -36,7 +38,7 @@ class EntornoDeclaracion {
 
   // boundaryMainDeclaracion.Ejecutar (no records of the caller); it returns
   // once the page has closed and the declaration has been recalculated.
-  virtual void EjecutarDeclaracion(const QString& accion, qint32 tipoAccion, qint16 indice,
+  virtual void EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice,
                                    const QString& parametros, const QString& deduccion, bool diferimiento) = 0;
   // boundaryMain.Ejecutar.
   virtual void Ejecutar(const QString& accion, const QString& parametros) = 0;

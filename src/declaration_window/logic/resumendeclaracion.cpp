@@ -9,6 +9,7 @@
 #include "sibling/definicionpantalla.h"
 #include "sibling/indicadorprogreso.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/marcasdeclaracion.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -206,28 +207,29 @@ void ResumenDeclaracion::Mem_Pan() {
 }
 
 ResumenDeclaracion::Apertura ResumenDeclaracion::objApertura(int indice, const QString& modelo, bool booSocPatr) {
+  using enum TipoAccion;
   switch (indice) {
-    case 0: return {u"DAT_IDEN_EMP_G"_s, 1};
-    case 1: return {u"REG_FIS"_s, 1};
-    case 2: return {u"DAT_IDEN_DEC_G"_s, 1};
-    case 3: return {u"REL_ADM_G"_s, 2};
-    case 4: return {u"REL_PAR_DEC_G"_s, 2};
-    case 5: return {u"REL_PAR_OTR_G"_s, 2};
-    case 6: return {u"OP_PARA_FISC"_s, 2};
-    case 7: return {u"TEN_VAL_PARA_FISC"_s, 2};
-    case 8: return {u"REL_EST_G"_s, 2};
-    case 9: return {u"SOCIOS"_s, 2};
-    case 10: return {u"PORCENTAJE_TRIBUTACION"_s, 1};
-    case 11: return {u"PYG_"_s + modelo, 1};
-    case 12: return {u"BAL_"_s + modelo, 1};
-    case 13: return {u"DIS_"_s + modelo, 1};
-    case 14: return {u"COR_G"_s, 1};
-    case 15: return {booSocPatr ? u"LIQ_CUO_EFE_PATR"_s : u"LIQ_CUO_EFE_G"_s, 1};
-    case 18: return {u"LIQ_RDO_G"_s, 1};
-    case 101: return {u"DESAFECTACION_INV"_s, 2};
-    case 102: return {u"REG_ESP_TRAN_FIS"_s, 2};
-    case 103: return {u"DED_BAS_IMP_NEG_ANT"_s, 2};
-    case 104: return {u"REG_ESP_SOC_ABS_ESC"_s, 2};
+    case 0: return {u"DAT_IDEN_EMP_G"_s, PanMantenimiento};
+    case 1: return {u"REG_FIS"_s, PanMantenimiento};
+    case 2: return {u"DAT_IDEN_DEC_G"_s, PanMantenimiento};
+    case 3: return {u"REL_ADM_G"_s, PanMantenimientoSinRegistros};
+    case 4: return {u"REL_PAR_DEC_G"_s, PanMantenimientoSinRegistros};
+    case 5: return {u"REL_PAR_OTR_G"_s, PanMantenimientoSinRegistros};
+    case 6: return {u"OP_PARA_FISC"_s, PanMantenimientoSinRegistros};
+    case 7: return {u"TEN_VAL_PARA_FISC"_s, PanMantenimientoSinRegistros};
+    case 8: return {u"REL_EST_G"_s, PanMantenimientoSinRegistros};
+    case 9: return {u"SOCIOS"_s, PanMantenimientoSinRegistros};
+    case 10: return {u"PORCENTAJE_TRIBUTACION"_s, PanMantenimiento};
+    case 11: return {u"PYG_"_s + modelo, PanMantenimiento};
+    case 12: return {u"BAL_"_s + modelo, PanMantenimiento};
+    case 13: return {u"DIS_"_s + modelo, PanMantenimiento};
+    case 14: return {u"COR_G"_s, PanMantenimiento};
+    case 15: return {booSocPatr ? u"LIQ_CUO_EFE_PATR"_s : u"LIQ_CUO_EFE_G"_s, PanMantenimiento};
+    case 18: return {u"LIQ_RDO_G"_s, PanMantenimiento};
+    case 101: return {u"DESAFECTACION_INV"_s, PanMantenimientoSinRegistros};
+    case 102: return {u"REG_ESP_TRAN_FIS"_s, PanMantenimientoSinRegistros};
+    case 103: return {u"DED_BAS_IMP_NEG_ANT"_s, PanMantenimientoSinRegistros};
+    case 104: return {u"REG_ESP_SOC_ABS_ESC"_s, PanMantenimientoSinRegistros};
     default: return {};
   }
 }
@@ -251,16 +253,16 @@ bool ResumenDeclaracion::booAbrirApartado(int indice) {
   }
   bool socPatr = false;
   if (indice == 15) {
-    const RegistroPtr regimenes = r->objRegistro(u"REG_FIS"_s);
-    if (!regimenes) {
+    if (!r->objRegistro(MarcasDeclaracion::kRegistroRegimenes)) {
       informar(titulo, u"No se encuentra el registro 'REG_FIS'."_s);
       return false;
     }
-    socPatr = regimenes->booValor(u"SOC_PATR"_s);
+    socPatr = MarcasDeclaracion(r, nullptr).booRegimen(u"SOC_PATR"_s);
   }
   const Apertura apertura = objApertura(indice, modelo, socPatr);
   if (apertura.strPantalla.isEmpty()) return false;
-  entorno_.EjecutarDeclaracion(apertura.strPantalla, apertura.lngTipoAccion, -1, QString(), QString(), false);
+  entorno_.EjecutarDeclaracion(apertura.strPantalla, apertura.lngTipoAccion, -1, QString(),
+                               QString(), false);
   return true;
 }
 
@@ -270,7 +272,10 @@ void ResumenDeclaracion::cmdApartado_Click(int indice) {
     return;
   }
   vista_.Enabled(kArea, -1, false);
-  if (booAbrirApartado(indice)) {
+  const std::weak_ptr<const bool> vivo = vivo_;
+  const bool abierto = booAbrirApartado(indice);
+  if (vivo.expired()) return;
+  if (abierto) {
     Calcular();
     Mem_Pan();
   }
@@ -294,7 +299,7 @@ void ResumenDeclaracion::Timer_Timer() {
 void ResumenDeclaracion::Cmd_Click(int indice) {
   switch (indice) {
     case 0:
-      entorno_.EjecutarDeclaracion(u"GUARDAR"_s, 4, -1, QString(), QString(), false);
+      entorno_.EjecutarDeclaracion(u"GUARDAR"_s, TipoAccion::Guardar, -1, QString(), QString(), false);
       break;
     case 1: vista_.ImprimirDeclaracion(u"P"_s); break;
     case 2: vista_.ImprimirDeclaracion(u"I"_s); break;
@@ -351,7 +356,7 @@ void ResumenDeclaracion::mnuAyuda_Click(int indice) {
           strComponerRuta(programa, castellano ? u"\\_HTML\\PT03C.HTM"_s : u"\\_HTML\\PT03E.HTM"_s));
       break;
     case 1:
-      entorno_.EjecutarDeclaracion(u"AYUDAPGC"_s, 8, -1, QString(), QString(), false);
+      entorno_.EjecutarDeclaracion(u"AYUDAPGC"_s, TipoAccion::Ayuda, -1, QString(), QString(), false);
       break;
     case 2: {
       const QString modelo = strModelo() == u"201" ? u"201"_s : u"200"_s;

@@ -2,6 +2,7 @@
 
 #include "declaration_window/logic/resumenmodelos.h"
 #include "sibling/punterosdatos.h"
+#include "store/tipoaccion.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,7 +47,7 @@ class ResumenDeclaracion {
   // buttons that open no page.
   struct Apertura {
     QString strPantalla;
-    qint32 lngTipoAccion = 0;
+    TipoAccion lngTipoAccion{};
   };
   static Apertura objApertura(int indice, const QString& modelo, bool booSocPatr);
 
@@ -95,6 +96,9 @@ class ResumenDeclaracion {
   int intApartadoPendiente_ = 0;
   QStringList colFicherosTemporales_;
   bool avisadoSinModelo_ = false;
+  // Ends with the window: a section page may outlive it ("Salir" while the
+  // page is open unloads the window under the page's wait).
+  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace quelt

@@ -273,7 +273,7 @@ void frmDeducciones_G::cmd_Click(int indice) {
 void frmDeducciones_G::abrirEditor(int fila, const QString& clave) {
   GestorDeducciones* gestor = entornoPaginas().objGestorDeducciones();
   const QString accion = gestor ? gestor->strDescripcion(relacion_.strDeduccion, relacion_.booDiferimiento) : QString();
-  entornoPaginas().Ejecutar(accion, 6, static_cast<qint16>(fila), clave, relacion_.strDeduccion,
+  entornoPaginas().Ejecutar(accion, TipoAccion::PanDeduccionMNT, static_cast<qint16>(fila), clave, relacion_.strDeduccion,
                             relacion_.booDiferimiento, nullptr);
   relacion_.Calcular();
   Mem_Pan(clave);

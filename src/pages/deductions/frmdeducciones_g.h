@@ -3,7 +3,7 @@
 #include "controls/marcopagina.h"
 #include "pages/deductions/logic/relaciondeducciones.h"
 #include "pages/template/logic/disenopagina.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 #include "pages/template/logic/paginaseccion.h"
 #include "sibling/ui/formularioventana.h"
 

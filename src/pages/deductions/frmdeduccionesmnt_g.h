@@ -2,7 +2,7 @@
 
 #include "pages/deductions/logic/editordeduccion.h"
 #include "pages/template/logic/disenopagina.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 #include "pages/template/logic/paginaseccion.h"
 #include "sibling/ui/formularioventana.h"
 

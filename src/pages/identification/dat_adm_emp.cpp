@@ -5,7 +5,7 @@
 #include "controls/edtext.h"
 #include "pages/identification/logic/nombreadministrador.h"
 #include "pages/template/logic/ciclopagina.h"
-#include "pages/template/logic/iformesperaactiva.h"
+#include "sibling/iformesperaactiva.h"
 #include "pages/template/pantallaapartado.h"
 #include "pages/template/pantalladetalle.h"
 

@@ -4,7 +4,7 @@
 #include "pages/identification/logic/panelesestablecimiento.h"
 #include "pages/identification/logic/reglasidentificacion.h"
 #include "pages/template/logic/ciclopagina.h"
-#include "pages/template/logic/iformesperaactiva.h"
+#include "sibling/iformesperaactiva.h"
 #include "pages/template/pantallaapartado.h"
 #include "pages/template/pantalladetalle.h"
 #include "sibling/coleccionregistros.h"

@@ -2,7 +2,6 @@
 
 #include "pages/identification/ganchodatidendec.h"
 #include "pages/identification/ganchodatidenemp.h"
-#include "pages/identification/logic/paginasdetalle.h"
 #include "pages/template/pantalladetalle.h"
 #include "pages/template/registroganchos.h"
 
@@ -13,13 +12,11 @@ namespace quelt {
 void registrarPaginasIdentificacion(RegistroGanchos& registro) {
   registro.RegistrarGancho(u"frmDAT_IDEN_EMP_G"_s, [] { return std::make_unique<GanchoDatIdenEmp>(); });
   registro.RegistrarGancho(u"frmDAT_IDEN_DEC_G"_s, [] { return std::make_unique<GanchoDatIdenDec>(); });
-  for (const DatosDetalle& datos : colPaginasDetalle())
-    registro.RegistrarGancho(datos.strVentana, [datos] { return std::make_unique<PantallaDetalle>(datos); });
 }
 
 void registrarDetalleReducido(RegistroGanchos& registro, const QString& clave, const QString& ventana,
-                              const QString& registroFila, int indiceSinTexto) {
-  const DatosDetalle datos = datosDetalleReducido(clave, ventana, registroFila, indiceSinTexto);
+                              const QString& registroFila, const QString& campoFJ) {
+  const DatosDetalle datos = DatosDetalle::Reducida(clave, ventana, registroFila, campoFJ);
   registro.RegistrarGancho(ventana, [datos] { return std::make_unique<PantallaDetalle>(datos); });
 }
 

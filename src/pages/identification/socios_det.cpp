@@ -16,19 +16,6 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 namespace {
 
-DatosDetalle datosSocio() {
-  DatosDetalle d;
-  d.strClave = u"SOCIOS_LST"_s;
-  d.strVentana = u"frmSOCIOS_DET"_s;
-  d.strRegistroFila = u"SOCIOS_LST"_s;
-  d.strCampoFJ = u"F_J"_s;
-  // Bound to no box: the template's non-resident check box is chk(0).
-  d.strCampoMarca = u"MARCA_NO_RESI"_s;
-  d.strCampoCodigo = u"COD_PROVINCIA"_s;
-  d.strTituloClickBoton = QString();
-  return d;
-}
-
 QAbstractButton* casillaNoResidente(PantallaApartado& pagina) {
   return qobject_cast<QAbstractButton*>(pagina.objWidget(u"chk"_s, 0));
 }
@@ -37,7 +24,7 @@ QAbstractButton* casillaNoResidente(PantallaApartado& pagina) {
 
 const QString SOCIOS_DET::kFila = u"SOCIOS_LST"_s;
 
-SOCIOS_DET::SOCIOS_DET() : detalle_(datosSocio()) {}
+SOCIOS_DET::SOCIOS_DET() = default;
 
 void SOCIOS_DET::Leido(PantallaApartado& pagina) {
   const RegistroPtr fila = pagina.colRegistros().objRegistro(kFila);

@@ -1,11 +1,13 @@
 #include "pages/template/fabricapaginasmotor.h"
 
 #include "common/interaccionusuario.h"
-#include "pages/template/entornopaginasprograma.h"
-#include "pages/template/entornodetalleprograma.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/lectordatosdetalle.h"
+#include "pages/template/logic/reglaslista.h"
 #include "pages/template/pantallaapartado.h"
+#include "pages/template/pantalladetalle.h"
+#include "pages/template/pantallalista.h"
 #include "pages/template/registroganchos.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -13,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt {
 
-QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s, u"DETALLE"_s}; }
+QStringList FabricaPaginasMotor::colPlantillas() { return {u"APARTADO"_s, u"RESUMEN"_s, u"DETALLE"_s, u"LISTA"_s}; }
 
 FabricaPaginasMotor::FabricaPaginasMotor(RegistroGanchos& registro, ConexionBD* definiciones)
     : registro_(registro), definiciones_(definiciones) {}
@@ -56,13 +58,26 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
                                                                                               clave));
     return nullptr;
   }
-  return std::make_unique<PantallaApartado>(diseno, ventana, clave, registro_.objNuevoGancho(ventana));
-}
-
-void instalarMotorPaginas() {
-  instalarEntornoPaginas(std::make_unique<EntornoPaginasPrograma>());
-  instalarEntornoDetalle(std::make_unique<EntornoDetallePrograma>());
-  instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(RegistroGanchos::instancia()));
+  if (diseno.strPlantilla() == u"LISTA") {
+    // The list template: the page's profile, its own hook and its rules.
+    ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+    const std::optional<PerfilLista> perfil = servidor ? PerfilLista::objLeer(*servidor, clave) : std::nullopt;
+    if (!perfil) {
+      informar(titulo, u"La página de lista '%1' no tiene su perfil en DefPantallas_Listas."_s.arg(clave));
+      return nullptr;
+    }
+    return std::make_unique<PantallaApartado>(
+        diseno, ventana, clave,
+        std::make_unique<PantallaLista>(*perfil, registro_.objNuevoGancho(ventana),
+                                        registro_.objNuevasReglasLista(ventana)));
+  }
+  std::unique_ptr<GanchoPagina> gancho = registro_.objNuevoGancho(ventana);
+  // A detail page with settings of its own and no hook runs the detail
+  // template's rules.
+  if (!gancho && diseno.strPlantilla() == u"DETALLE")
+    if (auto datos = LectorDatosDetalle::objDatos(l->objDefiniciones(), clave))
+      gancho = std::make_unique<PantallaDetalle>(std::move(*datos));
+  return std::make_unique<PantallaApartado>(diseno, ventana, clave, std::move(gancho));
 }
 
 }  // namespace quelt

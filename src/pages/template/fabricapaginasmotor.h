@@ -12,7 +12,9 @@ class RegistroGanchos;
 
 // The page engine's factory: a window with a class of its own is made by its
 // class; any other is an engine page built from the layout of its screen
-// key, with the hook registered for the window when there is one.
+// key, with the hook registered for the window when there is one (a detail
+// page without one and with settings in DefPantallas_Detalle gets the detail
+// template's rules).
 class FabricaPaginasMotor final : public FabricaPaginas {
  public:
   // The templates the engine builds.
@@ -34,10 +36,5 @@ class FabricaPaginasMotor final : public FabricaPaginas {
   ConexionBD* leida_ = nullptr;
   std::unique_ptr<LectorDisenos> lector_;
 };
-
-// Makes the engine's factory, with the program's hooks, the one the page
-// openers use, and the program's objects the pages' environment; the program
-// calls it once, when its windows can be shown.
-void instalarMotorPaginas();
 
 }  // namespace quelt

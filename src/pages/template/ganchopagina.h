@@ -30,6 +30,10 @@ class GanchoPagina {
   // with it; then the engine does nothing more (accept, cancel and detail
   // buttons included).
   virtual bool Click(PantallaApartado& pagina, const QString& control, int indice) { return false; }
+  // The window is asked to close (its close box, or the program closing it)
+  // while the page has not ended. True lets it close, and the engine ends the
+  // page as Cancel unless the hook has ended it otherwise; false keeps it open.
+  virtual bool booCerrar(PantallaApartado& pagina) { return true; }
 };
 
 }  // namespace quelt

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLabel>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,9 @@ PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ve
   // Cancelling reads nothing: leaving a box for the cancel button is no
   // reason to read it.
   if (QWidget* cancelar = objWidget(u"Cmd"_s, 1)) cancelar->setProperty("CausesValidation", false);
+  // The description label, when the layout has one, shows the box in focus.
+  if (auto* descripcion = qobject_cast<QLabel*>(objWidget(u"ssDescripcion"_s)))
+    for (edText* caja : findChildren<edText*>()) caja->ssDescripcion(descripcion);
   if (gancho_) gancho_->Construida(*this);
 }
 
@@ -72,7 +76,8 @@ void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
   // While the detail page is open nothing on this page can be used.
   QWidget* area = objWidget(u"fraArea"_s);
   if (area) area->setEnabled(false);
-  entornoPaginas().Ejecutar(fila.strPantalla, fila.intAccion, -1, QString(), QString(), false, nullptr);
+  entornoPaginas().Ejecutar(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), -1, QString(), QString(), false,
+                            nullptr);
   ciclo_.PAN_MEM();
   if (area) area->setEnabled(true);
   window()->activateWindow();
@@ -159,7 +164,20 @@ void PantallaApartado::Leido() {
   if (gancho_) gancho_->Leido(*this);
 }
 
+void PantallaApartado::LineaAplicable(const QString& control, int indice, bool aplicable) {
+  if (aplicable) return;
+  if (auto* caja = qobject_cast<edText*>(objWidget(control, indice))) {
+    caja->booDeSalida(true);
+  } else if (QWidget* otro = objWidget(control, indice)) {
+    otro->setEnabled(false);
+  }
+}
+
 void PantallaApartado::closeEvent(QCloseEvent* evento) {
+  if (!terminada_ && gancho_ && !gancho_->booCerrar(*this)) {
+    evento->ignore();
+    return;
+  }
   ciclo_.Cerrado();
   evento->accept();
   if (!terminada_) {

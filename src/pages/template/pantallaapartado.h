@@ -3,7 +3,7 @@
 #include "controls/marcopagina.h"
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/disenopagina.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 #include "pages/template/logic/paginaseccion.h"
 #include "sibling/ui/formularioventana.h"
 
@@ -71,6 +71,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void INICIALIZAR_VALORES() override;
   void Pintado() override;
   void Leido() override;
+  void LineaAplicable(const QString& control, int indice, bool aplicable) override;
 
  signals:
   // The page has ended (accepted, cancelled or closed).

@@ -6,6 +6,7 @@
 #include "pages/identification/logic/reglasidentificacion.h"
 #include "pages/template/logic/entornodetalle.h"
 #include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/lectordatosdetalle.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/campopantalla.h"
@@ -140,9 +141,15 @@ bool PantallaDetalle::booNoResidente(PantallaApartado& pagina) const {
 }
 
 void PantallaDetalle::Construida(PantallaApartado& pagina) {
+  if (!cargados_) {
+    ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+    if (servidor)
+      if (const auto datos = LectorDatosDetalle::objDatos(servidor->objBDLectura(), pagina.strPantalla())) datos_ = *datos;
+    cargados_ = true;
+  }
   // Leaving a box for the cancel button reads nothing; for accept it does.
-  if (QWidget* aceptar = pagina.objWidget(u"cmd"_s, datos_.intAceptar)) aceptar->setProperty("CausesValidation", true);
-  if (QWidget* cancelar = pagina.objWidget(u"cmd"_s, datos_.intCancelar))
+  if (QWidget* aceptar = pagina.objWidget(u"cmd"_s, DatosDetalle::kAceptar)) aceptar->setProperty("CausesValidation", true);
+  if (QWidget* cancelar = pagina.objWidget(u"cmd"_s, DatosDetalle::kCancelar))
     cancelar->setProperty("CausesValidation", false);
   ConectarCajas(
       pagina,
@@ -186,7 +193,7 @@ void PantallaDetalle::Pintado(PantallaApartado& pagina) {
 void PantallaDetalle::edText_LostFocus(PantallaApartado& pagina, int indice) {
   const bool noResidente = booNoResidente(pagina);
   const int indiceFJ = intIndiceCampo(pagina, datos_.strCampoFJ);
-  if (indice == datos_.intIndiceNif && indiceFJ >= 0) {
+  if (indice == intIndiceCampo(pagina, datos_.strCampoNif) && indiceFJ >= 0) {
     if (noResidente) {
       Habilitar(pagina, indiceFJ, true);
     } else if (AgenteControl* agente = entornoDetalle().objAgenteControl()) {
@@ -196,9 +203,9 @@ void PantallaDetalle::edText_LostFocus(PantallaApartado& pagina, int indice) {
         Habilitar(pagina, indiceFJ, false);
       }
     }
-  } else if (indice == datos_.intIndiceProvincia) {
+  } else if (indice == intIndiceCampo(pagina, datos_.strCampoProvincia)) {
     NormalizarCaja(pagina, indice, r::strListaProvincia(noResidente));
-  } else if (indice == datos_.intIndicePorcentaje) {
+  } else if (indice == intIndiceCampo(pagina, datos_.strCampoPorcentaje)) {
     avisoPorcentaje(pagina);
   }
 }
@@ -209,7 +216,7 @@ void PantallaDetalle::avisoPorcentaje(PantallaApartado& pagina) {
     const RegistroPtr fila = pagina.colRegistros().objElemento(datos_.strRegistroFila);
     avisar = fila && fila->booEsNulo(datos_.strCampoPorcentaje);
   } else if (datos_.aviso == DatosDetalle::AvisoPorcentaje::SiCero) {
-    edText* caja = objCaja(pagina, datos_.intIndicePorcentaje);
+    edText* caja = objCaja(pagina, intIndiceCampo(pagina, datos_.strCampoPorcentaje));
     avisar = caja && curPAN_VAL(caja->Text(), u"E").esCero();
   }
   if (!avisar) return;
@@ -219,13 +226,13 @@ void PantallaDetalle::avisoPorcentaje(PantallaApartado& pagina) {
 }
 
 void PantallaDetalle::edText_ClickBoton(PantallaApartado& pagina, int indice) {
-  booSeleccionar(pagina, indice, indice != datos_.intIndiceSinTexto, datos_.strTituloClickBoton);
+  booSeleccionar(pagina, indice, indice != intIndiceCampo(pagina, datos_.strCampoFJ), datos_.strTituloClickBoton);
 }
 
 bool PantallaDetalle::Click(PantallaApartado& pagina, const QString& control, int indice) {
   if (control.compare(u"cmd"_s, Qt::CaseInsensitive) == 0) {
-    if (indice == datos_.intAceptar) pagina.objCiclo().Cmd_Click(0);
-    else if (indice == datos_.intCancelar) pagina.objCiclo().Cmd_Click(1);
+    if (indice == DatosDetalle::kAceptar) pagina.objCiclo().Cmd_Click(0);
+    else if (indice == DatosDetalle::kCancelar) pagina.objCiclo().Cmd_Click(1);
     return true;
   }
   if (control.compare(u"cmdPantalla"_s, Qt::CaseInsensitive) == 0) {

@@ -17,13 +17,17 @@ class edText;
 // legal-form box, the non-resident mark, the province (or country) box and
 // its code, the box pickers, the "..." button of the control-character
 // dialog and the import of a person the declaration already names. What
-// differs between detail pages is their DatosDetalle row. The reduced
-// variant keeps only the cycle, the pickers, the import and the dialog.
+// differs between detail pages is their row of the definitions table
+// DefPantallas_Detalle (DatosDetalle). The reduced variant keeps only the
+// cycle, the pickers, the import and the dialog.
 //
 // The helpers below serve every page with boxes of these kinds.
 class PantallaDetalle final : public GanchoPagina {
  public:
-  explicit PantallaDetalle(DatosDetalle datos) : datos_(std::move(datos)) {}
+  explicit PantallaDetalle(DatosDetalle datos) : datos_(std::move(datos)), cargados_(true) {}
+  // The settings of the page it is built for, read from the definitions when
+  // the page is built.
+  PantallaDetalle() = default;
 
   const DatosDetalle& objDatos() const { return datos_; }
 
@@ -73,6 +77,7 @@ class PantallaDetalle final : public GanchoPagina {
   void avisoPorcentaje(PantallaApartado& pagina);
 
   DatosDetalle datos_;
+  bool cargados_ = false;
   bool cargando_ = false;
 };
 

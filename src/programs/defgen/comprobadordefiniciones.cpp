@@ -157,6 +157,95 @@ void comprobarMenusYListas(const ModeloDefiniciones& m, QStringList& errores) {
             t->colOrigenes[f], t->strValor(f, u"AUXILIAR"_s), t->strValor(f, u"LISTA"_s)));
 }
 
+// The lines that apply by model and regime name controls of their page; a
+// mark of REG_FIS that the record defines must be a mark (the others read as
+// unticked until the regimes page defines them).
+void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, const ComprobadorReglas::Campos& campos,
+                     QStringList& errores) {
+  QSet<QString> pantallas, controles, enlazados;
+  if (const TablaDefiniciones* t = m.objTabla(u"DefPantallas"_s))
+    for (int f = 0; f < t->colFilas.size(); ++f) pantallas.insert(clave(t->strValor(f, u"PANTALLA"_s)));
+  for (const QString& nombre : {u"DefPantallas_Controles"_s, u"DefPantallas_DefRegistros"_s})
+    if (const TablaDefiniciones* t = m.objTabla(nombre))
+      for (int f = 0; f < t->colFilas.size(); ++f) {
+        const QString pantalla = t->strValor(f, u"PANTALLA"_s);
+        controles.insert(clave(pantalla, t->strValor(f, u"CONTROL"_s) + u'(' +
+                                             QString::number(t->strValor(f, u"INDICE"_s).toInt()) + u')'));
+        if (!t->strValor(f, u"CAMPO"_s).isEmpty()) enlazados.insert(clave(pantalla, t->strValor(f, u"CAMPO"_s)));
+      }
+  for (const TablaReglas::Linea& l : tabla.colLineas()) {
+    if (!pantallas.contains(clave(l.pantalla))) {
+      errores.append(u"%1: screen %2 is not defined in DefPantallas"_s.arg(l.origen, l.pantalla));
+      continue;
+    }
+    for (const TablaReglas::Linea::Control& c : l.controles) {
+      if (!c.campo.isEmpty() && !enlazados.contains(clave(l.pantalla, c.campo)))
+        errores.append(u"%1: screen %2 has no box bound to %3"_s.arg(l.origen, l.pantalla, c.campo));
+      const QString control = c.nombre + u'(' + QString::number(c.indice) + u')';
+      if (c.campo.isEmpty() && !controles.contains(clave(l.pantalla, control)))
+        errores.append(u"%1: screen %2 has no control %3"_s.arg(l.origen, l.pantalla, control));
+    }
+    for (const QString& marca : l.marcas) {
+      const auto campo = campos.constFind(u"REG_FIS."_s + marca);
+      if (campo != campos.constEnd() && campo->tipo.toUpper() != u"MR"_s)
+        errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(l.origen, marca));
+    }
+  }
+}
+
+// The settings of the detail pages: a detail screen, fields of the row
+// record it edits, a warning that names its field and a message that exists.
+void comprobarDetalles(const ModeloDefiniciones& m, QStringList& errores) {
+  const TablaDefiniciones* t = m.objTabla(u"DefPantallas_Detalle"_s);
+  if (!t) return;
+  QHash<QString, QPair<QString, QString>> pantallas;  // key -> template, row record
+  if (const TablaDefiniciones* p = m.objTabla(u"DefPantallas"_s))
+    for (int f = 0; f < p->colFilas.size(); ++f)
+      pantallas.insert(p->strValor(f, u"PANTALLA"_s).trimmed(),
+                       {p->strValor(f, u"TIPO"_s).trimmed().toUpper(),
+                        p->strValor(f, u"REGISTROS"_s).section(u',', 0, 0).trimmed()});
+  QSet<QString> campos, mensajes;
+  QHash<QString, QString> filasDeLista;  // list field -> the definition of its rows
+  if (const TablaDefiniciones* c = m.objTabla(u"DefRegistros_Campos"_s))
+    for (int f = 0; f < c->colFilas.size(); ++f) {
+      campos.insert(clave(c->strValor(f, u"REGISTRO"_s), c->strValor(f, u"CAMPO"_s)));
+      if (c->strValor(f, u"TIPO"_s).trimmed().toUpper() == u"LS")
+        filasDeLista.insert(c->strValor(f, u"CAMPO"_s).trimmed().toUpper(), c->strValor(f, u"DEFINICION"_s).trimmed());
+    }
+  if (const TablaDefiniciones* c = m.objTabla(u"Mensajes"_s))
+    for (int f = 0; f < c->colFilas.size(); ++f)
+      mensajes.insert(clave(c->strValor(f, u"GRUPO"_s), QString::number(c->strValor(f, u"NUMERO"_s).toLongLong())));
+  for (int f = 0; f < t->colFilas.size(); ++f) {
+    const QString o = t->colOrigenes[f];
+    const QString pantalla = t->strValor(f, u"PANTALLA"_s).trimmed();
+    const auto p = pantallas.constFind(pantalla);
+    if (p == pantallas.constEnd() || p->first != u"DETALLE") {
+      errores.append(u"%1: %2 is not a screen of the detail template (DefPantallas TIPO DETALLE)"_s.arg(o, pantalla));
+      continue;
+    }
+    // A detail page is handed the list of its row: its fields are the rows'.
+    const QString fila = filasDeLista.value(p->second.toUpper(), p->second);
+    for (const char* columna : {"CAMPO_NIF", "CAMPO_FJ", "CAMPO_MARCA", "CAMPO_PROVINCIA", "CAMPO_CODIGO", "CAMPO_PORCENTAJE"}) {
+      const QString campo = t->strValor(f, QString::fromLatin1(columna)).trimmed();
+      if (!campo.isEmpty() && !campos.contains(clave(fila, campo)))
+        errores.append(u"%1: %2 %3 is not a field of %4, the row the page edits"_s.arg(o, QString::fromLatin1(columna), campo,
+                                                                                    fila));
+    }
+    const QString reducida = t->strValor(f, u"REDUCIDA"_s).trimmed().toUpper();
+    if (!reducida.isEmpty() && reducida != u"S" && reducida != u"N")
+      errores.append(u"%1: REDUCIDA must be S or N, not '%2'"_s.arg(o, reducida));
+    const QString aviso = t->strValor(f, u"AVISO_PORCENTAJE"_s).trimmed().toUpper();
+    if (aviso.isEmpty()) continue;
+    if (aviso != u"VACIO" && aviso != u"CERO")
+      errores.append(u"%1: AVISO_PORCENTAJE must be VACIO or CERO, not '%2'"_s.arg(o, aviso));
+    if (t->strValor(f, u"CAMPO_PORCENTAJE"_s).trimmed().isEmpty())
+      errores.append(u"%1: AVISO_PORCENTAJE needs the field it watches in CAMPO_PORCENTAJE"_s.arg(o));
+    const QString numero = QString::number(t->strValor(f, u"MENSAJE_AVISO"_s).toLongLong());
+    if (!mensajes.contains(clave(pantalla, numero)))
+      errores.append(u"%1: the warning is message %2 %3, which Mensajes does not have"_s.arg(o, pantalla, numero));
+  }
+}
+
 // The calculation rules, read as the program reads them and checked against
 // the record definitions and the validation messages.
 void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
@@ -188,6 +277,7 @@ void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
   const ComprobadorReglas::Mensajes mensajes = claves(u"MENSAJES_VALIDACION"_s);
   const ComprobadorReglas::Mensajes avisos = claves(u"Mensajes"_s);
   errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes, &avisos, true);
+  comprobarLineas(m, tabla, campos, errores);
 }
 
 }  // namespace
@@ -199,6 +289,7 @@ QStringList ComprobadorDefiniciones::Comprobar(const ModeloDefiniciones& modelo)
   comprobarMensajes(modelo, errores);
   comprobarIdiomas(modelo, errores);
   comprobarMenusYListas(modelo, errores);
+  comprobarDetalles(modelo, errores);
   comprobarReglas(modelo, errores);
   return errores;
 }

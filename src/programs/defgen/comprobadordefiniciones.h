@@ -13,7 +13,9 @@ namespace quelt {
 // field that exist (a list view a list field and a list definition); every
 // message has its Spanish and its Basque text, and every pair of language
 // columns is filled in both languages or in neither; menus hang from items
-// that exist; auxiliary lists name value lists that exist.
+// that exist; auxiliary lists name value lists that exist; the settings of
+// a detail page name a detail screen, fields of the row it edits and the
+// message of its warning.
 class ComprobadorDefiniciones {
  public:
   static QStringList Comprobar(const ModeloDefiniciones& modelo);

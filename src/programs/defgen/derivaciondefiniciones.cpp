@@ -1,5 +1,6 @@
 #include "derivaciondefiniciones.h"
 
+#include "maestrosimpresion.h"
 #include "sibling/tipodato.h"
 
 #include <QHash>
@@ -73,6 +74,7 @@ class Derivacion {
   void leerRegistros();
   void recorrer();
   void recorrerFila(const QString& fila, const QString& origen, bool anidada, QStringList camino);
+  void completarImpresion();
   void escribirCampos();
   void escribirMaestros();
   void escribirListas();
@@ -291,6 +293,25 @@ bool Derivacion::comprobarFiltro(const Lista& l) {
   return true;
 }
 
+// A printed box that the dictionary leaves without its section, number or
+// declaration type takes them from the page definitions (maestrosimpresion.h).
+void Derivacion::completarImpresion() {
+  const MaestrosImpresion maestros(modelo_);
+  for (const QString& clave : std::as_const(orden_)) {
+    Registro& r = registros_[clave];
+    for (Campo& c : r.campos) {
+      if (!c.casilla || c.modelos.split(u',', Qt::SkipEmptyParts).isEmpty()) continue;
+      if (c.apartado.isEmpty()) c.apartado = maestros.strApartado(r.nombre, c.nombre);
+      if (c.apartado.isEmpty())
+        error(c.origen, u"box %1.%2 is printed but no page shows it: give it an APARTADO"_s.arg(r.nombre, c.nombre));
+      if (c.partida.isEmpty()) c.partida = c.contador;
+      if (c.partida.toLongLong() > 32767)
+        error(c.origen, u"box number %1 of %2.%3 is above 32767: give it a PARTIDA"_s.arg(c.partida, r.nombre, c.nombre));
+      if (c.tipoDeclaracion.isEmpty()) c.tipoDeclaracion = MaestrosImpresion::strTipoDeclaracion(c.modelos);
+    }
+  }
+}
+
 void Derivacion::escribirCampos() {
   TablaDefiniciones* t = tablaDerivada(u"DefRegistros_Campos"_s);
   if (!t) return;
@@ -332,6 +353,7 @@ void Derivacion::escribirMaestros() {
                          c.origen);
     }
   }
+  MaestrosImpresion(modelo_).EscribirMaestros(modelo_, errores_);
 }
 
 // Columns of a table that holds rows of a record: one per value field.
@@ -457,6 +479,7 @@ void Derivacion::escribirAccesos() {
 void Derivacion::ejecutar() {
   leerRegistros();
   recorrer();
+  completarImpresion();
   escribirCampos();
   escribirMaestros();
   escribirListas();

@@ -83,6 +83,9 @@ void DerivacionPantallas::Derivar(ModeloDefiniciones& modelo, QStringList& error
     // A check box or an option without a label index is its own label.
     QString indiceEtiqueta = enlaces->strValor(f, u"INDICE_ETIQUETA"_s).trimmed();
     if (indiceEtiqueta.isEmpty() && tipo != u"CHK" && tipo != u"OPB") indiceEtiqueta = enlaces->strValor(f, u"INDICE"_s);
+    // The label is the description unless the row writes another, or a
+    // heading stands for it; a list view is titled by its columns and takes
+    // none unless the row writes one.
     const auto rotulo = indiceEtiqueta.isEmpty()
                             ? rotulados.constEnd()
                             : rotulados.constFind(claveEtiqueta(enlaces->strValor(f, u"PANTALLA"_s), indiceEtiqueta));
@@ -92,7 +95,7 @@ void DerivacionPantallas::Derivar(ModeloDefiniciones& modelo, QStringList& error
     } else if (escrita && descripcion != descripciones.constEnd() && cas == descripcion->cas && eus == descripcion->eus) {
       errores.append(u"%1: the label repeats the description of %2; leave ETIQUETA_CAS and ETIQUETA_EUS empty"_s.arg(o, nombre));
     } else if (!escrita && rotulo == rotulados.constEnd() && descripcion != descripciones.constEnd() && etiquetaCas >= 0 &&
-               etiquetaEus >= 0) {
+               etiquetaEus >= 0 && tipo != u"LSV") {
       fila[etiquetaCas] = descripcion->cas;
       fila[etiquetaEus] = descripcion->eus;
     }

@@ -4,6 +4,7 @@
 #include "sibling/valorbasedatos.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -81,7 +82,8 @@ void comprobarClaves(const TablaDefiniciones& tabla, QStringList& errores) {
 }  // namespace
 
 QStringList FuentesDefiniciones::colTablasDerivadas() {
-  return {u"DefRegistros_Campos"_s, u"LST_MAESTRO"_s, u"PARTIDAS_MAESTRO"_s};
+  return {u"DefRegistros_Campos"_s, u"LST_MAESTRO"_s, u"PARTIDAS_MAESTRO"_s, u"APARTADOS_PDF"_s,
+          u"TRADUCCION_REGISTROS"_s};
 }
 
 bool FuentesDefiniciones::booLeerTsv(const QString& ruta, const QString& nombre, QStringList& cabecera,
@@ -182,6 +184,10 @@ void FuentesDefiniciones::Leer(const QString& carpeta, ModeloDefiniciones& model
   QList<QPair<QFileInfo, QString>> carpetas;
   for (const QFileInfo& dir : raiz.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
     const QDir area(dir.filePath());
+    // A folder with no source anywhere below it holds files that the build
+    // copies as they are (the file layouts of formatos/).
+    if (!QDirIterator(dir.filePath(), {u"*.tsv"_s}, QDir::Files, QDirIterator::Subdirectories).hasNext())
+      continue;
     if (!modelo.objTabla(dir.fileName()) && area.entryList({u"*.tsv"_s}, QDir::Files).isEmpty() &&
         !area.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
       for (const QFileInfo& sub : area.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))

@@ -1,5 +1,7 @@
 #include "textoseuskera.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -15,12 +17,18 @@ void TextosEuskera::Completar(ModeloDefiniciones& modelo, QStringList& errores) 
       if (e < 0) continue;
       for (int f = 0; f < t.colFilas.size(); ++f) {
         QStringList& fila = t.colFilas[f];
-        if (fila.value(e).trimmed() != kIgual) continue;
-        if (fila.value(c).trimmed().isEmpty())
-          errores.append(u"%1: %2 is \"%3\" (the Spanish text), but %4 is empty"_s.arg(
-              t.colOrigenes[f], t.colColumnas[e].nombre, kIgual, nombre));
-        else
-          fila[e] = fila[c];
+        const QString cas = fila.value(c).trimmed();
+        const QString eus = fila.value(e).trimmed();
+        if (eus == kIgual) {
+          if (cas.isEmpty())
+            errores.append(u"%1: %2 is \"%3\" (the Spanish text), but %4 is empty"_s.arg(
+                t.colOrigenes[f], t.colColumnas[e].nombre, kIgual, nombre));
+          else
+            fila[e] = fila[c];
+        } else if (!cas.isEmpty() && eus == cas && std::any_of(cas.cbegin(), cas.cend(), [](QChar l) { return l.isLetter(); })) {
+          errores.append(u"%1: %2 repeats the Spanish text '%3': translate it, or write \"%4\" where it is the same "
+                         "on purpose (a name, a code)"_s.arg(t.colOrigenes[f], t.colColumnas[e].nombre, cas, kIgual));
+        }
       }
     }
   }

@@ -1,12 +1,13 @@
 #include "shell/logic/boundarymain.h"
 
 #include "common/interaccionusuario.h"
+#include "output/print_engine/iimpresion.h"
 #include "shell/logic/clsgestorultimasdec.h"
-#include "shell/logic/iimpresion.h"
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/iservidorshell.h"
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/iventanaprincipal.h"
 #include "shell/logic/iventanasaplicacion.h"
+#include "sibling/gestorficheros.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/mensajevalidacion.h"
 #include "common/valornumerico.h"
@@ -37,7 +38,8 @@ std::optional<qint16> entero16(const QString& texto) {
 boundaryMain::boundaryMain(Entorno entorno) : entorno_(std::move(entorno)) {
   if (entorno_.ventanas) ventana_ = entorno_.ventanas->crearVentanaPrincipal(*this);
   if (entorno_.crearMainDeclaracion) mainDeclaracion_ = entorno_.crearMainDeclaracion(*this);
-  if (entorno_.crearImpresion) impresion_ = entorno_.crearImpresion();
+  gesFic_ = std::make_unique<GestorFicheros>();
+  if (entorno_.crearImpresion) impresion_ = entorno_.crearImpresion(*this);
   ultimasDec_ = std::make_unique<clsGestorUltimasDec>(entorno_.strFicheroIniPrograma,
                                                       entorno_.strCarpetaTrabajo);
 }

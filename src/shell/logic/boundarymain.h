@@ -12,6 +12,7 @@
 namespace quelt {
 
 class clsGestorUltimasDec;
+class GestorFicheros;
 class DefinicionPantalla;
 class InformeValidacion;
 class iImpresion;
@@ -30,7 +31,8 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
     iServidorShell* servidor = nullptr;
     iVentanasAplicacion* ventanas = nullptr;
     std::function<std::unique_ptr<iMainDeclaracion>(boundaryMain&)> crearMainDeclaracion;
-    std::function<std::unique_ptr<iImpresion>()> crearImpresion;
+    // The print engine, made over the controller's layout engine.
+    std::function<std::unique_ptr<iImpresion>(boundaryMain&)> crearImpresion;
     QString strFicheroIniPrograma;
     QString strCarpetaTrabajo;
     // The shut-down routine, run by "SALIR" once the main window is gone.
@@ -42,7 +44,9 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   };
 
   // Creates the main window object (hidden), the controller of the open
-  // declaration, the print engine and the recent list, in that order.
+  // declaration, the layout engine (empty until start-up loads the
+  // print-data layout into it), the print engine and the recent list, in
+  // that order.
   explicit boundaryMain(Entorno entorno);
   ~boundaryMain() override;
 
@@ -81,6 +85,7 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   iVentanaPrincipal* ventanaPrincipal() const { return ventana_.get(); }
   iMainDeclaracion* bouMainDeclaracion() const { return mainDeclaracion_.get(); }
   iImpresion* objGesImpresion() const { return impresion_.get(); }
+  GestorFicheros& objGesFic() const { return *gesFic_; }
   clsGestorUltimasDec* objGesUltimasDec() const { return ultimasDec_.get(); }
   iServidorShell* servidor() const { return entorno_.servidor; }
 
@@ -91,6 +96,7 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   Entorno entorno_;
   std::unique_ptr<iVentanaPrincipal> ventana_;
   std::unique_ptr<iMainDeclaracion> mainDeclaracion_;
+  std::unique_ptr<GestorFicheros> gesFic_;
   std::unique_ptr<iImpresion> impresion_;
   std::unique_ptr<clsGestorUltimasDec> ultimasDec_;
   bool saliendo_ = false;

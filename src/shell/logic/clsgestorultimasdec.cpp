@@ -3,7 +3,7 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/iventanaprincipal.h"
 
 namespace quelt {
 namespace {

@@ -1,10 +1,11 @@
 #include "sibling/ui/agenteinterface.h"
 
+#include "common/esperasencurso.h"
 #include "controls/clsimpresionvq.h"
 #include "controls/edtext.h"
-#include "pages/template/logic/formulariopagina.h"
-#include "pages/template/logic/iformesperaactiva.h"
-#include "shell/logic/iventanaprincipal.h"
+#include "sibling/formulariopagina.h"
+#include "sibling/iformesperaactiva.h"
+#include "sibling/iventanaprincipal.h"
 #include "sibling/campopantalla.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionpantalla.h"
@@ -322,6 +323,7 @@ void AgenteInterface::EsperarFormulario(iFormEsperaActiva& formulario, qint32 es
   });
   if (objeto) QObject::connect(objeto, &QObject::destroyed, &bucle, &QEventLoop::quit);
   reloj.start();
+  const EsperaEnCurso enCurso;
   bucle.exec();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 
 #include <QPointer>
 #include <QWidget>

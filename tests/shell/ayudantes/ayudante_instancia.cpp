@@ -7,7 +7,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "shell/logic/arranque.h"
+#include "program/arranque.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -2,8 +2,12 @@
 
 #include "common/interaccionusuario.h"
 #include "pages/template/logic/entornopaginas.h"
-#include "pages/template/logic/formulariopagina.h"
+#include "sibling/formulariopagina.h"
 #include "sibling/calculadorapantalla.h"
+#include "sibling/campopantalla.h"
+#include "sibling/lineasaplicables.h"
+#include "sibling/marcasdeclaracion.h"
+#include "sibling/motorreglas.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/mensajeusuario.h"
@@ -49,11 +53,32 @@ void CicloPagina::Form_Load() {
   else
     entorno.Inicializar(formulario_, *definicion_, 0);
   if (!calculadora_) calculadora_ = entorno.objNuevaCalculadora(pantalla_);
+  AplicarLineas();
   formulario_.INICIALIZAR_VALORES();
   Calcular();
   Mem_Pan();
   formulario_.CursorEspera(false);
   estado_ = iFormEsperaActiva::kMostrada;
+}
+
+void CicloPagina::AplicarLineas() {
+  const MotorReglas* motor = calculadora_ ? calculadora_->objMotor() : nullptr;
+  if (!motor) return;
+  EntornoPaginas& entorno = entornoPaginas();
+  const MarcasDeclaracion marcas(entorno.objRegistroRaiz(), entorno.objDeclaracion());
+  for (const LineasAplicables::Control& c : LineasAplicables::colControles(motor->objTabla(), pantalla_, marcas)) {
+    if (c.control.campo.isEmpty()) {
+      formulario_.LineaAplicable(c.control.nombre, c.control.indice, c.booAplicable);
+      continue;
+    }
+    const CampoPantalla* campo = definicion_ ? definicion_->objCampoPorNombre(c.control.campo) : nullptr;
+    if (!campo) {
+      // That box keeps its state; the next line is decided all the same.
+      informar(u"INICIALIZAR_PANTALLAS"_s, u"La pantalla '%1' no tiene el campo '%2'."_s.arg(pantalla_, c.control.campo));
+      continue;
+    }
+    formulario_.LineaAplicable(campo->strControl(), campo->intIndex(), c.booAplicable);
+  }
 }
 
 void CicloPagina::Calcular() {
@@ -80,7 +105,7 @@ void CicloPagina::PAN_MEM() {
   if (definicion_) entornoPaginas().Pan_Mem(formulario_, *definicion_, nullptr, *registros_);
   formulario_.Leido();
   Calcular();
-  Mem_Pan();
+  if (repintarAlLeer_) Mem_Pan();
 }
 
 void CicloPagina::edText_Validate(int, bool cambiado) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sibling/coleccionregistros.h"
-#include "pages/template/logic/iformesperaactiva.h"
+#include "sibling/iformesperaactiva.h"
 #include "sibling/punterosdatos.h"
 
 #include <QString>
@@ -53,8 +53,11 @@ class CicloPagina {
   // page's title.
   void MostrarAviso();
   void Mem_Pan();
-  // Screen to records, recalculation and repaint.
+  // Screen to records, recalculation and repaint (the repaint left out when
+  // booRepintarAlLeer is false: a list page repaints only when a command
+  // says so).
   void PAN_MEM();
+  void booRepintarAlLeer(bool repintar) { repintarAlLeer_ = repintar; }
   // A box was left: only a changed box is read.
   void edText_Validate(int indice, bool cambiado);
   // Cmd(0) accepts: screen to records, validation, the calculation's notice,
@@ -68,6 +71,10 @@ class CicloPagina {
   bool Validar();
 
  private:
+  // The page's lines that the declaration decides on (LINEAS_APLICABLES),
+  // once, at loading.
+  void AplicarLineas();
+
   FormularioPagina& formulario_;
   QString pantalla_;
   qint32 estado_ = iFormEsperaActiva::kSinCargar;
@@ -76,6 +83,7 @@ class CicloPagina {
   std::unique_ptr<CalculadoraPantalla> calculadora_;
   qint16 aviso_ = 0;
   bool enOrden_ = false;
+  bool repintarAlLeer_ = true;
 };
 
 }  // namespace quelt

@@ -20,7 +20,7 @@ class EntornoInerte final : public EntornoPaginas {
   void MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*, const InformeValidacion&,
                                 QString&) override {}
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
-  void Ejecutar(const QString&, qint32, qint16, const QString&, const QString&, bool,
+  void Ejecutar(const QString&, TipoAccion, qint16, const QString&, const QString&, bool,
                 const std::shared_ptr<ColeccionRegistros>&) override {}
 };
 

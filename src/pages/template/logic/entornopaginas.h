@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sibling/punterosdatos.h"
+#include "store/tipoaccion.h"
 
 #include <QString>
 
@@ -11,6 +12,7 @@ namespace quelt {
 class AgenteInterface;
 class CalculadoraPantalla;
 class ColeccionRegistros;
+class DatosDeclaracion;
 class DefinicionPantalla;
 class FormularioPagina;
 class GestorDeducciones;
@@ -33,6 +35,10 @@ class EntornoPaginas {
   // the open declaration's root record, fetched afresh on every call;
   // nullptr when no declaration is open.
   virtual RegistroPtr objRegistroRaiz() = 0;
+  // AgenteControl.objDeclaracion: the open declaration, whose states the
+  // pages read at loading; nullptr when none is open (its states then read
+  // as false).
+  virtual const DatosDeclaracion* objDeclaracion() { return nullptr; }
   // AgenteControl.objGestorDeducciones, then GestorDeducciones.strClave:
   // the name of the declaration's list that holds the rows of a deduction
   // kind.
@@ -69,8 +75,19 @@ class EntornoPaginas {
   // CentrarFormulario(window, panel name, lock flag).
   virtual void CentrarFormulario(FormularioPagina& formulario, const QString& panel, bool bloquear) = 0;
 
+  // AgenteInterface.ImprimirListView(title, "", list view, column
+  // definitions, flag, number): the rows the window's list view (control and
+  // index) shows, printed as a listing under the title with the columns of
+  // the DefListas key `lista`, in landscape when `horizontal`, `tamano`
+  // points. False when nothing was printed (an environment without an
+  // interface agent prints nothing).
+  virtual bool ImprimirListView(FormularioPagina& formulario, const QString& control, int indice,
+                                const QString& titulo, const QString& lista, bool horizontal, int tamano) {
+    return false;
+  }
+
   // boundaryMainDeclaracion.Ejecutar, reached through boundaryMain.
-  virtual void Ejecutar(const QString& accion, qint32 tipoAccion, qint16 indice, const QString& parametros,
+  virtual void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                         const QString& deduccion, bool diferimiento,
                         const std::shared_ptr<ColeccionRegistros>& registros) = 0;
 };

@@ -35,6 +35,8 @@ class LectorDisenos {
   // "Diseño de página", when it has none, cannot be read or has faults.
   DisenoPagina objDiseno(const QString& pantalla);
 
+  ConexionBD& objDefiniciones() const { return bd_; }
+
   void Olvidar() {
     disenos_.clear();
     textosMarco_.reset();

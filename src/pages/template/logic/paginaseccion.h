@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/template/logic/iformesperaactiva.h"
+#include "sibling/iformesperaactiva.h"
 #include "sibling/punterosdatos.h"
 
 #include <QString>

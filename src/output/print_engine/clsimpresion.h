@@ -1,0 +1,94 @@
+#pragma once
+
+#include "output/print_engine/iimpresion.h"
+#include "output/print_engine/mensajesimpresion.h"
+
+#include <QHash>
+#include <QString>
+
+namespace quelt {
+
+class ConsultaBD;
+class GestorFicheros;
+class ServidorAplicaciones;
+class clsImpresion02;
+
+// The print engine: it knows every box of the official forms through the
+// four print masters of the definitions database, loaded once at start-up,
+// and writes the print-data file of a declaration.
+//
+// - APARTADOS_PDF: the printable sections of each form and declaration
+//   type (sets "200_N", "200_B", "200_A", "201_N");
+// - PARTIDAS_MAESTRO: the counter each printed box number of a declaration
+//   type stands for;
+// - LST_MAESTRO: per model ("200N", "200B", "200A", "201") the record, field
+//   and type of each box, by section and box number;
+// - TRADUCCION_REGISTROS: the declaration's name of a record or list that
+//   the masters or the print data name otherwise.
+//
+// Keys compare without regard to letter case. A repeated counter or box
+// number, a repeated translation or a section of an unknown type fails the
+// load, and with it the start. Each public operation keeps what the user
+// is to be told (colMensajes) until the next one; the caller shows it.
+class clsImpresion final : public iImpresion {
+ public:
+  // The layout engine holds the print-data layout (loaded at start-up
+  // before the masters); both outlive the engine.
+  clsImpresion(ServidorAplicaciones& servidor, GestorFicheros& formato);
+  ~clsImpresion() override;
+
+  bool booInicializar() override;
+
+  // p_strModelo is the model code ("200", "200A", "200B", "201").
+  RegistroPtr objDatoMaestro_PorPartida(const QString& p_strModelo, qint32 p_lngPartida) override;
+  // p_strModelo is the master key ("200N", "200A", "200B", "201").
+  RegistroPtr objDatoMaestro_PorContador(const QString& p_strModelo, qint32 p_lngContador) override;
+  // Whether a section may be printed for a form ("200", "201") and a
+  // declaration type ("N", "A", "B").
+  bool booApartadoGenerable(const QString& forma, const QString& tipo, const QString& apartado);
+
+  bool booGenerarFicheroImpresion(bool p_booGenerarJE, const QString& p_strFichero, const RegistroPtr& p_Dec,
+                                  bool p_booDomicialicion) override;
+  const QList<PeticionMensaje>& colMensajes() const override { return mensajes_.colMensajes(); }
+
+  // The box rows of a master key in section and box order (nullptr when
+  // it was not loaded), and the name a record or list of the masters or the
+  // print data has in the declaration.
+  ListaPtr objMaestro(const QString& clave) const { return maestros_.value(clave.trimmed().toUpper()); }
+  QString strTraduccion(const QString& nombre) const;
+  // Set while a print-data file is written when an amount did not fit.
+  bool booOverFlow() const { return booOverFlow_; }
+
+  // Form, declaration type and master key of a model code.
+  struct ClaveModelo {
+    QString forma, tipo, maestro;
+  };
+  static ClaveModelo objClaveModelo(const QString& modelo);
+
+ private:
+  RegistroPtr objMaestroContador(const QString& p_strModelo, qint32 p_lngContador);
+  bool booGenerable(const QString& forma, const QString& tipo, const QString& apartado);
+  bool booCargarLista(ListaPtr& lista, const QString& registro, ConsultaBD& consulta, const QString& titulo);
+  bool booCargarApartados();
+  bool booCargarPartidas();
+  bool booAgregarMaestro(const QString& clave);
+  bool booCargarTraducciones();
+  bool booGenerarRegistrosA03(const RegistroPtr& p_Dec, clsImpresion02& constructor);
+  QString strGenerarA03(const RegistroPtr& p_Dec, const RegistroDatos& maestro, clsImpresion02& constructor);
+  bool booGenerarRegistros(const RegistroPtr& p_Dec, bool p_booDomicialicion, clsImpresion02& constructor);
+
+  ServidorAplicaciones& servidor_;
+  GestorFicheros& formato_;
+  ListaPtr lstApartados_;
+  QHash<QString, QHash<QString, qint16>> colApartadosModelo_;  // "200_N" -> "K_" + section -> row
+  ListaPtr lstPartidas_;
+  QHash<QString, qint16> colPartidasContador_;  // "K_" + counter -> row
+  QHash<QString, qint16> colPartidasNumero_;    // "K_" + type + "_" + box number -> row
+  QHash<QString, ListaPtr> maestros_;           // master key -> its box rows
+  QHash<QString, QHash<QString, qint16>> colIndicesMaestros_;  // master key -> "K_" + counter -> row
+  QHash<QString, QString> colTraducciones_;     // upper-cased name -> declaration's name
+  bool booOverFlow_ = false;
+  MensajesImpresion mensajes_;
+};
+
+}  // namespace quelt

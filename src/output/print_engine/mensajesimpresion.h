@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/interaccionusuario.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace quelt {
+
+class ServidorAplicaciones;
+
+// Message `numero` of group IMPRESION of table Mensajes in the user's
+// language, each %1, %2 ... replaced by the value of that place (once: a
+// value holding "%1" stays as it is).
+QString strMensajeImpresion(ServidorAplicaciones& servidor, int numero, const QStringList& valores = {});
+
+// The messages of one operation of the print engine, in the order they
+// arose, for its caller to show: the output layer shows none itself.
+class MensajesImpresion {
+ public:
+  explicit MensajesImpresion(ServidorAplicaciones& servidor) : servidor_(servidor) {}
+
+  // An information box with that message of group IMPRESION; an empty title
+  // is the application's.
+  void Agregar(const QString& titulo, int numero, const QStringList& valores = {},
+               Icono icono = Icono::Informacion);
+  void AgregarTexto(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
+  QString strTexto(int numero, const QStringList& valores = {}) const;
+
+  const QList<PeticionMensaje>& colMensajes() const { return mensajes_; }
+  void Vaciar() { mensajes_.clear(); }
+
+ private:
+  ServidorAplicaciones& servidor_;
+  QList<PeticionMensaje> mensajes_;
+};
+
+}  // namespace quelt

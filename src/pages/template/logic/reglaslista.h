@@ -1,0 +1,21 @@
+#pragma once
+
+namespace quelt {
+
+class CicloLista;
+
+// The rules of its own that a list page adds to the list template (the
+// establishments' check box, the partners' regimes): a small class
+// registered for the page's window. Every member has an empty default.
+class ReglasLista {
+ public:
+  virtual ~ReglasLista() = default;
+
+  // At the end of every refresh, once the rows are shown and selected.
+  virtual void Refrescado(CicloLista& lista) {}
+  // A command (0 Nuevo, 1 Modificar, 2 Borrar, 3 Salir) once the screen has
+  // been read into the records; false ends the command there.
+  virtual bool booComando(CicloLista& lista, int comando) { return true; }
+};
+
+}  // namespace quelt

@@ -1,0 +1,88 @@
+#include "program/entornodeclaracionprograma.h"
+
+#include "common/rutas.h"
+#include "declaration_window/logic/clsgestorerrores.h"
+#include "shell/logic/aplicacion.h"
+#include "shell/logic/boundarymain.h"
+#include "sibling/iventanaprincipal.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/conexionbd.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/servidoraplicaciones.h"
+#include "shell/logic/boundarymaindeclaracion.h"
+
+namespace quelt {
+namespace {
+
+AgenteControl* agente() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objAgenteControl.get() : nullptr;
+}
+
+boundaryMain* principal() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objBoundaryMain.get() : nullptr;
+}
+
+}  // namespace
+
+boundaryMainDeclaracion* EntornoDeclaracionPrograma::mainDeclaracion() {
+  boundaryMain* b = principal();
+  return b ? dynamic_cast<boundaryMainDeclaracion*>(b->bouMainDeclaracion()) : nullptr;
+}
+
+ServidorAplicaciones* EntornoDeclaracionPrograma::objServidorAplicaciones() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objServidorAplicaciones.get() : nullptr;
+}
+
+std::shared_ptr<DatosDeclaracion> EntornoDeclaracionPrograma::objDeclaracion() {
+  AgenteControl* a = agente();
+  return a && a->booDeclaracionAbierta() ? a->objDeclaracion() : nullptr;
+}
+
+bool EntornoDeclaracionPrograma::booDeclaracionAbierta() {
+  AgenteControl* a = agente();
+  return a && a->booDeclaracionAbierta();
+}
+
+QString EntornoDeclaracionPrograma::strRutaDeclaracion() {
+  boundaryMainDeclaracion* d = mainDeclaracion();
+  ConexionBD* conexion = d ? d->objBDDeclaracion() : nullptr;
+  return conexion ? conexion->strRuta() : QString();
+}
+
+void EntornoDeclaracionPrograma::CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso,
+                                                     const QString& modo) {
+  if (AgenteControl* a = agente()) a->objControlCalculos().CalcularDeclaracion(informe, progreso, modo);
+}
+
+clsGestorErrores* EntornoDeclaracionPrograma::objGesErrores() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objGesErrores.get() : nullptr;
+}
+
+void EntornoDeclaracionPrograma::EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice,
+                                                     const QString& parametros, const QString& deduccion,
+                                                     bool diferimiento) {
+  if (boundaryMainDeclaracion* d = mainDeclaracion())
+    d->Ejecutar(accion, tipoAccion, indice, parametros, deduccion, diferimiento, nullptr);
+}
+
+void EntornoDeclaracionPrograma::Ejecutar(const QString& accion, const QString& parametros) {
+  if (boundaryMain* b = principal()) b->Ejecutar(accion, parametros);
+}
+
+QString EntornoDeclaracionPrograma::strCaptionMDI() {
+  boundaryMain* b = principal();
+  return b ? b->strCaptionMDI() : QString();
+}
+
+void EntornoDeclaracionPrograma::TituloPrincipal(const QString& titulo) {
+  boundaryMain* b = principal();
+  if (iVentanaPrincipal* v = b ? b->ventanaPrincipal() : nullptr) v->EstablecerTitulo(titulo);
+}
+
+QString EntornoDeclaracionPrograma::strCarpetaPrograma() { return quelt::strCarpetaPrograma(); }
+
+}  // namespace quelt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "declaration_window/logic/entornodeclaracion.h"
+
+namespace quelt {
+
+class boundaryMainDeclaracion;
+
+// The declaration window's surroundings in the running program: the
+// start-up's application server, control agent, section catalogue and
+// application controller, fetched afresh on every call.
+class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
+ public:
+  ServidorAplicaciones* objServidorAplicaciones() override;
+  std::shared_ptr<DatosDeclaracion> objDeclaracion() override;
+  bool booDeclaracionAbierta() override;
+  QString strRutaDeclaracion() override;
+  void CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso, const QString& modo) override;
+  clsGestorErrores* objGesErrores() override;
+  void EjecutarDeclaracion(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
+                           const QString& deduccion, bool diferimiento) override;
+  void Ejecutar(const QString& accion, const QString& parametros) override;
+  QString strCaptionMDI() override;
+  void TituloPrincipal(const QString& titulo) override;
+  QString strCarpetaPrograma() override;
+
+ private:
+  static boundaryMainDeclaracion* mainDeclaracion();
+};
+
+}  // namespace quelt

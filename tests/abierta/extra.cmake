@@ -1,2 +1,0 @@
-# The tests work on copies of the generated definitions and template.
-add_dependencies(${target} quelt_definiciones)

@@ -1,3 +1,0 @@
-# The deduction pages are driven with real key and mouse events.
-find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(${target} PRIVATE Qt6::Test)

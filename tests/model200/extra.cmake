@@ -1,9 +1,0 @@
-# The statement-page tests drive real key and mouse events, with the page
-# tests' helpers for finding a shown page, typing and pressing.
-find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(${target} PRIVATE Qt6::Test)
-target_sources(${target} PRIVATE
-  ${CMAKE_CURRENT_SOURCE_DIR}/pages/paginasprueba.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/pages/entornoprueba.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/pages/definicionesprueba.cpp)
-target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/pages)

@@ -1,0 +1,181 @@
+#include "entornoestados.h"
+
+#include "common/moneda.h"
+#include "sibling/calculadorapantalla.h"
+#include "sibling/coleccionregistros.h"
+#include "sibling/definicionpantalla.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/mensajevalidacion.h"
+#include "sibling/motorreglas.h"
+#include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+// Box numbers are those of each page (C07 is edText(7)); provisions and
+// accumulated depreciation are typed positive and subtracted.
+const CasoCalculo kCasos[] = {
+    {"inmovilizado_inmaterial",
+     {{u"INMOV_INMAT_200", u"C00", 1000}, {u"INMOV_INMAT_200", u"C01", 500}, {u"INMOV_INMAT_200", u"C07", 100},
+      {u"INMOV_INMAT_200", u"C08", 200}, {u"INMOV_INMAT_200", u"C09", 50}, {u"INMOV_INMAT_200", u"C10", 25}},
+     {{u"INMOV_INMAT_200", u"C11", 275}, {u"INMOV_INMAT_200", u"TOTAL", 1125}, {u"ACTIVO_200", u"C02", 1125},
+      {u"ACTIVO_200", u"TOTAL", 1125}}},
+    {"inmovilizado_material",
+     {{u"INMOV_MAT_200", u"C00", 300}, {u"INMOV_MAT_200", u"C01", 700}, {u"INMOV_MAT_200", u"C03", 400},
+      {u"INMOV_MAT_200", u"C06", 10}, {u"INMOV_MAT_200", u"C07", 20}, {u"INMOV_MAT_200", u"C08", 30},
+      {u"INMOV_MAT_200", u"C10", 50}, {u"INMOV_MAT_200", u"C11", 100}, {u"INMOV_MAT_200", u"C16", 5}},
+     {{u"INMOV_MAT_200", u"C02", 1000}, {u"INMOV_MAT_200", u"C09", 60}, {u"INMOV_MAT_200", u"C17", 105},
+      {u"INMOV_MAT_200", u"TOTAL", 1305}, {u"ACTIVO_200", u"C03", 1305}, {u"ACTIVO_200", u"TOTAL", 1305}}},
+    {"financiero_y_temporal",
+     {{u"INMOV_FIN_200", u"C00", 1000}, {u"INMOV_FIN_200", u"C07", 100}, {u"INMOV_FIN_200", u"C13", 50},
+      {u"INMOV_FIN_200", u"C15", 20}, {u"INV_FINAN_TEMP_200", u"C04", 500}, {u"INV_FINAN_TEMP_200", u"C11", 40}},
+     {{u"INMOV_FIN_200", u"C14", 150}, {u"INMOV_FIN_200", u"TOTAL", 870}, {u"INV_FINAN_TEMP_200", u"C12", 40},
+      {u"INV_FINAN_TEMP_200", u"TOTAL", 460}, {u"ACTIVO_200", u"C04", 870}, {u"ACTIVO_200", u"C11", 460},
+      {u"ACTIVO_200", u"TOTAL", 1330}}},
+    {"balance_cuadrado",
+     {{u"ACTIVO_200", u"C13", 250}, {u"EXISTENCIAS_200", u"C00", 100}, {u"EXISTENCIAS_200", u"C06", 10},
+      {u"DEUDORES_200", u"C00", 300}, {u"DEUDORES_200", u"C06", 20}, {u"FONDOS_PROP_200", u"C00", 600},
+      {u"ACRE_CORTO_200", u"C12", 20}, {u"PROV_RIES_GAS_200", u"C03", 0}},
+     {{u"EXISTENCIAS_200", u"TOTAL", 90}, {u"DEUDORES_200", u"TOTAL", 280}, {u"ACTIVO_200", u"C09", 90},
+      {u"ACTIVO_200", u"C10", 280}, {u"ACTIVO_200", u"TOTAL", 620}, {u"FONDOS_PROP_200", u"TOTAL", 600},
+      {u"ACRE_CORTO_200", u"C14", 20}, {u"ACRE_CORTO_200", u"TOTAL", 20}, {u"PASIVO_200", u"C16", 600},
+      {u"PASIVO_200", u"C20", 20}, {u"PASIVO_200", u"TOTAL", 620}}},
+    {"beneficio",
+     {{u"GAS_PERS_200", u"C00", 1000}, {u"GAS_PERS_200", u"C03", 300}, {u"IMP_NET_CIF_200", u"C00", 5000},
+      {u"IMP_NET_CIF_200", u"C04", 200}, {u"ING_EXP_200", u"C00", 100}, {u"DEBE_200", u"C14", 1000}},
+     {{u"GAS_PERS_200", u"C02", 1000}, {u"GAS_PERS_200", u"C06", 300}, {u"GAS_PERS_200", u"TOTAL", 1300},
+      {u"IMP_NET_CIF_200", u"TOTAL", 4800}, {u"ING_EXP_200", u"C03", 100}, {u"ING_EXP_200", u"TOTAL", 100},
+      {u"DEBE_200", u"C02", 1300}, {u"HABER_200", u"C18", 4800}, {u"HABER_200", u"C22", 100},
+      {u"DEBE_200", u"BENEFICIO", 2600}, {u"DEBE_200", u"TOTAL", 4900}, {u"HABER_200", u"TOTAL", 4900},
+      {u"FONDOS_PROP_200", u"C16", 2600}, {u"FONDOS_PROP_200", u"TOTAL", 2600}, {u"PASIVO_200", u"C16", 2600},
+      {u"PASIVO_200", u"TOTAL", 2600}, {u"BAS_REPARTO_200", u"C00", 2600}, {u"BAS_REPARTO_200", u"TOTAL", 2600}}},
+    {"perdidas_y_dividendo",
+     {{u"DEBE_200", u"C00", 500}, {u"HABER_200", u"C30", 200}, {u"FONDOS_PROP_200", u"C00", 1000},
+      {u"FONDOS_PROP_200", u"C13", 150}, {u"FONDOS_PROP_200", u"C17", 50}, {u"BAS_REPARTO_200", u"C01", 400}},
+     {{u"HABER_200", u"PERDIDAS", 300}, {u"DEBE_200", u"TOTAL", 500}, {u"HABER_200", u"TOTAL", 500},
+      {u"FONDOS_PROP_200", u"C15", -150}, {u"FONDOS_PROP_200", u"C16", -300}, {u"FONDOS_PROP_200", u"TOTAL", 500},
+      {u"PASIVO_200", u"C16", 500}, {u"PASIVO_200", u"TOTAL", 500}, {u"BAS_REPARTO_200", u"C00", -300},
+      {u"BAS_REPARTO_200", u"TOTAL", 100}}},
+    {"ingresos_y_variaciones",
+     {{u"ING_PAR_200", u"C00", 10}, {u"ING_PAR_200", u"C02", 5}, {u"ING_OTROS_200", u"C01", 7},
+      {u"INT_ING_ASIM_200", u"C03", 1}, {u"INT_ING_ASIM_200", u"C04", 2}, {u"TRAB_INMO_200", u"C02", 30},
+      {u"VAR_INMO_200", u"C00", 8}, {u"VAR_INMO_200", u"C03", -3}, {u"VAR_TRAF_200", u"C01", 4},
+      {u"APROVISIONAR_200", u"C00", 6}, {u"DOTACIONES_200", u"C02", 9}, {u"GAS_EXP_200", u"C09", 2},
+      {u"GAS_EXP_200", u"C11", 3}, {u"GAS_FYA_200", u"C02", 11}},
+     {{u"ING_PAR_200", u"TOTAL", 15}, {u"ING_OTROS_200", u"TOTAL", 7}, {u"INT_ING_ASIM_200", u"TOTAL", 3},
+      {u"TRAB_INMO_200", u"TOTAL", 30}, {u"VAR_INMO_200", u"TOTAL", 5}, {u"VAR_TRAF_200", u"TOTAL", 4},
+      {u"APROVISIONAR_200", u"TOTAL", 6}, {u"DOTACIONES_200", u"TOTAL", 9}, {u"GAS_EXP_200", u"C10", 2},
+      {u"GAS_EXP_200", u"TOTAL", 5}, {u"GAS_FYA_200", u"TOTAL", 11}, {u"HABER_200", u"C23", 15},
+      {u"HABER_200", u"C24", 7}, {u"HABER_200", u"C25", 3}, {u"HABER_200", u"C21", 30}, {u"DEBE_200", u"C09", 5},
+      {u"DEBE_200", u"C04", 4}, {u"DEBE_200", u"C01", 6}, {u"DEBE_200", u"C03", 9}, {u"DEBE_200", u"C05", 5},
+      {u"DEBE_200", u"C06", 11}, {u"DEBE_200", u"BENEFICIO", 15}, {u"DEBE_200", u"TOTAL", 55},
+      {u"HABER_200", u"TOTAL", 55}, {u"FONDOS_PROP_200", u"C16", 15}, {u"FONDOS_PROP_200", u"TOTAL", 15},
+      {u"PASIVO_200", u"C16", 15}, {u"PASIVO_200", u"TOTAL", 15}, {u"BAS_REPARTO_200", u"C00", 15},
+      {u"BAS_REPARTO_200", u"TOTAL", 15}}},
+};
+
+// The pages in an order in which each reads only what the pages before it
+// have accepted: the detail pages, the account, the equity, the summaries.
+QStringList ordenPaginas() {
+  QStringList detalles = {u"ACRE_CORTO_200"_s, u"ACRE_LARGO_200"_s, u"APROVISIONAR_200"_s, u"DEUDORES_200"_s,
+                          u"DOTACIONES_200"_s, u"EXISTENCIAS_200"_s, u"GAS_EXP_200"_s, u"GAS_FYA_200"_s,
+                          u"GAS_PERS_200"_s, u"IMP_NET_CIF_200"_s, u"ING_A_DISTRIB_200"_s, u"ING_EXP_200"_s,
+                          u"ING_PAR_200"_s, u"ING_OTROS_200"_s, u"INT_ING_ASIM_200"_s, u"TRAB_INMO_200"_s,
+                          u"VAR_INMO_200"_s, u"VAR_TRAF_200"_s, u"INMOV_FIN_200"_s, u"INMOV_INMAT_200"_s,
+                          u"INMOV_MAT_200"_s, u"INV_FINAN_TEMP_200"_s, u"PROV_RIES_GAS_200"_s,
+                          u"PROV_RIES_GAS_CPZ_200"_s};
+  return detalles + QStringList{u"PYG_200"_s, u"FONDOS_PROP_200"_s, u"DIS_200"_s, u"BAL_200"_s};
+}
+
+void entrar(const RegistroPtr& r, const QString& campo, qint64 euros) {
+  ASSERT_TRUE(r->curValor(campo, Moneda::desdeUnidades(euros))) << campo.toStdString();
+}
+
+class Calculos : public PruebaEstados, public ::testing::WithParamInterface<CasoCalculo> {};
+
+TEST_P(Calculos, LasPaginasYLaDeclaracionCalculanLoMismo) {
+  comprobarCalculos(ordenPaginas(), GetParam().entradas, GetParam().esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelo200, Calculos, ::testing::ValuesIn(kCasos),
+                         [](const ::testing::TestParamInfo<CasoCalculo>& info) { return info.param.nombre; });
+
+// The distributions of the models whose pages share the check: the base of
+// the distribution, the distribution record, its page and the line the
+// message points at.
+struct Distribuidas {
+  const char16_t* base;
+  const char16_t* distribucion;
+  const char16_t* pagina;
+  const char16_t* primera;
+};
+const Distribuidas kModelo200{u"BAS_REPARTO_200", u"DISTRIBUCION_200", u"DIS_200", u"C05"};
+const Distribuidas kModelo200B{u"BAS_REPA_200B", u"DISTRIBUCION_200B", u"DIS_200B", u"C05"};
+const Distribuidas kModelo200A{u"BASE_REPARTO_200A", u"DISTRIBUCION_200A", u"DIS_200A", u"C05"};
+
+struct CasoDistribucion {
+  const char* nombre;
+  const Distribuidas* modelo;
+  qint64 remanente;
+  std::vector<std::pair<const char16_t*, qint64>> aplicaciones;
+  bool valida;
+};
+
+const CasoDistribucion kDistribuciones[] = {
+    {"vacia", &kModelo200, 0, {}, true},
+    {"completa", &kModelo200, 100, {{u"C05", 60}, {u"C12", 40}}, true},
+    {"falta_por_distribuir", &kModelo200, 100, {{u"C05", 60}}, false},
+    {"distribuye_de_mas", &kModelo200, 100, {{u"C05", 60}, {u"C12", 50}}, false},
+    {"credito_vacia", &kModelo200B, 0, {}, true},
+    {"credito_completa", &kModelo200B, 100, {{u"C06", 60}, {u"C13", 40}}, true},
+    {"credito_falta_por_distribuir", &kModelo200B, 100, {{u"C10", 60}}, false},
+    {"credito_distribuye_de_mas", &kModelo200B, 100, {{u"C05", 60}, {u"C16", 50}}, false},
+    {"aseguradora_vacia", &kModelo200A, 0, {}, true},
+    {"aseguradora_completa", &kModelo200A, 100, {{u"FON_RES", 60}, {u"C12", 40}}, true},
+    {"aseguradora_falta_por_distribuir", &kModelo200A, 100, {{u"FON_EDU", 60}}, false},
+    {"aseguradora_distribuye_de_mas", &kModelo200A, 100, {{u"C05", 60}, {u"C15", 50}}, false},
+};
+
+class Distribucion : public PruebaEstados, public ::testing::WithParamInterface<CasoDistribucion> {};
+
+// The whole declaration and the page's own check agree: what is distributed
+// is the base, or the message points at the first application.
+TEST_P(Distribucion, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
+  const CasoDistribucion& caso = GetParam();
+  const QString base = QString::fromUtf16(caso.modelo->base);
+  const QString distribucion = QString::fromUtf16(caso.modelo->distribucion);
+  entrar(entorno().registro(base), u"C01"_s, caso.remanente);
+  for (const auto& [campo, euros] : caso.aplicaciones)
+    entrar(entorno().registro(distribucion), QString::fromUtf16(campo), euros);
+  entorno().CalcularDeclaracion();
+  InformeValidacion declaracion;
+  EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), declaracion), caso.valida);
+  ColeccionRegistros copias;
+  for (const QString& nombre : {base, distribucion}) copias.Agregar(entorno().registro(nombre)->objCopia(0), nombre);
+  InformeValidacion pagina;
+  EXPECT_EQ(CalculadoraPantalla(QString::fromUtf16(caso.modelo->pagina), entorno().objMotor())
+                .Validar(copias, entorno().objRegistroRaiz(), pagina),
+            caso.valida);
+  if (caso.valida) return;
+  for (const InformeValidacion* informe : {&declaracion, &pagina}) {
+    ASSERT_EQ(informe->lngNumMensajes(), 1);
+    const MensajeValidacion* m = informe->objMensaje(1);
+    EXPECT_EQ(m->strRegistro(), distribucion);
+    EXPECT_EQ(m->strCampo(), QString::fromUtf16(caso.modelo->primera));
+    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"CAS"_s, u"MENSAJES_VALIDACION"_s),
+              u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
+    EXPECT_EQ(entorno().servidor().strMensaje(m->strGrupo(), m->strNumero(), u"EUS"_s, u"MENSAJES_VALIDACION"_s),
+              u"Banaketa guztira eta banaketa-oinarria guztira bat etorri behar dira."_s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelo200, Distribucion, ::testing::ValuesIn(kDistribuciones),
+                         [](const ::testing::TestParamInfo<CasoDistribucion>& info) { return info.param.nombre; });
+
+}  // namespace
+}  // namespace quelt::pruebas

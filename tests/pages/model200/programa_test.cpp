@@ -1,0 +1,90 @@
+// The balance sheet reached the way a user reaches it in the running
+// program: a new model 200 declaration from the wizard, the declaration
+// window's balance-sheet button, a detail button, amounts typed, both pages
+// accepted, the declaration closed (saved) and opened again.
+
+#include "programaestados.h"
+
+#include "common/rutas.h"
+#include "controls/edtext.h"
+#include "declaration_window/frmdeclaracion.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
+#include "pages/template/pantallaapartado.h"
+#include "shell/frmmain.h"
+#include "shell/logic/aplicacion.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/registrodatos.h"
+#include "store/iagentecontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+// Counters of the boxes the road fills (casillas/modelo200.tsv, resumen.tsv).
+constexpr int kGastosID = 20052;        // INMOV_INMAT_200.C00
+constexpr int kInmaterial = 20064;      // INMOV_INMAT_200.TOTAL
+constexpr int kTotalActivo = 9213;      // ACTIVO_200.TOTAL
+
+using Programa = ProgramaEstados;
+
+TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  // The rule tables, as the calculation control holds them once loaded.
+  ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
+      << interaccion_.textos().join(u'\n').toStdString();
+
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+    PaginasPrueba::cuandoSeMuestre(u"frm200_INMOV_INMAT"_s, [&](PantallaApartado& p) {
+      visto = true;
+      teclear(p, 0, u"1000"_s, 1);
+      teclear(p, 10, u"250"_s, 0);
+      EXPECT_EQ(texto(p, 12), u"750,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 0);
+    EXPECT_EQ(texto(bal, 2), u"750,00"_s);
+    EXPECT_EQ(texto(bal, 15), u"750,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 0);
+  });
+  qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 12))->click();
+  ASSERT_TRUE(visto) << interaccion_.textos().join(u'\n').toStdString();
+  const RegistroPtr raiz = aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz();
+  EXPECT_EQ(RegistroDatos::objRegistroDeclaracion(raiz, u"ACTIVO_200"_s)->strValor(u"TOTAL"_s), u"750"_s);
+
+  // Closing saves; the file holds the boxes, and opening it again shows them.
+  cerrarDeclaracion(ventana);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kGastosID), u"1000"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kInmaterial), u"750"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"750"_s);
+  ventana = abrirLaUnica();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  bool reabierto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+    reabierto = true;
+    EXPECT_EQ(texto(bal, 2), u"750,00"_s);
+    EXPECT_EQ(texto(bal, 15), u"750,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
+  });
+  qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 12))->click();
+  EXPECT_TRUE(reabierto);
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace quelt::pruebas

@@ -1,0 +1,118 @@
+#include "entornoestados.h"
+#include "paginasprueba.h"
+
+#include "controls/edtext.h"
+#include "pages/template/pantallaapartado.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+// A user's road through the balance sheet of a model 200 declaration: the
+// summary, two detail pages accepted and one cancelled, an amount typed on
+// the summary itself, acceptance, saving and reopening the file.
+using Recorrido = PruebaEstados;
+
+TEST_F(Recorrido, BalanceConSusDetallesGuardadoYReabierto) {
+  bool resumenVisto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+    resumenVisto = true;
+    EXPECT_EQ(PaginasPrueba::texto(bal, 2), QString());
+
+    // Intangible fixed assets: typed, totalled on the page, accepted.
+    PaginasPrueba::detalle(bal, 0, u"frm200_INMOV_INMAT"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"1000"_s, 1);
+      teclear(p, 7, u"100"_s, 8);
+      EXPECT_EQ(PaginasPrueba::texto(p, 12), u"900,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+      EXPECT_EQ(p.Estado(), 5);
+    });
+    EXPECT_EQ(PaginasPrueba::texto(bal, 2), u"900,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(bal, 15), u"900,00"_s);
+
+    // Tangible fixed assets: typed and cancelled, so nothing changes.
+    PaginasPrueba::detalle(bal, 1, u"frm200_INMOV_MAT"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"500"_s, 1);
+      EXPECT_EQ(PaginasPrueba::texto(p, 18), u"500,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+      EXPECT_EQ(p.Estado(), 6);
+    });
+    EXPECT_EQ(PaginasPrueba::texto(bal, 3), QString());
+    EXPECT_EQ(PaginasPrueba::texto(bal, 15), u"900,00"_s);
+
+    // Short-term creditors, on the liabilities side.
+    PaginasPrueba::detalle(bal, 10, u"frm200_ACRE_CORTO"_s, [](PantallaApartado& p) {
+      teclear(p, 12, u"1150"_s, 13);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(PaginasPrueba::texto(bal, 20), u"1.150,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(bal, 22), u"1.150,00"_s);
+
+    // Cash, typed on the summary itself.
+    teclear(bal, 13, u"250"_s, 14);
+    EXPECT_EQ(PaginasPrueba::texto(bal, 15), u"1.150,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 0);
+    EXPECT_EQ(bal.Estado(), 5);
+  });
+  abrir(u"BAL_200"_s);
+  ASSERT_TRUE(resumenVisto);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+
+  const QList<std::pair<QString, QString>> esperados = {
+      {u"INMOV_INMAT_200.C00"_s, u"1000"_s}, {u"INMOV_INMAT_200.C07"_s, u"100"_s},
+      {u"INMOV_INMAT_200.TOTAL"_s, u"900"_s}, {u"INMOV_MAT_200.C00"_s, QString()},
+      {u"INMOV_MAT_200.TOTAL"_s, QString()}, {u"ACRE_CORTO_200.C12"_s, u"1150"_s},
+      {u"ACRE_CORTO_200.C14"_s, u"1150"_s}, {u"ACRE_CORTO_200.TOTAL"_s, u"1150"_s},
+      {u"ACTIVO_200.C02"_s, u"900"_s}, {u"ACTIVO_200.C13"_s, u"250"_s}, {u"ACTIVO_200.TOTAL"_s, u"1150"_s},
+      {u"PASIVO_200.C20"_s, u"1150"_s}, {u"PASIVO_200.TOTAL"_s, u"1150"_s}};
+  comprobarGuardado(esperados);
+
+  // The reopened summary shows them.
+  PaginasPrueba::cuandoSeMuestre(u"frm200_BAL"_s, [&](PantallaApartado& bal) {
+    EXPECT_EQ(PaginasPrueba::texto(bal, 2), u"900,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(bal, 13), u"250,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(bal, 15), u"1.150,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(bal, 22), u"1.150,00"_s);
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
+  });
+  abrir(u"BAL_200"_s);
+}
+
+// The profit and loss account: a detail page accepted, the result of the
+// year and both totals follow; a total typed over is recalculated; the
+// account cancelled keeps what the detail page accepted.
+TEST_F(Recorrido, CuentaDeResultadosCanceladaConservaElDetalleAceptado) {
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_PYG"_s, [&](PantallaApartado& pyg) {
+    visto = true;
+    PaginasPrueba::detalle(pyg, 8, u"frm200_IMP_NET_CIF"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"5000"_s, 1);
+      teclear(p, 4, u"200"_s, 0);
+      EXPECT_EQ(PaginasPrueba::texto(p, 5), u"4.800,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(PaginasPrueba::texto(pyg, 18), u"4.800,00"_s);
+    teclear(pyg, 14, u"800"_s, 15);
+    EXPECT_EQ(PaginasPrueba::texto(pyg, 16), u"4.000,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(pyg, 17), u"4.800,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(pyg, 32), QString());
+    // "Total haber" takes typing; the calculation decides what it shows.
+    teclear(pyg, 33, u"1"_s, 30);
+    EXPECT_EQ(PaginasPrueba::texto(pyg, 33), u"4.800,00"_s);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 1);
+  });
+  abrir(u"PYG_200"_s);
+  ASSERT_TRUE(visto);
+  EXPECT_EQ(entorno().importe(u"IMP_NET_CIF_200"_s, u"TOTAL"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"HABER_200"_s, u"C18"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"DEBE_200"_s, u"C14"_s), QString());
+  EXPECT_EQ(entorno().importe(u"DEBE_200"_s, u"BENEFICIO"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"FONDOS_PROP_200"_s, u"C16"_s), u"4800"_s);
+  EXPECT_EQ(entorno().importe(u"PASIVO_200"_s, u"TOTAL"_s), u"4800"_s);
+}
+
+}  // namespace
+}  // namespace quelt::pruebas

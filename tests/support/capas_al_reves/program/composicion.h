@@ -1,0 +1,4 @@
+#pragma once
+
+#include "shell/marco.h"
+#include "store/lectura.h"

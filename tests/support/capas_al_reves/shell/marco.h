@@ -1,0 +1,4 @@
+#pragma once
+
+#include "shell/logic/controlador.h"
+#include "program/composicion.h"

@@ -1,4 +1,0 @@
-# The road through the program's windows types into a page with real key
-# and mouse events.
-find_package(Qt6 REQUIRED COMPONENTS Test)
-target_link_libraries(${target} PRIVATE Qt6::Test)
