@@ -137,8 +137,9 @@ TEST(Registros, LaCasilla1580VaEnOtraSeccionDeLosModelos200By200A) {
   }
 }
 
-// The foreign companies with their administrators, the deduction details and
-// the descriptions, under the names the print data asks for or those the
+// The foreign companies with their administrators and the descriptions, and
+// a limit on the deduction rows (the deduction lists themselves are the
+// program's), under the names the print data asks for or those the
 // deductions table translates them into.
 QStringList sqlListas() {
   return {
@@ -146,16 +147,14 @@ QStringList sqlListas() {
       "('INC_PER_DESC_G', 'Incidencias', 'Gorabeherak')"_s,
       u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO, DEFINICION, TABLA) VALUES "
       "('DECLARACION', 901, 'REL_EMP', 'LS', 'REL_EMP', 'REL_EMP'), "
-      "('DECLARACION', 902, 'INC_PER_DESC_G', 'RG', 'INC_PER_DESC_G', NULL), "
-      "('DED_DOB_IMP', 90, 'DED_DOB_IMP_LST', 'LS', 'DETALLE_DEDUCCION', 'DED_DOB'), "
-      "('DECLARACION', 903, 'DED_CON_LIM_LST', 'LS', 'DETALLE_DEDUCCION', 'DED_CON')"_s,
+      "('DECLARACION', 902, 'INC_PER_DESC_G', 'RG', 'INC_PER_DESC_G', NULL)"_s,
       u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO) VALUES "
       "('REL_EMP', 1, 'CLAVE_INSERCION', 'TX'), ('REL_EMP', 2, 'NOMBRE', 'TX'), ('REL_EMP', 3, 'VIA', 'TX'), "
       "('REL_EMP', 4, 'COD_PAIS', 'TX'), ('REL_EMP', 5, 'IMPORTE_RENT', 'IM'), "
       "('INC_PER_DESC_G', 1, 'DESC_1', 'TX'), ('INC_PER_DESC_G', 2, 'DESC_2', 'TX'), "
       "('INC_PER_DESC_G', 3, 'DESC_3', 'TX'), ('INC_PER_DESC_G', 4, 'OTRO', 'TX'), "
       "('INC_PER_DESC_G', 5, 'DESC_4', 'TX'), "
-      "('DETALLE_DEDUCCION', 90, 'APLICADO', 'IM'), ('DETALLE_DEDUCCION', 91, 'LIMITE', 'PR')"_s};
+      "('DETALLE_DEDUCCION', 91, 'LIMITE', 'PR')"_s};
 }
 
 class Listas : public ::testing::Test {

@@ -49,7 +49,7 @@ const Caso kCasos[] = {
     // of 10.000: the maximum is 8.000, applied oldest first: 4.000 of 1999,
     // 4.000 of the 5.000 of 2001, nothing of 2002.
     {"compensacion_con_limite",
-     {{u"COR_G", u"BASE_IMP", u"10000"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}, {u"DED_COMP_BAS", u"LIMITE", u"8000"}},
+     {{u"COR_G", u"C00", u"10000"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}, {u"DED_COMP_BAS", u"LIMITE", u"8000"}},
      {{u"DED_COMP_BAS_LST", u"E", u"BE01", 2002, 0, u"3000", u"", u"", u"3000"},
       {u"DED_COMP_BAS_LST", u"F", u"BF01", 1999, 0, u"4000", u"", u"4000", u""},
       {u"DED_COMP_BAS_LST", u"F", u"BF01", 2001, 0, u"5000", u"", u"4000", u"1000"}},
@@ -61,7 +61,7 @@ const Caso kCasos[] = {
     // No limit typed: the prior base of 10.000 is the maximum; 2002 gets the
     // last 1.000 (4.000 + 5.000 + 1.000) and keeps 2.000 pending.
     {"compensacion_hasta_la_base",
-     {{u"COR_G", u"BASE_IMP", u"10000"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}},
+     {{u"COR_G", u"C00", u"10000"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}},
      {{u"DED_COMP_BAS_LST", u"F", u"BF01", 1999, 0, u"4000", u"", u"4000", u""},
       {u"DED_COMP_BAS_LST", u"F", u"BF01", 2001, 0, u"5000", u"", u"5000", u""},
       {u"DED_COMP_BAS_LST", u"E", u"BE01", 2002, 0, u"3000", u"", u"1000", u"2000"}},
@@ -69,20 +69,20 @@ const Caso kCasos[] = {
      {}},
     // A limit above the base of 2.500,50 is capped by the base; cents are kept.
     {"compensacion_limite_sobre_la_base",
-     {{u"COR_G", u"BASE_IMP", u"2500.5"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}, {u"DED_COMP_BAS", u"LIMITE", u"8000"}},
+     {{u"COR_G", u"C00", u"2500.5"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}, {u"DED_COMP_BAS", u"LIMITE", u"8000"}},
      {{u"DED_COMP_BAS_LST", u"F", u"BF01", 2001, 0, u"3000.25", u"", u"2500.5", u"499.75"}},
      {{u"DED_COMP_BAS_DAT", u"CUOTA", u"2500.5"}, {u"DED_COMP_BAS_DAT", u"APLICADO", u"2500.5"}},
      {}},
     // A loss year: no positive base, nothing to compensate.
     {"compensacion_sin_base",
-     {{u"COR_G", u"BASE_IMP", u"-700"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}},
+     {{u"COR_G", u"C22", u"700"}, {u"DED_COMP_BAS", u"APLICACION", u"A"}},
      {{u"DED_COMP_BAS_LST", u"F", u"BF01", 2001, 0, u"3000", u"", u"", u"3000"}},
      {{u"DED_COMP_BAS_DAT", u"CUOTA", u""}, {u"DED_COMP_BAS_DAT", u"APLICADO", u""}},
      {}},
     // Applied by hand beyond the maximum: the amounts stand as typed and the
     // check of the kind says so.
     {"compensacion_manual_excesiva",
-     {{u"COR_G", u"BASE_IMP", u"1000"}, {u"DED_COMP_BAS", u"APLICACION", u"M"}},
+     {{u"COR_G", u"C00", u"1000"}, {u"DED_COMP_BAS", u"APLICACION", u"M"}},
      {{u"DED_COMP_BAS_LST", u"F", u"BF01", 2001, 0, u"3000", u"1500", u"1500", u"1500"}},
      {{u"DED_COMP_BAS_DAT", u"CUOTA", u"1000"}, {u"DED_COMP_BAS_DAT", u"APLICADO", u"1500"}},
      {u"DED_COMP_BAS 1"_s}},

@@ -84,7 +84,7 @@ TEST_F(Editor, CadaClaseConfiguraSusListasYRotulos) {
 // from the chosen concept.
 TEST_F(Editor, LaDobleImposicionTomaLaNormativaDelConcepto) {
   const ListaPtr lista = editar(u"DOBLE_IMPOSICION"_s, false, 0, [&](frmDeduccionesMNT_G& e) {
-    elegir(e, 0, u"INTERNACIONAL - Doble imposición internacional"_s);
+    elegir(e, 0, u"N - Doble imposición internacional"_s);
     EXPECT_EQ(e.cbo(1)->count(), 2);
     elegir(e, 1, u"IE01 - Doble imposición internacional (normativa común)"_s);
     elegir(e, 3, u"2000"_s);
@@ -94,7 +94,7 @@ TEST_F(Editor, LaDobleImposicionTomaLaNormativaDelConcepto) {
     EXPECT_EQ(e.Estado(), 5);
   });
   ASSERT_EQ(lista->lngNumElementos(), 1);
-  EXPECT_EQ(lista->strValor(1, u"TIPO"_s), u"INTERNACIONAL"_s);
+  EXPECT_EQ(lista->strValor(1, u"TIPO"_s), u"N"_s);
   EXPECT_EQ(lista->strValor(1, u"NORMATIVA"_s), u"E"_s);
   EXPECT_EQ(lista->strValor(1, u"CONCEPTO"_s), u"IE01"_s);
   EXPECT_EQ(lista->strValor(1, u"ULTIMO_EJERCICIO"_s), u"2010"_s);

@@ -105,6 +105,9 @@ class PruebaDeducciones : public ::testing::Test {
 
   EntornoDeducciones& entorno() { return *entorno_; }
 
+ public:
+  // The helpers below drive any window, in the running program too.
+
   // Runs `accion` on the first window of that class and name once it is
   // shown (inside the opener's wait or a modal show).
   template <class T>
@@ -119,6 +122,7 @@ class PruebaDeducciones : public ::testing::Test {
   // Types into box i of a window (replacing its text) and leaves it.
   static void teclear(QWidget* ventana, const QString& caja, int indice, const QString& texto);
 
+ protected:
   InteraccionGrabadora interaccion_;
   QTemporaryDir carpeta_;
 

@@ -125,7 +125,8 @@ QStringList textos(QComboBox* c) {
 // totals, the count and the selection follow each step, and every change is
 // in the declaration's own list.
 TEST_F(Relacion, LasFilasSeAnadenCambianYBorranEnLaListaDeLaDeclaracion) {
-  entorno().poner(u"COR_G"_s, u"BASE_IMP"_s, u"6000"_s);
+  entorno().poner(u"COR_G"_s, u"C00"_s, u"6000"_s);
+  entorno().CalcularDeclaracion();
   const auto registros = coleccion({u"DED_COMP_BAS"_s});
   struct Nueva {
     int normativa;  // entry of list 0: 0 Tarvena's rules (F), 1 the common territory's (E)
@@ -216,7 +217,7 @@ TEST_F(Relacion, LasFilasSeAnadenCambianYBorranEnLaListaDeLaDeclaracion) {
 // caps the maximum; unticked, the box is closed (pale yellow) and the amounts
 // applied stay as they were.
 TEST_F(Relacion, LaAplicacionAutomaticaRepartePorAntiguedadHastaElLimite) {
-  entorno().poner(u"COR_G"_s, u"BASE_IMP"_s, u"7000"_s);
+  entorno().poner(u"COR_G"_s, u"C00"_s, u"7000"_s);
   entorno().fila(u"DED_COMP_BAS_LST"_s, u"F"_s, u"BF01"_s, 2001, u"5000"_s);
   entorno().fila(u"DED_COMP_BAS_LST"_s, u"F"_s, u"BF01"_s, 1998, u"4000"_s);
   entorno().CalcularDeclaracion();
