@@ -1,6 +1,5 @@
 #include "sibling/datosdeclaracion.h"
 
-#include "common/interaccionusuario.h"
 #include "common/claveinsercion.h"
 #include "sibling/actualizacionlistas.h"
 #include "sibling/conexionbd.h"
@@ -96,10 +95,9 @@ QString nuevaClave(QSet<QString>& usadas) {
   return clave;
 }
 
-bool fallar(const QString& operacion, const QString& ruta, const QString& detalle) {
-  informar(operacion, u"No se puede %1 la declaración '%2'.\n%3"_s
-                          .arg(operacion == u"booCargar" ? u"cargar"_s : u"guardar"_s, ruta, detalle));
-  return false;
+Resultado fallo(const QString& operacion, const QString& ruta, const QString& detalle) {
+  return Resultado::Fallo(operacion, u"No se puede %1 la declaración '%2'.\n%3"_s.arg(
+                                         operacion == u"booCargar" ? u"cargar"_s : u"guardar"_s, ruta, detalle));
 }
 
 // Reads the rows of one list table into new row records, each column into
@@ -135,6 +133,12 @@ bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>
   return true;
 }
 
+// Keeps the failure for the caller and answers false.
+bool registrar(Resultado& destino, const QString& operacion, const QString& ruta, const QString& detalle) {
+  destino = fallo(operacion, ruta, detalle);
+  return false;
+}
+
 }  // namespace
 
 DatosDeclaracion::DatosDeclaracion(ServidorAplicaciones& servidor, const QString& raiz)
@@ -145,16 +149,16 @@ DatosDeclaracion::DatosDeclaracion(ServidorAplicaciones& servidor, const QString
 bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   const QString op = u"booCargar"_s;
   const QString ruta = conexion.strRuta();
-  if (!conexion.booAbierta()) return fallar(op, ruta, u"El fichero no está abierto."_s);
+  if (!conexion.booAbierta()) return registrar(fallo_, op, ruta, u"El fichero no está abierto."_s);
   const DefRegistroPtr def = servidor_.objDefRegistro(nombreRaiz_);
-  if (!def) return fallar(op, ruta, u"No existe la definición de registro '%1'."_s.arg(nombreRaiz_));
+  if (!def) return registrar(fallo_, op, ruta, u"No existe la definición de registro '%1'."_s.arg(nombreRaiz_));
 
   RegistroPtr nueva = def->objNuevoRegistro();
   QList<Casilla> casillas;
   QList<TablaLista> listas;
   recorrerRegistro(*nueva, def->strNombre(), casillas, listas);
 
-  if (!conexion.booExisteTabla(kPartidas)) return fallar(op, ruta, u"Falta la tabla PARTIDAS."_s);
+  if (!conexion.booExisteTabla(kPartidas)) return registrar(fallo_, op, ruta, u"Falta la tabla PARTIDAS."_s);
   if (booCargarListas && !conexion.booSoloLectura()) {
     QList<ActualizacionListas::Tabla> tablas;
     // A table that several lists share is brought up to date once.
@@ -166,12 +170,12 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
       }
     QString error;
     if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
-      return fallar(op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
+      return registrar(fallo_, op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
   }
   if (booCargarListas)
     for (const TablaLista& l : std::as_const(listas))
       if (!conexion.booExisteTabla(l.tabla))
-        return fallar(op, ruta, u"Falta la tabla '%1' de la lista %2."_s.arg(l.tabla, l.ruta));
+        return registrar(fallo_, op, ruta, u"Falta la tabla '%1' de la lista %2."_s.arg(l.tabla, l.ruta));
 
   QHash<qint64, Casilla> porContador;
   for (const Casilla& c : std::as_const(casillas))
@@ -181,7 +185,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   {
     FilasBD partidas;
     if (!conexion.booLeerTabla({.tabla = kPartidas, .columnas = kColumnasPartidas}, partidas))
-      return fallar(op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(conexion.strUltimoError()));
+      return registrar(fallo_, op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(conexion.strUltimoError()));
     QSet<qint64> leidos;
     for (const QVariantList& fila : std::as_const(partidas.filas)) {
       bool ok = false;
@@ -196,7 +200,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
       const DefinicionCampo* campo = it->registro->objDefinicion()->objCampo(it->indice + 1);
       const ValorLeido v = normalizarValorLeido(textoDesdeSql(fila.value(1)), campo->objTipo());
       if (!v.valido)
-        return fallar(op, ruta, u"La casilla %1 (%2) tiene el valor '%3', que no es válido."_s.arg(
+        return registrar(fallo_, op, ruta, u"La casilla %1 (%2) tiene el valor '%3', que no es válido."_s.arg(
                                     QString::number(contador), nombreCampo(*it->registro, it->indice),
                                     v.valor.value_or(QString())));
       it->registro->EstablecerValorBaseDatos(it->indice, v.valor);
@@ -208,7 +212,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
     for (const TablaLista& l : std::as_const(listas)) {
       QList<RegistroPtr> filas;
       QString error;
-      if (!leerFilas(conexion, l, filas, error)) return fallar(op, ruta, error);
+      if (!leerFilas(conexion, l, filas, error)) return registrar(fallo_, op, ruta, error);
       if (l.padre < 0) {
         const ListaPtr destino = l.dueno->objListaIndice(l.indice);
         for (const RegistroPtr& f : std::as_const(filas)) destino->Insertar(0, f);
@@ -233,16 +237,16 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
 }
 
 bool DatosDeclaracion::booGuardar() {
-  if (!conexion_) return fallar(u"booGuardar"_s, QString(), u"No se ha cargado ningún fichero."_s);
+  if (!conexion_) return registrar(fallo_, u"booGuardar"_s, QString(), u"No se ha cargado ningún fichero."_s);
   return booGuardar(*conexion_);
 }
 
 bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   const QString op = u"booGuardar"_s;
   const QString ruta = conexion.strRuta();
-  if (!raiz_) return fallar(op, ruta, u"La declaración no tiene datos."_s);
+  if (!raiz_) return registrar(fallo_, op, ruta, u"La declaración no tiene datos."_s);
   if (!conexion.booAbierta() || conexion.booSoloLectura())
-    return fallar(op, ruta, u"El fichero no está abierto para escritura."_s);
+    return registrar(fallo_, op, ruta, u"El fichero no está abierto para escritura."_s);
 
   QList<Casilla> casillas;
   QList<TablaLista> listas;
@@ -258,7 +262,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   }
   for (const auto& [contador, valor] : std::as_const(partidasAjenas_)) partidas.append({contador, valor});
 
-  if (!conexion.booComenzarEscritura()) return fallar(op, ruta, conexion.strUltimoError());
+  if (!conexion.booComenzarEscritura()) return registrar(fallo_, op, ruta, conexion.strUltimoError());
   QString error;
   bool ok = conexion.booVaciarTabla(kPartidas) && conexion.booInsertarFilas(kPartidas, kColumnasPartidas, partidas);
 
@@ -313,7 +317,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   if (!ok) {
     if (error.isEmpty()) error = conexion.strUltimoError();
     conexion.Deshacer();
-    return fallar(op, ruta, error);
+    return registrar(fallo_, op, ruta, error);
   }
   return true;
 }
