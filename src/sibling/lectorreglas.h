@@ -28,6 +28,7 @@ class LectorReglas {
     DeduccionesNormativas,
     DeduccionesConceptos,
     Avisos,
+    Compatibilidad,
   };
   static QList<Clase> colClases();
 

@@ -113,6 +113,7 @@ QString reglasPrueba(LectorReglas::Clase clase) {
     case C::DeduccionesNormativas: return deduccionesNormativasPrueba();
     case C::DeduccionesConceptos: return deduccionesConceptosPrueba();
     case C::Avisos: return avisosPrueba();
+    case C::Compatibilidad: return {};
   }
   return {};
 }

@@ -86,42 +86,43 @@ const Caso kCasos[] = {
      {{u"DED_COMP_BAS_LST", u"F", u"BF01", 2001, 0, u"3000", u"1500", u"1500", u"1500"}},
      {{u"DED_COMP_BAS_DAT", u"CUOTA", u"1000"}, {u"DED_COMP_BAS_DAT", u"APLICADO", u"1500"}},
      {u"DED_COMP_BAS 1"_s}},
-    // Double taxation within a full quota of 1.000: 1999 (300, internal),
-    // then 2001 (700, international); 2003 waits.
+    // Double taxation within a full quota of 3.250 (a base of 10.000 at
+    // 32,5 %): 1999 (1.300, internal), then 2001 (1.950, international);
+    // 2003 waits.
     {"doble_imposicion_por_orden",
-     {{u"LIQ_CUO_EFE_G", u"CUO_INT", u"1000"}, {u"DED_DOB_IMP", u"APLICACION", u"A"}},
+     {{u"COR_G", u"C00", u"10000"}, {u"DED_DOB_IMP", u"APLICACION", u"A"}},
      {{u"DED_DOB_IMP_LST", u"F", u"DF01", 2003, 0, u"600", u"", u"", u"600"},
-      {u"DED_DOB_IMP_LST", u"F", u"IF01", 2001, 0, u"700", u"", u"700", u""},
-      {u"DED_DOB_IMP_LST", u"E", u"DE01", 1999, 0, u"300", u"", u"300", u""}},
-     {{u"DED_DOB_IMP_DAT", u"CUOTA", u"1000"},
-      {u"DED_DOB_IMP_DAT", u"APLICADO", u"1000"},
-      {u"DED_DOB_IMP_DAT", u"APLICADO_INTERNA", u"300"},
-      {u"DED_DOB_IMP_DAT", u"APLICADO_INTERNACIONAL", u"700"}},
+      {u"DED_DOB_IMP_LST", u"F", u"IF01", 2001, 0, u"1950", u"", u"1950", u""},
+      {u"DED_DOB_IMP_LST", u"E", u"DE01", 1999, 0, u"1300", u"", u"1300", u""}},
+     {{u"DED_DOB_IMP_DAT", u"CUOTA", u"3250"},
+      {u"DED_DOB_IMP_DAT", u"APLICADO", u"3250"},
+      {u"DED_DOB_IMP_DAT", u"APLICADO_INTERNA", u"1300"},
+      {u"DED_DOB_IMP_DAT", u"APLICADO_INTERNACIONAL", u"1950"}},
      {}},
-    // Deductions with limit of a net quota of 10.000: 45 % is 4.500; earlier
-    // years take 3.000; the deferral (first year 2002) the 1.500 left of its
-    // 2.000, pending 500.
+    // Deductions with limit of a net quota of 13.000 (a base of 40.000 at
+    // 32,5 %): 45 % is 5.850; earlier years take 3.000; the deferral (first
+    // year 2002) the 2.850 left of its 4.000, pending 1.150.
     {"con_limite_y_diferimiento",
-     {{u"LIQ_CUO_EFE_G", u"CUO_LIQ", u"10000"},
+     {{u"COR_G", u"C00", u"40000"},
       {u"DED_CON_LIM", u"APLICACION", u"A"},
       {u"DIF_CON_LIM", u"APLICACION", u"A"}},
      {{u"DED_CON_LIM_LST", u"F", u"CL37", 2000, 0, u"3000", u"", u"3000", u""},
-      {u"DIF_CON_LIM_LST", u"F", u"CL37", 2001, 2002, u"2000", u"", u"1500", u"500"}},
-     {{u"DED_CON_LIM_DAT", u"CUOTA", u"4500"},
-      {u"DIF_CON_LIM_DAT", u"CUOTA", u"1500"},
-      {u"DIF_CON_LIM_DAT", u"PENDIENTE", u"500"},
-      {u"DED_SIN_LIM_DAT", u"CUOTA", u"5500"}},
+      {u"DIF_CON_LIM_LST", u"F", u"CL37", 2001, 2002, u"4000", u"", u"2850", u"1150"}},
+     {{u"DED_CON_LIM_DAT", u"CUOTA", u"5850"},
+      {u"DIF_CON_LIM_DAT", u"CUOTA", u"2850"},
+      {u"DIF_CON_LIM_DAT", u"PENDIENTE", u"1150"},
+      {u"DED_SIN_LIM_DAT", u"CUOTA", u"7150"}},
      {}},
     // Without limit, what the deductions with limit leave of a net quota of
-    // 2.000: 2.000 - 900 (45 %) = 1.100; the earlier years' 1.500 take it
-    // all and keep 400.
+    // 2.600 (a base of 8.000): 2.600 - 1.170 (45 %) = 1.430; the earlier
+    // years' 1.500 take it all and keep 70.
     {"sin_limite_tras_con_limite",
-     {{u"LIQ_CUO_EFE_G", u"CUO_LIQ", u"2000"},
+     {{u"COR_G", u"C00", u"8000"},
       {u"DED_CON_LIM", u"APLICACION", u"A"},
       {u"DED_SIN_LIM", u"APLICACION", u"A"}},
-     {{u"DED_CON_LIM_LST", u"F", u"CL41", 2001, 0, u"5000", u"", u"900", u"4100"},
-      {u"DED_SIN_LIM_LST", u"F", u"SL44", 2002, 0, u"1500", u"", u"1100", u"400"}},
-     {{u"DED_CON_LIM_DAT", u"CUOTA", u"900"}, {u"DED_SIN_LIM_DAT", u"CUOTA", u"1100"}},
+     {{u"DED_CON_LIM_LST", u"F", u"CL41", 2001, 0, u"5000", u"", u"1170", u"3830"},
+      {u"DED_SIN_LIM_LST", u"F", u"SL44", 2002, 0, u"1500", u"", u"1430", u"70"}},
+     {{u"DED_CON_LIM_DAT", u"CUOTA", u"1170"}, {u"DED_SIN_LIM_DAT", u"CUOTA", u"1430"}},
      {}},
 };
 

@@ -6,12 +6,10 @@
 #include "declarations/frmdeclaracionlista.h"
 #include "pages/deductions/frmdeducciones_g.h"
 #include "pages/deductions/frmdeduccionesmnt_g.h"
-#include "pages/template/logic/entornopaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "shell/frmmain.h"
 #include "shell/logic/aplicacion.h"
 #include "sibling/agentecontrol.h"
-#include "sibling/coleccionregistros.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/listaregistros.h"
@@ -74,9 +72,8 @@ class ProgramaDeducciones : public ProgramaPrueba {
 };
 
 // A user's road: the tax base from the corrections page, then the list of
-// negative bases of earlier years, opened as the effective quota page's
-// button opens it (on the page's own records: the declaration's record of
-// the kind); three rows added through the row editor, automatic application
+// negative bases of earlier years, opened through the effective quota
+// page's button (on the page's own records); three rows added through the row editor, automatic application
 // switched on, the page left; the declaration saved, closed and opened
 // again: rows, applied and pending amounts are back from the file.
 TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
@@ -105,12 +102,19 @@ TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
     P::pulsar(&p, u"chk"_s, 0);
     P::pulsar(&p, u"cmd"_s, 3);
   });
-  auto registros = std::make_shared<ColeccionRegistros>();
-  registros->Agregar(raiz()->objRegistro(u"DED_COMP_BAS"_s), u"DED_COMP_BAS"_s);
-  entornoPaginas().Ejecutar(u"DEDUCCIONES"_s, TipoAccion::PanDeduccion, -1, QString(), u"COMPENSACION_BASES"_s, false,
-                            registros);
+  // The effective quota page from its section button; its first button opens the list.
+  bool cuota = false;
+  PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
+    cuota = true;
+    PaginasPrueba::pulsar(p, u"cmdPantalla"_s, 0);
+    PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+  });
+  auto* apartado = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
+  ASSERT_TRUE(apartado);
+  apartado->click();
+  ASSERT_TRUE(cuota);
   ASSERT_TRUE(visto);
-  EXPECT_EQ(registros->lngNumElementos(), 1);
 
   cerrarYReabrir();
   ASSERT_TRUE(ventana());
