@@ -1,10 +1,13 @@
 // Start-up to the main window: the program's whole start-up sequence on a
 // copy of the program folder (local installation, no dialog asked), against
 // a minimal Qt MDI program that reads the same menus from the definitions
-// and shows them in its main window. "proporcion" is the program's time
-// over the minimal one's, beside its goal "meta".
+// and shows them in its main window; within this process (the start-up's
+// own work), and as whole processes (what the user waits for).
+// "proporcion" is the program's time over the minimal one's, beside its
+// goal "meta".
 
 #include "pareado.h"
+#include "principal.h"
 #include "programaprueba.h"
 #include "rutas.h"
 
@@ -22,26 +25,35 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
 using namespace quelt;
 using namespace quelt::medidas;
 
+// The program folder a start runs from: the program's own settings, the
+// Windows folder beside it.
+void usarPrograma(const QString& programa) {
+  establecerCarpetaPrograma(programa);
+  qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(QDir(programa).filePath(QStringLiteral("../windows"))));
+  instalarMotorPaginas();
+}
+
 // A program folder of its own, with its Windows folder.
 class Instalacion {
  public:
   Instalacion() {
     const QDir raiz(dir_.path());
-    valida_ = raiz.mkpath(QStringLiteral("programa")) && raiz.mkpath(QStringLiteral("windows")) &&
-              pruebas::copiarPrograma(raiz.filePath(QStringLiteral("programa")));
     programa_ = raiz.filePath(QStringLiteral("programa"));
-    establecerCarpetaPrograma(programa_);
-    qputenv("QUELT_WINDOWS_DIR", QFile::encodeName(raiz.filePath(QStringLiteral("windows"))));
-    instalarMotorPaginas();
+    valida_ = raiz.mkpath(QStringLiteral("programa")) && raiz.mkpath(QStringLiteral("windows")) &&
+              pruebas::copiarPrograma(programa_);
+    usarPrograma(programa_);
   }
   bool valida() const { return valida_; }
   QString programa() const { return programa_; }
@@ -145,16 +157,71 @@ void BM_Arranque(benchmark::State& estado) {
   minimo.terminar();
 }
 
+// The same as whole processes, as a user meets it: this program run again
+// to start only the program or only the minimal one (and end), so that
+// both carry the process's and Qt's own start. Times are the processor
+// time of the process run.
+const char* const kSoloPrograma = "--solo-programa";
+const char* const kSoloMinimo = "--solo-minimo";
+
+double segundosDeHijos() {
+  rusage uso{};
+  getrusage(RUSAGE_CHILDREN, &uso);
+  auto segundos = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return segundos(uso.ru_utime) + segundos(uso.ru_stime);
+}
+
+bool ejecutarProceso(const char* modo, const QString& programa, double& segundos) {
+  const double antes = segundosDeHijos();
+  const int salida = QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modo), programa});
+  segundos = segundosDeHijos() - antes;
+  return salida == 0;
+}
+
+void BM_ArranqueProcesos(benchmark::State& estado) {
+  Instalacion instalacion;
+  if (!instalacion.valida()) return estado.SkipWithError("no se ha podido copiar la carpeta del programa");
+  double segundos = 0;
+  if (!ejecutarProceso(kSoloPrograma, instalacion.programa(), segundos))
+    return estado.SkipWithError("el programa no arranca");
+  double totalProyecto = 0, totalBase = 0;
+  for (auto _ : estado) {
+    double p = 0, b = 0;
+    if (!ejecutarProceso(kSoloPrograma, instalacion.programa(), p) ||
+        !ejecutarProceso(kSoloMinimo, instalacion.programa(), b))
+      return estado.SkipWithError("la medida ha fallado");
+    totalProyecto += p;
+    totalBase += b;
+    estado.SetIterationTime(p);
+  }
+  const double n = static_cast<double>(estado.iterations());
+  estado.counters["proyecto_ms"] = 1000 * totalProyecto / n;
+  estado.counters["base_ms"] = 1000 * totalBase / n;
+  estado.counters["proporcion"] = totalBase > 0 ? totalProyecto / totalBase : 0;
+  estado.counters["meta"] = 1.3;
+}
+
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArranqueProcesos)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One start of the program or of the minimal one, in a process of its own.
+int arrancarSolo(const QString& modo, const QString& programa) {
+  usarPrograma(programa);
+  if (modo == QLatin1String(kSoloMinimo)) {
+    Minimo minimo(programa);
+    return minimo.arrancar() && minimo.terminar() ? 0 : 1;
+  }
+  Programa p;
+  return p.arrancar() && p.terminar() ? 0 : 1;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  if (argc == 3 && (qstrcmp(argv[1], kSoloPrograma) == 0 || qstrcmp(argv[1], kSoloMinimo) == 0)) {
+    QApplication app(argc, argv);
+    return arrancarSolo(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+  }
+  return quelt::medidas::ejecutarMedidas<QApplication>(argc, argv);
 }

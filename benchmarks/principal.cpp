@@ -1,15 +1,7 @@
-// The entry of the benchmark programs: the Qt application the database
-// driver needs, then Google Benchmark.
+// The entry of the benchmark programs without windows.
 
-#include <benchmark/benchmark.h>
+#include "principal.h"
 
 #include <QCoreApplication>
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quelt::medidas::ejecutarMedidas<QCoreApplication>(argc, argv); }

@@ -83,7 +83,8 @@ std::optional<QList<TablaReglas::Termino>> leerTerminos(const QString& texto, QS
   QList<TablaReglas::Termino> terminos;
   int signo = 0;
   bool divide = false;
-  for (QString token : texto.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
+  static const QRegularExpression blancos(u"\\s+"_s);  // made once: every formula has terms
+  for (QString token : texto.split(blancos, Qt::SkipEmptyParts)) {
     if (token == u"+"_s || token == u"-"_s || token == u"/"_s) {
       if (signo != 0 || divide) {
         error = u"dos signos seguidos en: "_s + texto;

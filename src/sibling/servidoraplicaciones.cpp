@@ -24,6 +24,20 @@ qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint
   return enteroDesdeBaseDatos(t).value_or(porDefecto);
 }
 
+// Rows in their ORDEN, those of the same ORDEN as they came.
+void ordenar(QList<QHash<QString, QVariant>>& filas) {
+  std::stable_sort(filas.begin(), filas.end(), [](const QHash<QString, QVariant>& a, const QHash<QString, QVariant>& b) {
+    return entero(a, u"ORDEN"_s) < entero(b, u"ORDEN"_s);
+  });
+}
+
+// A text as the engine's NOCASE compares it: only A-Z folded.
+QString sinMayusculas(QString texto) {
+  for (QChar& c : texto)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  return texto;
+}
+
 QString claveMensaje(const QString& grupo, qint64 numero) {
   return grupo.trimmed().toUpper() + u'|' + QString::number(numero);
 }
@@ -56,11 +70,36 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
   }
   for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
   // Rows come in their ORDEN when the table has that column.
-  if (leidas.columna(u"ORDEN"_s) >= 0)
-    std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
-      return entero(a, u"ORDEN"_s) < entero(b, u"ORDEN"_s);
-    });
+  if (leidas.columna(u"ORDEN"_s) >= 0) ordenar(filas);
   return filas;
+}
+
+QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const QString& operacion,
+                                                                           const QString& tabla,
+                                                                           const QString& columnaClave,
+                                                                           const QString& valorClave) {
+  const QString clave = tabla.toUpper() + u'|' + columnaClave.toUpper();
+  auto it = grupos_.constFind(clave);
+  if (it == grupos_.constEnd()) {
+    // In the order a full scan gives them, as the filtered reading does.
+    FilasBD leidas;
+    const int columna = bdLectura_.booAbierta() &&
+                                bdLectura_.booLeerTabla({.tabla = tabla, .ordenEscritura = false}, leidas)
+                            ? leidas.columna(columnaClave)
+                            : -1;
+    // Whatever fails is reported by the reading of the rows asked for.
+    if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave);
+    QHash<QString, QList<Fila>> grupos;
+    for (qsizetype i = 0; i < leidas.filas.size(); ++i) {
+      const QVariant v = leidas.filas[i].value(columna);
+      if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) continue;  // NULL matches nothing
+      grupos[sinMayusculas(v.toString())].append(leidas.porNombre(i));
+    }
+    if (leidas.columna(u"ORDEN"_s) >= 0)
+      for (QList<Fila>& g : grupos) ordenar(g);
+    it = grupos_.insert(clave, grupos);
+  }
+  return it->value(sinMayusculas(valorClave.trimmed()));
 }
 
 bool ServidorAplicaciones::CargarDefiniciones(const QString& raiz) {
@@ -76,7 +115,7 @@ DefRegistroPtr ServidorAplicaciones::objDefRegistro(const QString& nombre, int, 
 DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const QString& tabla) {
   const QString operacion = u"objDefRegistro"_s;
   const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
-  const QList<Fila> cabecera = leerFilas(operacion, tabla, u"REGISTRO"_s, nombre);
+  const QList<Fila> cabecera = leerFilasAgrupadas(operacion, tabla, u"REGISTRO"_s, nombre);
   if (cabecera.isEmpty()) {
     if (bdLectura_.booAbierta())
       informar(operacion, u"No existe la definición de registro '%1'."_s.arg(nombre));
@@ -90,7 +129,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
   registros_.insert(clave, definicion);
   registrosEnCurso_.insert(clave);
   bool completa = true;
-  for (const Fila& f : leerFilas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre)) {
+  for (const Fila& f : leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre)) {
     DefinicionCampo campo(texto(f, u"CAMPO"_s), TipoDato(texto(f, u"TIPO"_s)));
     campo.EstablecerDescripciones(texto(f, u"DES_CAS"_s), texto(f, u"DES_EUS"_s));
     campo.EstablecerContador(entero(f, u"CONTADOR"_s), entero(f, u"PARTIDA"_s));
@@ -264,6 +303,7 @@ void ServidorAplicaciones::Terminar() {
   listas_.clear();
   mensajes_.clear();
   pantallas_.clear();
+  grupos_.clear();
   bdLectura_.Cerrar();
 }
 

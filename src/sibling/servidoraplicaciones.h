@@ -97,6 +97,11 @@ class ServidorAplicaciones {
   using Fila = QHash<QString, QVariant>;  // upper-cased column -> value
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                         const QString& valorClave, bool exacto = false);
+  // The rows leerFilas gives for a value of the column (compared without
+  // regard to letter case), from the whole table read once and grouped: a
+  // start reads hundreds of record definitions from the same two tables.
+  QList<Fila> leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                                 const QString& valorClave);
   DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
 
   ConexionBD bdLectura_;
@@ -106,6 +111,7 @@ class ServidorAplicaciones {
   QHash<QString, ListaValoresPtr> listas_;
   QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
   QHash<QString, QPair<Fila, QList<Fila>>> pantallas_;
+  QHash<QString, QHash<QString, QList<Fila>>> grupos_;  // "TABLE|COLUMN" -> folded value -> rows
 };
 
 }  // namespace quelt

@@ -313,6 +313,21 @@ TEST_F(Declaracion, LasFilasSinClaveRecibenUnaClaveUnicaAlGuardar) {
   EXPECT_EQ(leida.objRegistroRaiz()->objLista(u"FILAS"_s)->strValor(4, u"CLAVE_INSERCION"_s), filas->strValor(4, u"CLAVE_INSERCION"_s));
 }
 
+// The real definitions and a copy of the real template, open.
+struct PlantillaReal {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  QTemporaryDir dir;
+  ConexionBD conexion;
+
+  bool abrir(const QString& nombre) {
+    const QString ruta = QDir(dir.path()).filePath(nombre);
+    conexion.strRuta(ruta);
+    return pruebas::abrirServidor(servidor) &&
+           pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta) && conexion.booAbrir();
+  }
+};
+
 // A long list saved for the first time: every row gets a key of its own, of
 // the usual form (the second's date and time, its number, and past the 99
 // numbers of a second "_" and a counter), and reads back as it was saved.
@@ -321,15 +336,10 @@ TEST(DeclaracionReal, CincoMilFilasSinClaveRecibenClavesDistintasDeLaFormaDeSiem
     QDateTime ahora() const override { return QDateTime(QDate(2004, 6, 30), QTime(18, 5, 9)); }
   };
   constexpr int kFilas = 5000;
-  pruebas::InteraccionGrabadora grabadora;
-  ServidorAplicaciones servidor;
-  ASSERT_TRUE(pruebas::abrirServidor(servidor));
-  QTemporaryDir dir;
-  const QString ruta = QDir(dir.path()).filePath(u"2003LARG.S03"_s);
-  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
-  ConexionBD conexion;
-  conexion.strRuta(ruta);
-  ASSERT_TRUE(conexion.booAbrir());
+  PlantillaReal plantilla;
+  ASSERT_TRUE(plantilla.abrir(u"2003LARG.S03"_s));
+  ServidorAplicaciones& servidor = plantilla.servidor;
+  ConexionBD& conexion = plantilla.conexion;
   DatosDeclaracion declaracion(servidor);
   ASSERT_TRUE(declaracion.booCargar(conexion));
   const ListaPtr filas = RegistroDatos::objListaDeclaracion(declaracion.objRegistroRaiz(), u"SOCIOS_LST"_s);
@@ -360,7 +370,7 @@ TEST(DeclaracionReal, CincoMilFilasSinClaveRecibenClavesDistintasDeLaFormaDeSiem
     ASSERT_EQ(leidas->strValor(i, u"CLAVE_INSERCION"_s), filas->strValor(i, u"CLAVE_INSERCION"_s));
     ASSERT_EQ(leidas->strValor(i, u"APEL_NOM"_s), u"Socio %1"_s.arg(i - 1));
   }
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_TRUE(plantilla.grabadora.mensajes().isEmpty());
 }
 
 // The real template and definitions: the boxes the catalogue reads by
