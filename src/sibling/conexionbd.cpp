@@ -282,6 +282,12 @@ bool ConexionBD::insertar(const QString& tabla, const QStringList& columnas, qsi
   if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
   QStringList nombres;
   for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
+  if (sqlite3* directo = manejador(db_)) {
+    const QString sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
+                                                                QStringList(nombres.size(), u"?"_s).join(u", "_s));
+    QString motivo;
+    return SentenciaSqlite::booInsertar(directo, sql, filas, columnas.size(), valor, motivo) || error(motivo);
+  }
   // Named parameters: Qt makes up a name for every positional value it
   // binds, which costs more than the insert itself on long lists.
   QStringList marcas;

@@ -14,7 +14,9 @@ bool nulo(const QVariant& v) {
   return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
 }
 
-int enlazar(sqlite3_stmt* s, int posicion, const QVariant& v) {
+// Texts are bound without a copy: `texto` keeps the bytes until the
+// statement has run.
+int enlazar(sqlite3_stmt* s, int posicion, const QVariant& v, QByteArray& texto) {
   if (nulo(v)) return sqlite3_bind_null(s, posicion);
   switch (v.typeId()) {
     case QMetaType::Int:
@@ -22,10 +24,9 @@ int enlazar(sqlite3_stmt* s, int posicion, const QVariant& v) {
     case QMetaType::UInt:
     case QMetaType::LongLong: return sqlite3_bind_int64(s, posicion, v.toLongLong());
     case QMetaType::Double: return sqlite3_bind_double(s, posicion, v.toDouble());
-    default: {
-      const QByteArray texto = static_cast<const QString*>(v.constData())->toUtf8();
-      return sqlite3_bind_text(s, posicion, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
-    }
+    default:
+      texto = v.toString().toUtf8();
+      return sqlite3_bind_text(s, posicion, texto.constData(), static_cast<int>(texto.size()), SQLITE_STATIC);
   }
 }
 
@@ -40,6 +41,51 @@ QVariant valor(sqlite3_stmt* s, int c) {
       return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
   }
 }
+
+// A statement prepared on its own, finalised when it goes.
+class Preparada {
+ public:
+  Preparada(sqlite3* db, const QString& sql, QString& error) : db_(db) {
+    const QByteArray texto = sql.toUtf8();
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &s_, &resto) != SQLITE_OK) {
+      error = QString::fromUtf8(sqlite3_errmsg(db));
+    } else if (resto && !QByteArray(resto).trimmed().isEmpty()) {
+      // One statement at a time, as Qt's driver refuses more.
+      error = u"Unable to execute multiple statements at a time"_s;
+    } else {
+      return;
+    }
+    sqlite3_finalize(s_);
+    s_ = nullptr;
+    fallida_ = true;
+  }
+  ~Preparada() { sqlite3_finalize(s_); }
+  Preparada(const Preparada&) = delete;
+  Preparada& operator=(const Preparada&) = delete;
+
+  bool fallida() const { return fallida_; }
+  sqlite3_stmt* get() const { return s_; }
+  bool enlazar(const QVariantList& valores, QList<QByteArray>& textos, QString& error) const {
+    if (sqlite3_bind_parameter_count(s_) != valores.size()) {
+      error = u"Parameter count mismatch"_s;
+      return false;
+    }
+    textos.resize(valores.size());
+    for (int i = 0; i < valores.size(); ++i)
+      if (quelt::enlazar(s_, i + 1, valores.at(i), textos[i]) != SQLITE_OK) return this->error(error);
+    return true;
+  }
+  bool error(QString& error) const {
+    error = QString::fromUtf8(sqlite3_errmsg(db_));
+    return false;
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* s_ = nullptr;
+  bool fallida_ = false;
+};
 
 }  // namespace
 
@@ -61,33 +107,12 @@ bool SentenciaSqlite::booAdmite(const QVariantList& valores) {
 
 bool SentenciaSqlite::booEjecutar(sqlite3* db, const QString& sql, const QVariantList& valores, FilasBD& filas,
                                   int& cambios, QString& error) {
-  const QByteArray texto = sql.toUtf8();
-  sqlite3_stmt* s = nullptr;
-  const char* resto = nullptr;
-  if (sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &s, &resto) != SQLITE_OK) {
-    error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(s);
-    return false;
-  }
-  // One statement at a time, as Qt's driver refuses more.
-  if (resto && !QByteArray(resto).trimmed().isEmpty()) {
-    sqlite3_finalize(s);
-    error = u"Unable to execute multiple statements at a time"_s;
-    return false;
-  }
+  const Preparada p(db, sql, error);
+  if (p.fallida()) return false;
+  sqlite3_stmt* s = p.get();
   if (!s) return true;  // nothing but blanks or a comment
-  if (sqlite3_bind_parameter_count(s) != valores.size()) {
-    sqlite3_finalize(s);
-    error = u"Parameter count mismatch"_s;
-    return false;
-  }
-  for (int i = 0; i < valores.size(); ++i) {
-    if (enlazar(s, i + 1, valores.at(i)) != SQLITE_OK) {
-      error = QString::fromUtf8(sqlite3_errmsg(db));
-      sqlite3_finalize(s);
-      return false;
-    }
-  }
+  QList<QByteArray> textos;
+  if (!p.enlazar(valores, textos, error)) return false;
   const int columnas = sqlite3_column_count(s);
   for (int c = 0; c < columnas; ++c) filas.columnas.append(QString::fromUtf8(sqlite3_column_name(s, c)));
   int paso = SQLITE_ROW;
@@ -99,15 +124,34 @@ bool SentenciaSqlite::booEjecutar(sqlite3* db, const QString& sql, const QVarian
   }
   cambios = sqlite3_changes(db);
   if (paso != SQLITE_DONE) {
-    error = QString::fromUtf8(sqlite3_errmsg(db));
-    sqlite3_finalize(s);
     // A statement that fails at once gives nothing; one that fails part way
     // keeps the rows before it.
     filas.interrumpida = !filas.filas.isEmpty();
     if (!filas.interrumpida) filas.columnas.clear();
+    return p.error(error);
+  }
+  return true;
+}
+
+bool SentenciaSqlite::booInsertar(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
+                                  const std::function<QVariant(qsizetype, qsizetype)>& valor, QString& error) {
+  const Preparada p(db, sql, error);
+  if (p.fallida()) return false;
+  if (!p.get() || sqlite3_bind_parameter_count(p.get()) != columnas) {
+    error = u"Parameter count mismatch"_s;
     return false;
   }
-  sqlite3_finalize(s);
+  QList<QByteArray> textos(columnas);
+  for (qsizetype f = 0; f < filas; ++f) {
+    for (qsizetype c = 0; c < columnas; ++c)
+      if (enlazar(p.get(), static_cast<int>(c) + 1, valor(f, c), textos[c]) != SQLITE_OK) return p.error(error);
+    if (sqlite3_step(p.get()) != SQLITE_DONE) {
+      p.error(error);
+      sqlite3_reset(p.get());
+      return false;
+    }
+    sqlite3_reset(p.get());
+  }
   return true;
 }
 

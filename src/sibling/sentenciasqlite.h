@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 struct sqlite3;
 
 namespace quelt {
@@ -28,6 +30,11 @@ class SentenciaSqlite {
   // changed, as Qt reports it.
   static bool booEjecutar(sqlite3* db, const QString& sql, const QVariantList& valores, FilasBD& filas,
                           int& cambios, QString& error);
+  // Runs one statement of `columnas` parameters once per row, prepared once,
+  // each value asked of `valor(fila, columna)`; values of other kinds than
+  // booAdmite's are bound as their text, as Qt's driver binds them.
+  static bool booInsertar(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
+                          const std::function<QVariant(qsizetype, qsizetype)>& valor, QString& error);
 };
 
 }  // namespace quelt
