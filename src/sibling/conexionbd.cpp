@@ -343,13 +343,30 @@ QStringList ConexionBD::colTablas(const QString& esquema) const {
   return tablas;
 }
 
-bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) const {
+bool ConexionBD::leerEsquema(const QString& sql, const QVariantList& valores, QStringList& primeras) const {
   if (!booAbierta()) return false;
+  if (sqlite3* directo = manejador(db_)) {
+    FilasBD filas;
+    int cambios = 0;
+    QString motivo;
+    if (!SentenciaSqlite::booEjecutar(directo, sql, valores, filas, cambios, motivo)) return false;
+    for (const QVariantList& f : std::as_const(filas.filas)) primeras.append(f.value(0).toString());
+    return true;
+  }
   QSqlQuery q(db_);
-  q.prepare(u"SELECT 1 FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s.arg(
-      strIdentificadorSql(esquema)));
-  q.addBindValue(tabla);
-  return q.exec() && q.next();
+  q.prepare(sql);
+  for (const QVariant& v : valores) q.addBindValue(v);
+  if (!q.exec()) return false;
+  while (q.next()) primeras.append(q.value(0).toString());
+  return true;
+}
+
+bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) const {
+  QStringList encontradas;
+  return leerEsquema(u"SELECT 1 FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s.arg(
+                         strIdentificadorSql(esquema)),
+                     {tabla}, encontradas) &&
+         !encontradas.isEmpty();
 }
 
 QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema) const {
@@ -359,12 +376,8 @@ QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema
     if (auto it = columnas_.constFind(clave); it != columnas_.constEnd()) return *it;
   QStringList columnas;
   if (!booAbierta()) return columnas;
-  QSqlQuery q(db_);
-  q.prepare(u"SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"_s);
-  q.addBindValue(tabla);
-  q.addBindValue(esquema);
-  if (q.exec())
-    while (q.next()) columnas.append(q.value(0).toString());
+  if (!leerEsquema(u"SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"_s, {tabla, esquema}, columnas))
+    columnas.clear();
   if (principal) columnas_.insert(clave, columnas);
   return columnas;
 }

@@ -173,6 +173,9 @@ class ConexionBD {
 
  private:
   bool fallo(const QString& operacion, const QString& texto) const;
+  // The first column of the rows of a statement on the schema; false when it
+  // fails.
+  bool leerEsquema(const QString& sql, const QVariantList& valores, QStringList& primeras) const;
   // Inserts `filas` rows, asking `valor(fila, columna)` for each value.
   bool insertar(const QString& tabla, const QStringList& columnas, qsizetype filas,
                 const std::function<QVariant(qsizetype, qsizetype)>& valor);
