@@ -80,11 +80,15 @@ bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error
 
 }  // namespace
 
-int FilasBD::columna(const QString& nombre) const {
+int posicionColumna(const QStringList& columnas, const QString& nombre) {
   for (qsizetype c = 0; c < columnas.size(); ++c)
     if (columnas[c].compare(nombre, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
   return -1;
 }
+
+int FilasBD::columna(const QString& nombre) const { return posicionColumna(columnas, nombre); }
+
+int TextosBD::columna(const QString& nombre) const { return posicionColumna(columnas, nombre); }
 
 QHash<QString, QVariant> FilasBD::porNombre(qsizetype fila) const {
   QHash<QString, QVariant> r;
@@ -228,21 +232,46 @@ bool ConexionBD::booEjecutar(const QString& sql, const QVariantList& valores) {
   return booConsultar(sql, valores, filas);
 }
 
-bool ConexionBD::booLeerTabla(const Lectura& lectura, FilasBD& filas) {
+QString ConexionBD::sqlLectura(const Lectura& lectura, QVariantList& valores) {
   QStringList columnas;
   for (const QString& c : lectura.columnas) columnas.append(strIdentificadorSql(c));
   QString sql = u"SELECT %1 FROM %2.%3"_s.arg(columnas.isEmpty() ? u"*"_s : columnas.join(u", "_s),
                                              strIdentificadorSql(lectura.esquema),
                                              strIdentificadorSql(lectura.tabla));
   QStringList condiciones;
-  QVariantList valores;
   for (const auto& [columna, valor] : lectura.filtros) {
     condiciones.append(strIdentificadorSql(columna) + (lectura.sinMayusculas ? u" = ? COLLATE NOCASE"_s : u" = ?"_s));
     valores.append(valor);
   }
   if (!condiciones.isEmpty()) sql += u" WHERE "_s + condiciones.join(u" AND "_s);
   if (lectura.ordenEscritura) sql += u" ORDER BY rowid"_s;
+  return sql;
+}
+
+bool ConexionBD::booLeerTabla(const Lectura& lectura, FilasBD& filas) {
+  QVariantList valores;
+  const QString sql = sqlLectura(lectura, valores);
   return booConsultar(sql, valores, filas);
+}
+
+bool ConexionBD::booLeerTextos(const Lectura& lectura, TextosBD& textos) {
+  textos = TextosBD();
+  QVariantList valores;
+  const QString sql = sqlLectura(lectura, valores);
+  if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
+    QString motivo;
+    return SentenciaSqlite::booLeerTextos(directo, sql, valores, textos, motivo) || error(motivo);
+  }
+  FilasBD filas;
+  if (!booConsultar(sql, valores, filas)) return false;
+  textos.columnas = filas.columnas;
+  for (const QVariantList& fila : std::as_const(filas.filas)) {
+    QList<std::optional<QString>> t;
+    for (const QVariant& v : fila) t.append(textoDesdeSql(v));
+    textos.filas.append(t);
+  }
+  return true;
 }
 
 QList<QPair<QString, int>> ConexionBD::colCamposEnTabla(const QString& tabla,

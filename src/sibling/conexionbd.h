@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace quelt {
 
@@ -34,6 +35,16 @@ struct FilasBD {
   int columna(const QString& nombre) const;
   // A row by upper-cased column name.
   QHash<QString, QVariant> porNombre(qsizetype fila) const;
+};
+
+// Rows read at once as texts in database form, as textoDesdeSql makes them
+// (nothing for NULL): what a declaration's tables are read as.
+struct TextosBD {
+  QStringList columnas;
+  QList<QList<std::optional<QString>>> filas;
+
+  // Position of a column, without regard to letter case; -1 when there is none.
+  int columna(const QString& nombre) const;
 };
 
 // The one door to SQLite files: a connection to one database file (the
@@ -114,6 +125,9 @@ class ConexionBD {
   int intFilasAfectadas() const { return filasAfectadas_; }
   // The rows of a table, as the reading says (a statement made from it).
   bool booLeerTabla(const Lectura& lectura, FilasBD& filas);
+  // The same rows as texts: long tables are read so without a QVariant for
+  // every value.
+  bool booLeerTextos(const Lectura& lectura, TextosBD& textos);
 
   // The columns of a table that hold value fields of a record definition
   // (the field's column, without regard to letter case), in the table's
@@ -175,6 +189,8 @@ class ConexionBD {
   bool fallo(const QString& operacion, const QString& texto) const;
   // The first column of the rows of a statement on the schema; false when it
   // fails.
+  // The statement of a reading, its values in `valores`.
+  static QString sqlLectura(const Lectura& lectura, QVariantList& valores);
   bool leerEsquema(const QString& sql, const QVariantList& valores, QStringList& primeras) const;
   // Inserts `filas` rows, asking `valor(fila, columna)` for each value.
   bool insertar(const QString& tabla, const QStringList& columnas, qsizetype filas,

@@ -103,13 +103,13 @@ Resultado fallo(const QString& operacion, const QString& ruta, const QString& de
 // Reads the rows of one list table into new row records, each column into
 // the value field it holds.
 bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>& filas, QString& error) {
-  FilasBD leidas;
+  TextosBD leidas;
   ConexionBD::Lectura lectura{.tabla = lista.tabla};
   if (lista.booFiltrada()) {
     lectura.filtros = {{lista.strColumnaFiltro(), lista.valorFiltro}};
     lectura.sinMayusculas = true;
   }
-  if (!conexion.booLeerTabla(lectura, leidas)) {
+  if (!conexion.booLeerTextos(lectura, leidas)) {
     error = u"No se puede leer la tabla '%1' de la lista %2: %3"_s.arg(lista.tabla, lista.ruta,
                                                                         conexion.strUltimoError());
     return false;
@@ -117,10 +117,10 @@ bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>
   QList<QPair<int, int>> mapa;
   for (const auto& [columna, f] : conexion.colCamposEnTabla(lista.tabla, *lista.fila))
     if (const int c = leidas.columna(columna); c >= 0) mapa.append({c, f});
-  for (const QVariantList& valores : std::as_const(leidas.filas)) {
+  for (const QList<std::optional<QString>>& valores : std::as_const(leidas.filas)) {
     RegistroPtr fila = lista.fila->objNuevoRegistro();
     for (const auto& [c, f] : mapa) {
-      const ValorLeido v = normalizarValorLeido(textoDesdeSql(valores.value(c)), lista.fila->objCampo(f + 1)->objTipo());
+      const ValorLeido v = normalizarValorLeido(valores.value(c), lista.fila->objCampo(f + 1)->objTipo());
       if (!v.valido) {
         error = u"La tabla '%1' tiene en la columna %2 el valor '%3', que no es válido."_s.arg(
             lista.tabla, leidas.columnas.at(c), v.valor.value_or(QString()));

@@ -1,6 +1,7 @@
 #include "sibling/sentenciasqlite.h"
 
 #include "sibling/conexionbd.h"
+#include "sibling/valorbasedatos.h"
 
 #include <sqlite3.h>
 
@@ -37,6 +38,18 @@ QVariant valor(sqlite3_stmt* s, int c) {
     case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
     case SQLITE_BLOB:
       return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c));
+    default:
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+  }
+}
+
+std::optional<QString> texto(sqlite3_stmt* s, int c) {
+  switch (sqlite3_column_type(s, c)) {
+    case SQLITE_INTEGER: return QString::number(static_cast<qint64>(sqlite3_column_int64(s, c)));
+    case SQLITE_FLOAT: return numeroABaseDatos(sqlite3_column_double(s, c), 9);
+    case SQLITE_NULL: return std::nullopt;
+    case SQLITE_BLOB:
+      return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c));
     default:
       return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
   }
@@ -131,6 +144,26 @@ bool SentenciaSqlite::booEjecutar(sqlite3* db, const QString& sql, const QVarian
     return p.error(error);
   }
   return true;
+}
+
+bool SentenciaSqlite::booLeerTextos(sqlite3* db, const QString& sql, const QVariantList& valores, TextosBD& textos,
+                                    QString& error) {
+  const Preparada p(db, sql, error);
+  if (p.fallida()) return false;
+  sqlite3_stmt* s = p.get();
+  if (!s) return true;
+  QList<QByteArray> enlazados;
+  if (!p.enlazar(valores, enlazados, error)) return false;
+  const int columnas = sqlite3_column_count(s);
+  for (int c = 0; c < columnas; ++c) textos.columnas.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+  int paso = SQLITE_ROW;
+  while ((paso = sqlite3_step(s)) == SQLITE_ROW) {
+    QList<std::optional<QString>> fila;
+    fila.reserve(columnas);
+    for (int c = 0; c < columnas; ++c) fila.append(texto(s, c));
+    textos.filas.append(std::move(fila));
+  }
+  return paso == SQLITE_DONE || p.error(error);
 }
 
 bool SentenciaSqlite::booInsertar(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,

@@ -10,6 +10,7 @@ struct sqlite3;
 namespace quelt {
 
 struct FilasBD;
+struct TextosBD;
 
 // One statement run straight through the engine's interface on the handle
 // of an open connection, for ConexionBD: long reads go several times faster
@@ -30,6 +31,11 @@ class SentenciaSqlite {
   // changed, as Qt reports it.
   static bool booEjecutar(sqlite3* db, const QString& sql, const QVariantList& valores, FilasBD& filas,
                           int& cambios, QString& error);
+  // The rows of a reading as texts, as textoDesdeSql makes them from Qt's
+  // values: whole numbers and reals in their text forms, blobs read as
+  // UTF-8, NULL as nothing.
+  static bool booLeerTextos(sqlite3* db, const QString& sql, const QVariantList& valores, TextosBD& textos,
+                            QString& error);
   // Runs one statement of `columnas` parameters once per row, prepared once,
   // each value asked of `valor(fila, columna)`; values of other kinds than
   // booAdmite's are bound as their text, as Qt's driver binds them.
