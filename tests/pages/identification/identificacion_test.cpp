@@ -51,9 +51,11 @@ TEST_F(PaginaEmpresa, LaProvinciaFijaSuCodigoYAbreElMunicipioDelTerritorio) {
   }
 }
 
-TEST_F(PaginaEmpresa, ElCodigoPostalCortoSeRellenaConCerosALaIzquierda) {
-  for (const auto& [tecleado, guardado] : {std::pair{u"48"_s, u"00048"_s}, std::pair{u"48001"_s, u"48001"_s},
-                                          std::pair{QString(), QString()}}) {
+// The first two digits of a postal code are its province: a short code is
+// filled on the right.
+TEST_F(PaginaEmpresa, ElCodigoPostalCortoSeRellenaConCerosALaDerecha) {
+  for (const auto& [tecleado, guardado] : {std::pair{u"48"_s, u"48000"_s}, std::pair{u"4801"_s, u"48010"_s},
+                                          std::pair{u"48001"_s, u"48001"_s}, std::pair{QString(), QString()}}) {
     abrir(kEmpresa, kVentanaEmpresa, [&](PantallaApartado& pagina) {
       teclear(pagina, 11, tecleado);
       salir(pagina, 11, 13);
