@@ -43,7 +43,7 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   QFile::setPermissions(fichero_, QFile::ReadOwner | QFile::WriteOwner);
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  if (!lector.booLeerBaseDatos(servidor_->objBDLectura().objBaseDatos(),
+  if (!lector.booLeerBaseDatos(servidor_->objBDLectura(),
                                {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones})) {
     ADD_FAILURE() << lector.colErrores().join(u'\n').toStdString();
     return;
