@@ -134,9 +134,13 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     // The window's own unload also asks for "SALIR"; one shut-down only.
     if (saliendo_) return;
     saliendo_ = true;
+    // The open declaration goes first, with its window; one whose save
+    // failed and that the user keeps open stops the quitting.
+    if (!booCerrarDeclaracionAbierta()) {
+      saliendo_ = false;
+      return;
+    }
     if (ventana_) ventana_->Descargar();
-    // A declaration still open once its window is gone is saved and closed.
-    if (mainDeclaracion_ && mainDeclaracion_->booDeclaracionAbierta()) mainDeclaracion_->booCerrarDeclaracion();
     if (entorno_.terminar) entorno_.terminar();
   } else if (a == u"ACTUALIZAR-ULTIMAS-DECLARACIONES") {
     if (ultimasDec_ && ventana_) ultimasDec_->CargarMenu(*ventana_);
@@ -147,9 +151,11 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
 
 bool boundaryMain::booCerrarDeclaracionAbierta() {
   if (!mainDeclaracion_ || !mainDeclaracion_->booDeclaracionAbierta()) return true;
-  // The declaration window closes the declaration as it unloads.
-  if (ventana_) ventana_->CerrarVentanaDeclaracion();
-  if (mainDeclaracion_->booDeclaracionAbierta()) Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
+  // The declaration window closes the declaration as it unloads (and asks
+  // the user when the save fails); without a window the command does.
+  const bool habiaVentana = ventana_ && ventana_->booCerrarVentanaDeclaracion();
+  if (!habiaVentana && mainDeclaracion_->booDeclaracionAbierta())
+    Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
   return !mainDeclaracion_->booDeclaracionAbierta();
 }
 

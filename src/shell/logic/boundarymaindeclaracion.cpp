@@ -33,6 +33,8 @@ namespace quelt {
 namespace {
 
 const QString kGuardar = QStringLiteral("GUARDAR");
+// Messages of the question after a failed save.
+const QString kGrupoGuardar = QStringLiteral("GUARDAR");
 const QString kActividad = QStringLiteral("ACTIVIDAD");
 const QString kTituloEjecutar = QStringLiteral("Ejecutar: Main Declaración");
 // The program's own title for notices.
@@ -285,7 +287,8 @@ bool boundaryMainDeclaracion::booGuardar() {
     const std::shared_ptr<DatosDeclaracion> declaracion =
         entorno_.agente ? entorno_.agente->objDeclaracion() : nullptr;
     bien = declaracion && declaracion->booGuardar();
-    actividad->strMensaje(strMensaje(kActividad, 11));
+    // "Datos guardados." only after a save that happened.
+    actividad->strMensaje(strMensaje(kActividad, bien ? 11 : 12));
     // Only a declaration really saved becomes the most recent one.
     if (bien && objBDDeclaracion_ && entorno_.boundary && entorno_.boundary->objGesUltimasDec()) {
       const RegistroPtr empresa =
@@ -306,11 +309,9 @@ bool boundaryMainDeclaracion::booCerrarDeclaracion() {
   if (!booDeclaracionAbierta() && !objBDDeclaracion_) return true;
   const QString titulo = QStringLiteral("Cerrar Declaracion");
   if (entorno_.agente) entorno_.agente->booDeclaracionAbierta(false);
-  if (!booGuardar()) {
-    // Closing now would lose the changes: the declaration stays open.
+  // Closing after a failed save would lose the changes: the user decides.
+  if (!booGuardar() && DecidirTrasFalloGuardado() == TrasFalloGuardado::SigueAbierta) {
     if (entorno_.agente) entorno_.agente->booDeclaracionAbierta(true);
-    informar(titulo, QStringLiteral("La declaración no se ha podido guardar y sigue abierta para que no se "
-                                    "pierdan los cambios."));
     return false;
   }
   bool bien = true;
@@ -325,6 +326,25 @@ bool boundaryMainDeclaracion::booCerrarDeclaracion() {
   }
   actividad->Descargar();
   return bien;
+}
+
+boundaryMainDeclaracion::TrasFalloGuardado boundaryMainDeclaracion::DecidirTrasFalloGuardado() {
+  const QString titulo = strMensaje(kGrupoGuardar, 1);
+  for (;;) {
+    // With nobody to answer, the default keeps the declaration open.
+    switch (preguntar(titulo, strMensaje(kGrupoGuardar, 2), Botones::SiNoCancelar, Respuesta::Cancelar,
+                      Icono::Exclamacion)) {
+      case Respuesta::Si:
+        if (booGuardar()) return TrasFalloGuardado::Guardada;
+        continue;
+      case Respuesta::No:
+        if (preguntar(titulo, strMensaje(kGrupoGuardar, 3), Botones::SiNo, Respuesta::No, Icono::Exclamacion) ==
+            Respuesta::Si)
+          return TrasFalloGuardado::SinGuardar;
+        continue;
+      default: return TrasFalloGuardado::SigueAbierta;
+    }
+  }
 }
 
 // --- Language, backup and restore --------------------------------------------
