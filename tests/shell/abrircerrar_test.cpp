@@ -243,7 +243,8 @@ TEST_F(AbrirCerrarTest, LaAperturaTemporalNoTocaLaDeclaracionAbierta) {
   // Its file is closed again: writing through it fails cleanly.
   interaccion_->limpiar();
   EXPECT_FALSE(otra->booGuardar());
-  EXPECT_FALSE(mensajes().isEmpty());
+  EXPECT_EQ(otra->objUltimoFallo().strTitulo(), QStringLiteral("booGuardar"));
+  EXPECT_TRUE(mensajes().isEmpty());
 
   std::shared_ptr<DatosDeclaracion> ninguna;
   EXPECT_FALSE(controlador().booAbrirDeclaracionTemporal(rutaPrograma(nativa(QStringLiteral("NOESTA.S03"))), ninguna, true));

@@ -17,7 +17,6 @@
 #include <QVariant>
 
 #include <cmath>
-#include <exception>
 #include <optional>
 
 namespace quelt {
@@ -74,11 +73,7 @@ QString boundaryMain::strCaptionMDI() const {
 }
 
 void boundaryMain::Ejecutar(const QString& p_strAccion, const QString& p_strParametros) {
-  try {
-    ejecutarComando(p_strAccion, p_strParametros);
-  } catch (const std::exception&) {
-    // A failing command ends without a message.
-  }
+  ejecutarComando(p_strAccion, p_strParametros);
 }
 
 void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParametros) {
@@ -162,23 +157,19 @@ bool boundaryMain::booCerrarDeclaracionAbierta() {
 void boundaryMain::MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
                                             const InformeValidacion& p_objValInforme,
                                             QString& p_strTitulo) {
-  try {
-    if (p_strTitulo.isEmpty() && p_frm) p_strTitulo = p_frm->property("windowTitle").toString();
-    const MensajeValidacion* mensaje =
-        p_objValInforme.lngNumMensajes() > 0 ? p_objValInforme.objMensaje(1) : nullptr;
-    if (!mensaje) return;
-    const QString texto = MensajeValidacion::strComponerTexto(
-        entorno_.servidor ? entorno_.servidor->strMensaje(mensaje->strGrupo(), mensaje->strNumero(),
-                                                          QStringLiteral("MENSAJES_VALIDACION"))
-                          : QString(),
-        mensaje->strTextoAdicional());
-    interaccion().mostrarMensaje(
-        {p_strTitulo, texto, Icono::Exclamacion, Botones::Aceptar, Respuesta::Aceptar});
-    if (!mensaje->strCampo().isEmpty() && entorno_.enfocarCampo)
-      entorno_.enfocarCampo(p_frm, p_objDefinicion, mensaje->strCampo());
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("Mostrar Mensaje Validación"), QString::fromLocal8Bit(e.what()));
-  }
+  if (p_strTitulo.isEmpty() && p_frm) p_strTitulo = p_frm->property("windowTitle").toString();
+  const MensajeValidacion* mensaje =
+      p_objValInforme.lngNumMensajes() > 0 ? p_objValInforme.objMensaje(1) : nullptr;
+  if (!mensaje) return;
+  const QString texto = MensajeValidacion::strComponerTexto(
+      entorno_.servidor ? entorno_.servidor->strMensaje(mensaje->strGrupo(), mensaje->strNumero(),
+                                                        QStringLiteral("MENSAJES_VALIDACION"))
+                        : QString(),
+      mensaje->strTextoAdicional());
+  interaccion().mostrarMensaje(
+      {p_strTitulo, texto, Icono::Exclamacion, Botones::Aceptar, Respuesta::Aceptar});
+  if (!mensaje->strCampo().isEmpty() && entorno_.enfocarCampo)
+    entorno_.enfocarCampo(p_frm, p_objDefinicion, mensaje->strCampo());
 }
 
 void boundaryMain::abrirReciente(const QString& p_strAccion) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/logic/imaindeclaracion.h"
-#include "store/escritotributario.h"
+#include "shell/logic/escritotributario.h"
 #include "store/tipoaccion.h"
 
 #include <QString>
