@@ -1,5 +1,6 @@
 #include "entornored.h"
 #include "procesored.h"
+#include "rutas.h"
 
 #include "common/rutas.h"
 
@@ -157,6 +158,14 @@ TEST_F(VariosProgramas, ElAccesoExclusivoSeNiegaMientrasOtroProgramaEstaConectad
 // group that shares the work folder: what one makes there, the other can use.
 TEST_F(VariosProgramas, DosUsuariosDelSistemaCompartenLaCarpetaDeTrabajo) {
   if (::geteuid() != 0) GTEST_SKIP() << "only a test run as root can start programs as other system users";
+  // Another system user must be able to reach the helper program: a build
+  // inside a folder only its owner may enter (a private temporary folder,
+  // say) cannot run it as anybody else.
+  for (QString carpeta = carpetaPruebas(); !carpeta.isEmpty() && carpeta != u"/"_s;
+       carpeta = QFileInfo(carpeta).absolutePath()) {
+    if (!(QFileInfo(carpeta).permissions() & QFileDevice::ExeOther))
+      GTEST_SKIP() << "other system users cannot enter " << carpeta.toStdString();
+  }
   // Two users without a home of their own, in the group "nogroup".
   const ProcesoRed::Identidad primero{65534, 65534};
   const ProcesoRed::Identidad segundo{65533, 65534};
