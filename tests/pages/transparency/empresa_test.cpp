@@ -8,12 +8,14 @@
 #include "programatransparencia.h"
 
 #include "controls/edtext.h"
+#include "declaration_window/frmdeclaracion.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -217,6 +219,44 @@ TEST_F(EmpresaTransparencia, ElCodigoDelPaisSigueALaCajaDelPais) {
     }));
     PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
   })) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// The declaration closed while a new company's page is open over the list:
+// the pages end as the user answers, and the file keeps the company with its
+// administrator, or neither of them.
+TEST_F(EmpresaTransparencia, CerrarLaDeclaracionConUnaEmpresaNuevaAbiertaNoDejaAdministradoresSinEmpresa) {
+  for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+    SCOPED_TRACE(respuesta == Respuesta::Si ? "aceptando" : "sin aceptar");
+    if (!ventana()) {
+      ASSERT_TRUE(nuevaDeclaracion(1));
+      ASSERT_TRUE(conTransparenciaInternacional());
+    }
+    const QString ruta = rutaDeclaracion();
+    // The one question: whether to accept the company page's changes.
+    interaccion_.responder(respuesta);
+    const qsizetype preguntas = interaccion_.mensajes().size();
+    bool visto = false;
+    abrirEmpresas([&](PantallaApartado& lista) {
+      visto = enEmpresa(lista, 0, [&](PantallaApartado& e) {
+        PaginasPrueba::teclearYSalir(e, 0, u"Alfa"_s, 1);
+        EXPECT_TRUE(administrador(e, 0, u"Uno, Ane"_s));
+        qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
+      });
+    });
+    ASSERT_TRUE(visto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ventana(); }));
+    EXPECT_EQ(interaccion_.mensajes().size(), preguntas + 1) << interaccion_.textos().join(u'\n').toStdString();
+    Fichero f(ruta);
+    const QStringList empresas = f.columna(u"SELECT NOMBRE FROM REL_EMP"_s);
+    const QStringList administradores = f.columna(u"SELECT ADMINISTRADORES FROM LIST_ADM_EMP"_s);
+    if (respuesta == Respuesta::Si) {
+      EXPECT_EQ(empresas, QStringList{u"Alfa"_s});
+      EXPECT_EQ(administradores, QStringList{u"Uno, Ane"_s});
+    } else {
+      EXPECT_TRUE(empresas.isEmpty());
+      EXPECT_TRUE(administradores.isEmpty());
+    }
+  }
 }
 
 }  // namespace
