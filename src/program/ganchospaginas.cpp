@@ -12,6 +12,9 @@
 #include "pages/identification/dat_adm_emp.h"
 #include "pages/identification/dat_est_g.h"
 #include "pages/identification/socios_det.h"
+#include "pages/deductions/act_fij_mat_nue_g.h"
+#include "pages/deductions/frmdeducciones_g.h"
+#include "pages/deductions/frmdeduccionesmnt_g.h"
 #include "pages/model200a_results/dis_200a.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +38,9 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });
   registro.RegistrarGancho(u"frm200A_Dis"_s, [] { return std::make_unique<DIS_200A>(); });
   registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
+  registro.RegistrarVentana(frmDeducciones_G::kVentana, &frmDeducciones_G::objNueva);
+  registro.RegistrarGancho(u"frmACT_FIJ_MAT_NUE_G"_s, [] { return std::make_unique<ACT_FIJ_MAT_NUE_G>(); });
+  registro.RegistrarVentana(frmDeduccionesMNT_G::kVentana, &frmDeduccionesMNT_G::objNueva);
 }
 
 RegistroGanchos& registroGanchosPrograma() {
