@@ -4,6 +4,7 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/ayudasventana.h"
+#include "controls/clsmanejadorcontroles.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmactividad.h"
@@ -12,6 +13,7 @@
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "output/ui/frmjustificantes.h"
 #include "pages/template/logic/paginaseccion.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -513,10 +515,27 @@ void frmDeclaracion::noDisponible(const QString& opcion) {
   informar(opcion, logica_->strMensajeDeclaracion(kMensajeNoDisponible));
 }
 
-void frmDeclaracion::ImprimirDeclaracion(const QString& p_strDestino) {
-  const int etiqueta = p_strDestino == u"P" ? 19 : (p_strDestino == u"I" ? 20 : 26);
-  noDisponible(Caption(u"lbl"_s, etiqueta));
+void frmDeclaracion::BloquearControles() {
+  bloqueo_ = std::make_unique<clsManejadorControles>();
+  bloqueo_->GuardarEstadoControles(this);
+  bloqueo_->DeshabilitarControles(this);
 }
+
+void frmDeclaracion::DesbloquearControles() {
+  if (!bloqueo_) return;
+  bloqueo_->RecuperarEstadoControles(this);
+  bloqueo_.reset();
+}
+
+void frmDeclaracion::MostrarJustificantes(const QStringList& p_colDatos) {
+  frmJustificantes ventana(entorno_.objServidorAplicaciones(), this);
+  ventana.colDatos() = p_colDatos;
+  ventana.Mostrar();
+}
+
+// The online filing prompt is not part of the program yet: after an
+// internet filing file nothing is offered.
+void frmDeclaracion::MostrarValdomira() {}
 
 void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
 

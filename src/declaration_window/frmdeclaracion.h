@@ -15,6 +15,7 @@ namespace quelt {
 
 class EntornoDeclaracion;
 class ResumenDeclaracion;
+class clsManejadorControles;
 
 // The window of the open declaration, a child of the main window: the
 // summary of the declaration, a button for each of its sections, the
@@ -76,7 +77,11 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   void Temporizador(bool activo) override;
   void Descargar() override;
   std::unique_ptr<IndicadorProgreso> objNuevaActividad() override;
-  void ImprimirDeclaracion(const QString& p_strDestino) override;
+  QString strCaption() const override { return windowTitle(); }
+  void BloquearControles() override;
+  void DesbloquearControles() override;
+  void MostrarJustificantes(const QStringList& p_colDatos) override;
+  void MostrarValdomira() override;
   void ObtenerRM() override;
   void MostrarObservaciones() override;
   bool booMostrarPGC() override;
@@ -104,6 +109,8 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QWidget* anfitrion_ = nullptr;
   QMenu* mnuPopUp_ = nullptr;
   QTimer* timer_ = nullptr;
+  // The controls' states while a presentation runs.
+  std::unique_ptr<clsManejadorControles> bloqueo_;
   int esperas_ = 0;
   bool cargada_ = false;
   bool terminada_ = false;

@@ -62,6 +62,10 @@ class EntornoRecorrido final : public EntornoDeclaracion {
   QString strCaptionMDI() override { return u"Sociedades 2003"_s; }
   void TituloPrincipal(const QString&) override {}
   QString strCarpetaPrograma() override { return {}; }
+  QString strCarpetaTrabajo() override { return {}; }
+  iImpresion* objGesImpresion() override { return nullptr; }
+  clsGestorDeclaraciones* objGesDeclaraciones() override { return nullptr; }
+  iOpcionesPresentacion* objOpcionesPresentacion() override { return nullptr; }
 
   bool catalogoCargado = false;
   bool guardada = false;

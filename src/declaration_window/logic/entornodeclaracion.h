@@ -8,8 +8,11 @@
 
 namespace quelt {
 
+class clsGestorDeclaraciones;
 class clsGestorErrores;
 class DatosDeclaracion;
+class iImpresion;
+class iOpcionesPresentacion;
 class IndicadorProgreso;
 class InformeValidacion;
 class ServidorAplicaciones;
@@ -47,6 +50,17 @@ class EntornoDeclaracion {
   virtual void TituloPrincipal(const QString& titulo) = 0;
   // The program folder (program path).
   virtual QString strCarpetaPrograma() = 0;
+  // The work folder strCarpetaTrabajo (program path): home of DATOS and
+  // INTERNET.
+  virtual QString strCarpetaTrabajo() = 0;
+
+  // What the presentation road uses: the print engine
+  // boundaryMain.objGesImpresion, this year's declaration catalogue
+  // objGesDeclaraciones and the source of the options of a run; nullptr
+  // when there is none (the road then does nothing).
+  virtual iImpresion* objGesImpresion() = 0;
+  virtual clsGestorDeclaraciones* objGesDeclaraciones() = 0;
+  virtual iOpcionesPresentacion* objOpcionesPresentacion() = 0;
 };
 
 }  // namespace quelt

@@ -13,6 +13,7 @@ namespace quelt {
 
 class EntornoDeclaracion;
 class InformeValidacion;
+class PresentacionDeclaracion;
 class VistaDeclaracion;
 
 // The logic of the declaration window, the home of the open declaration: it
@@ -95,6 +96,7 @@ class ResumenDeclaracion {
   std::unique_ptr<InformeValidacion> objInforme_;
   int intApartadoPendiente_ = 0;
   QStringList colFicherosTemporales_;
+  std::unique_ptr<PresentacionDeclaracion> presentacion_;
   bool avisadoSinModelo_ = false;
   // Ends with the window: a section page may outlive it ("Salir" while the
   // page is open unloads the window under the page's wait).
