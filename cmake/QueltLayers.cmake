@@ -12,6 +12,10 @@ set(QUELT_CAPAS common sibling store output controllers windows program)
 # other than the engine's own folder.
 set(QUELT_AREAS controls sibling output pages/template pages/* declarations declaration_window shell)
 
+# The storage door: the only files that may use Qt Sql (every SQLite file is
+# reached through ConexionBD).
+set(QUELT_FICHEROS_SQL sibling/conexionbd.h sibling/conexionbd.cpp)
+
 # The layer and the area of a source file, by its path relative to src/.
 # Build programs (src/programs/) belong to no layer: the layer is empty.
 function(quelt_capa_de rel out_capa out_area)

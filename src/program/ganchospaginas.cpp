@@ -9,6 +9,7 @@
 #include "pages/identification/dat_adm_emp.h"
 #include "pages/identification/dat_est_g.h"
 #include "pages/identification/socios_det.h"
+#include "pages/model200a_results/dis_200a.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,7 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });
+  registro.RegistrarGancho(u"frm200A_Dis"_s, [] { return std::make_unique<DIS_200A>(); });
   registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
 }
 

@@ -5,9 +5,6 @@
 #include "sibling/identificadorsql.h"
 #include "sibling/servidoraplicaciones.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -32,18 +29,17 @@ int campoDeColumnaAnterior(const DefinicionRegistro& fila, const QString& column
 
 class Actualizacion {
  public:
-  Actualizacion(ConexionBD& conexion, QString& error) : conexion_(conexion), db_(conexion.objBaseDatos()), error_(error) {}
+  Actualizacion(ConexionBD& conexion, QString& error) : conexion_(conexion), error_(error) {}
   ~Actualizacion() {
-    if (abierta_) db_.rollback();
+    if (abierta_) conexion_.Deshacer();
   }
 
   bool booEjecutar(const QString& sentencia) {
     if (!abierta_) {
-      if (!db_.transaction()) return fallo(db_.lastError().text());
+      if (!conexion_.booComenzarEscritura()) return fallo(conexion_.strUltimoError());
       abierta_ = true;
     }
-    QSqlQuery q(db_);
-    if (!q.exec(sentencia)) return fallo(q.lastError().text());
+    if (!conexion_.booEjecutar(sentencia)) return fallo(conexion_.strUltimoError());
     return true;
   }
 
@@ -51,9 +47,9 @@ class Actualizacion {
     if (!abierta_) return true;
     abierta_ = false;
     conexion_.OlvidarColumnas();
-    if (db_.commit()) return true;
-    db_.rollback();
-    return fallo(db_.lastError().text());
+    if (conexion_.booConfirmar()) return true;
+    conexion_.Deshacer();
+    return fallo(conexion_.strUltimoError());
   }
 
   // A table that is missing is made only to take an earlier table's rows
@@ -130,7 +126,6 @@ class Actualizacion {
   }
 
   ConexionBD& conexion_;
-  QSqlDatabase db_;
   QString& error_;
   QString clave_;
   bool abierta_ = false;
@@ -142,10 +137,12 @@ QMultiHash<QString, QString> ActualizacionListas::colAnteriores(ServidorAplicaci
   QMultiHash<QString, QString> anteriores;
   ConexionBD& definiciones = servidor.objBDLectura();
   if (!definiciones.booExisteTabla(kTablaAnteriores)) return anteriores;
-  QSqlQuery q(definiciones.objBaseDatos());
-  q.setForwardOnly(true);
-  if (!q.exec(u"SELECT TABLA, ANTERIOR FROM %1"_s.arg(strIdentificadorSql(kTablaAnteriores)))) return anteriores;
-  while (q.next()) anteriores.insert(q.value(0).toString().trimmed().toUpper(), q.value(1).toString().trimmed());
+  FilasBD filas;
+  if (!definiciones.booLeerTabla(
+          {.tabla = kTablaAnteriores, .columnas = {u"TABLA"_s, u"ANTERIOR"_s}, .ordenEscritura = false}, filas))
+    return anteriores;
+  for (const QVariantList& fila : std::as_const(filas.filas))
+    anteriores.insert(fila.value(0).toString().trimmed().toUpper(), fila.value(1).toString().trimmed());
   return anteriores;
 }
 

@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 
 #include <atomic>
 
@@ -27,6 +28,20 @@ struct Sentencia {
   QString texto;
   QVariantList valores;
 };
+
+// The engine's own description of an error, else Qt's.
+QString strErrorSql(const QSqlError& error) {
+  const QString propia = error.databaseText().trimmed();
+  return propia.isEmpty() ? error.text().trimmed() : propia;
+}
+
+// A file named by URI: the path percent-encoded, so that no character of it
+// can be read as a URI parameter, and the mode, so that opening never makes
+// a file it was not asked to.
+QString uri(const QString& rutaNativa, const char* modo) {
+  return QUrl::fromLocalFile(QFileInfo(rutaNativa).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+         u"?mode="_s + QString::fromLatin1(modo);
+}
 
 bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error,
               bool soloAvance = false) {
@@ -45,6 +60,19 @@ bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error
 }
 
 }  // namespace
+
+int FilasBD::columna(const QString& nombre) const {
+  for (qsizetype c = 0; c < columnas.size(); ++c)
+    if (columnas[c].compare(nombre, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
+  return -1;
+}
+
+QHash<QString, QVariant> FilasBD::porNombre(qsizetype fila) const {
+  QHash<QString, QVariant> r;
+  const QVariantList& valores = filas.at(fila);
+  for (qsizetype c = 0; c < columnas.size(); ++c) r.insert(columnas[c].toUpper(), valores.value(c));
+  return r;
+}
 
 ConexionBD::ConexionBD()
     : nombreConexion_(u"quelt-conexion-%1"_s.arg(++contadorConexiones)) {}
@@ -98,32 +126,181 @@ void ConexionBD::Cerrar() {
   bloqueo_.Liberar();
 }
 
-QStringList ConexionBD::colTablas() const {
+bool ConexionBD::error(const QString& texto) const {
+  ultimoError_ = texto;
+  return false;
+}
+
+bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
+  Cerrar();
+  ultimoError_.clear();
+  ruta_ = rutaNativa;
+  soloLectura_ = acceso == Acceso::Lectura;
+  if (acceso != Acceso::Crear && !QFileInfo(rutaNativa).isFile())
+    return error(u"No existe el fichero '%1'."_s.arg(rutaNativa));
+  db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombreConexion_);
+  db_.setDatabaseName(uri(rutaNativa, acceso == Acceso::Lectura ? "ro" : acceso == Acceso::Escritura ? "rw" : "rwc"));
+  QString opciones = u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s;
+  if (soloLectura_) opciones += u";QSQLITE_OPEN_READONLY"_s;
+  db_.setConnectOptions(opciones);
+  if (!db_.open()) {
+    const QString e = strErrorSql(db_.lastError());
+    Cerrar();
+    return error(e.isEmpty() ? u"No se puede abrir '%1'."_s.arg(rutaNativa) : e);
+  }
+  return true;
+}
+
+bool ConexionBD::booConsultar(const QString& sql, const QVariantList& valores, FilasBD& filas) {
+  filas = FilasBD();
+  filasAfectadas_ = 0;
+  if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  QSqlQuery q(db_);
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) return error(strErrorSql(q.lastError()));
+  for (const QVariant& v : valores) q.addBindValue(v);
+  if (!q.exec()) return error(strErrorSql(q.lastError()));
+  filasAfectadas_ = q.numRowsAffected();
+  const QSqlRecord columnas = q.record();
+  for (int c = 0; c < columnas.count(); ++c) filas.columnas.append(columnas.fieldName(c));
+  while (q.next()) {
+    QVariantList fila;
+    fila.reserve(columnas.count());
+    for (int c = 0; c < columnas.count(); ++c) fila.append(q.value(c));
+    filas.filas.append(fila);
+  }
+  if (q.lastError().isValid()) {
+    filas.interrumpida = true;
+    return error(strErrorSql(q.lastError()));
+  }
+  return true;
+}
+
+bool ConexionBD::booEjecutar(const QString& sql, const QVariantList& valores) {
+  FilasBD filas;
+  return booConsultar(sql, valores, filas);
+}
+
+bool ConexionBD::booLeerTabla(const Lectura& lectura, FilasBD& filas) {
+  QStringList columnas;
+  for (const QString& c : lectura.columnas) columnas.append(strIdentificadorSql(c));
+  QString sql = u"SELECT %1 FROM %2.%3"_s.arg(columnas.isEmpty() ? u"*"_s : columnas.join(u", "_s),
+                                             strIdentificadorSql(lectura.esquema),
+                                             strIdentificadorSql(lectura.tabla));
+  QStringList condiciones;
+  QVariantList valores;
+  for (const auto& [columna, valor] : lectura.filtros) {
+    condiciones.append(strIdentificadorSql(columna) + (lectura.sinMayusculas ? u" = ? COLLATE NOCASE"_s : u" = ?"_s));
+    valores.append(valor);
+  }
+  if (!condiciones.isEmpty()) sql += u" WHERE "_s + condiciones.join(u" AND "_s);
+  if (lectura.ordenEscritura) sql += u" ORDER BY rowid"_s;
+  return booConsultar(sql, valores, filas);
+}
+
+QList<QPair<QString, int>> ConexionBD::colCamposEnTabla(const QString& tabla,
+                                                        const DefinicionRegistro& definicion) const {
+  QList<QPair<QString, int>> campos;
+  for (const QString& columna : colColumnas(tabla))
+    for (int f = 1; f <= definicion.intNumCampos(); ++f) {
+      const DefinicionCampo* c = definicion.objCampo(f);
+      if (c->objTipo().booEscalar() && c->strColumna().compare(columna, Qt::CaseInsensitive) == 0) {
+        campos.append({columna, f - 1});
+        break;
+      }
+    }
+  return campos;
+}
+
+bool ConexionBD::booVaciarTabla(const QString& tabla) {
+  return booEjecutar(u"DELETE FROM %1"_s.arg(strIdentificadorSql(tabla)));
+}
+
+bool ConexionBD::booInsertarFilas(const QString& tabla, const QStringList& columnas,
+                                  const QList<QVariantList>& filas) {
+  if (filas.isEmpty()) return true;
+  if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  QStringList nombres;
+  for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
+  QSqlQuery q(db_);
+  if (!q.prepare(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
+                                                        QStringList(nombres.size(), u"?"_s).join(u", "_s))))
+    return error(strErrorSql(q.lastError()));
+  for (const QVariantList& fila : filas) {
+    for (int k = 0; k < columnas.size(); ++k) q.bindValue(k, fila.value(k));
+    if (!q.exec()) return error(strErrorSql(q.lastError()));
+  }
+  return true;
+}
+
+bool ConexionBD::booInsertarRegistros(const QString& tabla, const QList<RegistroPtr>& registros) {
+  if (registros.isEmpty()) return true;
+  const QList<QPair<QString, int>> campos = colCamposEnTabla(tabla, *registros.first()->objDefinicion());
+  if (campos.isEmpty()) return error(u"La tabla '%1' no tiene columnas para el registro."_s.arg(tabla));
+  QStringList columnas;
+  for (const auto& [columna, campo] : campos) columnas.append(columna);
+  QList<QVariantList> filas;
+  filas.reserve(registros.size());
+  for (const RegistroPtr& r : registros) {
+    QVariantList fila;
+    for (const auto& [columna, campo] : campos) fila.append(valorParaSql(r->valorBaseDatos(campo)));
+    filas.append(fila);
+  }
+  return booInsertarFilas(tabla, columnas, filas);
+}
+
+bool ConexionBD::booAdjuntarLectura(const QString& rutaNativa, const QString& esquema) {
+  if (!QFileInfo(rutaNativa).isFile()) return error(u"No existe el fichero '%1'."_s.arg(rutaNativa));
+  if (!booEjecutar(u"ATTACH DATABASE ? AS "_s + strIdentificadorSql(esquema), {uri(rutaNativa, "ro")})) return false;
+  // ATTACH opens lazily: reading the schema shows at once a file that is
+  // not a database.
+  FilasBD prueba;
+  return booConsultar(u"SELECT count(*) FROM "_s + strIdentificadorSql(esquema) + u".sqlite_master"_s, prueba);
+}
+
+bool ConexionBD::booComenzarEscritura() { return booEjecutar(u"BEGIN IMMEDIATE"_s); }
+
+bool ConexionBD::booConfirmar() { return booEjecutar(u"COMMIT"_s); }
+
+void ConexionBD::Deshacer() {
+  const QString anterior = ultimoError_;
+  booEjecutar(u"ROLLBACK"_s);
+  ultimoError_ = anterior;
+}
+
+QStringList ConexionBD::colTablas(const QString& esquema) const {
   QStringList tablas;
   if (!booAbierta()) return tablas;
   QSqlQuery q(db_);
-  q.exec(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name"_s);
+  q.exec(u"SELECT name FROM %1.sqlite_master WHERE type IN ('table', 'view') ORDER BY name"_s.arg(
+      strIdentificadorSql(esquema)));
   while (q.next()) tablas.append(q.value(0).toString());
   return tablas;
 }
 
-bool ConexionBD::booExisteTabla(const QString& tabla) const {
+bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) const {
   if (!booAbierta()) return false;
   QSqlQuery q(db_);
-  q.prepare(u"SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s);
+  q.prepare(u"SELECT 1 FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s.arg(
+      strIdentificadorSql(esquema)));
   q.addBindValue(tabla);
   return q.exec() && q.next();
 }
 
-QStringList ConexionBD::colColumnas(const QString& tabla) const {
+QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema) const {
+  const bool principal = esquema.compare(u"main"_s, Qt::CaseInsensitive) == 0;
   const QString clave = tabla.toUpper();
-  if (auto it = columnas_.constFind(clave); it != columnas_.constEnd()) return *it;
+  if (principal)
+    if (auto it = columnas_.constFind(clave); it != columnas_.constEnd()) return *it;
   QStringList columnas;
   if (!booAbierta()) return columnas;
   QSqlQuery q(db_);
-  if (q.exec(u"PRAGMA table_info(%1)"_s.arg(strIdentificadorSql(tabla))))
-    while (q.next()) columnas.append(q.value(1).toString());
-  columnas_.insert(clave, columnas);
+  q.prepare(u"SELECT name FROM pragma_table_info(?, ?) ORDER BY cid"_s);
+  q.addBindValue(tabla);
+  q.addBindValue(esquema);
+  if (q.exec())
+    while (q.next()) columnas.append(q.value(0).toString());
+  if (principal) columnas_.insert(clave, columnas);
   return columnas;
 }
 
@@ -144,13 +321,8 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
   // Column position -> field position, worked out once.
   const QSqlRecord columnas = q.record();
   QList<QPair<int, int>> mapa;
-  for (int c = 0; c < columnas.count(); ++c)
-    for (int f = 1; f <= def->intNumCampos(); ++f)
-      if (def->objCampo(f)->objTipo().booEscalar() &&
-          def->objCampo(f)->strColumna().compare(columnas.fieldName(c), Qt::CaseInsensitive) == 0) {
-        mapa.append({c, f - 1});
-        break;
-      }
+  for (const auto& [columna, campo] : colCamposEnTabla(consulta.strTabla(), *def))
+    if (const int c = columnas.indexOf(columna); c >= 0) mapa.append({c, campo});
   while (q.next()) {
     RegistroPtr fila = def->objNuevoRegistro();
     for (const auto& [columna, campo] : mapa) {
@@ -174,16 +346,9 @@ bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD
 
   QStringList columnas;
   QVariantList valores;
-  const QStringList enTabla = colColumnas(tabla);
-  for (int f = 1; f <= def->intNumCampos(); ++f) {
-    const DefinicionCampo* c = def->objCampo(f);
-    if (!c->objTipo().booEscalar()) continue;
-    for (const QString& columna : enTabla)
-      if (columna.compare(c->strColumna(), Qt::CaseInsensitive) == 0) {
-        columnas.append(columna);
-        valores.append(valorParaSql(registro.valorBaseDatos(f - 1)));
-        break;
-      }
+  for (const auto& [columna, campo] : colCamposEnTabla(tabla, *def)) {
+    columnas.append(columna);
+    valores.append(valorParaSql(registro.valorBaseDatos(campo)));
   }
   if (columnas.isEmpty())
     return fallo(operacion, u"La tabla '%1' no tiene columnas para el registro '%2'."_s.arg(tabla, def->strNombre()));

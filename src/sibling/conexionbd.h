@@ -2,25 +2,68 @@
 
 #include "common/bloqueodeclaracion.h"
 
+#include "sibling/punterosdatos.h"
+
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 namespace quelt {
 
 class ConsultaBD;
+class DefinicionRegistro;
 class ListaRegistros;
 class RegistroDatos;
 
-// A connection to one SQLite database file (a definitions, work or
-// declaration database). Each object has a connection name of its own, so any
-// number may be open at once. Failures are shown through the user-interaction
-// service, titled with the operation's name, and answered with false.
+// Rows read at once: the column names in their order and each row's values
+// in that order.
+struct FilasBD {
+  QStringList columnas;
+  QList<QVariantList> filas;
+  // The reading stopped part way (a damaged row): the rows before it are kept.
+  bool interrumpida = false;
+
+  // Position of a column, without regard to letter case; -1 when there is none.
+  int columna(const QString& nombre) const;
+  // A row by upper-cased column name.
+  QHash<QString, QVariant> porNombre(qsizetype fila) const;
+};
+
+// The one door to SQLite files: a connection to one database file (the
+// definitions, work, lock or a declaration database). Each object has a
+// connection name of its own, so any number may be open at once. Every value
+// travels as a bound parameter; the only texts written into SQL are
+// identifiers, quoted with strIdentificadorSql().
+//
+// booAbrir, CargarLista, GuardarRegistro and BorrarRegistros show their
+// failures through the user-interaction service, titled with the operation's
+// name; every other member is silent and leaves the reason of a false in
+// strUltimoError().
 class ConexionBD {
  public:
   // Modes of GuardarRegistro.
   enum Modo { Insertar = 1, Actualizar = 2, InsertarOActualizar = 3, Reemplazar = 4 };
+  // How booConectar opens its file.
+  enum class Acceso {
+    Lectura,    // read-only; the file must exist
+    Escritura,  // read and write; the file must exist
+    Crear,      // read and write; a new file when there is none
+  };
+  // What booLeerTabla reads: every column (or the ones named) of the rows
+  // whose columns hold the given values, compared exactly or without regard
+  // to letter case, in the order they were written unless told otherwise.
+  struct Lectura {
+    QString tabla{};
+    QStringList columnas{};
+    QList<QPair<QString, QVariant>> filtros{};
+    bool sinMayusculas = false;
+    bool ordenEscritura = true;
+    QString esquema = QStringLiteral("main");
+  };
 
   ConexionBD();
   ~ConexionBD();
@@ -45,8 +88,39 @@ class ConexionBD {
   // With booExclusivo the connection also holds an advisory exclusive lock on
   // the file until it is closed, and fails when another holder has one.
   bool booAbrir(bool booExclusivo = false);
+  // Opens a file given as native path, without a word; strRuta becomes
+  // that path. A file that is missing (for Lectura and Escritura) or cannot
+  // be opened is refused; whether it really is a database only shows at the
+  // first statement.
+  bool booConectar(const QString& rutaNativa, Acceso acceso);
   bool booAbierta() const;
   void Cerrar();
+
+  // Runs one statement with its values bound in order.
+  bool booEjecutar(const QString& sql, const QVariantList& valores = {});
+  // The rows a statement selects.
+  bool booConsultar(const QString& sql, const QVariantList& valores, FilasBD& filas);
+  bool booConsultar(const QString& sql, FilasBD& filas) { return booConsultar(sql, {}, filas); }
+  // Rows the last booEjecutar changed.
+  int intFilasAfectadas() const { return filasAfectadas_; }
+  // The rows of a table, as the reading says (a statement made from it).
+  bool booLeerTabla(const Lectura& lectura, FilasBD& filas);
+
+  // The columns of a table that hold value fields of a record definition
+  // (the field's column, without regard to letter case), in the table's
+  // order, each with its field's position from 0.
+  QList<QPair<QString, int>> colCamposEnTabla(const QString& tabla, const DefinicionRegistro& definicion) const;
+  // Deletes every row of a table.
+  bool booVaciarTabla(const QString& tabla);
+  // Inserts rows of values, each in the order of the columns named.
+  bool booInsertarFilas(const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas);
+  // Inserts one row per record, each value field into its column
+  // (colCamposEnTabla of the records' definition).
+  bool booInsertarRegistros(const QString& tabla, const QList<RegistroPtr>& registros);
+
+  // Attaches another file (native path) read-only under a schema name of the
+  // code's own.
+  bool booAdjuntarLectura(const QString& rutaNativa, const QString& esquema);
 
   // Appends to the list one row for each row that the query selects, in the
   // query's order. Columns are matched to the row definition's fields by
@@ -65,23 +139,30 @@ class ConexionBD {
   bool booIniciarTransaccion();
   bool booConfirmarTransaccion();
   bool booDeshacerTransaccion();
+  // A write transaction whose lock is taken at its start, its commit and
+  // its rollback (which keeps the reason of the failure before it).
+  bool booComenzarEscritura();
+  bool booConfirmar();
+  void Deshacer();
 
-  // The underlying database, for statements of callers' own; invalid while
-  // the connection is closed.
+  // The underlying database, for the tests' own statements; the program
+  // goes through the members above. Invalid while the connection is closed.
   QSqlDatabase objBaseDatos() const { return db_; }
   QString strNombreConexion() const { return nombreConexion_; }
-  // Tables and views of the database, and the columns of one of them
-  // (names as stored; looked up without regard to letter case).
-  QStringList colTablas() const;
-  bool booExisteTabla(const QString& tabla) const;
-  QStringList colColumnas(const QString& tabla) const;
-  // Forgets the columns read so far, after statements of callers' own have
-  // changed the tables.
+  // Tables and views of the database (or of an attached schema), and the
+  // columns of one of them in their order (names as stored; looked up
+  // without regard to letter case).
+  QStringList colTablas(const QString& esquema = QStringLiteral("main")) const;
+  bool booExisteTabla(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
+  QStringList colColumnas(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
+  // Forgets the columns read so far, after statements that changed the
+  // tables.
   void OlvidarColumnas() { columnas_.clear(); }
   QString strUltimoError() const { return ultimoError_; }
 
  private:
   bool fallo(const QString& operacion, const QString& texto) const;
+  bool error(const QString& texto) const;
 
   QString nombre_;
   QString ruta_;
@@ -93,6 +174,7 @@ class ConexionBD {
   BloqueoDeclaracion bloqueo_;  // held while the file is open exclusively
   mutable QHash<QString, QStringList> columnas_;
   mutable QString ultimoError_;
+  int filasAfectadas_ = 0;
 };
 
 }  // namespace quelt

@@ -56,7 +56,7 @@ bool ControlCalculos::booCargar() {
     return instalar(tabla, {textoSegunIdioma(u"La base de datos de definiciones no está abierta."_s,
                                              u"Definizioen datu-basea ez dago irekita."_s)});
   }
-  lector.booLeerBaseDatos(servidor->objBDLectura().objBaseDatos());
+  lector.booLeerBaseDatos(servidor->objBDLectura());
   return instalar(tabla, lector.colErrores());
 }
 

@@ -6,16 +6,12 @@
 #include "sibling/conexionbd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
-#include "sibling/identificadorsql.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QHash>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +20,9 @@ namespace {
 
 const QString kClave = u"CLAVE_INSERCION"_s;
 const QString kClavePadre = u"CLAVE_INSERCION2"_s;
+// The boxes' table: one row per filled box, its counter and its value.
+const QString kPartidas = u"PARTIDAS"_s;
+const QStringList kColumnasPartidas{u"CONTADORPARTIDA"_s, u"VALOR"_s};
 
 // A filled or fillable box: a value field with a counter.
 struct Casilla {
@@ -89,26 +88,25 @@ bool fallar(const QString& operacion, const QString& ruta, const QString& detall
   return false;
 }
 
-// Reads the rows of one list table into new row records.
-bool leerFilas(QSqlDatabase db, const TablaLista& lista, QList<RegistroPtr>& filas, QString& error) {
-  QSqlQuery q(db);
-  q.setForwardOnly(true);
-  if (!q.exec(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(strIdentificadorSql(lista.tabla)))) {
-    error = u"No se puede leer la tabla '%1' de la lista %2: %3"_s.arg(lista.tabla, lista.ruta, q.lastError().text());
+// Reads the rows of one list table into new row records, each column into
+// the value field it holds.
+bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>& filas, QString& error) {
+  FilasBD leidas;
+  if (!conexion.booLeerTabla({.tabla = lista.tabla}, leidas)) {
+    error = u"No se puede leer la tabla '%1' de la lista %2: %3"_s.arg(lista.tabla, lista.ruta,
+                                                                        conexion.strUltimoError());
     return false;
   }
-  const QSqlRecord columnas = q.record();
   QList<QPair<int, int>> mapa;
-  // Columns by the name the definitions store each field under.
-  for (int c = 0; c < columnas.count(); ++c)
-    if (const int f = lista.fila->intIndiceColumna(columnas.fieldName(c)); f >= 0) mapa.append({c, f});
-  while (q.next()) {
+  for (const auto& [columna, f] : conexion.colCamposEnTabla(lista.tabla, *lista.fila))
+    if (const int c = leidas.columna(columna); c >= 0) mapa.append({c, f});
+  for (const QVariantList& valores : std::as_const(leidas.filas)) {
     RegistroPtr fila = lista.fila->objNuevoRegistro();
     for (const auto& [c, f] : mapa) {
-      const ValorLeido v = normalizarValorLeido(textoDesdeSql(q.value(c)), lista.fila->objCampo(f + 1)->objTipo());
+      const ValorLeido v = normalizarValorLeido(textoDesdeSql(valores.value(c)), lista.fila->objCampo(f + 1)->objTipo());
       if (!v.valido) {
         error = u"La tabla '%1' tiene en la columna %2 el valor '%3', que no es válido."_s.arg(
-            lista.tabla, columnas.fieldName(c), v.valor.value_or(QString()));
+            lista.tabla, leidas.columnas.at(c), v.valor.value_or(QString()));
         return false;
       }
       fila->EstablecerValorBaseDatos(f, v.valor);
@@ -137,7 +135,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   QList<TablaLista> listas;
   recorrerRegistro(*nueva, def->strNombre(), casillas, listas);
 
-  if (!conexion.booExisteTabla(u"PARTIDAS"_s)) return fallar(op, ruta, u"Falta la tabla PARTIDAS."_s);
+  if (!conexion.booExisteTabla(kPartidas)) return fallar(op, ruta, u"Falta la tabla PARTIDAS."_s);
   if (booCargarListas && !conexion.booSoloLectura()) {
     QList<ActualizacionListas::Tabla> tablas;
     for (const TablaLista& l : std::as_const(listas)) tablas.append({l.tabla, l.fila});
@@ -154,26 +152,24 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   for (const Casilla& c : std::as_const(casillas))
     porContador.insert(c.registro->objDefinicion()->objCampo(c.indice + 1)->lngContador(), c);
 
-  QSqlDatabase db = conexion.objBaseDatos();
   QList<QPair<QVariant, QVariant>> ajenas;
   {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(u"SELECT CONTADORPARTIDA, VALOR FROM PARTIDAS ORDER BY rowid"_s))
-      return fallar(op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(q.lastError().text()));
+    FilasBD partidas;
+    if (!conexion.booLeerTabla({.tabla = kPartidas, .columnas = kColumnasPartidas}, partidas))
+      return fallar(op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(conexion.strUltimoError()));
     QSet<qint64> leidos;
-    while (q.next()) {
+    for (const QVariantList& fila : std::as_const(partidas.filas)) {
       bool ok = false;
-      const qint64 contador = q.value(0).toLongLong(&ok);
+      const qint64 contador = fila.value(0).toLongLong(&ok);
       const auto it = ok ? porContador.constFind(contador) : porContador.constEnd();
       if (it == porContador.constEnd()) {
-        ajenas.append({q.value(0), q.value(1)});
+        ajenas.append({fila.value(0), fila.value(1)});
         continue;
       }
       if (leidos.contains(contador)) continue;  // a repeated box: the first row counts
       leidos.insert(contador);
       const DefinicionCampo* campo = it->registro->objDefinicion()->objCampo(it->indice + 1);
-      const ValorLeido v = normalizarValorLeido(textoDesdeSql(q.value(1)), campo->objTipo());
+      const ValorLeido v = normalizarValorLeido(textoDesdeSql(fila.value(1)), campo->objTipo());
       if (!v.valido)
         return fallar(op, ruta, u"La casilla %1 (%2) tiene el valor '%3', que no es válido."_s.arg(
                                     QString::number(contador), nombreCampo(*it->registro, it->indice),
@@ -187,7 +183,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
     for (const TablaLista& l : std::as_const(listas)) {
       QList<RegistroPtr> filas;
       QString error;
-      if (!leerFilas(db, l, filas, error)) return fallar(op, ruta, error);
+      if (!leerFilas(conexion, l, filas, error)) return fallar(op, ruta, error);
       if (l.padre < 0) {
         const ListaPtr destino = l.dueno->objListaIndice(l.indice);
         for (const RegistroPtr& f : std::as_const(filas)) destino->Insertar(0, f);
@@ -227,38 +223,19 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   QList<TablaLista> listas;
   recorrerRegistro(*raiz_, raiz_->objDefinicion()->strNombre(), casillas, listas);
 
-  QSqlDatabase db = conexion.objBaseDatos();
-  if (!db.transaction()) return fallar(op, ruta, db.lastError().text());
-  QString error;
-  auto ejecutar = [&](QSqlQuery& q) {
-    if (q.exec()) return true;
-    error = q.lastError().text();
-    return false;
-  };
-  bool ok = true;
-  {
-    QSqlQuery borrar(db);
-    borrar.prepare(u"DELETE FROM PARTIDAS"_s);
-    ok = ejecutar(borrar);
-    QSqlQuery insertar(db);
-    if (ok && !insertar.prepare(u"INSERT INTO PARTIDAS (CONTADORPARTIDA, VALOR) VALUES (?, ?)"_s)) {
-      error = insertar.lastError().text();
-      ok = false;
-    }
-    for (int i = 0; ok && i < casillas.size(); ++i) {
-      const Casilla& c = casillas[i];
-      const std::optional<QString> valor = c.registro->valorBaseDatos(c.indice);
-      if (!valor || valor->trimmed().isEmpty()) continue;
-      insertar.bindValue(0, c.registro->objDefinicion()->objCampo(c.indice + 1)->lngContador());
-      insertar.bindValue(1, *valor);
-      ok = ejecutar(insertar);
-    }
-    for (int i = 0; ok && i < partidasAjenas_.size(); ++i) {
-      insertar.bindValue(0, partidasAjenas_[i].first);
-      insertar.bindValue(1, partidasAjenas_[i].second);
-      ok = ejecutar(insertar);
-    }
+  // The boxes with a value, then the rows of boxes this program does not
+  // know, kept as they were read.
+  QList<QVariantList> partidas;
+  for (const Casilla& c : std::as_const(casillas)) {
+    const std::optional<QString> valor = c.registro->valorBaseDatos(c.indice);
+    if (!valor || valor->trimmed().isEmpty()) continue;
+    partidas.append({c.registro->objDefinicion()->objCampo(c.indice + 1)->lngContador(), *valor});
   }
+  for (const auto& [contador, valor] : std::as_const(partidasAjenas_)) partidas.append({contador, valor});
+
+  if (!conexion.booComenzarEscritura()) return fallar(op, ruta, conexion.strUltimoError());
+  QString error;
+  bool ok = conexion.booVaciarTabla(kPartidas) && conexion.booInsertarFilas(kPartidas, kColumnasPartidas, partidas);
 
   QSet<QString> tablas;
   QList<QList<RegistroPtr>> filasPorLista;
@@ -290,44 +267,20 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
     }
     filasPorLista.append(escritas);
 
-    QStringList columnas;
-    QList<int> indices;
-    for (const QString& columna : conexion.colColumnas(l.tabla)) {
-      const int i = l.fila->intIndiceColumna(columna);
-      if (i >= 0) {
-        columnas.append(strIdentificadorSql(columna));
-        indices.append(i);
-      }
-    }
-    QSqlQuery borrar(db);
-    borrar.prepare(u"DELETE FROM %1"_s.arg(strIdentificadorSql(l.tabla)));
-    ok = ejecutar(borrar);
+    ok = conexion.booVaciarTabla(l.tabla);
     if (!ok || escritas.isEmpty()) continue;
-    if (columnas.isEmpty()) {
+    if (conexion.colCamposEnTabla(l.tabla, *l.fila).isEmpty()) {
       error = u"La tabla '%1' no tiene columnas para la lista %2."_s.arg(l.tabla, l.ruta);
       ok = false;
       break;
     }
-    QSqlQuery insertar(db);
-    if (!insertar.prepare(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-            strIdentificadorSql(l.tabla), columnas.join(u", "_s),
-            QStringList(columnas.size(), u"?"_s).join(u", "_s)))) {
-      error = insertar.lastError().text();
-      ok = false;
-      break;
-    }
-    for (int r = 0; ok && r < escritas.size(); ++r) {
-      for (int k = 0; k < indices.size(); ++k) insertar.bindValue(k, valorParaSql(escritas[r]->valorBaseDatos(indices[k])));
-      ok = ejecutar(insertar);
-    }
+    ok = conexion.booInsertarRegistros(l.tabla, escritas);
   }
 
-  if (ok && !db.commit()) {
-    error = db.lastError().text();
-    ok = false;
-  }
+  if (ok) ok = conexion.booConfirmar();
   if (!ok) {
-    db.rollback();
+    if (error.isEmpty()) error = conexion.strUltimoError();
+    conexion.Deshacer();
     return fallar(op, ruta, error);
   }
   return true;

@@ -66,7 +66,7 @@ bool GestorDeducciones::booCargar() {
                                  u"Definizioen datu-basea ez dago irekita."_s)};
   } else {
     using C = LectorReglas::Clase;
-    lector.booLeerBaseDatos(servidor_->objBDLectura().objBaseDatos(),
+    lector.booLeerBaseDatos(servidor_->objBDLectura(),
                             {C::DeduccionesConfiguracion, C::DeduccionesNormativas, C::DeduccionesConceptos});
     booCargar(tabla);
     errores_ = lector.colErrores() + errores_;

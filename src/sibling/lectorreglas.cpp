@@ -1,9 +1,7 @@
 #include "sibling/lectorreglas.h"
 
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include "sibling/conexionbd.h"
 
 #include <algorithm>
 
@@ -297,29 +295,25 @@ QString LectorReglas::strTabla(Clase clase) { return descripcion(clase).tabla; }
 
 QStringList LectorReglas::colColumnas(Clase clase) { return descripcion(clase).columnas; }
 
-bool LectorReglas::booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clasesLeidas) {
+bool LectorReglas::booLeerBaseDatos(ConexionBD& baseDatos, const QList<Clase>& clasesLeidas) {
   bool bien = true;
-  const QStringList tablas = baseDatos.tables();
   for (Clase clase : clasesLeidas) {
     const QString tabla = strTabla(clase);
-    const bool existe = std::any_of(tablas.begin(), tablas.end(),
-                                    [&](const QString& t) { return t.compare(tabla, Qt::CaseInsensitive) == 0; });
-    if (!existe) {
+    if (!baseDatos.booExisteTabla(tabla)) {
       bien = fallo(tabla, u"falta la tabla de reglas en la base de datos de definiciones"_s);
       continue;
     }
     const QStringList columnas = colColumnas(clase);
-    QSqlQuery q(baseDatos);
-    q.setForwardOnly(true);
+    FilasBD filas;
     // The generator writes the rows in the order of their files.
-    if (!q.exec(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid"_s.arg(columnas.join(u"\", \""_s), tabla))) {
-      bien = fallo(tabla, q.lastError().text());
+    if (!baseDatos.booLeerTabla({.tabla = tabla, .columnas = columnas}, filas)) {
+      bien = fallo(tabla, baseDatos.strUltimoError());
       continue;
     }
     int n = 0;
-    while (q.next()) {
+    for (const QVariantList& valores : std::as_const(filas.filas)) {
       QStringList fila;
-      for (int c = 0; c < columnas.size(); ++c) fila.append(q.value(c).toString());
+      for (int c = 0; c < columnas.size(); ++c) fila.append(valores.value(c).toString());
       if (!booAgregarFila(clase, fila, tabla + u':' + QString::number(++n))) bien = false;
     }
   }

@@ -9,9 +9,9 @@
 
 #include <optional>
 
-class QSqlDatabase;
-
 namespace quelt {
+
+class ConexionBD;
 
 // Reads rule rows into a TablaReglas: the rows of the rule tables of the
 // definitions database (definitions/rules/README.md), column by column.
@@ -39,7 +39,7 @@ class LectorReglas {
   // The rule tables of a definitions database (of those kinds; all by
   // default), each in the order of its rows; a missing table is a fault.
   // The origin of a row is the table's name and the row's number.
-  bool booLeerBaseDatos(const QSqlDatabase& baseDatos, const QList<Clase>& clases = colClases());
+  bool booLeerBaseDatos(ConexionBD& baseDatos, const QList<Clase>& clases = colClases());
   // One row given as its columns (in the order of colColumnas).
   bool booAgregarFila(Clase clase, const QStringList& columnas, const QString& origen);
 

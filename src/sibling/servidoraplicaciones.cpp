@@ -4,14 +4,10 @@
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/definicionregistro.h"
-#include "sibling/identificadorsql.h"
 #include "sibling/idiomaactual.h"
 #include "sibling/listavalores.h"
 #include "sibling/valorbasedatos.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -51,25 +47,16 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
     informar(operacion, u"La base de datos de definiciones no está abierta."_s);
     return filas;
   }
-  QString sql = u"SELECT * FROM %1"_s.arg(strIdentificadorSql(tabla));
-  if (!columnaClave.isEmpty())
-    sql += u" WHERE %1 = ?%2"_s.arg(strIdentificadorSql(columnaClave), exacto ? QString() : u" COLLATE NOCASE"_s);
-  QSqlQuery q(bdLectura_.objBaseDatos());
-  q.setForwardOnly(true);
-  q.prepare(sql);
-  if (!columnaClave.isEmpty()) q.addBindValue(valorClave.trimmed());
-  if (!q.exec()) {
-    informar(operacion, u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(tabla, q.lastError().text()));
+  ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
+  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
+  FilasBD leidas;
+  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
+    informar(operacion, u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(tabla, bdLectura_.strUltimoError()));
     return filas;
   }
-  const QSqlRecord columnas = q.record();
-  while (q.next()) {
-    Fila fila;
-    for (int c = 0; c < columnas.count(); ++c) fila.insert(columnas.fieldName(c).toUpper(), q.value(c));
-    filas.append(fila);
-  }
+  for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
   // Rows come in their ORDEN when the table has that column.
-  if (columnas.indexOf(u"ORDEN"_s) >= 0)
+  if (leidas.columna(u"ORDEN"_s) >= 0)
     std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
       return entero(a, u"ORDEN"_s) < entero(b, u"ORDEN"_s);
     });

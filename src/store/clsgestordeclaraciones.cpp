@@ -4,7 +4,7 @@
 #include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
-#include "store/conexionsqlite.h"
+#include "sibling/conexionbd.h"
 #include "store/fechasdeclaracion.h"
 #include "store/lecturacabecera.h"
 #include "store/partidas.h"
@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QSet>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -92,17 +91,19 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
 bool clsGestorDeclaraciones::booCargarTablasImportacion() {
   lstTablasImportacion_.clear();
   const QString definiciones = strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"));
-  ConexionSqlite conexion;
-  QSqlQuery q;
-  if (!conexion.abrir(rutaNativa(definiciones), ConexionSqlite::Acceso::Lectura) ||
-      !conexion.consultar(q, QStringLiteral("SELECT TABLA FROM TABLA_IMPORTACION"))) {
+  ConexionBD conexion;
+  FilasBD filas;
+  if (!conexion.booConectar(rutaNativa(definiciones), ConexionBD::Acceso::Lectura) ||
+      !conexion.booLeerTabla({.tabla = QStringLiteral("TABLA_IMPORTACION"), .columnas = {QStringLiteral("TABLA")},
+                              .ordenEscritura = false},
+                             filas)) {
     informar(QStringLiteral("Inicializar"),
              QStringLiteral("No se pueden leer las tablas de importación de '%1': %2")
-                 .arg(definiciones, conexion.error()));
+                 .arg(definiciones, conexion.strUltimoError()));
     return false;
   }
-  while (q.next()) {
-    if (!q.value(0).isNull()) lstTablasImportacion_ << q.value(0).toString();
+  for (const QVariantList& fila : std::as_const(filas.filas)) {
+    if (!fila.value(0).isNull()) lstTablasImportacion_ << fila.value(0).toString();
   }
   return true;
 }
@@ -345,7 +346,7 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
   return true;
 }
 
-bool clsGestorDeclaraciones::booGrabarPartida(QSqlDatabase p_Dtb, qint32 p_lngCon, const QString& p_strVal) {
+bool clsGestorDeclaraciones::booGrabarPartida(ConexionBD& p_Dtb, qint32 p_lngCon, const QString& p_strVal) {
   return quelt::booGrabarPartida(p_Dtb, p_lngCon, p_strVal);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +12,7 @@
 
 namespace quelt {
 
+class ConexionBD;
 class TablaCabeceras;
 
 // The catalogue of one fiscal year's declaration files: the list of the
@@ -88,7 +88,7 @@ class clsGestorDeclaraciones {
                            const CabeceraDeclaracion* p_objDeclaracionBase);
 
   // Sets one box of an open declaration database (blank removes it).
-  bool booGrabarPartida(QSqlDatabase p_Dtb, qint32 p_lngCon, const QString& p_strVal);
+  bool booGrabarPartida(ConexionBD& p_Dtb, qint32 p_lngCon, const QString& p_strVal);
 
   // Carries data from a declaration into a fresh copy of the template (full
   // paths); p_booEjAnterior when the base is last year's.

@@ -4,13 +4,11 @@
 #include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
-#include "store/conexionsqlite.h"
+#include "sibling/conexionbd.h"
 #include "store/partidas.h"
 #include "common/valornumerico.h"
 
 #include <QFile>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStringEncoder>
 
 #include <vector>
@@ -90,8 +88,8 @@ QString conceptoDeEsteAno(qint32 tipo, const QString& concepto) {
   return concepto;
 }
 
-QString textoLeido(const QSqlQuery& q, const char* columna) {
-  const QVariant v = q.value(QString::fromLatin1(columna));
+QString textoLeido(const FilasBD& filas, const QVariantList& fila, const char* columna) {
+  const QVariant v = fila.value(filas.columna(QString::fromLatin1(columna)));
   return v.isNull() ? QString() : v.toString().trimmed().toUpper();
 }
 
@@ -103,23 +101,23 @@ bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
     error = QStringLiteral("Tipo de deducción desconocido: %1").arg(tipo);
     return false;
   }
-  ConexionSqlite conexion;
-  if (!conexion.abrir(rutaNativa(origen), ConexionSqlite::Acceso::Lectura)) {
-    error = conexion.error();
+  ConexionBD conexion;
+  if (!conexion.booConectar(rutaNativa(origen), ConexionBD::Acceso::Lectura)) {
+    error = conexion.strUltimoError();
     return false;
   }
-  QSqlQuery q;
-  if (!conexion.consultar(q, s.sql, s.valores)) {
-    error = conexion.error();
+  FilasBD leidas;
+  if (!conexion.booConsultar(s.sql, s.valores, leidas) && !leidas.interrumpida) {
+    error = conexion.strUltimoError();
     return false;
   }
-  while (q.next()) {
-    filas.push_back({textoLeido(q, "DEDUCCION"), textoLeido(q, "CONCEPTO"), textoLeido(q, "EJERCICIO"),
-                     textoLeido(q, "ULTIMOANO"), textoLeido(q, "PRIMEREJERCICIO"),
-                     textoLeido(q, "PENDIENTE")});
+  for (const QVariantList& f : std::as_const(leidas.filas)) {
+    filas.push_back({textoLeido(leidas, f, "DEDUCCION"), textoLeido(leidas, f, "CONCEPTO"),
+                     textoLeido(leidas, f, "EJERCICIO"), textoLeido(leidas, f, "ULTIMOANO"),
+                     textoLeido(leidas, f, "PRIMEREJERCICIO"), textoLeido(leidas, f, "PENDIENTE")});
   }
   // A damaged row stops the reading; what was read is still imported.
-  if (q.lastError().isValid()) informar(QStringLiteral("AlmacenarRecordset"), strErrorSql(q.lastError()));
+  if (leidas.interrumpida) informar(QStringLiteral("AlmacenarRecordset"), conexion.strUltimoError());
   return true;
 }
 
@@ -134,9 +132,9 @@ struct FilaDetalle {
   Moneda importe;
 };
 
-bool escribirDetalle(ConexionSqlite& conexion, ServiciosAlmacen& servicios, const FilaDetalle& f) {
+bool escribirDetalle(ConexionBD& conexion, ServiciosAlmacen& servicios, const FilaDetalle& f) {
   const QString importe = strCurrencyVAL_BAS(f.importe);
-  return conexion.ejecutar(
+  return conexion.booEjecutar(
       QStringLiteral("INSERT INTO DETALLE_DEDUCCION (CLAVE_INSERCION, CLAVE, NORMATIVA, TIPO, "
                      "CONCEPTO, EJERCICIO, PRIMER_EJERCICIO, ULTIMO_EJERCICIO, GENERADO, PENDIENTE) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -165,15 +163,15 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
     return false;
   }
 
-  ConexionSqlite destino;
-  if (!destino.abrir(rutaNativa(strFicheroDestino), ConexionSqlite::Acceso::Escritura) ||
-      !destino.comenzar()) {
-    informar(kTitulo, destino.error());
+  ConexionBD destino;
+  if (!destino.booConectar(rutaNativa(strFicheroDestino), ConexionBD::Acceso::Escritura) ||
+      !destino.booComenzarEscritura()) {
+    informar(kTitulo, destino.strUltimoError());
     return false;
   }
   bool correcto = true;
   if (lngContadorAplicacion > 0 &&
-      !booGrabarPartida(destino.bd(), lngContadorAplicacion, QStringLiteral("A"))) {
+      !booGrabarPartida(destino, lngContadorAplicacion, QStringLiteral("A"))) {
     correcto = false;
   }
 
@@ -201,7 +199,7 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
     detalle.primerEjercicio = lngEnteroInicial(fila.primerEjercicio);
     detalle.ultimoEjercicio = lngEnteroInicial(fila.ultimoAno);
     if (!escribirDetalle(destino, servicios_, detalle)) {
-      informar(kTitulo, destino.error());
+      informar(kTitulo, destino.strUltimoError());
       correcto = false;
     }
   }
@@ -221,17 +219,17 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
       detalle.concepto = *conceptoAnual;
       detalle.importe = -curBaseAnterior;
       if (!escribirDetalle(destino, servicios_, detalle)) {
-        informar(kTitulo, destino.error());
+        informar(kTitulo, destino.strUltimoError());
         correcto = false;
       }
     }
   }
 
-  if (correcto && !destino.confirmar()) {
-    informar(kTitulo, destino.error());
+  if (correcto && !destino.booConfirmar()) {
+    informar(kTitulo, destino.strUltimoError());
     correcto = false;
   }
-  if (!correcto) destino.deshacer();
+  if (!correcto) destino.Deshacer();
   return correcto;
 }
 

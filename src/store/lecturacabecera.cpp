@@ -1,10 +1,7 @@
 #include "store/lecturacabecera.h"
 
-#include "store/conexionsqlite.h"
+#include "sibling/conexionbd.h"
 #include "store/fechasdeclaracion.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace quelt {
 namespace {
@@ -18,24 +15,25 @@ bool marcaModelo(const QString& valor) {
 bool booLeerCabecera(const QString& rutaNativa, qint32 ejercicio, CabeceraDeclaracion& entrada,
                      QString& error) {
   error.clear();
-  ConexionSqlite conexion;
-  if (!conexion.abrir(rutaNativa, ConexionSqlite::Acceso::Lectura)) {
-    error = conexion.error();
+  ConexionBD conexion;
+  if (!conexion.booConectar(rutaNativa, ConexionBD::Acceso::Lectura)) {
+    error = conexion.strUltimoError();
     return false;
   }
   entrada.strTipoModelo = QStringLiteral("N");
   {
-    QSqlQuery q;
-    if (!conexion.consultar(q, QStringLiteral("SELECT CONTADORPARTIDA, VALOR FROM PARTIDAS "
+    FilasBD filas;
+    if (!conexion.booConsultar(QStringLiteral("SELECT CONTADORPARTIDA, VALOR FROM PARTIDAS "
                                               "WHERE CONTADORPARTIDA IN "
-                                              "(1, 2, 1213, 1221, 482, 483, 1346, 1229, 37, 38)"))) {
-      error = conexion.error();
+                                              "(1, 2, 1213, 1221, 482, 483, 1346, 1229, 37, 38)"),
+                               filas)) {
+      error = conexion.strUltimoError();
       return false;
     }
-    while (q.next()) {
-      const QVariant bruto = q.value(1);
+    for (const QVariantList& fila : std::as_const(filas.filas)) {
+      const QVariant bruto = fila.value(1);
       const QString valor = bruto.isNull() ? QString() : bruto.toString().trimmed();
-      switch (q.value(0).toInt()) {
+      switch (fila.value(0).toInt()) {
         case 1: entrada.strNif = valor; break;
         case 2: entrada.strNombre = valor; break;
         case 37:
@@ -63,10 +61,6 @@ bool booLeerCabecera(const QString& rutaNativa, qint32 ejercicio, CabeceraDeclar
         case 1346: entrada.strPrintHora = valor; break;
         default: break;
       }
-    }
-    if (q.lastError().isValid()) {
-      error = strErrorSql(q.lastError());
-      return false;
     }
   }
   return true;

@@ -1,48 +1,34 @@
 #include "store/partidas.h"
 
 #include "common/interaccionusuario.h"
-#include "store/conexionsqlite.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
+#include "sibling/conexionbd.h"
+#include "sibling/identificadorsql.h"
 
 namespace quelt {
-namespace {
 
-bool ejecutar(QSqlQuery& q, const QString& sql, const QVariantList& valores) {
-  if (!q.prepare(sql)) return false;
-  for (const QVariant& v : valores) q.addBindValue(v);
-  return q.exec();
-}
-
-}  // namespace
-
-bool booGrabarPartida(QSqlDatabase bd, qint32 contador, const QString& valor) {
+bool booGrabarPartida(ConexionBD& bd, qint32 contador, const QString& valor) {
   const QString texto = valor.trimmed();
   if (contador <= 0) return true;
-  QSqlQuery q(bd);
-  if (!ejecutar(q, QStringLiteral("DELETE FROM PARTIDAS WHERE CONTADORPARTIDA = ?"), {contador}) ||
+  if (!bd.booEjecutar(QStringLiteral("DELETE FROM PARTIDAS WHERE CONTADORPARTIDA = ?"), {contador}) ||
       (!texto.isEmpty() &&
-       !ejecutar(q, QStringLiteral("INSERT INTO PARTIDAS (CONTADORPARTIDA, VALOR) VALUES (?, ?)"),
-                 {contador, texto}))) {
-    informar(QStringLiteral("GestorDeclaraciones:booGrabarPartida"), strErrorSql(q.lastError()));
+       !bd.booEjecutar(QStringLiteral("INSERT INTO PARTIDAS (CONTADORPARTIDA, VALOR) VALUES (?, ?)"),
+                       {contador, texto}))) {
+    informar(QStringLiteral("GestorDeclaraciones:booGrabarPartida"), bd.strUltimoError());
     return false;
   }
   return true;
 }
 
-QString strRecuperarPartida(QSqlDatabase bd, qint32 contador, const QString& esquema) {
-  QSqlQuery q(bd);
-  q.setForwardOnly(true);
-  if (!ejecutar(q,
-                QStringLiteral("SELECT VALOR FROM ") + strIdentificadorSql(esquema) +
-                    QStringLiteral(".PARTIDAS WHERE CONTADORPARTIDA = ?"),
-                {contador})) {
-    informar(QStringLiteral("GestorDeclaraciones:strRecuperarPartida"), strErrorSql(q.lastError()));
+QString strRecuperarPartida(ConexionBD& bd, qint32 contador, const QString& esquema) {
+  FilasBD filas;
+  if (!bd.booConsultar(QStringLiteral("SELECT VALOR FROM ") + strIdentificadorSql(esquema) +
+                           QStringLiteral(".PARTIDAS WHERE CONTADORPARTIDA = ?"),
+                       {contador}, filas)) {
+    informar(QStringLiteral("GestorDeclaraciones:strRecuperarPartida"), bd.strUltimoError());
     return {};
   }
-  if (!q.next() || q.value(0).isNull()) return {};
-  return q.value(0).toString().trimmed();
+  if (filas.filas.isEmpty() || filas.filas.first().value(0).isNull()) return {};
+  return filas.filas.first().value(0).toString().trimmed();
 }
 
 bool booMarcada(const QString& valor) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QSqlDatabase>
 #include <QString>
 
 namespace quelt {
+
+class ConexionBD;
 
 // Single boxes of an open declaration database: table PARTIDAS holds one
 // row (CONTADORPARTIDA, VALOR) per box with a value. The schema is "main"
@@ -12,12 +13,11 @@ namespace quelt {
 // Sets one box: the value is trimmed; a blank value removes the box; a
 // counter of 0 or less does nothing. Errors are shown under the title
 // "GestorDeclaraciones:booGrabarPartida" and give false.
-bool booGrabarPartida(QSqlDatabase bd, qint32 contador, const QString& valor);
+bool booGrabarPartida(ConexionBD& bd, qint32 contador, const QString& valor);
 
 // The box's value trimmed; "" when it has no row or a null value. Errors are
 // shown under the title "GestorDeclaraciones:strRecuperarPartida".
-QString strRecuperarPartida(QSqlDatabase bd, qint32 contador,
-                            const QString& esquema = QStringLiteral("main"));
+QString strRecuperarPartida(ConexionBD& bd, qint32 contador, const QString& esquema = QStringLiteral("main"));
 
 // Whether a box value counts as ticked: "X", "S" or "1" without regard to
 // case or blanks.

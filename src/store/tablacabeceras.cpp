@@ -1,7 +1,6 @@
 #include "store/tablacabeceras.h"
 
-#include <QSqlError>
-#include <QSqlRecord>
+#include "sibling/identificadorsql.h"
 
 namespace quelt {
 namespace {
@@ -19,10 +18,10 @@ const QString TablaCabeceras::kNombre = QStringLiteral("T_CABECERAS_DECLARACION"
 
 bool TablaCabeceras::abrir(const QString& rutaNativa) {
   error_.clear();
-  actualizar_.reset();
-  insertar_.reset();
-  borrar_.reset();
-  if (!conexion_.abrir(rutaNativa, ConexionSqlite::Acceso::Escritura)) return false;
+  actualizar_.clear();
+  insertar_.clear();
+  borrar_.clear();
+  if (!conexion_.booConectar(rutaNativa, ConexionBD::Acceso::Escritura)) return false;
   const QString tabla = strIdentificadorSql(kNombre);
   const QString clave = QStringLiteral(" WHERE \"FICHERO\" = ? AND \"TIPO_FICHERO\" = ?");
   QStringList marcas;
@@ -31,92 +30,63 @@ bool TablaCabeceras::abrir(const QString& rutaNativa) {
     marcas << QStringLiteral("?");
     asignaciones << strIdentificadorSql(c) + QStringLiteral(" = ?");
   }
-  if (!preparar(actualizar_, QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
-                                 asignaciones.join(QStringLiteral(", ")) + clave) ||
-      !preparar(insertar_, QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + listaColumnas() +
-                               QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) +
-                               QStringLiteral(")")) ||
-      !preparar(borrar_, QStringLiteral("DELETE FROM ") + tabla + clave)) {
-    actualizar_.reset();
-    insertar_.reset();
-    borrar_.reset();
-    conexion_.cerrar();
+  // A table without every column of a row is no catalogue.
+  if (!conexion_.booEjecutar(QStringLiteral("SELECT ") + listaColumnas() + QStringLiteral(" FROM ") + tabla +
+                             QStringLiteral(" LIMIT 0"))) {
+    conexion_.Cerrar();
     return false;
   }
+  actualizar_ = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + asignaciones.join(QStringLiteral(", ")) + clave;
+  insertar_ = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + listaColumnas() +
+              QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+  borrar_ = QStringLiteral("DELETE FROM ") + tabla + clave;
   return true;
-}
-
-bool TablaCabeceras::preparar(std::unique_ptr<QSqlQuery>& consulta, const QString& sql) {
-  consulta = std::make_unique<QSqlQuery>(conexion_.bd());
-  if (consulta->prepare(sql)) return true;
-  error_ = strErrorSql(consulta->lastError());
-  return false;
 }
 
 bool TablaCabeceras::cargar(const QString& tipoFichero, QList<CabeceraDeclaracion>& filas) {
   error_.clear();
   filas.clear();
-  QSqlQuery q;
-  if (!conexion_.consultar(q,
-                           QStringLiteral("SELECT ") + listaColumnas() + QStringLiteral(" FROM ") +
-                               strIdentificadorSql(kNombre) +
-                               QStringLiteral(" WHERE \"TIPO_FICHERO\" = ? ORDER BY \"FICHERO\""),
-                           {tipoFichero})) {
+  FilasBD leidas;
+  if (!conexion_.booConsultar(QStringLiteral("SELECT ") + listaColumnas() + QStringLiteral(" FROM ") +
+                                  strIdentificadorSql(kNombre) +
+                                  QStringLiteral(" WHERE \"TIPO_FICHERO\" = ? ORDER BY \"FICHERO\""),
+                              {tipoFichero}, leidas)) {
     return false;
   }
   const QStringList& campos = CabeceraDeclaracion::campos();
-  while (q.next()) {
+  for (const QVariantList& valores : std::as_const(leidas.filas)) {
     CabeceraDeclaracion fila;
     for (int i = 0; i < campos.size(); ++i) {
-      const QVariant v = q.value(i);
+      const QVariant v = valores.value(i);
       fila.establecerValor(campos.at(i), v.isNull() ? QString() : v.toString());
     }
     filas.append(fila);
-  }
-  if (q.lastError().isValid()) {
-    error_ = strErrorSql(q.lastError());
-    return false;
   }
   return true;
 }
 
 bool TablaCabeceras::guardar(const CabeceraDeclaracion& fila) {
   error_.clear();
-  if (!actualizar_) {
+  if (actualizar_.isEmpty()) {
     error_ = QStringLiteral("La base de datos de trabajo no está abierta.");
     return false;
   }
   // The row of the file is updated, or inserted when there is none.
-  const QStringList& campos = CabeceraDeclaracion::campos();
-  for (int i = 0; i < campos.size(); ++i) {
-    const QVariant valor = campos.at(i) == QStringLiteral("TAMAÑO") ? QVariant(fila.lngTamano)
-                                                                    : QVariant(fila.strValor(campos.at(i)));
-    actualizar_->bindValue(i, valor);
-    insertar_->bindValue(i, valor);
-  }
-  actualizar_->bindValue(static_cast<int>(campos.size()), fila.strFichero);
-  actualizar_->bindValue(static_cast<int>(campos.size()) + 1, fila.strTipoFichero);
-  if (!actualizar_->exec()) {
-    error_ = strErrorSql(actualizar_->lastError());
-    return false;
-  }
-  if (actualizar_->numRowsAffected() > 0) return true;
-  if (insertar_->exec()) return true;
-  error_ = strErrorSql(insertar_->lastError());
-  return false;
+  QVariantList valores;
+  for (const QString& campo : CabeceraDeclaracion::campos())
+    valores.append(campo == QStringLiteral("TAMAÑO") ? QVariant(fila.lngTamano) : QVariant(fila.strValor(campo)));
+  if (!conexion_.booEjecutar(actualizar_, valores + QVariantList{fila.strFichero, fila.strTipoFichero})) return false;
+  if (conexion_.intFilasAfectadas() > 0) return true;
+  return conexion_.booEjecutar(insertar_, valores);
 }
 
 bool TablaCabeceras::borrar(const QString& fichero, const QString& tipoFichero) {
   error_.clear();
-  if (!borrar_) {
+  if (borrar_.isEmpty()) {
     error_ = QStringLiteral("La base de datos de trabajo no está abierta.");
     return false;
   }
-  borrar_->bindValue(0, fichero);
-  borrar_->bindValue(1, tipoFichero);
-  if (borrar_->exec()) return true;
-  error_ = strErrorSql(borrar_->lastError());
-  return false;
+  return conexion_.booEjecutar(borrar_, {fichero, tipoFichero});
 }
 
 }  // namespace quelt

@@ -3,13 +3,12 @@
 #include "common/importes.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "store/conexionsqlite.h"
+#include "sibling/conexionbd.h"
+#include "sibling/identificadorsql.h"
 #include "store/fechasdeclaracion.h"
 #include "store/importaciondeducciones.h"
 #include "store/partidas.h"
 #include "common/valornumerico.h"
-
-#include <QSqlQuery>
 
 #include <utility>
 #include <vector>
@@ -52,29 +51,29 @@ bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
   bool correcto = true;
   Moneda base437;
   {
-    ConexionSqlite c;
-    if (!c.abrir(rutaNativa(p_strFicheroDestino), ConexionSqlite::Acceso::Escritura) ||
-        !c.adjuntarLectura(rutaNativa(definiciones), kDefiniciones) ||
-        !c.adjuntarLectura(rutaNativa(p_strFicheroOrigen), kOrigen) || !c.comenzar()) {
-      correcto = fallar(c.error());
+    ConexionBD c;
+    if (!c.booConectar(rutaNativa(p_strFicheroDestino), ConexionBD::Acceso::Escritura) ||
+        !c.booAdjuntarLectura(rutaNativa(definiciones), kDefiniciones) ||
+        !c.booAdjuntarLectura(rutaNativa(p_strFicheroOrigen), kOrigen) || !c.booComenzarEscritura()) {
+      correcto = fallar(c.strUltimoError());
     }
     correcto = correcto && prepararConjunto(c, p_booEjAnterior);
     correcto = correcto && vaciarDestino(c);
     correcto = correcto && copiarDeOrigen(c, p_booEjAnterior, base437);
-    if (correcto && !c.ejecutar(QStringLiteral("UPDATE SOCIOS SET BASE = 0"))) correcto = fallar(c.error());
+    if (correcto && !c.booEjecutar(QStringLiteral("UPDATE SOCIOS SET BASE = 0"))) correcto = fallar(c.strUltimoError());
     if (p_booEjAnterior) {
       correcto = correcto && convertirMarcas(c);
       correcto = correcto && convertirFechas(c);
       correcto = correcto && convertirProvincia(c);
       correcto = correcto && convertirIndicadores(c);
     }
-    correcto = correcto && fijarModelo(c.bd(), p_strModelo);
-    if (correcto && !booMarcada(strRecuperarPartida(c.bd(), 27))) {
-      correcto = booGrabarPartida(c.bd(), 88, {}) && booGrabarPartida(c.bd(), 1214, {});
+    correcto = correcto && fijarModelo(c, p_strModelo);
+    if (correcto && !booMarcada(strRecuperarPartida(c, 27))) {
+      correcto = booGrabarPartida(c, 88, {}) && booGrabarPartida(c, 1214, {});
     }
     if (p_booEjAnterior) correcto = correcto && renumerar(c, p_strFicheroOrigen);
-    if (correcto && !c.confirmar()) correcto = fallar(c.error());
-    if (!correcto && c.abierta()) c.deshacer();
+    if (correcto && !c.booConfirmar()) correcto = fallar(c.strUltimoError());
+    if (!correcto && c.booAbierta()) c.Deshacer();
   }
 
   // The log of deductions not imported always starts empty.
@@ -85,8 +84,8 @@ bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
   return correcto;
 }
 
-bool TraspasoDatos::prepararConjunto(ConexionSqlite& c, bool ejAnterior) {
-  if (!c.existeTabla(kMaestro, kDefiniciones)) {
+bool TraspasoDatos::prepararConjunto(ConexionBD& c, bool ejAnterior) {
+  if (!c.booExisteTabla(kMaestro, kDefiniciones)) {
     return fallar(QStringLiteral("Falta la tabla %1 en la base de datos de definiciones.").arg(kMaestro));
   }
   QVariantList clases = {QStringLiteral("SIEMPRE"), QStringLiteral("VITAL"),
@@ -96,117 +95,118 @@ bool TraspasoDatos::prepararConjunto(ConexionSqlite& c, bool ejAnterior) {
   QStringList marcas;
   for (qsizetype i = 0; i < clases.size(); ++i) marcas << QStringLiteral("?");
 
-  if (!c.ejecutar(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS traspaso_contadores "
+  if (!c.booEjecutar(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS traspaso_contadores "
                                  "(CONTADOR INTEGER PRIMARY KEY)")) ||
-      !c.ejecutar(QStringLiteral("DELETE FROM ") + kConjunto) ||
-      !c.ejecutar(QStringLiteral("INSERT OR IGNORE INTO ") + kConjunto +
+      !c.booEjecutar(QStringLiteral("DELETE FROM ") + kConjunto) ||
+      !c.booEjecutar(QStringLiteral("INSERT OR IGNORE INTO ") + kConjunto +
                       QStringLiteral(" SELECT CONTADOR FROM ") + tablaEn(kDefiniciones, kMaestro) +
                       QStringLiteral(" WHERE CONTADOR IS NOT NULL AND RECUPERAR IN (") +
                       marcas.join(QStringLiteral(", ")) + u')',
                   clases)) {
-    return fallar(c.error());
+    return fallar(c.strUltimoError());
   }
   return true;
 }
 
-bool TraspasoDatos::vaciarDestino(ConexionSqlite& c) {
+bool TraspasoDatos::vaciarDestino(ConexionBD& c) {
   for (const QString& tabla : std::as_const(tablas_)) {
-    if (!c.existeTabla(tabla)) {
+    if (!c.booExisteTabla(tabla)) {
       return fallar(QStringLiteral("La nueva declaración no tiene la tabla '%1'.").arg(tabla));
     }
-    if (!c.ejecutar(QStringLiteral("DELETE FROM ") + tablaEn(QStringLiteral("main"), tabla))) {
-      return fallar(c.error());
+    if (!c.booEjecutar(QStringLiteral("DELETE FROM ") + tablaEn(QStringLiteral("main"), tabla))) {
+      return fallar(c.strUltimoError());
     }
   }
-  if (!c.ejecutar(QStringLiteral("DELETE FROM main.PARTIDAS WHERE ") + kEnConjunto)) {
-    return fallar(c.error());
+  if (!c.booEjecutar(QStringLiteral("DELETE FROM main.PARTIDAS WHERE ") + kEnConjunto)) {
+    return fallar(c.strUltimoError());
   }
   return true;
 }
 
-bool TraspasoDatos::copiarDeOrigen(ConexionSqlite& c, bool ejAnterior, Moneda& base437) {
+bool TraspasoDatos::copiarDeOrigen(ConexionBD& c, bool ejAnterior, Moneda& base437) {
   for (const QString& tabla : std::as_const(tablas_)) {
-    if (!c.existeTabla(tabla, kOrigen)) {
+    if (!c.booExisteTabla(tabla, kOrigen)) {
       return fallar(QStringLiteral("La declaración de origen no tiene la tabla '%1'.").arg(tabla));
     }
     // Columns by name: the two files need not hold them in the same order.
-    const QStringList deOrigen = c.columnas(tabla, kOrigen);
+    const QStringList deOrigen = c.colColumnas(tabla, kOrigen);
     QStringList comunes;
-    for (const QString& columna : c.columnas(tabla)) {
+    for (const QString& columna : c.colColumnas(tabla)) {
       if (deOrigen.contains(columna, Qt::CaseInsensitive)) comunes << strIdentificadorSql(columna);
     }
     if (comunes.isEmpty()) continue;
     const QString lista = comunes.join(QStringLiteral(", "));
-    if (!c.ejecutar(QStringLiteral("INSERT INTO ") + tablaEn(QStringLiteral("main"), tabla) +
+    if (!c.booEjecutar(QStringLiteral("INSERT INTO ") + tablaEn(QStringLiteral("main"), tabla) +
                     QStringLiteral(" (") + lista + QStringLiteral(") SELECT ") + lista +
                     QStringLiteral(" FROM ") + tablaEn(kOrigen, tabla))) {
-      return fallar(c.error());
+      return fallar(c.strUltimoError());
     }
   }
-  if (!c.ejecutar(QStringLiteral("INSERT INTO main.PARTIDAS (CONTADORPARTIDA, VALOR) "
+  if (!c.booEjecutar(QStringLiteral("INSERT INTO main.PARTIDAS (CONTADORPARTIDA, VALOR) "
                                  "SELECT CONTADORPARTIDA, VALOR FROM base.PARTIDAS WHERE ") +
                   kEnConjunto)) {
-    return fallar(c.error());
+    return fallar(c.strUltimoError());
   }
-  if (ejAnterior) base437 = curBAS_VAL(strRecuperarPartida(c.bd(), 437, kOrigen));
+  if (ejAnterior) base437 = curBAS_VAL(strRecuperarPartida(c, 437, kOrigen));
   return true;
 }
 
-bool TraspasoDatos::convertirMarcas(ConexionSqlite& c) {
-  if (!c.ejecutar(QStringLiteral("UPDATE main.PARTIDAS SET VALOR = '1' WHERE UPPER(VALOR) = 'X' "
+bool TraspasoDatos::convertirMarcas(ConexionBD& c) {
+  if (!c.booEjecutar(QStringLiteral("UPDATE main.PARTIDAS SET VALOR = '1' WHERE UPPER(VALOR) = 'X' "
                                  "AND CONTADORPARTIDA IN (SELECT CONTADOR FROM ") +
                       tablaEn(kDefiniciones, kMaestro) + QStringLiteral(" WHERE TIPO = ?)"),
                   {QStringLiteral("MR")})) {
-    return fallar(c.error());
+    return fallar(c.strUltimoError());
   }
   return true;
 }
 
-bool TraspasoDatos::convertirFechas(ConexionSqlite& c) {
+bool TraspasoDatos::convertirFechas(ConexionBD& c) {
   std::vector<std::pair<qint32, QString>> fechas;
   {
-    QSqlQuery q;
-    if (!c.consultar(q, QStringLiteral("SELECT CONTADORPARTIDA, VALOR FROM main.PARTIDAS "
-                                       "WHERE CONTADORPARTIDA IN (69, 70, 71) AND VALOR IS NOT NULL"))) {
-      return fallar(c.error());
+    FilasBD filas;
+    if (!c.booConsultar(QStringLiteral("SELECT CONTADORPARTIDA, VALOR FROM main.PARTIDAS "
+                                       "WHERE CONTADORPARTIDA IN (69, 70, 71) AND VALOR IS NOT NULL"),
+                        filas)) {
+      return fallar(c.strUltimoError());
     }
-    while (q.next()) fechas.emplace_back(q.value(0).toInt(), q.value(1).toString());
+    for (const QVariantList& f : std::as_const(filas.filas)) fechas.emplace_back(f.value(0).toInt(), f.value(1).toString());
   }
   for (const auto& [contador, valor] : fechas) {
-    if (!booGrabarPartida(c.bd(), contador, strFechaVB40_VB60(valor))) return false;
+    if (!booGrabarPartida(c, contador, strFechaVB40_VB60(valor))) return false;
   }
   return true;
 }
 
-bool TraspasoDatos::convertirProvincia(ConexionSqlite& c) {
-  const QString provincia = strRecuperarPartida(c.bd(), 76);
+bool TraspasoDatos::convertirProvincia(ConexionBD& c) {
+  const QString provincia = strRecuperarPartida(c, 76);
   if (provincia.isEmpty()) return true;
   const auto codigo =
       servicios_.strBuscarValorLista(provincia, QStringLiteral("CAS"), QStringLiteral("LISTAPROVINCIAS"));
   if (!codigo) return true;
-  return booGrabarPartida(c.bd(), 12, *codigo);
+  return booGrabarPartida(c, 12, *codigo);
 }
 
-bool TraspasoDatos::convertirIndicadores(ConexionSqlite& c) {
+bool TraspasoDatos::convertirIndicadores(ConexionBD& c) {
   for (const QString& tabla : std::as_const(tablas_)) {
     const QString nombre = tabla.trimmed().toUpper();
     for (const auto& [tablaIndicador, columnaIndicador] : kIndicadores) {
       if (nombre != QStringView(tablaIndicador)) continue;
       const QString t = tablaEn(QStringLiteral("main"), tabla);
       const QString col = strIdentificadorSql(QString::fromUtf16(columnaIndicador));
-      if (!c.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + col +
+      if (!c.booEjecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + col +
                           QStringLiteral(" = '1' WHERE ") + col + QStringLiteral(" IN ('S', 's')")) ||
-          !c.ejecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + col +
+          !c.booEjecutar(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + col +
                       QStringLiteral(" = NULL WHERE CAST(") + col +
                       QStringLiteral(" AS TEXT) <> '1'"))) {
-        return fallar(c.error());
+        return fallar(c.strUltimoError());
       }
     }
   }
   return true;
 }
 
-bool TraspasoDatos::fijarModelo(QSqlDatabase bd, const QString& modelo) {
+bool TraspasoDatos::fijarModelo(ConexionBD& bd, const QString& modelo) {
   // Every write runs even when one fails.
   bool correcto = booGrabarPartida(bd, 1213, modelo);
   correcto = booGrabarPartida(bd, 37, {}) && correcto;
@@ -216,24 +216,24 @@ bool TraspasoDatos::fijarModelo(QSqlDatabase bd, const QString& modelo) {
   return correcto;
 }
 
-bool TraspasoDatos::renumerar(ConexionSqlite& c, const QString& origen) {
-  if (!booGrabarPartida(c.bd(), 1229, strExtraerFichero(rutaPrograma(origen)))) return false;
+bool TraspasoDatos::renumerar(ConexionBD& c, const QString& origen) {
+  if (!booGrabarPartida(c, 1229, strExtraerFichero(rutaPrograma(origen)))) return false;
   static constexpr std::pair<qint32, qint32> kRenumeradas[] = {{638, 637}, {642, 641}, {646, 645}};
   for (const auto& [anterior, nuevo] : kRenumeradas) {
     // The renumbered box replaces what the target held under its new
     // number, so that no box ends up with two rows.
-    if (!c.ejecutar(QStringLiteral("DELETE FROM main.PARTIDAS WHERE CONTADORPARTIDA = ? AND EXISTS "
+    if (!c.booEjecutar(QStringLiteral("DELETE FROM main.PARTIDAS WHERE CONTADORPARTIDA = ? AND EXISTS "
                                    "(SELECT 1 FROM main.PARTIDAS WHERE CONTADORPARTIDA = ?)"),
                     {nuevo, anterior}) ||
-        !c.ejecutar(QStringLiteral("UPDATE main.PARTIDAS SET CONTADORPARTIDA = ? WHERE CONTADORPARTIDA = ?"),
+        !c.booEjecutar(QStringLiteral("UPDATE main.PARTIDAS SET CONTADORPARTIDA = ? WHERE CONTADORPARTIDA = ?"),
                     {nuevo, anterior})) {
-      return fallar(c.error());
+      return fallar(c.strUltimoError());
     }
   }
-  const QString valor645 = strRecuperarPartida(c.bd(), 645);
+  const QString valor645 = strRecuperarPartida(c, 645);
   // A failed write of box 16 is shown by the write and does not fail the
   // carry-over.
-  if (dblValorInicial(valor645) != 0.0) booGrabarPartida(c.bd(), 16, valor645);
+  if (dblValorInicial(valor645) != 0.0) booGrabarPartida(c, 16, valor645);
   return true;
 }
 

@@ -3,13 +3,12 @@
 #include "common/moneda.h"
 #include "store/serviciosalmacen.h"
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 namespace quelt {
 
-class ConexionSqlite;
+class ConexionBD;
 
 // Fills a new declaration file (a fresh copy of the template) from another
 // declaration: the boxes whose carry-over class the box master marks, the
@@ -29,15 +28,15 @@ class TraspasoDatos {
                       const QString& p_strModelo, bool p_booEjAnterior);
 
  private:
-  bool prepararConjunto(ConexionSqlite& c, bool ejAnterior);
-  bool vaciarDestino(ConexionSqlite& c);
-  bool copiarDeOrigen(ConexionSqlite& c, bool ejAnterior, Moneda& base437);
-  bool convertirMarcas(ConexionSqlite& c);
-  bool convertirFechas(ConexionSqlite& c);
-  bool convertirProvincia(ConexionSqlite& c);
-  bool convertirIndicadores(ConexionSqlite& c);
-  bool fijarModelo(QSqlDatabase bd, const QString& modelo);
-  bool renumerar(ConexionSqlite& c, const QString& origen);
+  bool prepararConjunto(ConexionBD& c, bool ejAnterior);
+  bool vaciarDestino(ConexionBD& c);
+  bool copiarDeOrigen(ConexionBD& c, bool ejAnterior, Moneda& base437);
+  bool convertirMarcas(ConexionBD& c);
+  bool convertirFechas(ConexionBD& c);
+  bool convertirProvincia(ConexionBD& c);
+  bool convertirIndicadores(ConexionBD& c);
+  bool fijarModelo(ConexionBD& c, const QString& modelo);
+  bool renumerar(ConexionBD& c, const QString& origen);
   bool importarDeducciones(const QString& origen, const QString& destino, Moneda base437);
   bool fallar(const QString& descripcion);
 

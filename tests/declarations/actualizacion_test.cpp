@@ -1,7 +1,7 @@
 #include "common/rutas.h"
 #include "declarations/logic/actualizaciondeclaracion.h"
 #include "common/bloqueodeclaracion.h"
-#include "declarations/logic/versiondeclaracion.h"
+#include "store/versiondeclaracion.h"
 #include "fixturedeclaraciones.h"
 #include "interacciongrabadora.h"
 

@@ -1,7 +1,7 @@
 #include "entornoabierta.h"
 
 #include "common/rutas.h"
-#include "shell/logic/basebloqueos.h"
+#include "store/basebloqueos.h"
 #include "shell/logic/clsgestorred.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/registrodatos.h"

@@ -2,7 +2,7 @@
 
 #include "common/ini.h"
 #include "common/rutas.h"
-#include "shell/logic/basebloqueos.h"
+#include "store/basebloqueos.h"
 #include "shell/logic/modelorutabd.h"
 
 #include <QDir>

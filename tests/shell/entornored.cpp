@@ -1,7 +1,7 @@
 #include "entornored.h"
 
 #include "common/rutas.h"
-#include "shell/logic/basebloqueos.h"
+#include "store/basebloqueos.h"
 
 #include <QDir>
 #include <QFile>

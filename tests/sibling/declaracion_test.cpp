@@ -353,4 +353,50 @@ TEST(DeclaracionReal, LasCasillasDeCabeceraSeGuardanConSusContadores) {
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
+// A row field kept in a column named otherwise (the establishment's
+// non-resident lessor mark, column ARR_EXTRANJERO) is written to its column
+// and read back from it.
+TEST(DeclaracionReal, UnCampoDeFilaGuardadoEnOtraColumnaVuelveACargarse) {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  ASSERT_TRUE(pruebas::abrirServidor(servidor));
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"2003ABCD.S03"_s);
+  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
+  {
+    ConexionBD conexion;
+    conexion.strRuta(ruta);
+    ASSERT_TRUE(conexion.booAbrir());
+    DatosDeclaracion declaracion(servidor);
+    ASSERT_TRUE(declaracion.booCargar(conexion));
+    const RegistroPtr relacion = RegistroDatos::objRegistroDeclaracion(declaracion.objRegistroRaiz(), u"REL_EST_G"_s);
+    ASSERT_TRUE(relacion && relacion->objLista(u"REL_EST_LST"_s));
+    for (const bool marca : {true, false}) {
+      RegistroPtr fila = relacion->objLista(u"REL_EST_LST"_s)->objAgregarNuevo();
+      fila->strValor(u"CLAVE_INSERCION"_s, marca ? u"K_1"_s : u"K_2"_s);
+      fila->booValor(u"MARCA"_s, marca);
+    }
+    ASSERT_TRUE(declaracion.booGuardar());
+    QSqlQuery q(conexion.objBaseDatos());
+    ASSERT_TRUE(q.exec(u"SELECT CLAVE_INSERCION, ARR_EXTRANJERO FROM ESTABLECIMIENTOS ORDER BY CLAVE_INSERCION"_s));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toString(), u"1"_s);
+    ASSERT_TRUE(q.next());
+    EXPECT_NE(q.value(1).toString(), u"1"_s);
+  }
+  ConexionBD conexion;
+  conexion.strRuta(ruta);
+  ASSERT_TRUE(conexion.booAbrir());
+  DatosDeclaracion leida(servidor);
+  ASSERT_TRUE(leida.booCargar(conexion));
+  const RegistroPtr relacion = RegistroDatos::objRegistroDeclaracion(leida.objRegistroRaiz(), u"REL_EST_G"_s);
+  ASSERT_TRUE(relacion);
+  const ListaPtr filas = relacion->objLista(u"REL_EST_LST"_s);
+  ASSERT_TRUE(filas);
+  ASSERT_EQ(filas->lngNumElementos(), 2);
+  for (int i = 1; i <= 2; ++i)
+    EXPECT_EQ(filas->objElemento(i)->booValor(u"MARCA"_s), filas->objElemento(i)->strValor(u"CLAVE_INSERCION"_s) == u"K_1"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
 }  // namespace

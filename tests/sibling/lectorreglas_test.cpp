@@ -2,8 +2,8 @@
 
 #include "basedefinicionesprueba.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include "sibling/conexionbd.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,9 +162,8 @@ TEST(LectorReglas, LeeLasTablasDeUnaBaseDeDefinicionesEnSuOrden) {
                                                      : QString();
     });
   }
-  QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"lector"_s);
-  db.setDatabaseName(ruta);
-  ASSERT_TRUE(db.open());
+  ConexionBD db;
+  ASSERT_TRUE(db.booConectar(ruta, ConexionBD::Acceso::Escritura));
   {
     TablaReglas tabla;
     LectorReglas lector(tabla);
@@ -177,12 +176,9 @@ TEST(LectorReglas, LeeLasTablasDeUnaBaseDeDefinicionesEnSuOrden) {
   {
     TablaReglas tabla;
     LectorReglas lector(tabla);
-    QSqlQuery(db).exec(u"DROP TABLE REGLAS_ESTADOS"_s);
+    ASSERT_TRUE(db.booEjecutar(u"DROP TABLE REGLAS_ESTADOS"_s));
     EXPECT_FALSE(lector.booLeerBaseDatos(db, {LectorReglas::Clase::Estados, LectorReglas::Clase::Parametros}));
     EXPECT_EQ(lector.colErrores(),
               QStringList{u"REGLAS_ESTADOS: falta la tabla de reglas en la base de datos de definiciones"_s});
   }
-  db.close();
-  db = QSqlDatabase();
-  QSqlDatabase::removeDatabase(u"lector"_s);
 }

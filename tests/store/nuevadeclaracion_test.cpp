@@ -4,7 +4,7 @@
 #include "rutas.h"
 #include "interacciongrabadora.h"
 #include "store/clsgestordeclaraciones.h"
-#include "store/conexionsqlite.h"
+#include "sibling/conexionbd.h"
 
 #include <gtest/gtest.h>
 
@@ -151,10 +151,10 @@ TEST_F(NuevaDeclaracion, GrabarUnaCasillaGuardaElTextoTalCual) {
       {7, u"D'Artagnan S.L."_s, {{5, u"nuevo"_s}, {7, u"D'Artagnan S.L."_s}}},
       {8, malicioso, {{5, u"nuevo"_s}, {7, u"D'Artagnan S.L."_s}, {8, malicioso}}},
   };
-  ConexionSqlite conexion;
-  ASSERT_TRUE(conexion.abrir(fichero, ConexionSqlite::Acceso::Escritura));
+  ConexionBD conexion;
+  ASSERT_TRUE(conexion.booConectar(fichero, ConexionBD::Acceso::Escritura));
   for (const Caso& caso : casos) {
-    EXPECT_TRUE(catalogo.booGrabarPartida(conexion.bd(), caso.contador, caso.valor));
+    EXPECT_TRUE(catalogo.booGrabarPartida(conexion, caso.contador, caso.valor));
     EXPECT_EQ(leerPartidas(fichero), caso.esperado) << caso.contador;
   }
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
@@ -162,9 +162,9 @@ TEST_F(NuevaDeclaracion, GrabarUnaCasillaGuardaElTextoTalCual) {
   // A database without PARTIDAS reports the failure under its own title.
   const QString otra = QDir(entorno.datos()).filePath(u"OTRA.BIN"_s);
   ASSERT_TRUE(ejecutarEn(otra, u"CREATE TABLE X (A TEXT)"_s));
-  ConexionSqlite sinPartidas;
-  ASSERT_TRUE(sinPartidas.abrir(otra, ConexionSqlite::Acceso::Escritura));
-  EXPECT_FALSE(catalogo.booGrabarPartida(sinPartidas.bd(), 1, u"x"_s));
+  ConexionBD sinPartidas;
+  ASSERT_TRUE(sinPartidas.booConectar(otra, ConexionBD::Acceso::Escritura));
+  EXPECT_FALSE(catalogo.booGrabarPartida(sinPartidas, 1, u"x"_s));
   EXPECT_EQ(grabadora.titulos(), QStringList({u"GestorDeclaraciones:booGrabarPartida"_s}));
 }
 

@@ -1,6 +1,6 @@
 # Fails when a file of src/ includes a header of a layer above its own, or,
-# inside the controllers and the windows, of an area listed after its own
-# (cmake/QueltLayers.cmake). Run as: cmake -DSRC=<src> -DCAPAS=<QueltLayers.cmake> -P capas.cmake
+# inside the controllers and the windows, of an area listed after its own, or
+# uses Qt Sql outside the storage door (cmake/QueltLayers.cmake). Run as: cmake -DSRC=<src> -DCAPAS=<QueltLayers.cmake> -P capas.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CAPAS})
 
@@ -20,6 +20,12 @@ foreach(f IN LISTS files)
     if(rango_area EQUAL -1)
       list(APPEND bad "${rel}: the area ${area} has no place in QUELT_AREAS")
       continue()
+    endif()
+  endif()
+  if(NOT rel IN_LIST QUELT_FICHEROS_SQL)
+    file(STRINGS ${f} sql REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtSql|QSql)")
+    if(sql)
+      list(APPEND bad "${rel} uses Qt Sql outside ConexionBD: ${sql}")
     endif()
   endif()
   get_filename_component(dir ${f} DIRECTORY)

@@ -11,7 +11,8 @@ endif()
 set(esperados
   "store/lectura.h (store) includes shell/logic/controlador.h (controllers)"
   "declaration_window/logic/ventana.h (controllers, declaration_window) includes shell/logic/controlador.h (controllers, shell)"
-  "shell/marco.h (windows) includes program/composicion.h (program)")
+  "shell/marco.h (windows) includes program/composicion.h (program)"
+  "store/lectura.h uses Qt Sql outside ConexionBD")
 foreach(e IN LISTS esperados)
   string(FIND "${salida}" "${e}" i)
   if(i EQUAL -1)

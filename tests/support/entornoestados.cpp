@@ -43,7 +43,7 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   QFile::setPermissions(fichero_, QFile::ReadOwner | QFile::WriteOwner);
   TablaReglas tabla;
   LectorReglas lector(tabla);
-  if (!lector.booLeerBaseDatos(servidor_->objBDLectura().objBaseDatos(),
+  if (!lector.booLeerBaseDatos(servidor_->objBDLectura(),
                                {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones})) {
     ADD_FAILURE() << lector.colErrores().join(u'\n').toStdString();
     return;
@@ -205,7 +205,8 @@ PruebaEstados::PruebaEstados() {
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
   entornoAnterior_ = instalarEntornoPaginas(std::move(entorno));
-  fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(ganchos_));
+  // The program's pages, with the hooks of those that have behaviour of their own.
+  fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(registroGanchosPrograma()));
 }
 
 PruebaEstados::~PruebaEstados() {

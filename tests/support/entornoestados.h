@@ -153,7 +153,6 @@ class PruebaEstados : public ::testing::Test {
 
  private:
   EntornoEstados* entorno_ = nullptr;
-  RegistroGanchos ganchos_;
   std::unique_ptr<FabricaPaginas> fabricaAnterior_;
   std::unique_ptr<EntornoPaginas> entornoAnterior_;
 };

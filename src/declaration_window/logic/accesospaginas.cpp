@@ -2,11 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
-#include "sibling/identificadorsql.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -51,29 +47,27 @@ bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
     informar(titulo, u"Falta la tabla de definiciones '%1'."_s.arg(kTabla));
     return false;
   }
-  QSqlQuery q(definiciones.objBaseDatos());
-  q.setForwardOnly(true);
-  if (!q.exec(u"SELECT * FROM %1 ORDER BY rowid"_s.arg(strIdentificadorSql(kTabla)))) {
-    informar(titulo, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, q.lastError().text()));
+  FilasBD filas;
+  if (!definiciones.booLeerTabla({.tabla = kTabla}, filas)) {
+    informar(titulo, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, definiciones.strUltimoError()));
     return false;
   }
-  const QSqlRecord columnas = q.record();
-  const int cClave = columnas.indexOf(u"CLAVE"_s);
-  const int cVentana = columnas.indexOf(u"VENTANA"_s);
-  const int cOperacion = columnas.indexOf(u"OPERACION"_s);
+  const int cClave = filas.columna(u"CLAVE"_s);
+  const int cVentana = filas.columna(u"VENTANA"_s);
+  const int cOperacion = filas.columna(u"OPERACION"_s);
   if (cClave < 0 || cVentana < 0 || cOperacion < 0) {
     informar(titulo, u"La tabla '%1' necesita las columnas CLAVE, VENTANA y OPERACION."_s.arg(kTabla));
     return false;
   }
-  while (q.next()) {
-    const QString operacion = q.value(cOperacion).toString().trimmed();
+  for (const QVariantList& fila : std::as_const(filas.filas)) {
+    const QString operacion = fila.value(cOperacion).toString().trimmed();
     if (operacion.compare(strOperacion(Tabla::Apartado), Qt::CaseInsensitive) == 0)
-      booAgregar(Tabla::Apartado, q.value(cClave).toString(), q.value(cVentana).toString());
+      booAgregar(Tabla::Apartado, fila.value(cClave).toString(), fila.value(cVentana).toString());
     else if (operacion.compare(strOperacion(Tabla::Lista), Qt::CaseInsensitive) == 0)
-      booAgregar(Tabla::Lista, q.value(cClave).toString(), q.value(cVentana).toString());
+      booAgregar(Tabla::Lista, fila.value(cClave).toString(), fila.value(cVentana).toString());
     else
       errores_.append(u"%1: unknown OPERACION '%2' of the key '%3'"_s.arg(kTabla, operacion,
-                                                                          q.value(cClave).toString()));
+                                                                          fila.value(cClave).toString()));
   }
   if (!errores_.isEmpty()) {
     informar(titulo, u"La tabla '%1' no es correcta:\n%2"_s.arg(kTabla, errores_.join(u'\n')));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/versiondeclaracion.h"
+
 #include <QString>
 
 namespace quelt {
@@ -14,12 +16,5 @@ namespace quelt {
 // and leaves the declaration file as it was.
 bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
                          const QString& plantilla, int versionActual);
-
-// The new copy of an old declaration (both native paths): the template
-// already copied to rutaNueva receives the rows of every table the template
-// has, columns matched by name. False, with the table that failed, when a
-// table cannot be copied whole; the new file is then to be thrown away.
-bool booTraspasarDatos(const QString& rutaAntigua, const QString& rutaNueva,
-                       const QString& rutaPlantilla, QString& tablaFallida);
 
 }  // namespace quelt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declarations/logic/versiondeclaracion.h"
+#include "store/versiondeclaracion.h"
 #include "store/cabeceradeclaracion.h"
 
 #include <QList>

@@ -23,7 +23,7 @@ class ReglasLista;
 // template, sorts on a click of a column header, opens the row on a double
 // click, shows the popup menu of the profile under the right mouse button,
 // repaints the list view when the window is activated, and makes the close
-// box Salir. A page's own hook and rules, when it has them, come along.
+// box accept the page. A page's own hook and rules, when it has them, come along.
 class PantallaLista final : public QObject, public GanchoPagina, public VistaLista {
  public:
   PantallaLista(PerfilLista perfil, std::unique_ptr<GanchoPagina> propio = nullptr,

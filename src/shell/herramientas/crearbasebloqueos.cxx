@@ -3,7 +3,7 @@
 // program's libraries.
 //   crearbasebloqueos <file>
 
-#include "shell/logic/basebloqueos.h"
+#include "store/basebloqueos.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/logic/basebloqueos.h"
+#include "store/basebloqueos.h"
 #include "shell/logic/bloqueofichero.h"
 
 #include <QString>

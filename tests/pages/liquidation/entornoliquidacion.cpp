@@ -87,7 +87,7 @@ QString generarConRegimenes(const QString& raiz) {
   if (!servidor.objBDLectura().booAbrir() || !servidor.CargarDefiniciones(u"DECLARACION"_s)) return {};
   const DefRegistroPtr regimenes = servidor.objDefRegistro(u"REG_FIS"_s);
   TablaReglas reglas;
-  LectorReglas(reglas).booLeerBaseDatos(servidor.objBDLectura().objBaseDatos(), {LectorReglas::Clase::Estados});
+  LectorReglas(reglas).booLeerBaseDatos(servidor.objBDLectura(), {LectorReglas::Clase::Estados});
   servidor.Terminar();
   if (!regimenes) return {};
 

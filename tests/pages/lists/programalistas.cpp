@@ -17,17 +17,69 @@
 #include "sibling/registrodatos.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
+
+Fichero::Fichero(const QString& ruta) {
+  static int cuenta = 0;
+  nombre_ = u"lista-fichero-%1"_s.arg(++cuenta);
+  QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
+  bd.setDatabaseName(ruta);
+  EXPECT_TRUE(bd.open()) << ruta.toStdString();
+}
+
+Fichero::~Fichero() {
+  QSqlDatabase::database(nombre_).close();
+  QSqlDatabase::removeDatabase(nombre_);
+}
+
+void Fichero::ejecutar(const QString& sql) {
+  QSqlQuery q(QSqlDatabase::database(nombre_));
+  EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+QStringList Fichero::columna(const QString& sql) {
+  QStringList r;
+  QSqlQuery q(QSqlDatabase::database(nombre_));
+  EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+  while (q.next()) r.append(q.value(0).toString());
+  return r;
+}
+
+QStringList Fichero::tablas() { return QSqlDatabase::database(nombre_).tables(); }
+
+QStringList Fichero::columnas(const QString& tabla) {
+  return columna(u"SELECT name FROM pragma_table_info('%1')"_s.arg(tabla));
+}
+
+VigiaPagina::VigiaPagina(const QString& ventana, int cerrar) : reloj_(new QTimer) {
+  reloj_->setInterval(5);
+  QObject::connect(reloj_, &QTimer::timeout, reloj_, [this, ventana, cerrar] {
+    for (QWidget* w : QApplication::allWidgets()) {
+      auto* pagina = qobject_cast<PantallaApartado*>(w);
+      if (!pagina || pagina->objectName() != ventana || !pagina->isVisible() || pagina->Estado() != 4) continue;
+      ++vistas_;
+      PaginasPrueba::pulsar(*pagina, u"cmd"_s, cerrar);
+    }
+  });
+  reloj_->start();
+}
+
+VigiaPagina::~VigiaPagina() { delete reloj_; }
 
 const QList<PaginaLista>& paginasLista() {
   using F = QList<std::pair<int, QString>>;
@@ -70,8 +122,7 @@ void ProgramaListas::SetUp() {
   ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
   ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
       << interaccion_.textos().join(u'\n').toStdString();
-  ventana_ = nuevaDeclaracion(1);
-  ASSERT_TRUE(ventana_) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(nuevaDeclaracion(1)) << interaccion_.textos().join(u'\n').toStdString();
 }
 
 RegistroPtr ProgramaListas::raiz() { return aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz(); }
@@ -80,16 +131,17 @@ ListaPtr ProgramaListas::listaDeclaracion(const QString& nombre) {
   return RegistroDatos::objListaDeclaracion(raiz(), nombre);
 }
 
+frmDeclaracion* ProgramaListas::ventana() const { return hija<frmDeclaracion>(); }
+
 QString ProgramaListas::ficheroDeclaracion() const {
-  return qobject_cast<QLabel*>(ventana_->control(u"lblDato"_s, 26))->text();
+  return qobject_cast<QLabel*>(ventana()->control(u"lblDato"_s, 26))->text();
 }
 
 QString ProgramaListas::rutaDeclaracion() const { return rutaNativa(ficheroDeclaracion()); }
 
 void ProgramaListas::cerrarDeclaracion() {
-  qobject_cast<QAction*>(ventana_->control(u"mnuDec"_s, 1))->trigger();
+  qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ventana_ = nullptr;
 }
 
 bool ProgramaListas::abrirDeLaLista(const QString& ruta) {
@@ -106,8 +158,7 @@ bool ProgramaListas::abrirDeLaLista(const QString& ruta) {
     item->setSelected(true);
     lista->lista()->setCurrentItem(item);
     lista->boton(1)->click();
-    ventana_ = hija<frmDeclaracion>();
-    return ventana_ != nullptr;
+    return ventana() != nullptr;
   }
   return false;
 }
@@ -119,7 +170,7 @@ bool ProgramaListas::abrir(const PaginaLista& p, const std::function<void(Pantal
     accion(pagina);
   });
   if (p.boton >= 0) {
-    auto* boton = qobject_cast<QPushButton*>(ventana_->control(u"cmdApartado"_s, p.boton));
+    auto* boton = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, p.boton));
     EXPECT_TRUE(boton && boton->isEnabled()) << p.nombre;
     if (boton) boton->click();
   } else {
@@ -129,23 +180,36 @@ bool ProgramaListas::abrir(const PaginaLista& p, const std::function<void(Pantal
   return visto;
 }
 
-namespace {
-
-void rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas) {
+void ProgramaListas::rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas) {
   for (int i = 0; i < cajas.size(); ++i) {
     PaginasPrueba::teclear(detalle, cajas[i].first, cajas[i].second);
     PaginasPrueba::salirDeCaja(detalle, cajas[i].first, i + 1 < cajas.size() ? cajas[i + 1].first : cajas[0].first);
   }
 }
 
-}  // namespace
-
-void ProgramaListas::nuevo(PantallaApartado& lista, const PaginaLista& p, int fila, bool aceptar) {
+bool ProgramaListas::nuevoCon(PantallaApartado& lista, const PaginaLista& p,
+                              const QList<std::pair<int, QString>>& cajas,
+                              const std::function<void(PantallaApartado&)>& antes) {
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& detalle) {
     visto = true;
-    if (aceptar) rellenar(detalle, p.filas[fila]);
-    PaginasPrueba::pulsar(detalle, u"cmd"_s, aceptar ? p.aceptar : p.cancelar);
+    if (antes) antes(detalle);
+    rellenar(detalle, cajas);
+    PaginasPrueba::pulsar(detalle, u"cmd"_s, p.aceptar);
+  });
+  PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
+  return visto;
+}
+
+void ProgramaListas::nuevo(PantallaApartado& lista, const PaginaLista& p, int fila, bool aceptar) {
+  if (aceptar) {
+    EXPECT_TRUE(nuevoCon(lista, p, p.filas[fila])) << p.nombre;
+    return;
+  }
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& detalle) {
+    visto = true;
+    PaginasPrueba::pulsar(detalle, u"cmd"_s, p.cancelar);
   });
   PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
   EXPECT_TRUE(visto) << p.nombre;

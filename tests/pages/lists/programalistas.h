@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QTimer;
+
 class QTreeWidget;
 
 namespace quelt {
@@ -49,6 +51,37 @@ struct PaginaLista {
   QList<QList<std::pair<int, QString>>> filas;
 };
 
+// Statements and queries on a declaration file, behind the program's back.
+class Fichero {
+ public:
+  explicit Fichero(const QString& ruta);
+  ~Fichero();
+  Fichero(const Fichero&) = delete;
+  Fichero& operator=(const Fichero&) = delete;
+
+  void ejecutar(const QString& sql);
+  // The first column of the rows a query selects.
+  QStringList columna(const QString& sql);
+  QStringList tablas();
+  QStringList columnas(const QString& tabla);
+
+ private:
+  QString nombre_;
+};
+
+// While it lives, every page of the window that is shown is counted and
+// closed with its button `cerrar` (a page that should not open).
+class VigiaPagina {
+ public:
+  VigiaPagina(const QString& ventana, int cerrar);
+  ~VigiaPagina();
+  int intVistas() const { return vistas_; }
+
+ private:
+  QTimer* reloj_;
+  int vistas_ = 0;
+};
+
 // The five list pages of the relations of the declaration.
 const QList<PaginaLista>& paginasLista();
 
@@ -58,7 +91,8 @@ class ProgramaListas : public ProgramaPrueba {
  protected:
   void SetUp() override;
 
-  frmDeclaracion* ventana() const { return ventana_; }
+  // The declaration window shown in the frame; nullptr when there is none.
+  frmDeclaracion* ventana() const;
   // The open declaration's root record.
   static RegistroPtr raiz();
   static ListaPtr listaDeclaracion(const QString& nombre);
@@ -69,6 +103,12 @@ class ProgramaListas : public ProgramaPrueba {
   // Nuevo, the detail page filled with row `fila` and accepted (or
   // cancelled).
   static void nuevo(PantallaApartado& lista, const PaginaLista& p, int fila, bool aceptar = true);
+  // Nuevo, the detail page filled with these boxes (after `antes`, when
+  // given) and accepted; false when it never showed.
+  static bool nuevoCon(PantallaApartado& lista, const PaginaLista& p, const QList<std::pair<int, QString>>& cajas,
+                       const std::function<void(PantallaApartado&)>& antes = {});
+  // Types each text into its box and leaves it for the next one.
+  static void rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas);
   // Modificar on the item shown at `elemento` (from 1): the detail page
   // takes the change (row 2 of the page's rows) and is accepted.
   static void modificar(PantallaApartado& lista, const PaginaLista& p, int elemento);
@@ -93,9 +133,6 @@ class ProgramaListas : public ProgramaPrueba {
   void cerrarDeclaracion();
   // "Abrir" in the list of declarations on the declaration of that file.
   bool abrirDeLaLista(const QString& ficheroDeclaracion);
-
- private:
-  frmDeclaracion* ventana_ = nullptr;
 };
 
 }  // namespace quelt::pruebas

@@ -7,54 +7,36 @@
 #include "paginasprueba.h"
 #include "programalistas.h"
 
+#include "common/rutas.h"
 #include "declaration_window/frmdeclaracion.h"
+#include "declarations/frmdeclaracion_escoger.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/frmdeclaracionnueva.h"
+#include "declarations/listacatalogo.h"
+#include "guionmodal.h"
+#include "shell/frmmain.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-// Statements and queries on a declaration file, behind the program's back.
-class Fichero {
- public:
-  explicit Fichero(const QString& ruta) : nombre_(u"lista-fichero-%1"_s.arg(++cuenta_)) {
-    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre_);
-    bd.setDatabaseName(ruta);
-    EXPECT_TRUE(bd.open()) << ruta.toStdString();
-  }
-  ~Fichero() {
-    QSqlDatabase::database(nombre_).close();
-    QSqlDatabase::removeDatabase(nombre_);
-  }
-  void ejecutar(const QString& sql) {
-    QSqlQuery q(QSqlDatabase::database(nombre_));
-    EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-  }
-  QStringList columna(const QString& sql) {
-    QStringList r;
-    QSqlQuery q(QSqlDatabase::database(nombre_));
-    EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
-    while (q.next()) r.append(q.value(0).toString());
-    return r;
-  }
-  QStringList tablas() { return QSqlDatabase::database(nombre_).tables(); }
-  QStringList columnas(const QString& tabla) { return columna(u"SELECT name FROM pragma_table_info('%1')"_s.arg(tabla)); }
-
- private:
-  static inline int cuenta_ = 0;
-  QString nombre_;
-};
 
 // The table of the declaration file that keeps each list.
 const QHash<QString, QString> kTablas{{u"REL_ADM_LST"_s, u"ADMINISTRADORES"_s},
@@ -197,6 +179,112 @@ TEST_F(Recorrido, UnaDeclaracionConLosNombresAnterioresDeLasListasSeAbreConSusFi
             (QStringList{QString(), u"TARVENA"_s}));
   EXPECT_EQ(f.columna(u"SELECT NOMINAL FROM PARTICIPACIONESB1 ORDER BY rowid"_s), (QStringList{QString(), u"2500.5"_s}));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
+
+namespace quelt::pruebas {
+namespace {
+
+// A file whose earlier tables cannot be moved is not opened, says why, and
+// stays as it was; once the obstacle is gone it opens with its rows.
+TEST_F(Recorrido, UnaDeclaracionQueNoSePuedePonerAlDiaNoSeAbreNiSeToca) {
+  const QString fichero = ficheroDeclaracion();
+  const QString ruta = rutaDeclaracion();
+  cerrarDeclaracion();
+  {
+    Fichero f(ruta);
+    f.ejecutar(u"CREATE TABLE REL_ADM_LST (CLAVE_INSERCION TEXT, NIF TEXT, NOMBRE TEXT)"_s);
+    f.ejecutar(u"INSERT INTO REL_ADM_LST VALUES ('2003020200000002', '11111111H', 'ARANA, JON')"_s);
+    f.ejecutar(u"CREATE TRIGGER obstaculo BEFORE INSERT ON ADMINISTRADORES BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
+  }
+  const QByteArray antes = [&] {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  interaccion_.limpiar();
+  EXPECT_FALSE(abrirDeLaLista(fichero));
+  ASSERT_FALSE(interaccion_.mensajes().isEmpty());
+  EXPECT_TRUE(interaccion_.textos().join(u'\n').contains(u"No se pueden poner al día las tablas de sus listas"_s))
+      << interaccion_.textos().join(u'\n').toStdString();
+  {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+  }
+  Fichero(ruta).ejecutar(u"DROP TRIGGER obstaculo"_s);
+  interaccion_.limpiar();
+  ASSERT_TRUE(abrirDeLaLista(fichero)) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(listaDeclaracion(u"REL_ADM_LST"_s)->strValor(1, u"NOMBRE"_s), u"ARANA, JON"_s);
+}
+
+// A new declaration made from this year's one takes its lists whole, with
+// their keys and the marks that go with them.
+TEST_F(Recorrido, UnaDeclaracionCopiadaDeOtraTraeSusListas) {
+  QHash<QString, QStringList> origen;
+  for (const PaginaLista& p : paginasLista()) {
+    const bool mostrada = abrir(p, [&](PantallaApartado& lista) {
+      nuevo(lista, p, 0);
+      nuevo(lista, p, 1);
+      if (p.clave == u"REL_PAR_DEC_G") PaginasPrueba::pulsar(lista, u"chk"_s, 0);
+      origen.insert(p.lista, claves(lista));
+      PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
+    });
+    ASSERT_TRUE(mostrada) << p.nombre << interaccion_.textos().join(u'\n').toStdString();
+  }
+  const QString primera = ficheroDeclaracion();
+  cerrarDeclaracion();
+
+  marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
+  frmDeclaracionLista* listaDeclaraciones = hija<frmDeclaracionLista>();
+  ASSERT_TRUE(listaDeclaraciones);
+  const QString nombrePrimera = QFileInfo(rutaNativa(primera)).fileName();
+  const auto elegirPrimera = [&](QDialog* d) {
+    auto* escoger = qobject_cast<frmDeclaracion_Escoger*>(d);
+    ASSERT_TRUE(escoger);
+    for (int i = 0; i < escoger->lista()->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = escoger->lista()->topLevelItem(i);
+      if (item->text(item->columnCount() - 1) != nombrePrimera) continue;
+      item->setSelected(true);
+      escoger->lista()->setCurrentItem(item);
+    }
+    escoger->Aceptar();
+  };
+  GuionModal guion({[&](QWidget* d) {
+                      auto* asistente = qobject_cast<frmDeclaracionNueva*>(d);
+                      ASSERT_TRUE(asistente);
+                      // "... partiendo de una declaración del EJERCICIO ACTUAL": its chooser.
+                      QTimer reloj;
+                      QObject::connect(&reloj, &QTimer::timeout, [&] {
+                        if (auto* e = qobject_cast<frmDeclaracion_Escoger*>(QApplication::activeModalWidget())) {
+                          reloj.stop();
+                          elegirPrimera(e);
+                        }
+                      });
+                      reloj.start(10);
+                      asistente->optModo(2)->click();
+                      asistente->boton(1)->click();
+                      asistente->boton(1)->click();
+                    },
+                    // The notice that follows a new declaration.
+                    [](QWidget* d) { qobject_cast<QDialog*>(d)->accept(); }});
+  listaDeclaraciones->boton(0)->click();
+  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+  ASSERT_TRUE(hija<frmDeclaracion>()) << interaccion_.textos().join(u'\n').toStdString();
+  const QString segunda = ficheroDeclaracion();
+  EXPECT_NE(segunda, primera);
+
+  for (const PaginaLista& p : paginasLista()) {
+    const bool mostrada = abrir(p, [&](PantallaApartado& lista) {
+      EXPECT_EQ(claves(lista), origen[p.lista]) << p.nombre;
+      if (p.clave == u"REL_PAR_DEC_G") {
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(lista.objWidget(u"chk"_s, 0))->isChecked());
+      }
+      PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
+    });
+    ASSERT_TRUE(mostrada) << p.nombre << interaccion_.textos().join(u'\n').toStdString();
+  }
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ struct Distribuidas {
 };
 const Distribuidas kModelo200{u"BAS_REPARTO_200", u"DISTRIBUCION_200", u"DIS_200", u"C05"};
 const Distribuidas kModelo200B{u"BAS_REPA_200B", u"DISTRIBUCION_200B", u"DIS_200B", u"C05"};
+const Distribuidas kModelo200A{u"BASE_REPARTO_200A", u"DISTRIBUCION_200A", u"DIS_200A", u"C05"};
 
 struct CasoDistribucion {
   const char* nombre;
@@ -134,6 +135,10 @@ const CasoDistribucion kDistribuciones[] = {
     {"credito_completa", &kModelo200B, 100, {{u"C06", 60}, {u"C13", 40}}, true},
     {"credito_falta_por_distribuir", &kModelo200B, 100, {{u"C10", 60}}, false},
     {"credito_distribuye_de_mas", &kModelo200B, 100, {{u"C05", 60}, {u"C16", 50}}, false},
+    {"aseguradora_vacia", &kModelo200A, 0, {}, true},
+    {"aseguradora_completa", &kModelo200A, 100, {{u"FON_RES", 60}, {u"C12", 40}}, true},
+    {"aseguradora_falta_por_distribuir", &kModelo200A, 100, {{u"FON_EDU", 60}}, false},
+    {"aseguradora_distribuye_de_mas", &kModelo200A, 100, {{u"C05", 60}, {u"C15", 50}}, false},
 };
 
 class Distribucion : public PruebaEstados, public ::testing::WithParamInterface<CasoDistribucion> {};

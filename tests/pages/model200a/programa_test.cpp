@@ -34,7 +34,9 @@ namespace {
 // The wizard's option for model 200A and the declaration window's button of
 // the balance sheet.
 constexpr int kOpcion200A = 3;
+constexpr int kBotonResultados = 11;
 constexpr int kBotonBalance = 12;
+constexpr int kBotonDistribucion = 13;
 
 // Counters of the boxes the road fills (casillas/modelo200a_balance.tsv,
 // resumen.tsv).
@@ -45,6 +47,15 @@ constexpr int kAccionistas = 21106;   // ACTIVO_200A.C00
 constexpr int kCapital = 21080;       // CAPITAL_200A.TOTAL
 constexpr int kTotalActivo = 9223;    // ACTIVO_200A.TOTAL
 constexpr int kTotalPasivo = 9224;    // PASIVO_200A.TOTAL
+// (casillas/modelo200a_resultados.tsv)
+constexpr int kPrimasNoVida = 21208;    // PRIM_NOVIDA_200A.TOTAL
+constexpr int kPrimasVida = 21248;      // PRIM_VIDA_200A.TOTAL
+constexpr int kResultado = 21331;       // CTA_NOTEC_200A.RESULTADO
+constexpr int kBeneficio = 9221;        // CTA_NOTEC_200A.BENEFICIO
+constexpr int kResultadoCapital = 21078;  // CAPITAL_200A.C09
+constexpr int kFondoReserva = 21338;    // DISTRIBUCION_200A.FON_RES
+constexpr int kFechaDividendos = 21348;  // DISTRIBUCION_200A.FECHA_DIV
+constexpr int kTotalDistribuido = 9226;  // DISTRIBUCION_200A.TOTAL
 
 class Programa : public ProgramaEstados {
  protected:
@@ -126,6 +137,81 @@ TEST_F(Programa, ElBalanceDeUnaAseguradoraSeRellenaSeGuardaYSeReabre) {
       EXPECT_EQ(texto(p, 4), u"750,00"_s);
       PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
     });
+    PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
+  }));
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// Both technical accounts and the distribution of an insurer filled through
+// the declaration window, saved and opened again: the result of the year is
+// the same on the profit and loss account, the distribution and the capital.
+TEST_F(Programa, LasCuentasYLaDistribucionDeUnaAseguradoraSeGuardanYSeReabren) {
+  frmDeclaracion* ventana = nueva200A();
+  ASSERT_TRUE(ventana);
+
+  EXPECT_TRUE(seccion(ventana, kBotonResultados, u"frm200A_Pyg"_s, [](PantallaApartado& pyg) {
+    EXPECT_EQ(pyg.strTitulo(), u"Cuenta de pérdidas y ganancias"_s);
+    PaginasPrueba::detalle(pyg, 0, u"frm200A_Prim_Novida"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"2000"_s, 1);
+      teclear(p, 3, u"500"_s, 4);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::detalle(pyg, 9, u"frm200A_Sinies_Vida"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"700"_s, 1);
+      teclear(p, 2, u"200"_s, 3);
+      EXPECT_EQ(texto(p, 7), u"500,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::detalle(pyg, 7, u"frm200A_Prim_Vida"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"800"_s, 1);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 10), u"1.500,00"_s);
+    EXPECT_EQ(texto(pyg, 22), u"300,00"_s);
+    teclear(pyg, 31, u"600"_s, 30);
+    EXPECT_EQ(texto(pyg, 32), u"1.200,00"_s);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 0);
+  })) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(ventana)[0], u"1.200,00"_s);
+  EXPECT_EQ(resumen(ventana)[4], u"1.200,00"_s);
+
+  EXPECT_TRUE(seccion(ventana, kBotonDistribucion, u"frm200A_Dis"_s, [](PantallaApartado& dis) {
+    EXPECT_EQ(texto(dis, 0), u"1.200,00"_s);
+    teclear(dis, 6, u"200"_s, 7);
+    teclear(dis, 12, u"1000"_s, 13);
+    teclear(dis, 17, u"15/07/2003"_s, 1);
+    EXPECT_EQ(texto(dis, 16), u"1.200,00"_s);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
+    EXPECT_EQ(dis.Estado(), 5);
+  }));
+  EXPECT_EQ(resumen(ventana)[5], u"1.200,00"_s);
+
+  cerrarDeclaracion(ventana);
+  for (const auto& [contador, valor] : {std::pair{kPrimasNoVida, u"1500"_s}, {kPrimasVida, u"800"_s},
+                                        {kResultado, u"1200"_s}, {kBeneficio, u"1200"_s},
+                                        {kResultadoCapital, u"1200"_s}, {kFondoReserva, u"200"_s},
+                                        {kFechaDividendos, u"20030715"_s}, {kTotalDistribuido, u"1200"_s}})
+    EXPECT_EQ(valorEnFichero(ruta_, contador), valor) << contador;
+
+  ventana = abrirLaUnica();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(ventana)[0], u"1.200,00"_s);
+  EXPECT_TRUE(seccion(ventana, kBotonResultados, u"frm200A_Pyg"_s, [](PantallaApartado& pyg) {
+    EXPECT_EQ(texto(pyg, 32), u"1.200,00"_s);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 1);
+  }));
+  EXPECT_TRUE(seccion(ventana, kBotonDistribucion, u"frm200A_Dis"_s, [](PantallaApartado& dis) {
+    EXPECT_EQ(texto(dis, 0), u"1.200,00"_s);
+    EXPECT_EQ(texto(dis, 6), u"200,00"_s);
+    EXPECT_EQ(texto(dis, 17), u"15/07/2003"_s);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 1);
+  }));
+  EXPECT_TRUE(seccion(ventana, kBotonBalance, u"frm200A_Bal"_s, [](PantallaApartado& bal) {
+    PaginasPrueba::detalle(bal, 10, u"frm200A_Capital"_s, [](PantallaApartado& p) {
+      EXPECT_EQ(texto(p, 9), u"1.200,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+    });
+    EXPECT_EQ(texto(bal, 14), u"1.200,00"_s);
     PaginasPrueba::pulsar(bal, u"Cmd"_s, 1);
   }));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();

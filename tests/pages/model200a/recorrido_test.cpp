@@ -41,6 +41,27 @@ const Resumen kResumenes[] = {
       {11, u"frm200A_Prov_Tec", u"Provisiones técnicas"},
       {12, u"frm200A_Prov_Ries", u"Provisiones para riesgos y gastos"},
       {13, u"frm200A_Deudas", u"Deudas"}}},
+    // Button 17 opens the group's volume of operations, a page of the
+    // group's regime.
+    {u"PYG_200A",
+     u"frm200A_Pyg",
+     {{0, u"frm200A_Prim_Novida", u"Primas imputadas al ejercicio, netas de reaseguro"},
+      {1, u"frm200A_Ing_Inv_Novida", u"Ingresos de las inversiones"},
+      {2, u"frm200A_Sinies_Novida", u"Siniestralidad del ejercicio, neta de reaseguro"},
+      {3, u"frm200A_Par_Benef_Novida", u"Participación en beneficios y extornos"},
+      {4, u"frm200A_Gas_Exp_Novida", u"Gastos de explotación netos"},
+      {5, u"frm200A_Gas_Tec_Novida", u"Otros gastos técnicos"},
+      {6, u"frm200A_Gas_Inv_Novida", u"Gastos de las inversiones"},
+      {7, u"frm200A_Prim_Vida", u"Primas imputadas al ejercicio, netas de reaseguro"},
+      {8, u"frm200A_Ing_Inv_Vida", u"Ingresos de las inversiones"},
+      {9, u"frm200A_Sinies_Vida", u"Siniestralidad del ejercicio, neta de reaseguro"},
+      {10, u"frm200A_Var_Prov_Tec", u"Variación de otras provisiones técnicas, netas de reaseguro"},
+      {11, u"frm200A_Par_Benef_Vida", u"Participación en beneficios y extornos"},
+      {12, u"frm200A_Gas_Exp_Vida", u"Gastos de explotación netos"},
+      {13, u"frm200A_Gas_Tec_Vida", u"Otros gastos técnicos"},
+      {14, u"frm200A_Gas_Inv_Vida", u"Gastos de las inversiones"},
+      {15, u"frm200A_Ing_Inv_Notec", u"Ingresos de las inversiones"},
+      {16, u"frm200A_Gas_Inv_Notec", u"Gastos de las inversiones"}}},
 };
 
 void PrintTo(const Resumen& r, std::ostream* os) { *os << QString::fromUtf16(r.clave).toStdString(); }
@@ -147,6 +168,87 @@ TEST_F(Recorrido, ElBalanceCanceladoConservaLoQueSusDetallesAceptaron) {
   abrir(u"BAL_200A"_s);
   EXPECT_EQ(entorno().importe(u"ACTIVO_200A"_s, u"C07"_s), u"40"_s);
   EXPECT_EQ(entorno().importe(u"ACTIVO_200A"_s, u"TOTAL"_s), u"2240"_s);
+}
+
+// The result of the year, made on the profit and loss account, reaches the
+// capital of the balance sheet and the base of the distribution whether or
+// not their pages are opened; the distribution is accepted only once it
+// distributes the whole base.
+TEST_F(Recorrido, ElResultadoDelEjercicioLlegaAlBalanceYALaDistribucion) {
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Pyg"_s, [&](PantallaApartado& pyg) {
+    visto = true;
+    // Non-life premiums: the ceded ones subtracted.
+    detalle(pyg, 0, u"frm200A_Prim_Novida"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"1000"_s, 1);
+      teclear(p, 3, u"100"_s, 4);
+      EXPECT_EQ(texto(p, 7), u"900,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 0), u"900,00"_s);
+    EXPECT_EQ(texto(pyg, 10), u"900,00"_s);
+    EXPECT_EQ(texto(pyg, 23), u"900,00"_s);
+    // Life premiums: the ceded ones enter with their sign.
+    detalle(pyg, 7, u"frm200A_Prim_Vida"_s, [](PantallaApartado& p) {
+      teclear(p, 0, u"600"_s, 1);
+      teclear(p, 3, u"-100"_s, 4);
+      EXPECT_EQ(texto(p, 7), u"500,00"_s);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    });
+    EXPECT_EQ(texto(pyg, 22), u"500,00"_s);
+    EXPECT_EQ(texto(pyg, 24), u"500,00"_s);
+    // The tax, typed on the summary.
+    teclear(pyg, 31, u"400"_s, 30);
+    EXPECT_EQ(texto(pyg, 32), u"1.000,00"_s);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 0);
+    EXPECT_EQ(pyg.Estado(), 5);
+  });
+  abrir(u"PYG_200A"_s);
+  ASSERT_TRUE(visto);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  for (const auto& [registro, campo] : {std::pair{u"CTA_NOTEC_200A"_s, u"RESULTADO"_s}, {u"CTA_NOTEC_200A"_s, u"BENEFICIO"_s},
+                                        {u"CAPITAL_200A"_s, u"C09"_s}, {u"PASIVO_200A"_s, u"TOTAL"_s},
+                                        {u"BASE_REPARTO_200A"_s, u"C00"_s}, {u"BASE_REPARTO_200A"_s, u"TOTAL"_s}})
+    EXPECT_EQ(entorno().importe(registro, campo), u"1000"_s) << registro.toStdString() << "." << campo.toStdString();
+
+  // The distribution: half distributed is refused, with the message on the
+  // first line of the distribution; the whole base is accepted.
+  visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Dis"_s, [&](PantallaApartado& dis) {
+    visto = true;
+    EXPECT_EQ(texto(dis, 0), u"1.000,00"_s);
+    EXPECT_EQ(texto(dis, 4), u"1.000,00"_s);
+    teclear(dis, 12, u"500"_s, 13);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
+    EXPECT_EQ(dis.Estado(), 4);
+    ASSERT_EQ(interaccion_.mensajes().size(), 1);
+    EXPECT_EQ(interaccion_.titulos(), QStringList{u"Distribución de resultados"_s});
+    EXPECT_EQ(interaccion_.textos().first().trimmed(),
+              u"El total de la distribución debe coincidir con el total de la base de reparto."_s);
+    EXPECT_EQ(dis.focusWidget(), PaginasPrueba::caja(dis, 5)->focusProxy());
+    // The cooperative fund, accepted while its box still has the focus: it
+    // is read and totalled before the check.
+    PaginasPrueba::teclear(dis, 6, u"500"_s);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
+    EXPECT_EQ(dis.Estado(), 5);
+  });
+  abrir(u"DIS_200A"_s);
+  ASSERT_TRUE(visto);
+  EXPECT_EQ(entorno().importe(u"DISTRIBUCION_200A"_s, u"FON_RES"_s), u"500"_s);
+  EXPECT_EQ(entorno().importe(u"DISTRIBUCION_200A"_s, u"C12"_s), u"500"_s);
+  EXPECT_EQ(entorno().importe(u"DISTRIBUCION_200A"_s, u"TOTAL"_s), u"1000"_s);
+
+  // The capital shows the result, and takes no typing there.
+  visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200A_Capital"_s, [&](PantallaApartado& p) {
+    visto = true;
+    EXPECT_EQ(texto(p, 9), u"1.000,00"_s);
+    EXPECT_FALSE(PaginasPrueba::caja(p, 9)->Enabled());
+    EXPECT_EQ(texto(p, 11), u"1.000,00"_s);
+    PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+  });
+  abrir(u"CAPITAL_200A"_s);
+  EXPECT_TRUE(visto);
 }
 
 }  // namespace

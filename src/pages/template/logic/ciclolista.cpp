@@ -263,21 +263,14 @@ void CicloLista::Imprimir() {
 
 bool CicloLista::booCerrar() {
   if (ciclo_.Estado() != iFormEsperaActiva::kMostrada) return true;
-  if (enOrden_) return false;
-  // Salir, without unloading: the window is closing already.
-  enOrden_ = true;
+  // The window's close box (or the program closing its windows) ends the
+  // page as Salir does, but never refuses: the boxes are read into the
+  // records and the page is accepted. Its checks run with the whole
+  // declaration, whose section catalogue marks what they find. So no wait on
+  // the page can hang, not even while a detail page is open over it.
   ciclo_.PAN_MEM();
-  formulario_.ProcesarEventos();
-  bool aceptada = false;
-  if (!reglas_ || reglas_->booComando(*this, kSalir)) {
-    aceptada = ciclo_.Validar();
-    if (aceptada)
-      ciclo_.Estado(iFormEsperaActiva::kAceptada);
-    else
-      despues(QString());
-  }
-  enOrden_ = false;
-  return aceptada;
+  ciclo_.Estado(iFormEsperaActiva::kAceptada);
+  return true;
 }
 
 }  // namespace quelt

@@ -18,7 +18,8 @@ class VistaLista;
 // declaration in its list view, opens a row's detail page to add or change
 // it (through the declaration's dispatcher, action type 3), deletes, sorts by
 // a column and prints the rows, and ends with Salir, which validates and
-// accepts the page; there is no cancel. Its list record (the page's copy
+// accepts the page, or with its window's close box, which accepts it without
+// refusing; there is no cancel. Its list record (the page's copy
 // named by the page key) shares its list with the declaration, so the rows
 // the detail page writes are the rows it shows.
 //
@@ -61,7 +62,8 @@ class CicloLista {
   // ascending, then the other way on each further click of that column.
   void ColumnClick(int columna);
   void Imprimir();
-  // The window's close box: Salir. True when the page may close (accepted).
+  // The window's close box, or the program closing it: the boxes read into
+  // the records and the page accepted, whatever its checks say; always true.
   bool booCerrar();
   bool booOcupada() const { return enOrden_; }
 

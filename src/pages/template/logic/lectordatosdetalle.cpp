@@ -3,8 +3,6 @@
 #include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -14,19 +12,33 @@ const QString LectorDatosDetalle::kTabla = u"DefPantallas_Detalle"_s;
 
 std::optional<DatosDetalle> LectorDatosDetalle::objDatos(ConexionBD& definiciones, const QString& pantalla) {
   if (!definiciones.booAbierta() || !definiciones.booExisteTabla(kTabla)) return std::nullopt;
-  QSqlQuery q(definiciones.objBaseDatos());
-  q.setForwardOnly(true);
-  q.prepare(u"SELECT d.REDUCIDA, d.CAMPO_NIF, d.CAMPO_FJ, d.CAMPO_MARCA, d.CAMPO_PROVINCIA, d.CAMPO_CODIGO, "
-            "d.CODIGO_NO_ENCONTRADO, d.AVISO_PORCENTAJE, d.CAMPO_PORCENTAJE, d.MENSAJE_AVISO, "
-            "d.TITULO_ERROR_SELECCION, p.FORMULARIO, p.REGISTROS "
-            "FROM DefPantallas_Detalle d LEFT JOIN DefPantallas p ON p.PANTALLA = d.PANTALLA WHERE d.PANTALLA = ?"_s);
-  q.addBindValue(pantalla);
-  if (!q.exec()) {
-    informar(u"Diseño de página"_s, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, q.lastError().text()));
+  // The page's settings, and its window and records from its screen row.
+  FilasBD detalle;
+  FilasBD pantallas;
+  const ConexionBD::Lectura porPantalla{.filtros = {{u"PANTALLA"_s, pantalla}}, .ordenEscritura = false};
+  ConexionBD::Lectura lectura = porPantalla;
+  lectura.tabla = kTabla;
+  lectura.columnas = {u"REDUCIDA"_s,         u"CAMPO_NIF"_s,        u"CAMPO_FJ"_s,        u"CAMPO_MARCA"_s,
+                      u"CAMPO_PROVINCIA"_s,  u"CAMPO_CODIGO"_s,     u"CODIGO_NO_ENCONTRADO"_s,
+                      u"AVISO_PORCENTAJE"_s, u"CAMPO_PORCENTAJE"_s, u"MENSAJE_AVISO"_s,
+                      u"TITULO_ERROR_SELECCION"_s};
+  bool leida = definiciones.booLeerTabla(lectura, detalle);
+  if (leida && !detalle.filas.isEmpty()) {
+    lectura = porPantalla;
+    lectura.tabla = u"DefPantallas"_s;
+    lectura.columnas = {u"FORMULARIO"_s, u"REGISTROS"_s};
+    leida = definiciones.booLeerTabla(lectura, pantallas);
+  }
+  if (!leida) {
+    informar(u"Diseño de página"_s, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, definiciones.strUltimoError()));
     return std::nullopt;
   }
-  if (!q.next()) return std::nullopt;
-  auto texto = [&](int c) { return q.value(c).toString().trimmed(); };
+  if (detalle.filas.isEmpty()) return std::nullopt;
+  // Columns 0 to 10 are the settings, 11 and 12 the screen row's (empty
+  // without one).
+  QVariantList fila = detalle.filas.first();
+  fila += pantallas.filas.isEmpty() ? QVariantList{QVariant(), QVariant()} : pantallas.filas.first();
+  auto texto = [&](int c) { return fila.value(c).toString().trimmed(); };
   DatosDetalle d;
   d.strClave = pantalla;
   d.booReducida = texto(0).toUpper() == u"S";
@@ -41,7 +53,7 @@ std::optional<DatosDetalle> LectorDatosDetalle::objDatos(ConexionBD& definicione
             : aviso == u"CERO" ? DatosDetalle::AvisoPorcentaje::SiCero
                                : DatosDetalle::AvisoPorcentaje::Ninguno;
   d.strCampoPorcentaje = texto(8);
-  d.intMensajeAviso = q.value(9).toInt();
+  d.intMensajeAviso = fila.value(9).toInt();
   d.strTituloClickBoton = texto(10);
   d.strVentana = texto(11);
   d.strRegistroFila = texto(12).section(u',', 0, 0).trimmed();

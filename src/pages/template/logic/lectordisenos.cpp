@@ -2,11 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
-#include "sibling/identificadorsql.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 using namespace Qt::StringLiterals;
 
@@ -21,19 +17,20 @@ const MarcoEstandar::Textos& LectorDisenos::textosMarco() {
   if (textosMarco_) return *textosMarco_;
   MarcoEstandar::Textos textos;
   if (bd_.booAbierta() && bd_.booExisteTabla(u"Mensajes"_s)) {
-    QSqlQuery q(bd_.objBaseDatos());
-    q.setForwardOnly(true);
-    q.prepare(u"SELECT NUMERO, TEXTO_CAS, TEXTO_EUS FROM Mensajes WHERE GRUPO = ?"_s);
-    q.addBindValue(kGrupoMarco);
-    if (q.exec())
-      while (q.next()) {
-        const int numero = q.value(0).toInt();
+    FilasBD filas;
+    if (bd_.booLeerTabla({.tabla = u"Mensajes"_s,
+                          .columnas = {u"NUMERO"_s, u"TEXTO_CAS"_s, u"TEXTO_EUS"_s},
+                          .filtros = {{u"GRUPO"_s, kGrupoMarco}},
+                          .ordenEscritura = false},
+                         filas))
+      for (const QVariantList& fila : std::as_const(filas.filas)) {
+        const int numero = fila.value(0).toInt();
         if (numero == 1) {
-          textos.strAceptarCas = q.value(1).toString();
-          textos.strAceptarEus = q.value(2).toString();
+          textos.strAceptarCas = fila.value(1).toString();
+          textos.strAceptarEus = fila.value(2).toString();
         } else if (numero == 2) {
-          textos.strCancelarCas = q.value(1).toString();
-          textos.strCancelarEus = q.value(2).toString();
+          textos.strCancelarCas = fila.value(1).toString();
+          textos.strCancelarEus = fila.value(2).toString();
         }
       }
   }
@@ -47,23 +44,14 @@ bool LectorDisenos::leerTabla(const QString& tabla, const QString& pantalla, boo
     if (obligatoria) error = u"Falta la tabla de definiciones '%1'."_s.arg(tabla);
     return !obligatoria;
   }
-  QSqlQuery q(bd_.objBaseDatos());
-  q.setForwardOnly(true);
   // Rows in the order they were written: the order of creation within a
   // container, and of tabulation among rows without ORDEN.
-  q.prepare(u"SELECT * FROM %1 WHERE %2 = ? ORDER BY rowid"_s.arg(strIdentificadorSql(tabla),
-                                                                  strIdentificadorSql(u"PANTALLA"_s)));
-  q.addBindValue(pantalla);
-  if (!q.exec()) {
-    error = u"No se puede leer la tabla '%1'.\n%2"_s.arg(tabla, q.lastError().text());
+  FilasBD leidas;
+  if (!bd_.booLeerTabla({.tabla = tabla, .filtros = {{u"PANTALLA"_s, pantalla}}}, leidas)) {
+    error = u"No se puede leer la tabla '%1'.\n%2"_s.arg(tabla, bd_.strUltimoError());
     return false;
   }
-  const QSqlRecord columnas = q.record();
-  while (q.next()) {
-    QHash<QString, QVariant> fila;
-    for (int c = 0; c < columnas.count(); ++c) fila.insert(columnas.fieldName(c).toUpper(), q.value(c));
-    filas.append(fila);
-  }
+  for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
   return true;
 }
 

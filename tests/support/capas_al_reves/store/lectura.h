@@ -2,3 +2,5 @@
 
 #include "common/base.h"
 #include "shell/logic/controlador.h"
+
+#include <QSqlQuery>

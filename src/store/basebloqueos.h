@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sibling/conexionbd.h"
+
 #include <QString>
 
 namespace quelt {
@@ -23,7 +25,7 @@ class BaseBloqueos {
   // or foreign file is refused, and nothing is created in its place.
   bool booAbrir(const QString& rutaNativa);
   void Cerrar();
-  bool booAbierta() const { return !conexion_.isEmpty(); }
+  bool booAbierta() const { return conexion_.booAbierta(); }
 
   // False when the pair is already held (or the statement fails).
   bool booInsertar(const QString& objeto, const QString& valor, const QString& usuario);
@@ -35,7 +37,7 @@ class BaseBloqueos {
   void BorrarDeObjeto(const QString& objeto, const QString& valor, const QString& usuario);
 
  private:
-  QString conexion_;
+  ConexionBD conexion_;
 };
 
 }  // namespace quelt

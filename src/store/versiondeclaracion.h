@@ -34,4 +34,11 @@ std::optional<QStringList> colTablas(const QString& rutaNativa);
 // tables could not be read.
 bool booTablaTraspasable(const QString& tabla, const std::optional<QStringList>& tablasPlantilla);
 
+// The new copy of an old declaration (both native paths): the template
+// already copied to rutaNueva receives the rows of every table the template
+// has, columns matched by name. False, with the table that failed, when a
+// table cannot be copied whole; the new file is then to be thrown away.
+bool booTraspasarDatos(const QString& rutaAntigua, const QString& rutaNueva,
+                       const QString& rutaPlantilla, QString& tablaFallida);
+
 }  // namespace quelt
