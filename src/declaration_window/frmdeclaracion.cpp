@@ -7,8 +7,11 @@
 #include "controls/clsmanejadorcontroles.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
+#include "declarations/frmdeclaracion_escoger.h"
+#include "declarations/logic/catalogogestor.h"
 #include "declaration_window/frmactividad.h"
 #include "declaration_window/frmobservaciones.h"
+#include "declaration_window/frmregmer.h"
 #include "declaration_window/frmut_listaerrores.h"
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
@@ -18,6 +21,7 @@
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
 
 #include <QAbstractButton>
@@ -34,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -537,7 +542,28 @@ void frmDeclaracion::MostrarJustificantes(const QStringList& p_colDatos) {
 // internet filing file nothing is offered.
 void frmDeclaracion::MostrarValdomira() {}
 
-void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
+QStringList frmDeclaracion::colImpresoras(QString& porDefecto) const {
+  porDefecto = QPrinterInfo::defaultPrinterName();
+  return QPrinterInfo::availablePrinterNames();
+}
+
+void frmDeclaracion::MostrarAsistenteRegistro(AsistenteRegistro& asistente) {
+  ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
+  // Last year's declarations of last year's catalogue, to choose one.
+  auto escoger = [this, servidor]() -> std::shared_ptr<CabeceraDeclaracion> {
+    clsGestorDeclaraciones* anterior = entorno_.objGesDeclaracionesAnterior();
+    if (!anterior) return nullptr;
+    CatalogoGestor catalogo(*anterior);
+    EntornoDeclaraciones e;
+    e.anterior = &catalogo;
+    e.servidor = servidor;
+    frmDeclaracion_Escoger elegir(e, &catalogo, this);
+    elegir.exec();
+    return elegir.booAceptar ? elegir.objDeclaracion : nullptr;
+  };
+  frmRegMer ventana(asistente, servidor, escoger, this);
+  ventana.exec();
+}
 
 void frmDeclaracion::MostrarObservaciones() {
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();

@@ -82,7 +82,8 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   void DesbloquearControles() override;
   void MostrarJustificantes(const QStringList& p_colDatos) override;
   void MostrarValdomira() override;
-  void ObtenerRM() override;
+  QStringList colImpresoras(QString& porDefecto) const override;
+  void MostrarAsistenteRegistro(AsistenteRegistro& asistente) override;
   void MostrarObservaciones() override;
   bool booMostrarPGC() override;
   void AbrirDocumentoPDF(const QString& p_strRuta) override;

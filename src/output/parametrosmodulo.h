@@ -23,8 +23,6 @@ struct ParametrosModulo {
   QString strKzr = QStringLiteral("S");  // KZR
   QString strIdioma;            // IDIOMA: "C" Spanish, "E" Basque
 
-  static const QString kSeccion;  // "Parametros"
-
   // The keys with their values, in the order they are written.
   QList<QPair<QString, QString>> colClaves() const;
   // Writes the file (a program path) with every key in that order, at once

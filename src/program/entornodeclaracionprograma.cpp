@@ -105,6 +105,17 @@ clsGestorDeclaraciones* EntornoDeclaracionPrograma::objGesDeclaraciones() {
   return app ? app->objGesDeclaraciones.get() : nullptr;
 }
 
+clsGestorDeclaraciones* EntornoDeclaracionPrograma::objGesDeclaracionesAnterior() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objGesDeclaracionesAnterior.get() : nullptr;
+}
+
+bool EntornoDeclaracionPrograma::booAbrirDeclaracionTemporal(const QString& p_strFichero,
+                                                             std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) {
+  boundaryMainDeclaracion* d = mainDeclaracion();
+  return d && d->booAbrirDeclaracionTemporal(p_strFichero, p_objDeclaracion, false);
+}
+
 iOpcionesPresentacion* EntornoDeclaracionPrograma::objOpcionesPresentacion() {
   if (!opciones_) {
     ServidorAplicaciones* servidor = objServidorAplicaciones();

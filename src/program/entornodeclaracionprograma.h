@@ -29,6 +29,9 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
   QString strCarpetaTrabajo() override;
   iImpresion* objGesImpresion() override;
   clsGestorDeclaraciones* objGesDeclaraciones() override;
+  clsGestorDeclaraciones* objGesDeclaracionesAnterior() override;
+  bool booAbrirDeclaracionTemporal(const QString& p_strFichero,
+                                   std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) override;
   // Until the print options dialog and the loose-sheets window are part of
   // the program, the options their windows would propose.
   iOpcionesPresentacion* objOpcionesPresentacion() override;

@@ -52,6 +52,8 @@ class EntornoVentana final : public EntornoDeclaracion {
   QString strCarpetaTrabajo() override { return strTrabajo; }
   iImpresion* objGesImpresion() override { return impresion; }
   clsGestorDeclaraciones* objGesDeclaraciones() override { return declaraciones; }
+  clsGestorDeclaraciones* objGesDeclaracionesAnterior() override { return nullptr; }
+  bool booAbrirDeclaracionTemporal(const QString&, std::shared_ptr<DatosDeclaracion>&) override { return false; }
   iOpcionesPresentacion* objOpcionesPresentacion() override { return opciones; }
 
   ServidorAplicaciones servidor;

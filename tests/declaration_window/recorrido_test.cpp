@@ -65,6 +65,8 @@ class EntornoRecorrido final : public EntornoDeclaracion {
   QString strCarpetaTrabajo() override { return {}; }
   iImpresion* objGesImpresion() override { return nullptr; }
   clsGestorDeclaraciones* objGesDeclaraciones() override { return nullptr; }
+  clsGestorDeclaraciones* objGesDeclaracionesAnterior() override { return nullptr; }
+  bool booAbrirDeclaracionTemporal(const QString&, std::shared_ptr<DatosDeclaracion>&) override { return false; }
   iOpcionesPresentacion* objOpcionesPresentacion() override { return nullptr; }
 
   bool catalogoCargado = false;

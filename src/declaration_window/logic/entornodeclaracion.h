@@ -61,6 +61,15 @@ class EntornoDeclaracion {
   virtual iImpresion* objGesImpresion() = 0;
   virtual clsGestorDeclaraciones* objGesDeclaraciones() = 0;
   virtual iOpcionesPresentacion* objOpcionesPresentacion() = 0;
+
+  // What the register deposit uses besides: last year's catalogue
+  // objGesDeclaracionesAnterior (nullptr when there is none) and the
+  // loading of a declaration file of last year into a declaration of its
+  // own, the open one staying current (false, after its message, when the
+  // file cannot be loaded).
+  virtual clsGestorDeclaraciones* objGesDeclaracionesAnterior() = 0;
+  virtual bool booAbrirDeclaracionTemporal(const QString& p_strFichero,
+                                           std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) = 0;
 };
 
 }  // namespace quelt

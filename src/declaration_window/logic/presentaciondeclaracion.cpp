@@ -188,7 +188,7 @@ bool PresentacionDeclaracion::booEjecutar(Ejecucion& e) {
   if (!ejecutado || !correcta) return false;
 
   if (clsGestorDeclaraciones* catalogo = entorno_.objGesDeclaraciones())
-    catalogo->RegistrarFechaHora(strExtraerFichero(entorno_.strRutaDeclaracion()), e.strDestino);
+    catalogo->RegistrarFechaHora(strExtraerFichero(rutaPrograma(entorno_.strRutaDeclaracion())), e.strDestino);
   MostrarJustificantes(p.strFicheroSalida);
   if (e.strDestino == u"I") vista_.MostrarValdomira();
   return true;

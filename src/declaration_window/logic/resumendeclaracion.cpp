@@ -3,6 +3,7 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
+#include "declaration_window/logic/depositoregistro.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/presentaciondeclaracion.h"
 #include "declaration_window/logic/vistadeclaracion.h"
@@ -49,7 +50,8 @@ ResumenDeclaracion::ResumenDeclaracion(EntornoDeclaracion& entorno, VistaDeclara
       vista_(vista),
       objInforme_(std::make_unique<InformeValidacion>()),
       presentacion_(std::make_unique<PresentacionDeclaracion>(entorno, vista, colFicherosTemporales_,
-                                                              [this] { Cmd_Click(0); })) {}
+                                                              [this] { Cmd_Click(0); })),
+      deposito_(std::make_unique<DepositoRegistro>(entorno, vista, colFicherosTemporales_, [this] { Cmd_Click(0); })) {}
 
 ResumenDeclaracion::~ResumenDeclaracion() = default;
 
@@ -308,7 +310,7 @@ void ResumenDeclaracion::Cmd_Click(int indice) {
       break;
     case 1: presentacion_->ImprimirDeclaracion(u"P"_s); break;
     case 2: presentacion_->ImprimirDeclaracion(u"I"_s); break;
-    case 3: vista_.ObtenerRM(); break;
+    case 3: deposito_->ObtenerRM(); break;
     case 4: vista_.MostrarListaErrores(*objInforme_); break;
     case 5: presentacion_->ImprimirDeclaracion(u"H"_s); break;
     default: break;

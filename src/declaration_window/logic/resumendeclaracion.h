@@ -13,6 +13,7 @@ namespace quelt {
 
 class EntornoDeclaracion;
 class InformeValidacion;
+class DepositoRegistro;
 class PresentacionDeclaracion;
 class VistaDeclaracion;
 
@@ -97,6 +98,7 @@ class ResumenDeclaracion {
   int intApartadoPendiente_ = 0;
   QStringList colFicherosTemporales_;
   std::unique_ptr<PresentacionDeclaracion> presentacion_;
+  std::unique_ptr<DepositoRegistro> deposito_;
   bool avisadoSinModelo_ = false;
   // Ends with the window: a section page may outlive it ("Salir" while the
   // page is open unloads the window under the page's wait).

@@ -9,6 +9,8 @@
 
 namespace quelt {
 
+class AsistenteRegistro;
+
 class DefinicionPantalla;
 class IndicadorProgreso;
 class InformeValidacion;
@@ -59,9 +61,14 @@ class VistaDeclaracion : public VentanaApartados {
   // The offer of the online filing service after an internet filing file.
   virtual void MostrarValdomira() = 0;
 
-  // Procedures of the window that the register deposit, the accounting-plan
-  // import and the companion windows provide.
-  virtual void ObtenerRM() = 0;
+  // The installed printers in the system's order, and the default one.
+  virtual QStringList colImpresoras(QString& porDefecto) const = 0;
+  // The wizard of the commercial-register deposit (modal); its results stay
+  // in the wizard's logic.
+  virtual void MostrarAsistenteRegistro(AsistenteRegistro& asistente) = 0;
+
+  // Procedures of the window that the accounting-plan import and the
+  // companion windows provide.
   virtual void MostrarObservaciones() = 0;
   virtual bool booMostrarPGC() = 0;
   virtual void AbrirDocumentoPDF(const QString& p_strRuta) = 0;

@@ -1,11 +1,10 @@
 #include "output/print_engine/registroerrores.h"
 
+#include "common/ficherotexto.h"
 #include "common/rutas.h"
 #include "sibling/gestorficheros.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -25,17 +24,8 @@ EstadoRegistroErrores estadoRegistroErrores(const QString& registro, const QStri
   }
   const QString nativa = rutaNativa(registro);
   if (registro.trimmed().isEmpty() || !QFileInfo(nativa).isFile()) return EstadoRegistroErrores::SinRegistro;
-  QFile fichero(nativa);
-  if (!fichero.open(QIODevice::ReadOnly)) {
-    detalle = fichero.errorString();
-    return EstadoRegistroErrores::Ilegible;
-  }
-  QStringDecoder ansi("windows-1252");
-  const QString texto = ansi.decode(fichero.readAll());
-  if (fichero.error() != QFileDevice::NoError) {
-    detalle = fichero.errorString();
-    return EstadoRegistroErrores::Ilegible;
-  }
+  QString texto;
+  if (!booLeerTextoAnsi(registro, texto, detalle)) return EstadoRegistroErrores::Ilegible;
   for (QString linea : texto.split(u'\n')) {
     if (linea.endsWith(u'\r')) linea.chop(1);
     if (linea.trimmed().isEmpty()) continue;

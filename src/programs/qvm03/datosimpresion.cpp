@@ -1,12 +1,11 @@
 #include "datosimpresion.h"
 
+#include "common/ficherotexto.h"
 #include "common/importes.h"
 #include "common/rutas.h"
 #include "sibling/gestorficheros.h"
 
 #include <QDate>
-#include <QFile>
-#include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
 
@@ -55,17 +54,8 @@ QString CasillaImpresa::strValorPantalla() const {
 
 bool DatosImpresion::booLeer(const QString& ruta, const GestorFicheros& formato, QString& error) {
   *this = DatosImpresion();
-  QFile fichero(rutaNativa(ruta));
-  if (ruta.trimmed().isEmpty() || !fichero.open(QIODevice::ReadOnly)) {
-    error = fichero.errorString();
-    return false;
-  }
-  QStringDecoder ansi("windows-1252");
-  const QString texto = ansi.decode(fichero.readAll());
-  if (fichero.error() != QFileDevice::NoError) {
-    error = fichero.errorString();
-    return false;
-  }
+  QString texto;
+  if (!booLeerTextoAnsi(ruta, texto, error)) return false;
   QStringList lineas = texto.split(u"\r\n"_s);
   // The last line ends like the others.
   if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast();
@@ -82,7 +72,8 @@ bool DatosImpresion::booLeer(const QString& ruta, const GestorFicheros& formato,
         return formato.strLeerCampo(linea, QString::fromLatin1(nombre), tipo).trimmed();
       };
       identificada_ = true;
-      identificacion_ = {campo("F1E_MODELO"), campo("F1E_EJERCICIO"), campo("F1E_DEC_CIF"), campo("F1E_RAZON_SOCIAL")};
+      identificacion_ = {campo("F1E_MODELO"), campo("F1E_EJERCICIO"), campo("F1E_DEC_CIF"), campo("F1E_RAZON_SOCIAL"),
+                         campo("F1E_FECHA_FIN")};
     } else if (tipo.startsWith(u"A03"_s) && !booLeerCasilla(formato, linea, tipo)) {
       erroneas_.append({n + 1, tipo, false});
     }

@@ -29,6 +29,7 @@ struct IdentificacionImpresa {
   QString strEjercicio;
   QString strNif;
   QString strRazonSocial;
+  QString strFechaFin;  // end of the tax period, DDMMAAAA ("00000000" none)
 };
 
 // The print-data file read back through the layout that wrote it: the

@@ -21,12 +21,6 @@ class FicheroInternet {
   // does not fit the layout (nothing is ever cut).
   static bool booComponer(GestorFicheros& formato, const IdentificacionImpresa& identificacion,
                           const QList<CasillaImpresa>& casillas, QByteArray& bytes, QString& error);
-  // Writes them at the path (a program path), whole or not at all.
-  static bool booEscribir(const QString& ruta, const QByteArray& bytes, QString& error);
-
-  // The check sum of the header: CRC-32 (the polynomial of ZIP and PNG,
-  // 0xEDB88320 reflected, start and final value 0xFFFFFFFF).
-  static quint32 lngSumaControl(const QByteArray& bytes);
 };
 
 }  // namespace quelt

@@ -6,15 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 namespace quelt {
 
-class clsImpresion;
 class DatosImpresion;
-class GestorFicheros;
-class ServidorAplicaciones;
-class TextosModulo;
+class EntornoModulo;
 
 // One run of the print module over its parameter file: it reads the
 // print-data file through the layout that wrote it and
@@ -31,29 +26,23 @@ class TextosModulo;
 // value, an output it cannot write).
 class ModuloImpresion {
  public:
-  ModuloImpresion();
-  ~ModuloImpresion();
-
   // The exit code: 0 when the log was written (whatever it says), 2 when
   // there was nowhere to write it.
   int intEjecutar(const QString& ficheroParametros);
 
  private:
-  bool booPreparar();
-  bool booLeerDatos(DatosImpresion& datos);
-  void Internet(const DatosImpresion& datos);
-  void Impresos(const DatosImpresion& datos);
-  QString strCarpetaDeclaraciones() const;
-  void Grave(int texto, const QStringList& valores = {});
+  void Internet(EntornoModulo& entorno, const DatosImpresion& datos);
+  void Impresos(EntornoModulo& entorno, const DatosImpresion& datos);
 
   ParametrosModulo parametros_;
   RegistroModulo registro_;
   QStringList justificantes_;
-  std::unique_ptr<ServidorAplicaciones> servidor_;
-  std::unique_ptr<GestorFicheros> formatoDatos_;
-  std::unique_ptr<GestorFicheros> formatoInternet_;
-  std::unique_ptr<clsImpresion> impresion_;
-  std::unique_ptr<TextosModulo> textos_;
 };
+
+// Writes a receipt list (one line each, Windows-1252, CR LF) and the log
+// of a run; the exit code of the run: 0, or 2 when the log could not be
+// written.
+int intTerminarModulo(EntornoModulo& entorno, const QString& salida, const QStringList& justificantes,
+                      const QString& registro);
 
 }  // namespace quelt

@@ -1,11 +1,10 @@
 #include "registromodulo.h"
 
+#include "common/ficherotexto.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
 #include "common/textoansi.h"
 #include "sibling/gestorficheros.h"
-
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -72,12 +71,7 @@ bool RegistroModulo::booEscribir(const QString& ruta, const QString& formato, QS
     }
     bytes += bytesAnsi(linea) + "\r\n";
   }
-  QSaveFile fichero(rutaNativa(ruta));
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() || !fichero.commit()) {
-    error = fichero.errorString();
-    return false;
-  }
-  return true;
+  return booEscribirFicheroEntero(ruta, bytes, error);
 }
 
 }  // namespace quelt

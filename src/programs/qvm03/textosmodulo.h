@@ -7,8 +7,9 @@ namespace quelt {
 
 class ServidorAplicaciones;
 
-// The texts of the print module (group QVM03 of table Mensajes) in the
-// language of the forms: "E" Basque, anything else Spanish.
+// The texts of a program of the output roads (the print module's group
+// QVM03 of table Mensajes, unless another group is named) in the language
+// of the run: "E" Basque, anything else Spanish.
 class TextosModulo {
  public:
   enum Texto {
@@ -44,13 +45,14 @@ class TextosModulo {
     kJustificanteHojas = 43,      // %1 the PDF of loose sheets
   };
 
-  TextosModulo(ServidorAplicaciones& servidor, const QString& idioma);
+  TextosModulo(ServidorAplicaciones& servidor, const QString& idioma, const QString& grupo = QStringLiteral("QVM03"));
   QString strIdioma() const { return idioma_; }  // "C" or "E"
   QString strTexto(int numero, const QStringList& valores = {}) const;
 
  private:
   ServidorAplicaciones& servidor_;
   QString idioma_;
+  QString grupo_;
 };
 
 }  // namespace quelt
