@@ -20,11 +20,11 @@ namespace quelt {
 class FicheroIni {
  public:
   // Reads a file given as native path. A missing file is an empty INI;
-  // false (see error()) when the file exists but cannot be read.
+  // false (see strUltimoError()) when the file exists but cannot be read.
   bool cargar(const QString& rutaNativa);
   // Writes the whole file atomically: a failed write leaves the old file.
   bool guardar(const QString& rutaNativa);
-  QString error() const { return error_; }
+  QString strUltimoError() const { return error_; }
 
   // The trimmed value of a key, or nothing when the section or key is absent.
   std::optional<QString> valor(const QString& seccion, const QString& clave) const;

@@ -14,7 +14,7 @@ QString recortarValor(const QString& valor) { return valor.trimmed().left(kLargo
 
 bool cargar(FicheroIni& ini, const QString& fichero) {
   if (ini.cargar(rutaNativa(fichero))) return true;
-  mostrarErrorIni(ini.error());
+  mostrarErrorIni(ini.strUltimoError());
   return false;
 }
 

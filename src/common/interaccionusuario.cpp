@@ -1,5 +1,7 @@
 #include "common/interaccionusuario.h"
 
+#include "common/resultado.h"
+
 #include "common/servicioinstalado.h"
 
 #include <QCoreApplication>
@@ -39,6 +41,11 @@ QString tituloAplicacion() {
 }
 
 void establecerTituloAplicacion(const QString& titulo) { tituloGuardado() = titulo; }
+
+bool mostrar(const Resultado& resultado, Icono icono) {
+  if (!resultado) informar(resultado.strTitulo(), resultado.strMensaje(), icono);
+  return resultado.booCorrecto();
+}
 
 void informar(const QString& titulo, const QString& texto, Icono icono) {
   interaccion().mostrarMensaje({titulo, texto, icono, Botones::Aceptar, Respuesta::Aceptar});

@@ -70,7 +70,12 @@ std::unique_ptr<InteraccionUsuario> instalarInteraccion(std::unique_ptr<Interacc
 QString tituloAplicacion();
 void establecerTituloAplicacion(const QString& titulo);
 
+class Resultado;
+
 // Shorthands for the common cases.
+// The message of an operation that failed, under its title; nothing for one
+// that was done. Answers whether it was done.
+bool mostrar(const Resultado& resultado, Icono icono = Icono::Informacion);
 void informar(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
 Respuesta preguntar(const QString& titulo, const QString& texto,
                     Botones botones = Botones::SiNo, Respuesta porDefecto = Respuesta::Si,

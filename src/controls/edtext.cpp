@@ -443,11 +443,7 @@ void edText::reescribir(const QString& texto) {
 
 void edText::Refrescar() {
   if (objTipo_) {
-    try {
-      reescribir(objTipo_->strPtoEValor(Text(), maxLength_));
-    } catch (...) {
-      // The text stays as it was.
-    }
+    reescribir(objTipo_->strPtoEValor(Text(), maxLength_));
     booEtoPValor_ = false;
   }
   EtoPValor();
@@ -455,11 +451,7 @@ void edText::Refrescar() {
 
 void edText::EtoPValor() {
   if (!objTipo_ || booEtoPValor_) return;
-  try {
-    reescribir(objTipo_->strEtoPValor(Text(), maxLength_));
-  } catch (...) {
-    // The text stays as it was.
-  }
+  reescribir(objTipo_->strEtoPValor(Text(), maxLength_));
   booEtoPValor_ = true;
 }
 
@@ -617,11 +609,7 @@ void edText::focoEntra(Qt::FocusReason razon) {
     const bool previo = seguimiento_;
     seguimiento_ = false;
     if (objTipo_) {
-      try {
-        txt_->setText(objTipo_->strPtoEValor(Text(), maxLength_));
-      } catch (...) {
-        // The text stays as it was.
-      }
+      txt_->setText(objTipo_->strPtoEValor(Text(), maxLength_));
       booEtoPValor_ = false;
     }
     colorDeFoco();

@@ -33,7 +33,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <exception>
 
 namespace quelt {
 namespace {
@@ -241,7 +240,7 @@ bool Arranque::booAbrirBDLectura() {
   secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
     if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
   });
-  return bd.booAbrir(false);
+  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
 }
 
 bool Arranque::booAbrirBDEscritura() {
@@ -256,7 +255,7 @@ bool Arranque::booAbrirBDEscritura() {
     if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     app_.objBDEscritura.reset();
   });
-  return bd.booAbrir(false);
+  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
 }
 
 bool Arranque::booCrearAgenteInterface() {
@@ -276,12 +275,14 @@ bool Arranque::booCrearAgenteControl() {
   });
   app_.objAgenteControl->objServidor(app_.objServidorAplicaciones.get());
   app_.objAgenteControl->objBDDeclaracion(nullptr);
-  // The manager shows what is wrong with its tables itself.
-  return app_.objAgenteControl->objGestorDeducciones().booCargar();
+  GestorDeducciones& deducciones = app_.objAgenteControl->objGestorDeducciones();
+  return deducciones.booCargar() || mostrar(deducciones.objUltimoFallo(), Icono::Critico);
 }
 
 bool Arranque::booCargarControlCalculos() {
-  return app_.objAgenteControl && app_.objAgenteControl->objControlCalculos().booCargar();
+  if (!app_.objAgenteControl) return false;
+  ControlCalculos& control = app_.objAgenteControl->objControlCalculos();
+  return control.booCargar() || mostrar(control.objUltimoFallo(), Icono::Critico);
 }
 
 bool Arranque::booCargarDefRegistros() {
@@ -311,7 +312,7 @@ bool Arranque::booCrearBoundary() {
       if (app_.objBDEscritura) app_.objBDEscritura->Cerrar();
     };
     d.recuperarBaseTrabajo = [this] {
-      if (app_.objBDEscritura) app_.objBDEscritura->booAbrir(false);
+      if (app_.objBDEscritura && !app_.objBDEscritura->booAbrir(false)) mostrar(app_.objBDEscritura->objUltimoFallo());
       booIniciarCatalogo(app_.objGesDeclaraciones, 2003);
       booIniciarCatalogo(app_.objGesDeclaracionesAnterior, 2002);
     };
@@ -407,13 +408,9 @@ void Arranque::RecuperarDeclaracionesEjAnterior() {
                         QStringLiteral(" ..."));
     // A declaration that cannot be carried over is reported by the catalogue;
     // the next one is tried.
-    try {
-      QString fichero, modelo;
-      actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
-                                 fichero, modelo, &fila);
-    } catch (const std::exception& e) {
-      informar(QStringLiteral("RecuperarDeclaracionesEjAnterior"), QString::fromLocal8Bit(e.what()));
-    }
+    QString fichero, modelo;
+    actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
+                               fichero, modelo, &fila);
   }
   // New files reach the catalogue's list at its next synchronisation: the
   // program starts with the imported declarations listed.

@@ -64,6 +64,12 @@ void frmMain::closeEvent(QCloseEvent* evento) {
     cerrandoPorUsuario_ = true;
     boundary_.Ejecutar(QStringLiteral("SALIR"), QString());
     cerrandoPorUsuario_ = false;
+    // The quitting stopped (a declaration the user keeps open after a
+    // failed save): the frame stays.
+    if (!descargandoDesdeCodigo_) {
+      evento->ignore();
+      return;
+    }
   }
   evento->accept();
 }
@@ -170,9 +176,14 @@ void frmMain::MarcarMenu(const QString& strNombre, int intIndice, bool booMarcad
   }
 }
 
-void frmMain::CerrarVentanaDeclaracion() {
-  for (QMdiSubWindow* sub : area_->subWindowList())
-    if (sub->widget() && sub->widget()->objectName() == u"frmDeclaracion") sub->close();
+bool frmMain::booCerrarVentanaDeclaracion() {
+  bool habia = false;
+  for (QMdiSubWindow* sub : area_->subWindowList()) {
+    if (!sub->widget() || sub->widget()->objectName() != u"frmDeclaracion") continue;
+    habia = true;
+    sub->close();
+  }
+  return habia;
 }
 
 bool frmMain::booCerrarVentanasHijas() {

@@ -34,7 +34,7 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
                  bool booVisible) override;
   void VerMenu(const QString& strNombre, int intIndice, bool booVisible) override;
   void MarcarMenu(const QString& strNombre, int intIndice, bool booMarcado) override;
-  void CerrarVentanaDeclaracion() override;
+  bool booCerrarVentanaDeclaracion() override;
   bool booCerrarVentanasHijas() override;
   void ActualizarIdiomaVentanas() override;
 

@@ -1,6 +1,5 @@
 #include "sibling/conexionbd.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/consultabd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
@@ -81,7 +80,7 @@ ConexionBD::~ConexionBD() { Cerrar(); }
 
 bool ConexionBD::fallo(const QString& operacion, const QString& texto) const {
   ultimoError_ = texto;
-  informar(operacion, texto);
+  operacionFallida_ = operacion;
   return false;
 }
 
@@ -128,6 +127,7 @@ void ConexionBD::Cerrar() {
 
 bool ConexionBD::error(const QString& texto) const {
   ultimoError_ = texto;
+  operacionFallida_.clear();
   return false;
 }
 

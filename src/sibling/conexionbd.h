@@ -2,6 +2,7 @@
 
 #include "common/bloqueodeclaracion.h"
 
+#include "common/resultado.h"
 #include "sibling/punterosdatos.h"
 
 #include <QHash>
@@ -39,10 +40,10 @@ struct FilasBD {
 // travels as a bound parameter; the only texts written into SQL are
 // identifiers, quoted with strIdentificadorSql().
 //
-// booAbrir, CargarLista, GuardarRegistro and BorrarRegistros show their
-// failures through the user-interaction service, titled with the operation's
-// name; every other member is silent and leaves the reason of a false in
-// strUltimoError().
+// No member shows anything: a false leaves its reason in strUltimoError(),
+// and objUltimoFallo() gives it as the message to show, titled with the
+// operation's name for booAbrir, CargarLista, GuardarRegistro, BorrarRegistros
+// and the transactions.
 class ConexionBD {
  public:
   // Modes of GuardarRegistro.
@@ -83,7 +84,7 @@ class ConexionBD {
   bool booSoloLectura() const { return soloLectura_; }
   void booSoloLectura(bool valor) { soloLectura_ = valor; }
 
-  // Opens the file named by strRuta. False (with a message) when it does not
+  // Opens the file named by strRuta. False when it does not
   // exist or is not an SQLite database; a missing file is never created.
   // With booExclusivo the connection also holds an advisory exclusive lock on
   // the file until it is closed, and fails when another holder has one.
@@ -159,6 +160,7 @@ class ConexionBD {
   // tables.
   void OlvidarColumnas() { columnas_.clear(); }
   QString strUltimoError() const { return ultimoError_; }
+  Resultado objUltimoFallo() const { return Resultado::Fallo(operacionFallida_, ultimoError_); }
 
  private:
   bool fallo(const QString& operacion, const QString& texto) const;
@@ -174,6 +176,7 @@ class ConexionBD {
   BloqueoDeclaracion bloqueo_;  // held while the file is open exclusively
   mutable QHash<QString, QStringList> columnas_;
   mutable QString ultimoError_;
+  mutable QString operacionFallida_;
   int filasAfectadas_ = 0;
 };
 

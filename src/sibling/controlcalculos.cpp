@@ -1,6 +1,5 @@
 #include "sibling/controlcalculos.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/datosdeclaracion.h"
@@ -38,13 +37,14 @@ bool ControlCalculos::instalar(const TablaReglas& tabla, QStringList errores) {
   GestorDeducciones& deducciones = agente_.objGestorDeducciones();
   if (!deducciones.booCargar(tabla)) errores.append(deducciones.colErrores());
   motor_ = std::move(motor);
+  fallo_ = {};
   if (errores.isEmpty()) return true;
   constexpr int kMostrados = 20;
   QString texto = textoSegunIdioma(u"Las tablas de reglas de cálculo tienen errores:"_s,
                                    u"Kalkulu-arauen tauletan akatsak daude:"_s);
   for (int i = 0; i < errores.size() && i < kMostrados; ++i) texto += u"\n"_s + errores.at(i);
   if (errores.size() > kMostrados) texto += u"\n..."_s;
-  informar(kTitulo, texto, Icono::Critico);
+  fallo_ = Resultado::Fallo(kTitulo, texto);
   return false;
 }
 

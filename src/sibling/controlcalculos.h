@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "sibling/gestordefregistros.h"
 
 #include <QString>
@@ -28,12 +29,13 @@ class ControlCalculos {
   ControlCalculos& operator=(const ControlCalculos&) = delete;
 
   // Reads the rule tables of the definitions database of the agent's
-  // application server. A missing table or a faulty row is shown (titled
-  // "Control de Cálculos") and answered with false; the rows that were right
-  // are kept.
+  // application server. A missing table or a faulty row answers false, with
+  // the message to show (titled "Control de Cálculos") in objUltimoFallo;
+  // the rows that were right are kept.
   bool booCargar();
   // The same from a table in hand.
   bool booCargar(const TablaReglas& tabla);
+  const Resultado& objUltimoFallo() const { return fallo_; }
 
   GestorDefRegistros& objGestorDefRegistros() { return gestorDefRegistros_; }
   std::shared_ptr<const MotorReglas> objMotor() const { return motor_; }
@@ -57,6 +59,7 @@ class ControlCalculos {
   AgenteControl& agente_;
   GestorDefRegistros gestorDefRegistros_;
   std::shared_ptr<const MotorReglas> motor_;
+  Resultado fallo_;
 };
 
 }  // namespace quelt

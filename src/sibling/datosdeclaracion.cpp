@@ -1,6 +1,5 @@
 #include "sibling/datosdeclaracion.h"
 
-#include "common/interaccionusuario.h"
 #include "common/claveinsercion.h"
 #include "sibling/actualizacionlistas.h"
 #include "sibling/conexionbd.h"
@@ -82,10 +81,9 @@ QString nuevaClave(QSet<QString>& usadas) {
   return clave;
 }
 
-bool fallar(const QString& operacion, const QString& ruta, const QString& detalle) {
-  informar(operacion, u"No se puede %1 la declaración '%2'.\n%3"_s
-                          .arg(operacion == u"booCargar" ? u"cargar"_s : u"guardar"_s, ruta, detalle));
-  return false;
+Resultado fallo(const QString& operacion, const QString& ruta, const QString& detalle) {
+  return Resultado::Fallo(operacion, u"No se puede %1 la declaración '%2'.\n%3"_s.arg(
+                                         operacion == u"booCargar" ? u"cargar"_s : u"guardar"_s, ruta, detalle));
 }
 
 // Reads the rows of one list table into new row records, each column into
@@ -116,6 +114,12 @@ bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>
   return true;
 }
 
+// Keeps the failure for the caller and answers false.
+bool registrar(Resultado& destino, const QString& operacion, const QString& ruta, const QString& detalle) {
+  destino = fallo(operacion, ruta, detalle);
+  return false;
+}
+
 }  // namespace
 
 DatosDeclaracion::DatosDeclaracion(ServidorAplicaciones& servidor, const QString& raiz)
@@ -126,27 +130,27 @@ DatosDeclaracion::DatosDeclaracion(ServidorAplicaciones& servidor, const QString
 bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   const QString op = u"booCargar"_s;
   const QString ruta = conexion.strRuta();
-  if (!conexion.booAbierta()) return fallar(op, ruta, u"El fichero no está abierto."_s);
+  if (!conexion.booAbierta()) return registrar(fallo_, op, ruta, u"El fichero no está abierto."_s);
   const DefRegistroPtr def = servidor_.objDefRegistro(nombreRaiz_);
-  if (!def) return fallar(op, ruta, u"No existe la definición de registro '%1'."_s.arg(nombreRaiz_));
+  if (!def) return registrar(fallo_, op, ruta, u"No existe la definición de registro '%1'."_s.arg(nombreRaiz_));
 
   RegistroPtr nueva = def->objNuevoRegistro();
   QList<Casilla> casillas;
   QList<TablaLista> listas;
   recorrerRegistro(*nueva, def->strNombre(), casillas, listas);
 
-  if (!conexion.booExisteTabla(kPartidas)) return fallar(op, ruta, u"Falta la tabla PARTIDAS."_s);
+  if (!conexion.booExisteTabla(kPartidas)) return registrar(fallo_, op, ruta, u"Falta la tabla PARTIDAS."_s);
   if (booCargarListas && !conexion.booSoloLectura()) {
     QList<ActualizacionListas::Tabla> tablas;
     for (const TablaLista& l : std::as_const(listas)) tablas.append({l.tabla, l.fila});
     QString error;
     if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
-      return fallar(op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
+      return registrar(fallo_, op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
   }
   if (booCargarListas)
     for (const TablaLista& l : std::as_const(listas))
       if (!conexion.booExisteTabla(l.tabla))
-        return fallar(op, ruta, u"Falta la tabla '%1' de la lista %2."_s.arg(l.tabla, l.ruta));
+        return registrar(fallo_, op, ruta, u"Falta la tabla '%1' de la lista %2."_s.arg(l.tabla, l.ruta));
 
   QHash<qint64, Casilla> porContador;
   for (const Casilla& c : std::as_const(casillas))
@@ -156,7 +160,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   {
     FilasBD partidas;
     if (!conexion.booLeerTabla({.tabla = kPartidas, .columnas = kColumnasPartidas}, partidas))
-      return fallar(op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(conexion.strUltimoError()));
+      return registrar(fallo_, op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(conexion.strUltimoError()));
     QSet<qint64> leidos;
     for (const QVariantList& fila : std::as_const(partidas.filas)) {
       bool ok = false;
@@ -171,7 +175,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
       const DefinicionCampo* campo = it->registro->objDefinicion()->objCampo(it->indice + 1);
       const ValorLeido v = normalizarValorLeido(textoDesdeSql(fila.value(1)), campo->objTipo());
       if (!v.valido)
-        return fallar(op, ruta, u"La casilla %1 (%2) tiene el valor '%3', que no es válido."_s.arg(
+        return registrar(fallo_, op, ruta, u"La casilla %1 (%2) tiene el valor '%3', que no es válido."_s.arg(
                                     QString::number(contador), nombreCampo(*it->registro, it->indice),
                                     v.valor.value_or(QString())));
       it->registro->EstablecerValorBaseDatos(it->indice, v.valor);
@@ -183,7 +187,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
     for (const TablaLista& l : std::as_const(listas)) {
       QList<RegistroPtr> filas;
       QString error;
-      if (!leerFilas(conexion, l, filas, error)) return fallar(op, ruta, error);
+      if (!leerFilas(conexion, l, filas, error)) return registrar(fallo_, op, ruta, error);
       if (l.padre < 0) {
         const ListaPtr destino = l.dueno->objListaIndice(l.indice);
         for (const RegistroPtr& f : std::as_const(filas)) destino->Insertar(0, f);
@@ -208,16 +212,16 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
 }
 
 bool DatosDeclaracion::booGuardar() {
-  if (!conexion_) return fallar(u"booGuardar"_s, QString(), u"No se ha cargado ningún fichero."_s);
+  if (!conexion_) return registrar(fallo_, u"booGuardar"_s, QString(), u"No se ha cargado ningún fichero."_s);
   return booGuardar(*conexion_);
 }
 
 bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   const QString op = u"booGuardar"_s;
   const QString ruta = conexion.strRuta();
-  if (!raiz_) return fallar(op, ruta, u"La declaración no tiene datos."_s);
+  if (!raiz_) return registrar(fallo_, op, ruta, u"La declaración no tiene datos."_s);
   if (!conexion.booAbierta() || conexion.booSoloLectura())
-    return fallar(op, ruta, u"El fichero no está abierto para escritura."_s);
+    return registrar(fallo_, op, ruta, u"El fichero no está abierto para escritura."_s);
 
   QList<Casilla> casillas;
   QList<TablaLista> listas;
@@ -233,7 +237,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   }
   for (const auto& [contador, valor] : std::as_const(partidasAjenas_)) partidas.append({contador, valor});
 
-  if (!conexion.booComenzarEscritura()) return fallar(op, ruta, conexion.strUltimoError());
+  if (!conexion.booComenzarEscritura()) return registrar(fallo_, op, ruta, conexion.strUltimoError());
   QString error;
   bool ok = conexion.booVaciarTabla(kPartidas) && conexion.booInsertarFilas(kPartidas, kColumnasPartidas, partidas);
 
@@ -281,7 +285,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   if (!ok) {
     if (error.isEmpty()) error = conexion.strUltimoError();
     conexion.Deshacer();
-    return fallar(op, ruta, error);
+    return registrar(fallo_, op, ruta, error);
   }
   return true;
 }

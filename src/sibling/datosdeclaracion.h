@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "sibling/punterosdatos.h"
 
 #include <QList>
@@ -22,8 +23,8 @@ class ServidorAplicaciones;
 //
 // Loading builds a new set of records and only replaces the current one when
 // the whole file has been read; saving is one transaction, so a failure
-// leaves the file as it was. Failures are shown through the user-interaction
-// service and answered with false.
+// leaves the file as it was. A failure is answered with false and its
+// message kept in objUltimoFallo, for the caller to show.
 class DatosDeclaracion {
  public:
   explicit DatosDeclaracion(ServidorAplicaciones& servidor, const QString& raiz = QStringLiteral("DECLARACION"));
@@ -49,6 +50,8 @@ class DatosDeclaracion {
   // The root record; an empty declaration until a file has been loaded.
   RegistroPtr objRegistroRaiz() const { return raiz_; }
   ConexionBD* objConexion() const { return conexion_; }
+  // Why the last booCargar or booGuardar failed, titled with its name.
+  const Resultado& objUltimoFallo() const { return fallo_; }
 
   // States of the declaration that the calculation sets and the windows
   // read; false until the calculation sets them.
@@ -73,6 +76,7 @@ class DatosDeclaracion {
   ConexionBD* conexion_ = nullptr;
   bool listasCargadas_ = false;
   QList<QPair<QVariant, QVariant>> partidasAjenas_;
+  Resultado fallo_;
   bool estado14_ = false;
   bool estado15_ = false;
   bool estado17_ = false;

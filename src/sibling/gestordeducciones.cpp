@@ -1,6 +1,5 @@
 #include "sibling/gestordeducciones.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/definicionregistro.h"
@@ -71,9 +70,11 @@ bool GestorDeducciones::booCargar() {
     booCargar(tabla);
     errores_ = lector.colErrores() + errores_;
   }
-  if (errores_.isEmpty()) return true;
-  informar(u"Gestor de Deducciones"_s, errores_.join(u'\n'), Icono::Critico);
-  return false;
+  return errores_.isEmpty();
+}
+
+Resultado GestorDeducciones::objUltimoFallo() const {
+  return errores_.isEmpty() ? Resultado() : Resultado::Fallo(u"Gestor de Deducciones"_s, errores_.join(u'\n'));
 }
 
 bool GestorDeducciones::booCargar(const TablaReglas& tabla) {

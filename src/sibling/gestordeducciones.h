@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "sibling/punterosdatos.h"
 #include "sibling/tablareglas.h"
 
@@ -48,11 +49,13 @@ class GestorDeducciones {
 
   // Reads the deduction tables from the definitions database of the
   // application server (at start-up), or takes them from rule tables in
-  // hand. A missing table or a faulty row is named in colErrores, and
-  // booCargar() shows them; both answer false then.
+  // hand. A missing table or a faulty row is named in colErrores and both
+  // answer false; booCargar() also gives them as one message to show
+  // (titled "Gestor de Deducciones") in objUltimoFallo.
   bool booCargar();
   bool booCargar(const TablaReglas& tabla);
   const QStringList& colErrores() const { return errores_; }
+  Resultado objUltimoFallo() const;
 
   // The configuration of a request: a record with the text fields
   // OBJ_MAESTRO, OBJ_LISTA, OBJ_DATOS, CLAVE, TIPO_LISTA, AUTOMATICO, DES_CAS,

@@ -33,8 +33,9 @@ class iVentanaPrincipal {
   virtual void MarcarMenu(const QString& strNombre, int intIndice, bool booMarcado) = 0;
 
   // Closes the window of the open declaration when one is shown (it closes
-  // the declaration as it unloads).
-  virtual void CerrarVentanaDeclaracion() {}
+  // the declaration as it unloads, or stays with it); false when there was
+  // no such window.
+  virtual bool booCerrarVentanaDeclaracion() { return false; }
   // Closes every window inside the frame; true when none is left open.
   virtual bool booCerrarVentanasHijas() { return true; }
   // Tells every open window that the interface language has changed, so

@@ -82,7 +82,7 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
   }
   if (correcto && !tabla_->abierta() &&
       !tabla_->abrir(rutaNativa(strComponerRuta(strCarpetaTrabajo_, QStringLiteral("QUELTW03.MDB"))))) {
-    informar(titulo, QStringLiteral("No se puede abrir la base de datos de trabajo: ") + tabla_->error());
+    informar(titulo, QStringLiteral("No se puede abrir la base de datos de trabajo: ") + tabla_->strUltimoError());
     correcto = false;
   }
   return correcto;
@@ -169,16 +169,16 @@ QList<bool> clsGestorDeclaraciones::escribir(const QList<Escritura>& lote) {
   QList<bool> hechas(lote.size(), false);
   if (lote.isEmpty()) return hechas;
   if (!tabla.comenzar()) {
-    informar(kTituloGuardar, tabla.error());
+    informar(kTituloGuardar, tabla.strUltimoError());
     return hechas;
   }
   for (qsizetype i = 0; i < lote.size(); ++i) {
     const CabeceraDeclaracion& e = *lote.at(i).entrada;
     hechas[i] = lote.at(i).borrar ? tabla.borrar(e.strFichero, e.strTipoFichero) : tabla.guardar(e);
-    if (!hechas[i]) informar(kTituloGuardar, tabla.error());
+    if (!hechas[i]) informar(kTituloGuardar, tabla.strUltimoError());
   }
   if (!tabla.confirmar()) {
-    informar(kTituloGuardar, tabla.error());
+    informar(kTituloGuardar, tabla.strUltimoError());
     tabla.deshacer();
     hechas.fill(false);
   }
@@ -190,7 +190,7 @@ bool clsGestorDeclaraciones::booRecuperarDeclaraciones() {
   if (strRutaDeclaraciones_.isEmpty() || !tabla_->abierta()) return false;
   QList<CabeceraDeclaracion> filas;
   if (!tabla_->cargar(strTipoFichero(), filas)) {
-    informar(QStringLiteral("GestorDeclaraciones:RecuperarDeclaraciones"), tabla_->error());
+    informar(QStringLiteral("GestorDeclaraciones:RecuperarDeclaraciones"), tabla_->strUltimoError());
     return false;
   }
   for (const CabeceraDeclaracion& fila : std::as_const(filas)) {

@@ -32,7 +32,7 @@ class TablaCabeceras {
   bool guardar(const CabeceraDeclaracion& fila);
   bool borrar(const QString& fichero, const QString& tipoFichero);
 
-  QString error() const { return error_.isEmpty() ? conexion_.strUltimoError() : error_; }
+  QString strUltimoError() const { return error_.isEmpty() ? conexion_.strUltimoError() : error_; }
 
  private:
   ConexionBD conexion_;

@@ -29,15 +29,6 @@ class AbrirCerrarTest : public EntornoAbierta {
   void guardar() { controlador().Ejecutar(QStringLiteral("GUARDAR"), TipoAccion::Guardar, -1, {}, {}, false, nullptr); }
   RegistroPtr empresa() const { return registro(agente_->declaracion, "DAT_IDEN_EMP_G"); }
   QString reciente(qint16 n) const { return boundary_->objGesUltimasDec()->strObtenerDeclaracion(n); }
-  // A trigger that makes every write of boxes fail, as a full disk would.
-  void bloquearEscritura(const QString& fichero) {
-    ASSERT_TRUE(ejecutarEn(declaracion(fichero),
-                           QStringLiteral("CREATE TRIGGER sin_sitio BEFORE INSERT ON PARTIDAS "
-                                          "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
-  }
-  void desbloquearEscritura(const QString& fichero) {
-    ASSERT_TRUE(ejecutarEn(declaracion(fichero), QStringLiteral("DROP TRIGGER sin_sitio")));
-  }
   void expectCerrada() const {
     EXPECT_FALSE(controlador().booDeclaracionAbierta());
     EXPECT_FALSE(agente_->abierta);
@@ -252,7 +243,8 @@ TEST_F(AbrirCerrarTest, LaAperturaTemporalNoTocaLaDeclaracionAbierta) {
   // Its file is closed again: writing through it fails cleanly.
   interaccion_->limpiar();
   EXPECT_FALSE(otra->booGuardar());
-  EXPECT_FALSE(mensajes().isEmpty());
+  EXPECT_EQ(otra->objUltimoFallo().strTitulo(), QStringLiteral("booGuardar"));
+  EXPECT_TRUE(mensajes().isEmpty());
 
   std::shared_ptr<DatosDeclaracion> ninguna;
   EXPECT_FALSE(controlador().booAbrirDeclaracionTemporal(rutaPrograma(nativa(QStringLiteral("NOESTA.S03"))), ninguna, true));

@@ -115,9 +115,11 @@ class VentanaPrincipalGrabadora final : public iVentanaPrincipal {
   void PonerMenu(const QString&, int, const QString&, bool) override {}
   void VerMenu(const QString&, int, bool) override {}
   void MarcarMenu(const QString& n, int i, bool m) override { marcas.insert({n, i}, m); }
-  void CerrarVentanaDeclaracion() override {
+  // A test that plays the declaration window's unload has one.
+  bool booCerrarVentanaDeclaracion() override {
     registro_ << QStringLiteral("cerrar ventana declaracion");
     if (alCerrarDeclaracion) alCerrarDeclaracion();
+    return static_cast<bool>(alCerrarDeclaracion);
   }
   bool booCerrarVentanasHijas() override {
     registro_ << QStringLiteral("cerrar ventanas");

@@ -90,6 +90,7 @@ void EntornoAbierta::crearBoundary() {
   e.ventanas = ventanasReales_ ? ventanasReales_ : &ventanas_;
   e.strFicheroIniPrograma = strRutaIniPrograma();
   e.strCarpetaTrabajo = trabajo_;
+  e.terminar = [this] { ++terminados_; };
   e.crearMainDeclaracion = [this](boundaryMain& b) -> std::unique_ptr<iMainDeclaracion> {
     boundaryMainDeclaracion::Entorno d;
     d.boundary = &b;
@@ -159,6 +160,15 @@ bool EntornoAbierta::ejecutarEn(const QString& ruta, const QString& sql) {
     ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
     return false;
   });
+}
+
+void EntornoAbierta::bloquearEscritura(const QString& fichero) {
+  ASSERT_TRUE(ejecutarEn(declaracion(fichero), QStringLiteral("CREATE TRIGGER sin_sitio BEFORE INSERT ON PARTIDAS "
+                                                              "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")));
+}
+
+void EntornoAbierta::desbloquearEscritura(const QString& fichero) {
+  ASSERT_TRUE(ejecutarEn(declaracion(fichero), QStringLiteral("DROP TRIGGER sin_sitio")));
 }
 
 }  // namespace quelt::pruebas

@@ -64,6 +64,10 @@ class EntornoAbierta : public ::testing::Test {
   static Partidas leerPartidas(const QString& rutaNativa);
   // Runs a statement on a file behind the program's back.
   static bool ejecutarEn(const QString& rutaNativa, const QString& sql);
+  // A trigger that makes every write of boxes into a declaration of DATOS
+  // fail, as a full disk would; and its removal.
+  void bloquearEscritura(const QString& fichero);
+  void desbloquearEscritura(const QString& fichero);
 
   boundaryMainDeclaracion& controlador() const;
   VentanaPrincipalGrabadora& ventana() const { return *ventanas_.ventana; }
@@ -85,6 +89,7 @@ class EntornoAbierta : public ::testing::Test {
   std::function<void()> recuperarBase_;
   std::function<void(EscritoTributario&, const EscritoTributario::Presentacion&)> mostrarEscrito_;
   int revision_ = 0;
+  int terminados_ = 0;  // runs of the shut-down routine asked by "SALIR"
   std::unique_ptr<boundaryMain> boundary_;
 
  private:

@@ -3,8 +3,8 @@
 #include "abridorgrabador.h"
 
 #include "shell/logic/servidorshellaplicaciones.h"
-#include "store/avisoatencionconsultas.h"
-#include "store/escritotributario.h"
+#include "shell/logic/avisoatencionconsultas.h"
+#include "shell/logic/escritotributario.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -265,11 +265,13 @@ TEST(ControlCalculos, UnaTablaDeReglasQueFaltaSeMuestraYFalla) {
   }
   QSqlDatabase::removeDatabase(u"estropear"_s);
   EXPECT_FALSE(entorno.agente().objControlCalculos().booCargar());
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.mensajes()[0].titulo, u"Control de Cálculos"_s);
-  EXPECT_TRUE(grabadora.mensajes()[0].texto.contains(
+  // The control shows nothing: its caller gets the message to show.
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  const Resultado fallo = entorno.agente().objControlCalculos().objUltimoFallo();
+  EXPECT_EQ(fallo.strTitulo(), u"Control de Cálculos"_s);
+  EXPECT_TRUE(fallo.strMensaje().contains(
       u"REGLAS_FORMULAS: falta la tabla de reglas en la base de datos de definiciones"_s))
-      << grabadora.mensajes()[0].texto.toStdString();
+      << fallo.strMensaje().toStdString();
   // Without formulas nothing is computed; the tables that were read still serve.
   poner(entorno.raiz(), u"ING"_s, {{u"VENTAS"_s, u"5"_s}});
   InformeValidacion informe;

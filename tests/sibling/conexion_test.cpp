@@ -93,8 +93,9 @@ TEST_F(Catalogo, InsertarOActualizarPorClaveDejaUnaFilaPorFichero) {
 
   // A second insert of the same key is refused by the table's unique key.
   EXPECT_FALSE(trabajo.GuardarRegistro(*b, porClave(*b), ConexionBD::Insertar));
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.titulos().first(), u"GuardarRegistro"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_EQ(trabajo.objUltimoFallo().strTitulo(), u"GuardarRegistro"_s);
+  EXPECT_FALSE(trabajo.strUltimoError().isEmpty());
 
   EXPECT_TRUE(trabajo.BorrarRegistros(porClave(*a)));
   EXPECT_EQ(cargar(u"A"_s)->lngNumElementos(), 1);
@@ -114,7 +115,8 @@ TEST_F(Catalogo, SinFiltrosGuardarRegistroUsaLaClaveDelRegistro) {
   ConsultaBD sinClave = acceso->objConsulta();
   sinClave.Inicializar(0);
   EXPECT_FALSE(trabajo.GuardarRegistro(*a, sinClave, ConexionBD::Actualizar));
-  EXPECT_EQ(grabadora.mensajes().size(), 1);
+  EXPECT_EQ(trabajo.objUltimoFallo().strTitulo(), u"GuardarRegistro"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 // Numeric filters with their comparison and an order of the query's own, on
@@ -159,6 +161,8 @@ TEST(Conexion, UnFicheroQueNoExisteNoSeCreaYUnoQueNoEsBaseDeDatosNoSeAbre) {
   ConexionBD c;
   c.strRuta(falta);
   EXPECT_FALSE(c.booAbrir());
+  EXPECT_EQ(c.objUltimoFallo().strTitulo(), u"booAbrir"_s);
+  EXPECT_TRUE(c.strUltimoError().contains(falta));
   EXPECT_FALSE(QFileInfo::exists(falta));
   const QString texto = QDir(dir.path()).filePath(u"TEXTO.S03"_s);
   QFile f(texto);
@@ -168,8 +172,10 @@ TEST(Conexion, UnFicheroQueNoExisteNoSeCreaYUnoQueNoEsBaseDeDatosNoSeAbre) {
   c.strRuta(texto);
   EXPECT_FALSE(c.booAbrir());
   EXPECT_FALSE(c.booAbierta());
-  EXPECT_EQ(grabadora.mensajes().size(), 2);
-  EXPECT_EQ(grabadora.titulos(), (QStringList{u"booAbrir"_s, u"booAbrir"_s}));
+  EXPECT_EQ(c.objUltimoFallo().strTitulo(), u"booAbrir"_s);
+  EXPECT_TRUE(c.strUltimoError().contains(texto));
+  // The connection shows nothing: its caller does.
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 TEST(Conexion, VariasConexionesAbiertasALaVezYElAccesoExclusivo) {
@@ -188,9 +194,10 @@ TEST(Conexion, VariasConexionesAbiertasALaVezYElAccesoExclusivo) {
   ConexionBD otra;
   otra.strRuta(ruta);
   EXPECT_FALSE(otra.booAbrir(true));
+  EXPECT_TRUE(otra.strUltimoError().contains(u"está en uso"_s));
   exclusiva.Cerrar();
   EXPECT_TRUE(otra.booAbrir(true));
-  EXPECT_EQ(grabadora.mensajes().size(), 1);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 }  // namespace

@@ -213,9 +213,13 @@ TEST_P(FicheroMalo, SeRechazaConUnMensajeSinTocarElFichero) {
   if (abre) {
     EXPECT_FALSE(declaracion.booCargar(conexion));
   }
+  // The data layer shows nothing: its caller gets the message to show.
+  const Resultado fallo = abre ? declaracion.objUltimoFallo() : conexion.objUltimoFallo();
   conexion.Cerrar();
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.titulos().first(), abre ? u"booCargar"_s : u"booAbrir"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_FALSE(fallo.booCorrecto());
+  EXPECT_EQ(fallo.strTitulo(), abre ? u"booCargar"_s : u"booAbrir"_s);
+  EXPECT_FALSE(fallo.strMensaje().isEmpty());
   EXPECT_EQ(pruebas::bytes(ruta), original);
   EXPECT_EQ(declaracion.objRegistroRaiz(), antes);
   EXPECT_EQ(antes->strValor(u"MODELO"_s), u"200A"_s);
@@ -262,8 +266,9 @@ TEST_F(Declaracion, UnGuardadoQueFallaDejaElFicheroComoEstaba) {
   declaracion.objRegistroRaiz()->strValor(u"MODELO"_s, u"201"_s);
   declaracion.objRegistroRaiz()->objRegistro(u"DATOS"_s)->EstablecerNulo(u"TEXTO"_s);
   EXPECT_FALSE(declaracion.booGuardar());
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.titulos().first(), u"booGuardar"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_EQ(declaracion.objUltimoFallo().strTitulo(), u"booGuardar"_s);
+  EXPECT_TRUE(declaracion.objUltimoFallo().strMensaje().startsWith(u"No se puede guardar la declaración"_s));
   EXPECT_EQ(pruebas::bytes(ruta), antes);
   EXPECT_EQ(partidas().value(1213), u"200"_s);
 }

@@ -205,7 +205,9 @@ TEST(GestorDeducciones, UnaConfiguracionDefectuosaSeMuestra) {
   }, false);
   grabadora.limpiar();
   EXPECT_FALSE(entorno.agente().objGestorDeducciones().booCargar());
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.mensajes()[0].titulo, u"Gestor de Deducciones"_s);
-  EXPECT_TRUE(grabadora.mensajes()[0].texto.contains(u"MALA: TIPO_LISTA ha de ser NORMATIVA o TIPO"_s));
+  // The manager shows nothing: its caller gets the message to show.
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  const Resultado fallo = entorno.agente().objGestorDeducciones().objUltimoFallo();
+  EXPECT_EQ(fallo.strTitulo(), u"Gestor de Deducciones"_s);
+  EXPECT_TRUE(fallo.strMensaje().contains(u"MALA: TIPO_LISTA ha de ser NORMATIVA o TIPO"_s));
 }

@@ -26,9 +26,9 @@ InteraccionGrabadora::~InteraccionGrabadora() { instalarInteraccion(std::move(an
 Respuesta InteraccionGrabadora::mostrarMensaje(const PeticionMensaje& peticion) {
   mensajes_.append(peticion);
   if (respuestas_.empty()) return peticion.porDefecto;
-  const Respuesta r = respuestas_.front();
+  const std::function<Respuesta()> paso = std::move(respuestas_.front());
   respuestas_.pop_front();
-  return r;
+  return paso();
 }
 
 QString InteraccionGrabadora::elegirFichero(const PeticionFichero& peticion) {

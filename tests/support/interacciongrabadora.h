@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 namespace quelt::pruebas {
 
@@ -26,7 +27,12 @@ class InteraccionGrabadora final : public InteraccionUsuario {
   QString pedirTexto(const PeticionTexto& peticion) override;
 
   // Scripted answers, consumed in order.
-  void responder(Respuesta r) { respuestas_.push_back(r); }
+  void responder(Respuesta r) {
+    respuestas_.push_back([r] { return r; });
+  }
+  // An answer given by a step of the test, which may change the world before
+  // it answers (as a user who frees some disk space and then says "retry").
+  void responderCon(std::function<Respuesta()> paso) { respuestas_.push_back(std::move(paso)); }
   void responderFichero(const QString& ruta) { ficheros_.push_back(ruta); }
   void responderCarpeta(const QString& ruta) { carpetas_.push_back(ruta); }
   void responderTexto(const QString& texto) { textosPedidos_.push_back(texto); }
@@ -41,7 +47,7 @@ class InteraccionGrabadora final : public InteraccionUsuario {
 
  private:
   std::unique_ptr<InteraccionUsuario> anterior_;
-  std::deque<Respuesta> respuestas_;
+  std::deque<std::function<Respuesta()>> respuestas_;
   std::deque<QString> ficheros_;
   std::deque<QString> carpetas_;
   std::deque<QString> textosPedidos_;

@@ -129,4 +129,16 @@ QString ProgramaPrueba::valorEnFichero(const QString& fichero, int contador) {
   return valor;
 }
 
+bool ProgramaPrueba::ejecutarEnFichero(const QString& fichero, const QString& sentencia) {
+  bool bien = false;
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"programa-prueba-sentencia"_s);
+    bd.setDatabaseName(fichero);
+    bien = bd.open() && QSqlQuery(bd).exec(sentencia);
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(u"programa-prueba-sentencia"_s);
+  return bien;
+}
+
 }  // namespace quelt::pruebas

@@ -61,6 +61,8 @@ class ProgramaPrueba : public ::testing::Test {
   // The value of a box (by counter) in a declaration file, read behind the
   // program's back.
   static QString valorEnFichero(const QString& fichero, int contador);
+  // Runs a statement on a file behind the program's back.
+  static bool ejecutarEnFichero(const QString& fichero, const QString& sentencia);
 
   QString programa_;
   InteraccionGrabadora interaccion_;

@@ -48,6 +48,7 @@ bool clsGestorErrores::booCargarHija(const RegistroPtr& apartado, const QString&
   consulta.Inicializar(1);
   consulta.AgregarFiltro(u"APARTADO"_s, nombre);
   const bool leida = servidor_.objBDLectura().CargarLista(*filas, consulta);
+  if (!leida) mostrar(servidor_.objBDLectura().objUltimoFallo());
   if (!apartado->objLista(lista, filas)) {
     informar(u"booCargar"_s, u"El apartado no admite la lista '%1'."_s.arg(lista));
     return false;
@@ -69,6 +70,7 @@ bool clsGestorErrores::booCargar() {
   consulta.EstablecerOperador(u"ORDEN"_s, ConsultaBD::Distinto);
   consulta.AgregarOrden(u"ORDEN"_s, true);
   correcto = servidor_.objBDLectura().CargarLista(*lstApartados_, consulta);
+  if (!correcto) mostrar(servidor_.objBDLectura().objUltimoFallo());
   const qint32 n = lstApartados_->lngNumElementos();
   for (qint32 i = 1; i <= n; ++i) {
     const RegistroPtr fila = lstApartados_->objElemento(i);

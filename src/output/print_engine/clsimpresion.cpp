@@ -118,7 +118,11 @@ bool clsImpresion::booCargarLista(ListaPtr& lista, const QString& registro, Cons
   const DefRegistroPtr definicion = servidor_.objDefRegistro(registro, 0, u"DefRegistros"_s);
   if (!definicion) return false;
   lista = definicion->objNuevaLista();
-  if (!servidor_.objBDLectura().CargarLista(*lista, consulta)) return false;
+  if (!servidor_.objBDLectura().CargarLista(*lista, consulta)) {
+    const Resultado fallo = servidor_.objBDLectura().objUltimoFallo();
+    mensajes_.AgregarTexto(fallo.strTitulo(), fallo.strMensaje());
+    return false;
+  }
   // Row positions are 16-bit numbers.
   if (lista->lngNumElementos() > kMaximoFilas) {
     mensajes_.Agregar(titulo, 22, {consulta.strTabla()});

@@ -34,7 +34,7 @@ class BloqueoFichero {
   void borrarYSoltar();
 
   bool tomado() const { return descriptor_ >= 0; }
-  QString error() const { return error_; }
+  QString strUltimoError() const { return error_; }
 
  private:
   int descriptor_ = -1;

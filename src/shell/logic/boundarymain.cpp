@@ -17,7 +17,6 @@
 #include <QVariant>
 
 #include <cmath>
-#include <exception>
 #include <optional>
 
 namespace quelt {
@@ -74,11 +73,7 @@ QString boundaryMain::strCaptionMDI() const {
 }
 
 void boundaryMain::Ejecutar(const QString& p_strAccion, const QString& p_strParametros) {
-  try {
-    ejecutarComando(p_strAccion, p_strParametros);
-  } catch (const std::exception&) {
-    // A failing command ends without a message.
-  }
+  ejecutarComando(p_strAccion, p_strParametros);
 }
 
 void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParametros) {
@@ -134,9 +129,13 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     // The window's own unload also asks for "SALIR"; one shut-down only.
     if (saliendo_) return;
     saliendo_ = true;
+    // The open declaration goes first, with its window; one whose save
+    // failed and that the user keeps open stops the quitting.
+    if (!booCerrarDeclaracionAbierta()) {
+      saliendo_ = false;
+      return;
+    }
     if (ventana_) ventana_->Descargar();
-    // A declaration still open once its window is gone is saved and closed.
-    if (mainDeclaracion_ && mainDeclaracion_->booDeclaracionAbierta()) mainDeclaracion_->booCerrarDeclaracion();
     if (entorno_.terminar) entorno_.terminar();
   } else if (a == u"ACTUALIZAR-ULTIMAS-DECLARACIONES") {
     if (ultimasDec_ && ventana_) ultimasDec_->CargarMenu(*ventana_);
@@ -147,32 +146,30 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
 
 bool boundaryMain::booCerrarDeclaracionAbierta() {
   if (!mainDeclaracion_ || !mainDeclaracion_->booDeclaracionAbierta()) return true;
-  // The declaration window closes the declaration as it unloads.
-  if (ventana_) ventana_->CerrarVentanaDeclaracion();
-  if (mainDeclaracion_->booDeclaracionAbierta()) Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
+  // The declaration window closes the declaration as it unloads (and asks
+  // the user when the save fails); without a window the command does.
+  const bool habiaVentana = ventana_ && ventana_->booCerrarVentanaDeclaracion();
+  if (!habiaVentana && mainDeclaracion_->booDeclaracionAbierta())
+    Ejecutar(QStringLiteral("CERRAR-DECLARACION"), QString());
   return !mainDeclaracion_->booDeclaracionAbierta();
 }
 
 void boundaryMain::MostrarMensajeValidacion(QObject* p_frm, const DefinicionPantalla* p_objDefinicion,
                                             const InformeValidacion& p_objValInforme,
                                             QString& p_strTitulo) {
-  try {
-    if (p_strTitulo.isEmpty() && p_frm) p_strTitulo = p_frm->property("windowTitle").toString();
-    const MensajeValidacion* mensaje =
-        p_objValInforme.lngNumMensajes() > 0 ? p_objValInforme.objMensaje(1) : nullptr;
-    if (!mensaje) return;
-    const QString texto = MensajeValidacion::strComponerTexto(
-        entorno_.servidor ? entorno_.servidor->strMensaje(mensaje->strGrupo(), mensaje->strNumero(),
-                                                          QStringLiteral("MENSAJES_VALIDACION"))
-                          : QString(),
-        mensaje->strTextoAdicional());
-    interaccion().mostrarMensaje(
-        {p_strTitulo, texto, Icono::Exclamacion, Botones::Aceptar, Respuesta::Aceptar});
-    if (!mensaje->strCampo().isEmpty() && entorno_.enfocarCampo)
-      entorno_.enfocarCampo(p_frm, p_objDefinicion, mensaje->strCampo());
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("Mostrar Mensaje Validación"), QString::fromLocal8Bit(e.what()));
-  }
+  if (p_strTitulo.isEmpty() && p_frm) p_strTitulo = p_frm->property("windowTitle").toString();
+  const MensajeValidacion* mensaje =
+      p_objValInforme.lngNumMensajes() > 0 ? p_objValInforme.objMensaje(1) : nullptr;
+  if (!mensaje) return;
+  const QString texto = MensajeValidacion::strComponerTexto(
+      entorno_.servidor ? entorno_.servidor->strMensaje(mensaje->strGrupo(), mensaje->strNumero(),
+                                                        QStringLiteral("MENSAJES_VALIDACION"))
+                        : QString(),
+      mensaje->strTextoAdicional());
+  interaccion().mostrarMensaje(
+      {p_strTitulo, texto, Icono::Exclamacion, Botones::Aceptar, Respuesta::Aceptar});
+  if (!mensaje->strCampo().isEmpty() && entorno_.enfocarCampo)
+    entorno_.enfocarCampo(p_frm, p_objDefinicion, mensaje->strCampo());
 }
 
 void boundaryMain::abrirReciente(const QString& p_strAccion) {

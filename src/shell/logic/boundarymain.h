@@ -68,7 +68,8 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
                                 const InformeValidacion& p_objValInforme, QString& p_strTitulo);
 
   // Closes the open declaration with its window ("CERRAR-DECLARACION"
-  // saves it first); true when no declaration is open afterwards.
+  // saves it first, and asks the user when that fails); true when no
+  // declaration is open afterwards.
   bool booCerrarDeclaracionAbierta();
 
   // "v" major "." minor, and for a test build "." revision "(Pruebas)".

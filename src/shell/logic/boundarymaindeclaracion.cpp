@@ -3,27 +3,27 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "declaration_window/logic/paginasdeclaracion.h"
 #include "shell/logic/aplicacion.h"
+#include "shell/logic/avisoatencionconsultas.h"
 #include "shell/logic/boundarymain.h"
 #include "shell/logic/clsgestorayuda.h"
 #include "shell/logic/clsgestorred.h"
 #include "shell/logic/clsgestorultimasdec.h"
+#include "shell/logic/copiaseguridad.h"
+#include "shell/logic/escritotributario.h"
 #include "shell/logic/iservidorshell.h"
-#include "sibling/iventanaprincipal.h"
+#include "shell/logic/punteroespera.h"
 #include "sibling/conexionbd.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/iventanaprincipal.h"
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
-#include "store/avisoatencionconsultas.h"
-#include "declaration_window/logic/paginasdeclaracion.h"
-#include "store/copiaseguridad.h"
-#include "store/escritotributario.h"
 #include "store/iactividad.h"
 #include "store/iagentecontrol.h"
 #include "store/iboundarydeclaracion.h"
-#include "shell/logic/punteroespera.h"
 
 #include "version.h"
 
@@ -33,6 +33,8 @@ namespace quelt {
 namespace {
 
 const QString kGuardar = QStringLiteral("GUARDAR");
+// Messages of the question after a failed save.
+const QString kGrupoGuardar = QStringLiteral("GUARDAR");
 const QString kActividad = QStringLiteral("ACTIVIDAD");
 const QString kTituloEjecutar = QStringLiteral("Ejecutar: Main Declaración");
 // The program's own title for notices.
@@ -150,14 +152,10 @@ void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, TipoAccion p_
 void boundaryMainDeclaracion::CalcularDeclaracion() {
   objValidacionInforme_ = std::make_unique<InformeValidacion>();
   PunteroEspera espera;
-  try {
-    // With nothing open there is nothing to calculate.
-    if (entorno_.agente && entorno_.agente->objDeclaracion()) {
-      std::unique_ptr<iActividad> actividad = nuevaActividad(0);
-      entorno_.agente->CalcularDeclaracion(*objValidacionInforme_, *actividad, QStringLiteral("1"));
-    }
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("CalcularDeclaracion"), descripcion(e));
+  // With nothing open there is nothing to calculate.
+  if (entorno_.agente && entorno_.agente->objDeclaracion()) {
+    std::unique_ptr<iActividad> actividad = nuevaActividad(0);
+    entorno_.agente->CalcularDeclaracion(*objValidacionInforme_, *actividad, QStringLiteral("1"));
   }
 }
 
@@ -180,47 +178,42 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
   bool bien = true;
   std::unique_ptr<ConexionBD> conexion;
   std::unique_ptr<iActividad> actividad;
-  try {
-    const QString carpeta = strComponerRuta(entorno_.strCarpetaTrabajo, QStringLiteral("DATOS"));
-    const QString ruta = strComponerRuta(carpeta, p_strFichero);
-    actividad = nuevaActividad(2);
-    actividad->Mostrar();
-    actividad->strMensaje(strMensaje(kActividad, 7));
+  const QString carpeta = strComponerRuta(entorno_.strCarpetaTrabajo, QStringLiteral("DATOS"));
+  const QString ruta = strComponerRuta(carpeta, p_strFichero);
+  actividad = nuevaActividad(2);
+  actividad->Mostrar();
+  actividad->strMensaje(strMensaje(kActividad, 7));
 
-    ServidorAplicaciones* servidorDatos = entorno_.agente ? entorno_.agente->objServidor() : nullptr;
-    if (!servidorDatos) {
-      informar(titulo, QStringLiteral("No se puede abrir la declaración '%1': no hay servidor de aplicaciones.")
-                           .arg(p_strFichero));
-      bien = false;
-    }
-    if (bien) {
-      conexion = std::make_unique<ConexionBD>();
-      conexion->strNombre(QStringLiteral("BD-DECLARACION"));
-      conexion->strRuta(rutaNativa(ruta));
-      conexion->strClave(QString());
-      conexion->booSoloLectura(false);
-      conexion->strCarpeta(carpeta);
-      bien = conexion->booAbrir(false);
-    }
-    if (bien) {
-      entorno_.agente->objBDDeclaracion(conexion.get());
-      entorno_.agente->objDeclaracion(nullptr);
-      auto declaracion = std::make_shared<DatosDeclaracion>(*servidorDatos);
-      entorno_.agente->objDeclaracion(declaracion);
-      actividad->strMensaje(strMensaje(kActividad, 9));
-      bien = declaracion->booCargar(*conexion, true);
-      if (bien && !p_strModelo.isEmpty()) {
-        const RegistroPtr raiz = declaracion->objRegistroRaiz();
-        raiz->strValor(QStringLiteral("MODELO"), p_strModelo);
-        if (const RegistroPtr fiscal = RegistroDatos::objRegistroDeclaracion(raiz, QStringLiteral("REG_FIS"))) {
-          if (p_strModelo == u"200A") fiscal->booValor(QStringLiteral("ASEGURADORA"), true);
-          if (p_strModelo == u"200B") fiscal->booValor(QStringLiteral("BANCO"), true);
-        }
+  ServidorAplicaciones* servidorDatos = entorno_.agente ? entorno_.agente->objServidor() : nullptr;
+  if (!servidorDatos) {
+    informar(titulo, QStringLiteral("No se puede abrir la declaración '%1': no hay servidor de aplicaciones.")
+                         .arg(p_strFichero));
+    bien = false;
+  }
+  if (bien) {
+    conexion = std::make_unique<ConexionBD>();
+    conexion->strNombre(QStringLiteral("BD-DECLARACION"));
+    conexion->strRuta(rutaNativa(ruta));
+    conexion->strClave(QString());
+    conexion->booSoloLectura(false);
+    conexion->strCarpeta(carpeta);
+    bien = conexion->booAbrir(false) || mostrar(conexion->objUltimoFallo());
+  }
+  if (bien) {
+    entorno_.agente->objBDDeclaracion(conexion.get());
+    entorno_.agente->objDeclaracion(nullptr);
+    auto declaracion = std::make_shared<DatosDeclaracion>(*servidorDatos);
+    entorno_.agente->objDeclaracion(declaracion);
+    actividad->strMensaje(strMensaje(kActividad, 9));
+    bien = declaracion->booCargar(*conexion, true) || mostrar(declaracion->objUltimoFallo());
+    if (bien && !p_strModelo.isEmpty()) {
+      const RegistroPtr raiz = declaracion->objRegistroRaiz();
+      raiz->strValor(QStringLiteral("MODELO"), p_strModelo);
+      if (const RegistroPtr fiscal = RegistroDatos::objRegistroDeclaracion(raiz, QStringLiteral("REG_FIS"))) {
+        if (p_strModelo == u"200A") fiscal->booValor(QStringLiteral("ASEGURADORA"), true);
+        if (p_strModelo == u"200B") fiscal->booValor(QStringLiteral("BANCO"), true);
       }
     }
-  } catch (const std::exception& e) {
-    informar(titulo, descripcion(e));
-    bien = false;
   }
 
   if (bien) {
@@ -250,27 +243,23 @@ bool boundaryMainDeclaracion::booAbrirDeclaracionTemporal(const QString& p_strFi
   bool bien = true;
   PunteroEspera espera;
   std::unique_ptr<iActividad> actividad = nuevaActividad(2);
-  try {
-    actividad->Mostrar();
-    actividad->strMensaje(strMensaje(kActividad, 7));
-    ServidorAplicaciones* servidorDatos = entorno_.agente ? entorno_.agente->objServidor() : nullptr;
-    auto temporal = std::make_shared<Temporal>();
-    temporal->conexion.strNombre(QStringLiteral("BD-TEMPORAL"));
-    temporal->conexion.strRuta(rutaNativa(p_strFichero));
-    temporal->conexion.strClave(QString());
-    temporal->conexion.booSoloLectura(false);
-    temporal->conexion.strCarpeta(strExtraerRuta(p_strFichero));
-    bien = servidorDatos && temporal->conexion.booAbrir(false);
-    if (bien) {
-      temporal->datos = std::make_unique<DatosDeclaracion>(*servidorDatos);
-      bien = temporal->datos->booCargar(temporal->conexion, p_booCargarListas);
-      temporal->conexion.Cerrar();
-    }
-    if (bien) p_EntityDeclaracion = std::shared_ptr<DatosDeclaracion>(temporal, temporal->datos.get());
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("Abrir declaración Temporal"), descripcion(e));
-    bien = false;
+  actividad->Mostrar();
+  actividad->strMensaje(strMensaje(kActividad, 7));
+  ServidorAplicaciones* servidorDatos = entorno_.agente ? entorno_.agente->objServidor() : nullptr;
+  auto temporal = std::make_shared<Temporal>();
+  temporal->conexion.strNombre(QStringLiteral("BD-TEMPORAL"));
+  temporal->conexion.strRuta(rutaNativa(p_strFichero));
+  temporal->conexion.strClave(QString());
+  temporal->conexion.booSoloLectura(false);
+  temporal->conexion.strCarpeta(strExtraerRuta(p_strFichero));
+  bien = servidorDatos && (temporal->conexion.booAbrir(false) || mostrar(temporal->conexion.objUltimoFallo()));
+  if (bien) {
+    temporal->datos = std::make_unique<DatosDeclaracion>(*servidorDatos);
+    bien = temporal->datos->booCargar(temporal->conexion, p_booCargarListas) ||
+           mostrar(temporal->datos->objUltimoFallo());
+    temporal->conexion.Cerrar();
   }
+  if (bien) p_EntityDeclaracion = std::shared_ptr<DatosDeclaracion>(temporal, temporal->datos.get());
   actividad->Descargar();
   return bien;
 }
@@ -279,24 +268,20 @@ bool boundaryMainDeclaracion::booGuardar() {
   PunteroEspera espera;
   std::unique_ptr<iActividad> actividad = nuevaActividad(4);
   bool bien = false;
-  try {
-    actividad->Mostrar();
-    actividad->strMensaje(strMensaje(kActividad, 10));
-    const std::shared_ptr<DatosDeclaracion> declaracion =
-        entorno_.agente ? entorno_.agente->objDeclaracion() : nullptr;
-    bien = declaracion && declaracion->booGuardar();
-    actividad->strMensaje(strMensaje(kActividad, 11));
-    // Only a declaration really saved becomes the most recent one.
-    if (bien && objBDDeclaracion_ && entorno_.boundary && entorno_.boundary->objGesUltimasDec()) {
-      const RegistroPtr empresa =
-          RegistroDatos::objRegistroDeclaracion(declaracion->objRegistroRaiz(), QStringLiteral("DAT_IDEN_EMP_G"));
-      entorno_.boundary->objGesUltimasDec()->RegistrarDeclaracion(
-          strExtraerFichero(rutaPrograma(objBDDeclaracion_->strRuta())),
-          empresa ? empresa->strValor(QStringLiteral("APEL_NOM")) : QString());
-    }
-  } catch (const std::exception& e) {
-    informar(kTituloEjecutar, descripcion(e));
-    bien = false;
+  actividad->Mostrar();
+  actividad->strMensaje(strMensaje(kActividad, 10));
+  const std::shared_ptr<DatosDeclaracion> declaracion =
+      entorno_.agente ? entorno_.agente->objDeclaracion() : nullptr;
+  bien = declaracion && (declaracion->booGuardar() || mostrar(declaracion->objUltimoFallo()));
+  // "Datos guardados." only after a save that happened.
+  actividad->strMensaje(strMensaje(kActividad, bien ? 11 : 12));
+  // Only a declaration really saved becomes the most recent one.
+  if (bien && objBDDeclaracion_ && entorno_.boundary && entorno_.boundary->objGesUltimasDec()) {
+    const RegistroPtr empresa =
+        RegistroDatos::objRegistroDeclaracion(declaracion->objRegistroRaiz(), QStringLiteral("DAT_IDEN_EMP_G"));
+    entorno_.boundary->objGesUltimasDec()->RegistrarDeclaracion(
+        strExtraerFichero(rutaPrograma(objBDDeclaracion_->strRuta())),
+        empresa ? empresa->strValor(QStringLiteral("APEL_NOM")) : QString());
   }
   actividad->Descargar();
   return bien;
@@ -304,75 +289,63 @@ bool boundaryMainDeclaracion::booGuardar() {
 
 bool boundaryMainDeclaracion::booCerrarDeclaracion() {
   if (!booDeclaracionAbierta() && !objBDDeclaracion_) return true;
-  const QString titulo = QStringLiteral("Cerrar Declaracion");
   if (entorno_.agente) entorno_.agente->booDeclaracionAbierta(false);
-  if (!booGuardar()) {
-    // Closing now would lose the changes: the declaration stays open.
+  // Closing after a failed save would lose the changes: the user decides.
+  if (!booGuardar() && DecidirTrasFalloGuardado() == TrasFalloGuardado::SigueAbierta) {
     if (entorno_.agente) entorno_.agente->booDeclaracionAbierta(true);
-    informar(titulo, QStringLiteral("La declaración no se ha podido guardar y sigue abierta para que no se "
-                                    "pierdan los cambios."));
     return false;
   }
-  bool bien = true;
   PunteroEspera espera;
   std::unique_ptr<iActividad> actividad = nuevaActividad(3);
-  try {
-    actividad->Mostrar();
-    Desconectar();
-  } catch (const std::exception& e) {
-    informar(titulo, descripcion(e));
-    bien = false;
-  }
+  actividad->Mostrar();
+  Desconectar();
   actividad->Descargar();
-  return bien;
+  return true;
+}
+
+boundaryMainDeclaracion::TrasFalloGuardado boundaryMainDeclaracion::DecidirTrasFalloGuardado() {
+  const QString titulo = strMensaje(kGrupoGuardar, 1);
+  for (;;) {
+    // With nobody to answer, the default keeps the declaration open.
+    switch (preguntar(titulo, strMensaje(kGrupoGuardar, 2), Botones::SiNoCancelar, Respuesta::Cancelar,
+                      Icono::Exclamacion)) {
+      case Respuesta::Si:
+        if (booGuardar()) return TrasFalloGuardado::Guardada;
+        continue;
+      case Respuesta::No:
+        if (preguntar(titulo, strMensaje(kGrupoGuardar, 3), Botones::SiNo, Respuesta::No, Icono::Exclamacion) ==
+            Respuesta::Si)
+          return TrasFalloGuardado::SinGuardar;
+        continue;
+      default: return TrasFalloGuardado::SigueAbierta;
+    }
+  }
 }
 
 // --- Language, backup and restore --------------------------------------------
 
 void boundaryMainDeclaracion::CambiarIdioma(const QString& p_strIdioma) {
-  // Each step runs even when the one before failed.
-  auto paso = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception& e) {
-      informar(QStringLiteral("Error"), descripcion(e) + QStringLiteral("\nen boundaryMainDeclaracion.CambiarIdioma.\n"));
-    }
-  };
-  paso([&] {
-    if (iServidorShell* s = servidor()) s->establecerIdioma(p_strIdioma);
-  });
-  paso([&] {
-    if (!EscribirIni(strRutaIniPrograma(), QStringLiteral("Preferencias"), QStringLiteral("Idioma"), p_strIdioma))
-      informar(QStringLiteral("Error"), QStringLiteral("No se puede guardar el idioma en '%1'.\n"
-                                                       "en boundaryMainDeclaracion.CambiarIdioma.\n")
-                                            .arg(strRutaIniPrograma()));
-  });
-  paso([&] {
-    if (iAgenteControl* agente = entorno_.agente.get()) {
-      if (ServidorAplicaciones* s = agente->objServidor()) s->strIdioma(strIdioma());
-      agente->objServidor(agente->objServidor());
-    }
-  });
-  paso([&] {
-    if (entorno_.boundary) entorno_.boundary->Ejecutar(QStringLiteral("CONFIGURARMAIN"), QString());
-  });
+  // A language that cannot be kept in the INI is still used now.
+  if (iServidorShell* s = servidor()) s->establecerIdioma(p_strIdioma);
+  if (!EscribirIni(strRutaIniPrograma(), QStringLiteral("Preferencias"), QStringLiteral("Idioma"), p_strIdioma))
+    informar(QStringLiteral("Error"), QStringLiteral("No se puede guardar el idioma en '%1'.\n"
+                                                     "en boundaryMainDeclaracion.CambiarIdioma.\n")
+                                          .arg(strRutaIniPrograma()));
+  if (iAgenteControl* agente = entorno_.agente.get()) {
+    if (ServidorAplicaciones* s = agente->objServidor()) s->strIdioma(strIdioma());
+    agente->objServidor(agente->objServidor());
+  }
+  if (entorno_.boundary) entorno_.boundary->Ejecutar(QStringLiteral("CONFIGURARMAIN"), QString());
   // The windows already open take the new language too.
-  paso([&] {
-    if (entorno_.boundary && entorno_.boundary->ventanaPrincipal())
-      entorno_.boundary->ventanaPrincipal()->ActualizarIdiomaVentanas();
-  });
+  if (entorno_.boundary && entorno_.boundary->ventanaPrincipal())
+    entorno_.boundary->ventanaPrincipal()->ActualizarIdiomaVentanas();
 }
 
 bool boundaryMainDeclaracion::booAccesoExclusivo() {
   clsGestorRed* gestor = red();
   // Without network management the work folder is this program's alone.
   if (!gestor) return true;
-  bool concedido = false;
-  try {
-    concedido = gestor->booConectarAccesoExclusivo();
-  } catch (const std::exception&) {
-    concedido = false;
-  }
+  const bool concedido = gestor->booConectarAccesoExclusivo();
   if (!concedido) {
     QString texto = strMensaje(QStringLiteral("COPIASEGURIDAD"), 1);
     if (texto.isEmpty())
@@ -389,129 +362,108 @@ void boundaryMainDeclaracion::VolverAccesoCompartido() {
 
 void boundaryMainDeclaracion::BackUp() {
   if (!booAccesoExclusivo()) return;
-  try {
-    CopiaSeguridad copia;
-    copia.strIdioma(strIdioma());
-    copia.strCarpetaAplicacion(strCarpetaPrograma());
-    copia.strCarpetaTrabajo(entorno_.strCarpetaTrabajo);
-    copia.Copiar(kBaseTrabajo, CopiaSeguridad::kContenidoDeclaraciones, QStringLiteral("DOD2003.SG"),
-                 kBaseDefiniciones);
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("BacKUp"), descripcion(e));
-  }
+  CopiaSeguridad copia;
+  copia.strIdioma(strIdioma());
+  copia.strCarpetaAplicacion(strCarpetaPrograma());
+  copia.strCarpetaTrabajo(entorno_.strCarpetaTrabajo);
+  copia.Copiar(kBaseTrabajo, CopiaSeguridad::kContenidoDeclaraciones, QStringLiteral("DOD2003.SG"),
+               kBaseDefiniciones);
   VolverAccesoCompartido();
 }
 
 void boundaryMainDeclaracion::RestaurarCopia() {
   if (!booAccesoExclusivo()) return;
-  try {
-    CopiaSeguridad copia;
-    copia.strIdioma(strIdioma());
-    copia.strCarpetaTrabajo(entorno_.strCarpetaTrabajo);
-    copia.strCarpetaAplicacion(strCarpetaPrograma());
-    bool liberada = false;
-    copia.antesDeSustituir = [this, &liberada] {
-      // The windows (they show what is about to be replaced) and the open
-      // declaration are closed, the declaration saved, and the work
-      // database let go before their files are replaced.
-      iVentanaPrincipal* ventana = entorno_.boundary ? entorno_.boundary->ventanaPrincipal() : nullptr;
-      if (ventana && !ventana->booCerrarVentanasHijas()) {
-        informar(QStringLiteral("Restaurar Copia"),
-                 QStringLiteral("Cierre las ventanas abiertas antes de restaurar la copia de seguridad."));
-        return false;
-      }
-      if (!booCerrarAbierta()) return false;
-      if (entorno_.liberarBaseTrabajo) entorno_.liberarBaseTrabajo();
-      liberada = true;
-      return true;
-    };
-    copia.despuesDeSustituir = [this, &liberada] {
-      if (liberada && entorno_.recuperarBaseTrabajo) entorno_.recuperarBaseTrabajo();
-      if (entorno_.boundary) entorno_.boundary->Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
-    };
-    copia.Restaurar(kBaseDefiniciones);
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("Restaurar Copia"), descripcion(e));
-  }
+  CopiaSeguridad copia;
+  copia.strIdioma(strIdioma());
+  copia.strCarpetaTrabajo(entorno_.strCarpetaTrabajo);
+  copia.strCarpetaAplicacion(strCarpetaPrograma());
+  bool liberada = false;
+  copia.antesDeSustituir = [this, &liberada] {
+    // The windows (they show what is about to be replaced) and the open
+    // declaration are closed, the declaration saved, and the work
+    // database let go before their files are replaced.
+    iVentanaPrincipal* ventana = entorno_.boundary ? entorno_.boundary->ventanaPrincipal() : nullptr;
+    if (ventana && !ventana->booCerrarVentanasHijas()) {
+      informar(QStringLiteral("Restaurar Copia"),
+               QStringLiteral("Cierre las ventanas abiertas antes de restaurar la copia de seguridad."));
+      return false;
+    }
+    if (!booCerrarAbierta()) return false;
+    if (entorno_.liberarBaseTrabajo) entorno_.liberarBaseTrabajo();
+    liberada = true;
+    return true;
+  };
+  copia.despuesDeSustituir = [this, &liberada] {
+    if (liberada && entorno_.recuperarBaseTrabajo) entorno_.recuperarBaseTrabajo();
+    if (entorno_.boundary) entorno_.boundary->Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
+  };
+  copia.Restaurar(kBaseDefiniciones);
   VolverAccesoCompartido();
 }
 
 // --- Notice, letters and help -----------------------------------------------
 
 void boundaryMainDeclaracion::MostrarAtencionConsultas() {
-  try {
-    AvisoAtencionConsultas aviso(kTituloAviso);
-    const QString tabla = QStringLiteral("MENSAJESLARGOS");
-    const QString grupo = QStringLiteral("ATENCI");
-    // Position in the notice and message number, in the order they are set.
-    struct Asignacion {
-      int propiedad;
-      int indice;
-      int mensaje;
-    };
-    static const Asignacion kAsignaciones[] = {
-        {10, 0, 12}, {11, 0, 1}, {12, 0, 13}, {13, 0, 14}, {14, 0, 15}, {1, 0, 16}, {2, 0, 2},
-        {5, 0, 3},   {3, 0, 4},  {6, 0, 5},   {4, 0, 6},   {4, 1, 7},   {4, 2, 9},  {7, 0, 6},
-        {7, 1, 8},   {7, 2, 9},  {8, 0, 10},  {8, 1, 11},
-    };
-    for (const Asignacion& a : kAsignaciones) aviso.AsignarTexto(a.propiedad, a.indice, strMensaje(grupo, a.mensaje, tabla));
-    aviso.strIdioma(strIdioma());
-    aviso.Mostrar();
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("Error"),
-             descripcion(e) + QStringLiteral("\nen boundaryMainDeclaracion.MostrarAtencionConsultas.\n"));
-  }
+  AvisoAtencionConsultas aviso(kTituloAviso);
+  const QString tabla = QStringLiteral("MENSAJESLARGOS");
+  const QString grupo = QStringLiteral("ATENCI");
+  // Position in the notice and message number, in the order they are set.
+  struct Asignacion {
+    int propiedad;
+    int indice;
+    int mensaje;
+  };
+  static const Asignacion kAsignaciones[] = {
+      {10, 0, 12}, {11, 0, 1}, {12, 0, 13}, {13, 0, 14}, {14, 0, 15}, {1, 0, 16}, {2, 0, 2},
+      {5, 0, 3},   {3, 0, 4},  {6, 0, 5},   {4, 0, 6},   {4, 1, 7},   {4, 2, 9},  {7, 0, 6},
+      {7, 1, 8},   {7, 2, 9},  {8, 0, 10},  {8, 1, 11},
+  };
+  for (const Asignacion& a : kAsignaciones) aviso.AsignarTexto(a.propiedad, a.indice, strMensaje(grupo, a.mensaje, tabla));
+  aviso.strIdioma(strIdioma());
+  aviso.Mostrar();
 }
 
 void boundaryMainDeclaracion::AsignarDatosDocumentosAdjuntos(EscritoTributario& p_objEscrito) {
-  try {
-    const std::shared_ptr<DatosDeclaracion> declaracion =
-        entorno_.agente ? entorno_.agente->objDeclaracion() : nullptr;
-    const RegistroPtr raiz = declaracion ? declaracion->objRegistroRaiz() : nullptr;
-    if (!raiz) return;
-    if (const RegistroPtr e = RegistroDatos::objRegistroDeclaracion(raiz, QStringLiteral("DAT_IDEN_EMP_G"))) {
-      p_objEscrito.AsignarNIF(e->strValor(QStringLiteral("CIF")));
-      p_objEscrito.AsignarNombre(e->strValor(QStringLiteral("APEL_NOM")));
-      p_objEscrito.AsignarDomicilio(e->strValor(QStringLiteral("SIGLAS")) + u' ' + e->strValor(QStringLiteral("VIA")));
-      p_objEscrito.AsignarCPO(e->strValor(QStringLiteral("CP")));
-      p_objEscrito.AsignarMunicipio(e->strValor(QStringLiteral("MUNICIPIO")));
-      p_objEscrito.AsignarNumero(e->strValorFormateado(QStringLiteral("NUMERO")));
-      p_objEscrito.AsignarPiso(e->strValor(QStringLiteral("PISO")));
-      p_objEscrito.AsignarProvincia(e->strValor(QStringLiteral("PROVINCIA")));
-      p_objEscrito.AsignarTelefono(e->strValor(QStringLiteral("TELEFONO")));
-    }
-    if (const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz, QStringLiteral("REP_LEGALES"))) {
-      p_objEscrito.AsignarNIF(r->strValor(QStringLiteral("NIF_1")), true);
-      p_objEscrito.AsignarNombre(r->strValor(QStringLiteral("APEL_NOM_1")), true);
-    }
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("AsignarDatosDocumentosAdjuntos"), descripcion(e));
+  const std::shared_ptr<DatosDeclaracion> declaracion =
+      entorno_.agente ? entorno_.agente->objDeclaracion() : nullptr;
+  const RegistroPtr raiz = declaracion ? declaracion->objRegistroRaiz() : nullptr;
+  if (!raiz) return;
+  if (const RegistroPtr e = RegistroDatos::objRegistroDeclaracion(raiz, QStringLiteral("DAT_IDEN_EMP_G"))) {
+    p_objEscrito.AsignarNIF(e->strValor(QStringLiteral("CIF")));
+    p_objEscrito.AsignarNombre(e->strValor(QStringLiteral("APEL_NOM")));
+    p_objEscrito.AsignarDomicilio(e->strValor(QStringLiteral("SIGLAS")) + u' ' + e->strValor(QStringLiteral("VIA")));
+    p_objEscrito.AsignarCPO(e->strValor(QStringLiteral("CP")));
+    p_objEscrito.AsignarMunicipio(e->strValor(QStringLiteral("MUNICIPIO")));
+    p_objEscrito.AsignarNumero(e->strValorFormateado(QStringLiteral("NUMERO")));
+    p_objEscrito.AsignarPiso(e->strValor(QStringLiteral("PISO")));
+    p_objEscrito.AsignarProvincia(e->strValor(QStringLiteral("PROVINCIA")));
+    p_objEscrito.AsignarTelefono(e->strValor(QStringLiteral("TELEFONO")));
+  }
+  if (const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz, QStringLiteral("REP_LEGALES"))) {
+    p_objEscrito.AsignarNIF(r->strValor(QStringLiteral("NIF_1")), true);
+    p_objEscrito.AsignarNombre(r->strValor(QStringLiteral("APEL_NOM_1")), true);
   }
 }
 
 void boundaryMainDeclaracion::MostrarEscrito(EscritoTributario::Clase tipo, qint16 p_intPer,
                                              const QString& strOperacion) {
-  try {
-    const int revision = entorno_.intRevision >= 0 ? entorno_.intRevision : version::kRevision;
-    const bool castellano = strIdioma() == u"CAS";
-    EscritoTributario escrito(tipo);
-    if (tipo != EscritoTributario::Clase::Recurso) {
-      escrito.colModelos = castellano
-                               ? QStringList{QStringLiteral("Sociedades ordinario"), QStringLiteral("Sociedades simplicado")}
-                               : QStringList{QStringLiteral("Arrunta Sozietatea"), QStringLiteral("Erraztua Sozietatea")};
-      escrito.strTitulo = castellano ? QStringLiteral("Hacienda Foral de Tarvena - Servicio de Tributos Directos")
-                                     : QStringLiteral("Tarvenako Foru Ogasuna - Zuzeneko Zergen Zerbitzua");
-    }
-    if (p_intPer > 0) AsignarDatosDocumentosAdjuntos(escrito);
-    const EscritoTributario::Presentacion presentacion{strIdioma(), QStringLiteral("200"), revision > 0,
-                                                       QStringLiteral("2003"), QStringLiteral("QVDA03.MDB")};
-    if (entorno_.mostrarEscrito) {
-      entorno_.mostrarEscrito(escrito, presentacion);
-    } else {
-      escrito.Mostrar(presentacion);
-    }
-  } catch (const std::exception& e) {
-    informar(strOperacion, descripcion(e));
+  const int revision = entorno_.intRevision >= 0 ? entorno_.intRevision : version::kRevision;
+  const bool castellano = strIdioma() == u"CAS";
+  EscritoTributario escrito(tipo);
+  if (tipo != EscritoTributario::Clase::Recurso) {
+    escrito.colModelos = castellano
+                             ? QStringList{QStringLiteral("Sociedades ordinario"), QStringLiteral("Sociedades simplicado")}
+                             : QStringList{QStringLiteral("Arrunta Sozietatea"), QStringLiteral("Erraztua Sozietatea")};
+    escrito.strTitulo = castellano ? QStringLiteral("Hacienda Foral de Tarvena - Servicio de Tributos Directos")
+                                   : QStringLiteral("Tarvenako Foru Ogasuna - Zuzeneko Zergen Zerbitzua");
+  }
+  if (p_intPer > 0) AsignarDatosDocumentosAdjuntos(escrito);
+  const EscritoTributario::Presentacion presentacion{strIdioma(), QStringLiteral("200"), revision > 0,
+                                                     QStringLiteral("2003"), QStringLiteral("QVDA03.MDB")};
+  if (entorno_.mostrarEscrito) {
+    entorno_.mostrarEscrito(escrito, presentacion);
+  } else {
+    escrito.Mostrar(presentacion);
   }
 }
 
@@ -531,16 +483,12 @@ void boundaryMainDeclaracion::MostrarRecursoReposicion(qint16 p_intPer) {
 }
 
 void boundaryMainDeclaracion::MostrarAyuda(const QString& p_strTipo, const QString& p_strMarcador) {
-  try {
-    const QString idioma = strIdioma().trimmed();
-    const QString letra = idioma.isEmpty() ? QStringLiteral("C") : idioma.left(1);
-    const QString libro = p_strTipo == u"AYUDAPGC" ? QStringLiteral("KX03") : QString();
-    clsGestorAyuda ayuda;
-    ayuda.strRuta = strComponerRuta(strCarpetaPrograma(), QStringLiteral("_Html"));
-    ayuda.MostrarAyuda(libro, letra, p_strMarcador);
-  } catch (const std::exception& e) {
-    informar(QStringLiteral("MostrarAyuda"), descripcion(e));
-  }
+  const QString idioma = strIdioma().trimmed();
+  const QString letra = idioma.isEmpty() ? QStringLiteral("C") : idioma.left(1);
+  const QString libro = p_strTipo == u"AYUDAPGC" ? QStringLiteral("KX03") : QString();
+  clsGestorAyuda ayuda;
+  ayuda.strRuta = strComponerRuta(strCarpetaPrograma(), QStringLiteral("_Html"));
+  ayuda.MostrarAyuda(libro, letra, p_strMarcador);
 }
 
 }  // namespace quelt

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/logic/imaindeclaracion.h"
-#include "store/escritotributario.h"
+#include "shell/logic/escritotributario.h"
 #include "store/tipoaccion.h"
 
 #include <QString>
@@ -31,9 +31,9 @@ class iServidorShell;
 //
 // Whether a declaration is open is held by the control agent; the
 // controller owns the connection of the open declaration ("BD-DECLARACION").
-// A failed load opens nothing, a failed save is said and keeps the
-// declaration open, and opening another declaration saves and closes the
-// open one first.
+// A failed load opens nothing, a failed save is said and closing after it
+// asks the user, and opening another declaration saves and closes the open
+// one first.
 class boundaryMainDeclaracion final : public iMainDeclaracion {
  public:
   struct Entorno {
@@ -92,8 +92,9 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
                                    std::shared_ptr<DatosDeclaracion>& p_EntityDeclaracion,
                                    bool p_booCargarListas);
   bool booAbrirDeclaracion(const QString& p_strFichero, QString& p_strModelo) override;
-  // Saves and closes the open declaration; false (and still open) when it
-  // could not be saved. True when nothing was open.
+  // Saves and closes the open declaration. When the save fails the user
+  // chooses: try again, close without saving (asked twice), or keep it
+  // open; false when it stays open. True when nothing was open.
   bool booCerrarDeclaracion() override;
   bool booDeclaracionAbierta() const override;
   void MostrarAyuda(const QString& p_strTipo, const QString& p_strMarcador);
@@ -108,7 +109,9 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
 
  private:
   void CalcularDeclaracion();
+  enum class TrasFalloGuardado { Guardada, SinGuardar, SigueAbierta };
   bool booGuardar();
+  TrasFalloGuardado DecidirTrasFalloGuardado();
   bool booCerrarAbierta();
   void AsignarDatosDocumentosAdjuntos(EscritoTributario& p_objEscrito);
   void MostrarEscrito(EscritoTributario::Clase clase, qint16 p_intPer, const QString& strOperacion);

@@ -67,11 +67,7 @@ void SecuenciaArranque::liberar() {
     Pendiente ultimo = std::move(pendientes_.back());
     pendientes_.pop_back();
     if (observador_) observador_(ultimo.nombre);
-    try {
-      if (ultimo.liberacion) ultimo.liberacion();
-    } catch (const std::exception&) {
-      // Every release ignores its own errors.
-    }
+    if (ultimo.liberacion) ultimo.liberacion();
   }
 }
 

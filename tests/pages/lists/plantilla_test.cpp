@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -125,6 +126,23 @@ TEST_P(Plantilla, FilasAltaCambioOrdenBorradoEImpresion) {
     const QStringList orden = claves(lista);
     EXPECT_EQ(orden, ordenadas(filas, p.campoOrden, false));
 
+    // After the sort the listing prints the rows as they are shown, and
+    // Modificar changes the row shown first.
+    interaccion_.limpiar();
+    interaccion_.responderFichero(pdf);
+    PaginasPrueba::pulsar(lista, u"cmdImprimir"_s, -1);
+    EXPECT_EQ(interaccion_.peticionesFichero().size(), 1);
+    const QStringList primeras = columna(lista, 1);
+    const QString ordenado = textoPaginasPdf(pdf).join(u'\n');
+    EXPECT_TRUE(ordenado.contains(p.titulo)) << ordenado.toStdString();
+    EXPECT_GE(ordenado.indexOf(primeras[0]), 0) << ordenado.toStdString();
+    EXPECT_LT(ordenado.indexOf(primeras[0]), ordenado.indexOf(primeras[1])) << ordenado.toStdString();
+    QFile::remove(pdf);
+    modificar(lista, p, 1, 3);
+    EXPECT_EQ(claves(lista), orden);
+    EXPECT_TRUE(contieneValor(filas->objElemento(1), p.filas[3].first().second));
+    EXPECT_FALSE(contieneValor(filas->objElemento(2), p.filas[3].first().second));
+
     // After the sort, the row shown first is the one deleted: No keeps it.
     elegir(lista, 1);
     const RegistroPtr primera = filas->objElemento(1);
@@ -148,7 +166,7 @@ TEST_P(Plantilla, FilasAltaCambioOrdenBorradoEImpresion) {
     EXPECT_EQ(seleccionado(lista), 1);
     cuenta(lista, u"1"_s);
 
-    // The listing, kept as a PDF: the title and the row that is left.
+    // The listing of the row that is left.
     interaccion_.limpiar();
     interaccion_.responderFichero(pdf);
     PaginasPrueba::pulsar(lista, u"cmdImprimir"_s, -1);

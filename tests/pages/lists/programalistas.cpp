@@ -215,12 +215,12 @@ void ProgramaListas::nuevo(PantallaApartado& lista, const PaginaLista& p, int fi
   EXPECT_TRUE(visto) << p.nombre;
 }
 
-void ProgramaListas::modificar(PantallaApartado& lista, const PaginaLista& p, int elemento) {
+void ProgramaListas::modificar(PantallaApartado& lista, const PaginaLista& p, int elemento, int fila) {
   elegir(lista, elemento);
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& detalle) {
     visto = true;
-    rellenar(detalle, p.filas[2]);
+    rellenar(detalle, p.filas[fila]);
     PaginasPrueba::pulsar(detalle, u"cmd"_s, p.aceptar);
   });
   PaginasPrueba::pulsar(lista, u"cmd"_s, 1);

@@ -110,8 +110,9 @@ class ProgramaListas : public ProgramaPrueba {
   // Types each text into its box and leaves it for the next one.
   static void rellenar(PantallaApartado& detalle, const QList<std::pair<int, QString>>& cajas);
   // Modificar on the item shown at `elemento` (from 1): the detail page
-  // takes the change (row 2 of the page's rows) and is accepted.
-  static void modificar(PantallaApartado& lista, const PaginaLista& p, int elemento);
+  // takes what is typed for row `fila` of the page's rows (2, the change) and
+  // is accepted.
+  static void modificar(PantallaApartado& lista, const PaginaLista& p, int elemento, int fila = 2);
   // The user's click on an item (from 1).
   static void elegir(PantallaApartado& lista, int elemento);
   static void pulsarColumna(PantallaApartado& lista, int columna);

@@ -62,6 +62,8 @@ TEST_F(Recorrido, CadaListaSeLlenaSeGuardaYVuelveConSusFilasEnOrden) {
       elegir(lista, 2);
       interaccion_.responder(Respuesta::Si);
       PaginasPrueba::pulsar(lista, u"cmd"_s, 2);
+      // The last row gone, the one before it is picked.
+      EXPECT_EQ(seleccionado(lista), 1);
       nuevo(lista, p, 3);
       const QStringList quedan = claves(lista);
       ASSERT_EQ(quedan.size(), 2);

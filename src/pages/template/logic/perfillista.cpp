@@ -1,5 +1,6 @@
 #include "pages/template/logic/perfillista.h"
 
+#include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
 #include "sibling/consultabd.h"
 #include "sibling/definicionaccesobd.h"
@@ -52,7 +53,10 @@ std::optional<PerfilLista> PerfilLista::objLeer(ServidorAplicaciones& servidor, 
   ConsultaBD consulta = acceso->objConsulta();
   consulta.Inicializar(1);
   consulta.AgregarFiltro(u"PANTALLA"_s, pantalla);
-  if (!servidor.objBDLectura().CargarLista(*filas, consulta)) return std::nullopt;
+  if (!servidor.objBDLectura().CargarLista(*filas, consulta)) {
+    mostrar(servidor.objBDLectura().objUltimoFallo());
+    return std::nullopt;
+  }
   for (const RegistroPtr& fila : filas->colElementos())
     if (fila->strValor(u"PANTALLA"_s) == pantalla) return desdeRegistro(*fila);
   return std::nullopt;

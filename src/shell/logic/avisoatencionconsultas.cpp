@@ -1,4 +1,4 @@
-#include "store/avisoatencionconsultas.h"
+#include "shell/logic/avisoatencionconsultas.h"
 
 #include "common/interaccionusuario.h"
 #include "sibling/idiomaactual.h"

@@ -1,4 +1,4 @@
-#include "store/escritotributario.h"
+#include "shell/logic/escritotributario.h"
 
 #include "common/abridorprogramas.h"
 #include "common/interaccionusuario.h"

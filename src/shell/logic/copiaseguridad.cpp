@@ -1,4 +1,4 @@
-#include "store/copiaseguridad.h"
+#include "shell/logic/copiaseguridad.h"
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
