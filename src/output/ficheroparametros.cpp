@@ -15,7 +15,7 @@ bool booEscribir(const QString& fichero, const QList<QPair<QString, QString>>& c
   FicheroIni ini;
   for (const auto& [clave, valor] : claves) ini.establecer(kSeccion, clave, valor);
   if (ini.guardar(rutaNativa(fichero))) return true;
-  error = ini.error();
+  error = ini.strUltimoError();
   return false;
 }
 
@@ -27,7 +27,7 @@ bool booLeer(const QString& fichero, QHash<QString, QString>& valores, QString& 
   }
   FicheroIni ini;
   if (!ini.cargar(nativa)) {
-    error = ini.error();
+    error = ini.strUltimoError();
     return false;
   }
   valores.clear();

@@ -274,11 +274,6 @@ void clsGestorDeclaraciones::RegistrarFechaHora(const QString& p_strFichero, con
   entrada->strPrintTipo =
       servicios_ ? servicios_->strMensaje(QStringLiteral("DECLARACIONES"), p_strDestino == QStringLiteral("I") ? 1 : 2)
                  : QString();
-  // The stamp goes into the table at once: kept only in memory it would be
-  // lost when the program ends before the next synchronisation. The entry
-  // keeps its file's size and time, so that the next synchronisation still
-  // reads the saved file again.
-  if (tabla_ && tabla_->abierta()) escribir({{entrada, false}});
 }
 
 bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngModelo,

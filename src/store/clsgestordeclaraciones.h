@@ -74,7 +74,8 @@ class clsGestorDeclaraciones {
   std::shared_ptr<CabeceraDeclaracion> objDeclaracion(const QString& p_strFichero) const;
 
   // Stamps the entry of a declaration just printed ("P" paper, "I" internet
-  // filing file, "H" loose sheets) and writes the entry into the table.
+  // filing file, "H" loose sheets) in memory; the table takes it at the next
+  // synchronisation that finds the file changed.
   void RegistrarFechaHora(const QString& p_strFichero, const QString& p_strDestino);
 
   // A new declaration file in this year's DATOS. p_lngModo: 0 from the
