@@ -47,6 +47,10 @@ bool mostrar(const Resultado& resultado, Icono icono) {
   return resultado.booCorrecto();
 }
 
+void mostrar(const QList<Resultado>& resultados, Icono icono) {
+  for (const Resultado& r : resultados) mostrar(r, icono);
+}
+
 void informar(const QString& titulo, const QString& texto, Icono icono) {
   interaccion().mostrarMensaje({titulo, texto, icono, Botones::Aceptar, Respuesta::Aceptar});
 }

@@ -76,6 +76,8 @@ class Resultado;
 // The message of an operation that failed, under its title; nothing for one
 // that was done. Answers whether it was done.
 bool mostrar(const Resultado& resultado, Icono icono = Icono::Informacion);
+// Each failure of a list, in its order.
+void mostrar(const QList<Resultado>& resultados, Icono icono = Icono::Informacion);
 void informar(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
 Respuesta preguntar(const QString& titulo, const QString& texto,
                     Botones botones = Botones::SiNo, Respuesta porDefecto = Respuesta::Si,

@@ -378,11 +378,18 @@ bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalo
 bool Arranque::booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo, qint32 lngEjercicio) {
   catalogo = std::make_unique<clsGestorDeclaraciones>(app_.strCarpetaTrabajo, app_.serviciosAlmacen);
   // A catalogue that cannot start stays empty.
-  if (!catalogo->booInicializar(lngEjercicio)) return false;
+  const bool iniciado = catalogo->booInicializar(lngEjercicio);
+  mostrar(catalogo->colTomarAvisos());
+  if (!iniciado) return false;
   secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
   catalogo->booRecuperarDeclaraciones();
+  mostrar(catalogo->colTomarAvisos());
   secuencia_.anunciar(QStringLiteral("Detectando declaraciones nuevas ..."));
-  if (catalogo->lngActualizarDirectorio() >= 1) catalogo->booRecuperarDeclaraciones();
+  if (catalogo->lngActualizarDirectorio() >= 1) {
+    mostrar(catalogo->colTomarAvisos());
+    catalogo->booRecuperarDeclaraciones();
+  }
+  mostrar(catalogo->colTomarAvisos());
   return true;
 }
 
@@ -406,15 +413,20 @@ void Arranque::RecuperarDeclaracionesEjAnterior() {
     const CabeceraDeclaracion& fila = *filas.at(i);
     secuencia_.anunciar(QStringLiteral("Importando declaración ") + QString::number(i + 1) +
                         QStringLiteral(" ..."));
-    // A declaration that cannot be carried over is reported by the catalogue;
-    // the next one is tried.
+    // A declaration that cannot be carried over is reported with the
+    // catalogue's messages; the next one is tried.
     QString fichero, modelo;
     actual.booNuevaDeclaracion(1, 0, strComponerRuta(anterior.strRutaDeclaraciones(), fila.strFichero),
                                fichero, modelo, &fila);
+    mostrar(actual.colTomarAvisos());
   }
   // New files reach the catalogue's list at its next synchronisation: the
   // program starts with the imported declarations listed.
-  if (actual.lngActualizarDirectorio() >= 1) actual.booRecuperarDeclaraciones();
+  if (actual.lngActualizarDirectorio() >= 1) {
+    mostrar(actual.colTomarAvisos());
+    actual.booRecuperarDeclaraciones();
+  }
+  mostrar(actual.colTomarAvisos());
 }
 
 bool Arranque::booConfigurarRed() {

@@ -1,7 +1,6 @@
 #include "store/clsgestordeclaraciones.h"
 
 #include "common/ini.h"
-#include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
 #include "sibling/conexionbd.h"
@@ -63,7 +62,7 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
     if (booExisteDirectorio(carpeta) || booCrearDirectorio(carpeta)) {
       strRutaDeclaraciones_ = carpeta;
     } else {
-      informar(titulo, QStringLiteral("No se puede crear la carpeta de declaraciones '%1'.").arg(carpeta));
+      avisar(titulo, QStringLiteral("No se puede crear la carpeta de declaraciones '%1'.").arg(carpeta));
       correcto = false;
     }
     correcto = booCargarTablasImportacion() && correcto;
@@ -82,7 +81,7 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
   }
   if (correcto && !tabla_->abierta() &&
       !tabla_->abrir(rutaNativa(strComponerRuta(strCarpetaTrabajo_, QStringLiteral("QUELTW03.MDB"))))) {
-    informar(titulo, QStringLiteral("No se puede abrir la base de datos de trabajo: ") + tabla_->strUltimoError());
+    avisar(titulo, QStringLiteral("No se puede abrir la base de datos de trabajo: ") + tabla_->strUltimoError());
     correcto = false;
   }
   return correcto;
@@ -97,9 +96,8 @@ bool clsGestorDeclaraciones::booCargarTablasImportacion() {
       !conexion.booLeerTabla({.tabla = QStringLiteral("TABLA_IMPORTACION"), .columnas = {QStringLiteral("TABLA")},
                               .ordenEscritura = false},
                              filas)) {
-    informar(QStringLiteral("Inicializar"),
-             QStringLiteral("No se pueden leer las tablas de importación de '%1': %2")
-                 .arg(definiciones, conexion.strUltimoError()));
+    avisar(QStringLiteral("Inicializar"), QStringLiteral("No se pueden leer las tablas de importación de '%1': %2")
+                                              .arg(definiciones, conexion.strUltimoError()));
     return false;
   }
   for (const QVariantList& fila : std::as_const(filas.filas)) {
@@ -169,16 +167,16 @@ QList<bool> clsGestorDeclaraciones::escribir(const QList<Escritura>& lote) {
   QList<bool> hechas(lote.size(), false);
   if (lote.isEmpty()) return hechas;
   if (!tabla.comenzar()) {
-    informar(kTituloGuardar, tabla.strUltimoError());
+    avisar(kTituloGuardar, tabla.strUltimoError());
     return hechas;
   }
   for (qsizetype i = 0; i < lote.size(); ++i) {
     const CabeceraDeclaracion& e = *lote.at(i).entrada;
     hechas[i] = lote.at(i).borrar ? tabla.borrar(e.strFichero, e.strTipoFichero) : tabla.guardar(e);
-    if (!hechas[i]) informar(kTituloGuardar, tabla.strUltimoError());
+    if (!hechas[i]) avisar(kTituloGuardar, tabla.strUltimoError());
   }
   if (!tabla.confirmar()) {
-    informar(kTituloGuardar, tabla.strUltimoError());
+    avisar(kTituloGuardar, tabla.strUltimoError());
     tabla.deshacer();
     hechas.fill(false);
   }
@@ -190,7 +188,7 @@ bool clsGestorDeclaraciones::booRecuperarDeclaraciones() {
   if (strRutaDeclaraciones_.isEmpty() || !tabla_->abierta()) return false;
   QList<CabeceraDeclaracion> filas;
   if (!tabla_->cargar(strTipoFichero(), filas)) {
-    informar(QStringLiteral("GestorDeclaraciones:RecuperarDeclaraciones"), tabla_->strUltimoError());
+    avisar(QStringLiteral("GestorDeclaraciones:RecuperarDeclaraciones"), tabla_->strUltimoError());
     return false;
   }
   for (const CabeceraDeclaracion& fila : std::as_const(filas)) {
@@ -283,9 +281,9 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
   p_strFichero.clear();
   const QString plantilla = strComponerRuta(strCarpetaPrograma(), QStringLiteral("_NEW\\NEW.MDB"));
   if (!booExisteFichero(plantilla)) {
-    informar({}, QStringLiteral("Error de instalación del programa, no se encuentra el archivo '") +
-                     plantilla + QStringLiteral("'.\nEste archivo es necesario para realizar una nueva "
-                                                "declaración"));
+    avisar(QString(), QStringLiteral("Error de instalación del programa, no se encuentra el archivo '") +
+                          plantilla + QStringLiteral("'.\nEste archivo es necesario para realizar una nueva "
+                                                     "declaración"));
     return false;
   }
   // Mode and model are checked before any file is made.
@@ -294,8 +292,8 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
       static const QStringList kModelos = {QStringLiteral("201"), QStringLiteral("200"),
                                            QStringLiteral("200B"), QStringLiteral("200A")};
       if (p_lngModelo < 0 || p_lngModelo >= kModelos.size()) {
-        informar({}, QStringLiteral("No se puede crear la declaración, clave de modelo incorrecta: '%1'.")
-                         .arg(p_lngModelo));
+        avisar(QString(), QStringLiteral("No se puede crear la declaración, clave de modelo incorrecta: '%1'.")
+                              .arg(p_lngModelo));
         return false;
       }
       p_strModelo = kModelos.at(p_lngModelo);
@@ -315,18 +313,19 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
       break;
     }
     default:
-      informar({}, QStringLiteral("No se puede crear la declaración, modo incorrecto: '%1'.").arg(p_lngModo));
+      avisar(QString(),
+             QStringLiteral("No se puede crear la declaración, modo incorrecto: '%1'.").arg(p_lngModo));
       return false;
   }
 
   ReservaFichero reserva;
   QString error;
   if (!reserva.booReservar(strComponerRuta(strCarpetaTrabajo_, QStringLiteral("DATOS")), error)) {
-    informar(QStringLiteral("GestorDeclaraciones:booNuevaDeclaracion"), error);
+    avisar(QStringLiteral("GestorDeclaraciones:booNuevaDeclaracion"), error);
     return false;
   }
   if (!booCopiarFichero(plantilla, reserva.strRutaTemporal())) {
-    informar({}, QStringLiteral("No se puede crear la nueva declaración"));
+    avisar(QString(), QStringLiteral("No se puede crear la nueva declaración"));
     return false;
   }
   if (p_lngModo != 0 &&
@@ -334,7 +333,7 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
     return false;
   }
   if (!reserva.booConfirmar(error)) {
-    informar(QStringLiteral("booNuevaDeclaracion"), error);
+    avisar(QStringLiteral("booNuevaDeclaracion"), error);
     return false;
   }
   p_strFichero = strExtraerFichero(reserva.strRuta());
@@ -342,14 +341,16 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
 }
 
 bool clsGestorDeclaraciones::booGrabarPartida(ConexionBD& p_Dtb, qint32 p_lngCon, const QString& p_strVal) {
-  return quelt::booGrabarPartida(p_Dtb, p_lngCon, p_strVal);
+  return quelt::booGrabarPartida(p_Dtb, p_lngCon, p_strVal, avisos_);
 }
 
 bool clsGestorDeclaraciones::booCopiarDatos(const QString& p_strFicheroOrigen,
                                             const QString& p_strFicheroDestino, const QString& p_strModelo,
                                             bool p_booEjAnterior) {
   TraspasoDatos traspaso(lstTablasImportacion_, *servicios_);
-  return traspaso.booCopiarDatos(p_strFicheroOrigen, p_strFicheroDestino, p_strModelo, p_booEjAnterior);
+  const bool copiados = traspaso.booCopiarDatos(p_strFicheroOrigen, p_strFicheroDestino, p_strModelo, p_booEjAnterior);
+  avisos_.append(traspaso.colAvisos());
+  return copiados;
 }
 
 }  // namespace quelt

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "store/cabeceradeclaracion.h"
 #include "store/serviciosalmacen.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 namespace quelt {
 
@@ -24,6 +27,10 @@ class TablaCabeceras;
 // This year (2003): the "*.S03" files of the work folder's DATOS. Last year
 // (2002): the "*.MDB" files of the DATOS folder of last year's program,
 // found through KZR.INI in the Windows folder.
+//
+// The catalogue shows nothing: the messages of what failed (a row the table
+// refused, a new declaration that could not be made) wait, in their order,
+// in colTomarAvisos for the caller to show.
 class clsGestorDeclaraciones {
  public:
   static constexpr qint32 intVersionBD = 8;  // version of this program's declaration files
@@ -49,6 +56,8 @@ class clsGestorDeclaraciones {
   const QStringList& lstTablasImportacion() const { return lstTablasImportacion_; }
   // Why the last header read failed; empty after a good one.
   QString strErrorRecuperarDatosCabecera() const { return strErrorRecuperarDatosCabecera_; }
+  // The messages left since the last call, oldest first; the list is emptied.
+  QList<Resultado> colTomarAvisos() { return std::exchange(avisos_, {}); }
 
   // Fixes the year and its folder and opens the work database. False when
   // this year's folder cannot be made, last year's cannot be found, or the
@@ -108,6 +117,7 @@ class clsGestorDeclaraciones {
   QList<bool> escribir(const QList<Escritura>& lote);
   bool booCargarTablasImportacion();
   QString strTipoFichero() const;
+  void avisar(const QString& titulo, const QString& texto) { avisos_.append(Resultado::Fallo(titulo, texto)); }
 
   QString strCarpetaTrabajo_;
   std::shared_ptr<ServiciosAlmacen> servicios_;
@@ -117,6 +127,7 @@ class clsGestorDeclaraciones {
   QString strErrorRecuperarDatosCabecera_;
   qint32 lngEjercicio_ = 0;
   QString strRutaDeclaraciones_;
+  QList<Resultado> avisos_;
 };
 
 }  // namespace quelt

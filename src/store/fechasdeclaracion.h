@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/resultado.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 namespace quelt {
@@ -14,8 +17,10 @@ QString strConvertirFecha(const QString& texto, qint32 ejercicio);
 
 // A date as last year's program wrote it (day, month and year separated by
 // "/" or "-", or year first) rewritten as the eight digits "YYYYMMDD" of
-// this year's files; "" when it does not have exactly three parts.
-QString strFechaVB40_VB60(const QString& texto);
+// this year's files; "" when it does not have exactly three parts. A part
+// too long for its place also gives "", and its message (titled
+// "strFechaVB40_VB60") goes to avisos when given.
+QString strFechaVB40_VB60(const QString& texto, QList<Resultado>* avisos = nullptr);
 
 // The fixed catalogue forms of a file's last-write moment, whatever the
 // regional settings.

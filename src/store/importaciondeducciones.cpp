@@ -1,7 +1,6 @@
 #include "store/importaciondeducciones.h"
 
 #include "common/importes.h"
-#include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
 #include "sibling/conexionbd.h"
@@ -93,9 +92,10 @@ QString textoLeido(const FilasBD& filas, const QVariantList& fila, const char* c
   return v.isNull() ? QString() : v.toString().trimmed().toUpper();
 }
 
-// Reads the whole row set in one pass before anything is written.
+// Reads the whole row set in one pass before anything is written. A
+// damaged row ends the reading with a message in avisos.
 bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
-                    std::vector<FilaPendiente>& filas, QString& error) {
+                    std::vector<FilaPendiente>& filas, QString& error, QList<Resultado>& avisos) {
   Seleccion s;
   if (!seleccionDelTipo(tipo, diferimiento, s)) {
     error = QStringLiteral("Tipo de deducción desconocido: %1").arg(tipo);
@@ -117,7 +117,8 @@ bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
                      textoLeido(leidas, f, "PRIMEREJERCICIO"), textoLeido(leidas, f, "PENDIENTE")});
   }
   // A damaged row stops the reading; what was read is still imported.
-  if (leidas.interrumpida) informar(QStringLiteral("AlmacenarRecordset"), conexion.strUltimoError());
+  if (leidas.interrumpida)
+    avisos.append(Resultado::Fallo(QStringLiteral("AlmacenarRecordset"), conexion.strUltimoError()));
   return true;
 }
 
@@ -158,20 +159,20 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
 
   std::vector<FilaPendiente> filas;
   QString error;
-  if (!leerPendientes(strFicheroOrigen, lngTipo, booDiferimiento, filas, error)) {
-    informar(kTitulo, error);
+  if (!leerPendientes(strFicheroOrigen, lngTipo, booDiferimiento, filas, error, avisos_)) {
+    avisos_.append(Resultado::Fallo(kTitulo, error));
     return false;
   }
 
   ConexionBD destino;
   if (!destino.booConectar(rutaNativa(strFicheroDestino), ConexionBD::Acceso::Escritura) ||
       !destino.booComenzarEscritura()) {
-    informar(kTitulo, destino.strUltimoError());
+    avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
     return false;
   }
   bool correcto = true;
   if (lngContadorAplicacion > 0 &&
-      !booGrabarPartida(destino, lngContadorAplicacion, QStringLiteral("A"))) {
+      !booGrabarPartida(destino, lngContadorAplicacion, QStringLiteral("A"), avisos_)) {
     correcto = false;
   }
 
@@ -199,7 +200,7 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
     detalle.primerEjercicio = lngEnteroInicial(fila.primerEjercicio);
     detalle.ultimoEjercicio = lngEnteroInicial(fila.ultimoAno);
     if (!escribirDetalle(destino, servicios_, detalle)) {
-      informar(kTitulo, destino.strUltimoError());
+      avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
       correcto = false;
     }
   }
@@ -219,14 +220,14 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
       detalle.concepto = *conceptoAnual;
       detalle.importe = -curBaseAnterior;
       if (!escribirDetalle(destino, servicios_, detalle)) {
-        informar(kTitulo, destino.strUltimoError());
+        avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
         correcto = false;
       }
     }
   }
 
   if (correcto && !destino.booConfirmar()) {
-    informar(kTitulo, destino.strUltimoError());
+    avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
     correcto = false;
   }
   if (!correcto) destino.Deshacer();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/moneda.h"
+#include "common/resultado.h"
 #include "store/serviciosalmacen.h"
 
+#include <QList>
 #include <QString>
 
 namespace quelt {
@@ -20,11 +22,15 @@ class ImportacionDeducciones {
   // box set to "A" (automatic application) first. lngTipo: 1 negative tax
   // bases, 2 double taxation, 3 deductions (booDiferimiento: their
   // deferrals). curBaseAnterior below 0 adds, for kind 1, the row of last
-  // year's own negative base. Errors are shown under the title
-  // "booImportarTablaDeduccion" and give false.
+  // year's own negative base. An error gives false; its message, titled
+  // "booImportarTablaDeduccion", goes to colAvisos, as does that of a
+  // damaged row that ends the reading of the rows (the rows before it are
+  // still imported).
   bool booImportarTablaDeduccion(const QString& strFicheroOrigen, const QString& strFicheroDestino,
                                  qint32 lngContadorAplicacion, qint32 lngTipo, bool booDiferimiento,
                                  Moneda curBaseAnterior, const QString& strClaveImportacion);
+  // The messages the imports left, in their order, for the caller to show.
+  const QList<Resultado>& colAvisos() const { return avisos_; }
 
   // The log of rows not imported: emptied before the imports, one line per
   // row ("DEDUCCION - CONCEPTO - EJERCICIO"). Errors are ignored.
@@ -35,6 +41,7 @@ class ImportacionDeducciones {
 
  private:
   ServiciosAlmacen& servicios_;
+  QList<Resultado> avisos_;
 };
 
 }  // namespace quelt

@@ -1,30 +1,29 @@
 #include "store/partidas.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
 #include "sibling/identificadorsql.h"
 
 namespace quelt {
 
-bool booGrabarPartida(ConexionBD& bd, qint32 contador, const QString& valor) {
+bool booGrabarPartida(ConexionBD& bd, qint32 contador, const QString& valor, QList<Resultado>& avisos) {
   const QString texto = valor.trimmed();
   if (contador <= 0) return true;
   if (!bd.booEjecutar(QStringLiteral("DELETE FROM PARTIDAS WHERE CONTADORPARTIDA = ?"), {contador}) ||
       (!texto.isEmpty() &&
        !bd.booEjecutar(QStringLiteral("INSERT INTO PARTIDAS (CONTADORPARTIDA, VALOR) VALUES (?, ?)"),
                        {contador, texto}))) {
-    informar(QStringLiteral("GestorDeclaraciones:booGrabarPartida"), bd.strUltimoError());
+    avisos.append(Resultado::Fallo(QStringLiteral("GestorDeclaraciones:booGrabarPartida"), bd.strUltimoError()));
     return false;
   }
   return true;
 }
 
-QString strRecuperarPartida(ConexionBD& bd, qint32 contador, const QString& esquema) {
+QString strRecuperarPartida(ConexionBD& bd, qint32 contador, QList<Resultado>& avisos, const QString& esquema) {
   FilasBD filas;
   if (!bd.booConsultar(QStringLiteral("SELECT VALOR FROM ") + strIdentificadorSql(esquema) +
                            QStringLiteral(".PARTIDAS WHERE CONTADORPARTIDA = ?"),
                        {contador}, filas)) {
-    informar(QStringLiteral("GestorDeclaraciones:strRecuperarPartida"), bd.strUltimoError());
+    avisos.append(Resultado::Fallo(QStringLiteral("GestorDeclaraciones:strRecuperarPartida"), bd.strUltimoError()));
     return {};
   }
   if (filas.filas.isEmpty() || filas.filas.first().value(0).isNull()) return {};

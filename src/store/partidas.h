@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/resultado.h"
+
+#include <QList>
 #include <QString>
 
 namespace quelt {
@@ -11,13 +14,15 @@ class ConexionBD;
 // or the name of an attached declaration file.
 
 // Sets one box: the value is trimmed; a blank value removes the box; a
-// counter of 0 or less does nothing. Errors are shown under the title
-// "GestorDeclaraciones:booGrabarPartida" and give false.
-bool booGrabarPartida(ConexionBD& bd, qint32 contador, const QString& valor);
+// counter of 0 or less does nothing. An error gives false and adds its
+// message, titled "GestorDeclaraciones:booGrabarPartida", to avisos.
+bool booGrabarPartida(ConexionBD& bd, qint32 contador, const QString& valor, QList<Resultado>& avisos);
 
-// The box's value trimmed; "" when it has no row or a null value. Errors are
-// shown under the title "GestorDeclaraciones:strRecuperarPartida".
-QString strRecuperarPartida(ConexionBD& bd, qint32 contador, const QString& esquema = QStringLiteral("main"));
+// The box's value trimmed; "" when it has no row or a null value. An error
+// adds its message, titled "GestorDeclaraciones:strRecuperarPartida", to
+// avisos.
+QString strRecuperarPartida(ConexionBD& bd, qint32 contador, QList<Resultado>& avisos,
+                            const QString& esquema = QStringLiteral("main"));
 
 // Whether a box value counts as ticked: "X", "S" or "1" without regard to
 // case or blanks.

@@ -1,7 +1,6 @@
 #include "store/traspasodatos.h"
 
 #include "common/importes.h"
-#include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/identificadorsql.h"
@@ -40,7 +39,7 @@ QString tablaEn(const QString& esquema, const QString& tabla) {
 }  // namespace
 
 bool TraspasoDatos::fallar(const QString& descripcion) {
-  informar(kTitulo, descripcion);
+  avisos_.append(Resultado::Fallo(kTitulo, descripcion));
   return false;
 }
 
@@ -68,8 +67,8 @@ bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
       correcto = correcto && convertirIndicadores(c);
     }
     correcto = correcto && fijarModelo(c, p_strModelo);
-    if (correcto && !booMarcada(strRecuperarPartida(c, 27))) {
-      correcto = booGrabarPartida(c, 88, {}) && booGrabarPartida(c, 1214, {});
+    if (correcto && !booMarcada(strRecuperarPartida(c, 27, avisos_))) {
+      correcto = booGrabarPartida(c, 88, {}, avisos_) && booGrabarPartida(c, 1214, {}, avisos_);
     }
     if (p_booEjAnterior) correcto = correcto && renumerar(c, p_strFicheroOrigen);
     if (correcto && !c.booConfirmar()) correcto = fallar(c.strUltimoError());
@@ -147,7 +146,7 @@ bool TraspasoDatos::copiarDeOrigen(ConexionBD& c, bool ejAnterior, Moneda& base4
                   kEnConjunto)) {
     return fallar(c.strUltimoError());
   }
-  if (ejAnterior) base437 = curBAS_VAL(strRecuperarPartida(c, 437, kOrigen));
+  if (ejAnterior) base437 = curBAS_VAL(strRecuperarPartida(c, 437, avisos_, kOrigen));
   return true;
 }
 
@@ -173,18 +172,18 @@ bool TraspasoDatos::convertirFechas(ConexionBD& c) {
     for (const QVariantList& f : std::as_const(filas.filas)) fechas.emplace_back(f.value(0).toInt(), f.value(1).toString());
   }
   for (const auto& [contador, valor] : fechas) {
-    if (!booGrabarPartida(c, contador, strFechaVB40_VB60(valor))) return false;
+    if (!booGrabarPartida(c, contador, strFechaVB40_VB60(valor, &avisos_), avisos_)) return false;
   }
   return true;
 }
 
 bool TraspasoDatos::convertirProvincia(ConexionBD& c) {
-  const QString provincia = strRecuperarPartida(c, 76);
+  const QString provincia = strRecuperarPartida(c, 76, avisos_);
   if (provincia.isEmpty()) return true;
   const auto codigo =
       servicios_.strBuscarValorLista(provincia, QStringLiteral("CAS"), QStringLiteral("LISTAPROVINCIAS"));
   if (!codigo) return true;
-  return booGrabarPartida(c, 12, *codigo);
+  return booGrabarPartida(c, 12, *codigo, avisos_);
 }
 
 bool TraspasoDatos::convertirIndicadores(ConexionBD& c) {
@@ -208,16 +207,16 @@ bool TraspasoDatos::convertirIndicadores(ConexionBD& c) {
 
 bool TraspasoDatos::fijarModelo(ConexionBD& bd, const QString& modelo) {
   // Every write runs even when one fails.
-  bool correcto = booGrabarPartida(bd, 1213, modelo);
-  correcto = booGrabarPartida(bd, 37, {}) && correcto;
-  correcto = booGrabarPartida(bd, 38, {}) && correcto;
-  if (modelo == QStringLiteral("200B")) correcto = booGrabarPartida(bd, 37, QStringLiteral("1")) && correcto;
-  if (modelo == QStringLiteral("200A")) correcto = booGrabarPartida(bd, 38, QStringLiteral("1")) && correcto;
+  bool correcto = booGrabarPartida(bd, 1213, modelo, avisos_);
+  correcto = booGrabarPartida(bd, 37, {}, avisos_) && correcto;
+  correcto = booGrabarPartida(bd, 38, {}, avisos_) && correcto;
+  if (modelo == QStringLiteral("200B")) correcto = booGrabarPartida(bd, 37, QStringLiteral("1"), avisos_) && correcto;
+  if (modelo == QStringLiteral("200A")) correcto = booGrabarPartida(bd, 38, QStringLiteral("1"), avisos_) && correcto;
   return correcto;
 }
 
 bool TraspasoDatos::renumerar(ConexionBD& c, const QString& origen) {
-  if (!booGrabarPartida(c, 1229, strExtraerFichero(rutaPrograma(origen)))) return false;
+  if (!booGrabarPartida(c, 1229, strExtraerFichero(rutaPrograma(origen)), avisos_)) return false;
   static constexpr std::pair<qint32, qint32> kRenumeradas[] = {{638, 637}, {642, 641}, {646, 645}};
   for (const auto& [anterior, nuevo] : kRenumeradas) {
     // The renumbered box replaces what the target held under its new
@@ -230,10 +229,10 @@ bool TraspasoDatos::renumerar(ConexionBD& c, const QString& origen) {
       return fallar(c.strUltimoError());
     }
   }
-  const QString valor645 = strRecuperarPartida(c, 645);
+  const QString valor645 = strRecuperarPartida(c, 645, avisos_);
   // A failed write of box 16 is shown by the write and does not fail the
   // carry-over.
-  if (dblValorInicial(valor645) != 0.0) booGrabarPartida(c, 16, valor645);
+  if (dblValorInicial(valor645) != 0.0) booGrabarPartida(c, 16, valor645, avisos_);
   return true;
 }
 
@@ -252,14 +251,14 @@ bool TraspasoDatos::importarDeducciones(const QString& origen, const QString& de
       {0, 3, true, false, u"X4"},
   };
   ImportacionDeducciones importacion(servicios_);
+  bool correcto = true;
   for (const Importacion& i : kImportaciones) {
-    if (!importacion.booImportarTablaDeduccion(origen, destino, i.contador, i.tipo, i.diferimiento,
-                                               i.conBase ? base437 : Moneda(),
-                                               QString::fromUtf16(i.clave))) {
-      return false;
-    }
+    correcto = importacion.booImportarTablaDeduccion(origen, destino, i.contador, i.tipo, i.diferimiento,
+                                                     i.conBase ? base437 : Moneda(), QString::fromUtf16(i.clave));
+    if (!correcto) break;
   }
-  return true;
+  avisos_.append(importacion.colAvisos());
+  return correcto;
 }
 
 }  // namespace quelt

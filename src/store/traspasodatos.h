@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/moneda.h"
+#include "common/resultado.h"
 #include "store/serviciosalmacen.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,10 +24,12 @@ class TraspasoDatos {
       : tablas_(tablasImportacion), servicios_(servicios) {}
 
   // Program paths. The target is written in one transaction: a failure
-  // leaves it as the template was. Errors are shown under the title
-  // "GestorDeclaraciones:CopiarTablas" and give false.
+  // leaves it as the template was. An error gives false; its message,
+  // titled "GestorDeclaraciones:CopiarTablas" (or by the step that failed),
+  // goes to colAvisos for the caller to show.
   bool booCopiarDatos(const QString& p_strFicheroOrigen, const QString& p_strFicheroDestino,
                       const QString& p_strModelo, bool p_booEjAnterior);
+  const QList<Resultado>& colAvisos() const { return avisos_; }
 
  private:
   bool prepararConjunto(ConexionBD& c, bool ejAnterior);
@@ -42,6 +46,7 @@ class TraspasoDatos {
 
   QStringList tablas_;
   ServiciosAlmacen& servicios_;
+  QList<Resultado> avisos_;
 };
 
 }  // namespace quelt

@@ -167,6 +167,7 @@ TEST_F(Catalogo, SigueALaCarpetaEntreArranquesYRefrescos) {
   EXPECT_EQ(filas.keys(), QStringList({u"2003AAAA.S03"_s, u"2003DDDD.S03"_s, u"2003EEEE.S03"_s}));
   EXPECT_EQ(filas.value(QStringLiteral("2003EEEE.S03")).value(QStringLiteral("NIF")).toString(),
             QStringLiteral("E1"));
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << qPrintable(grabadora.textos().join(u'\n'));
 }
 
@@ -196,6 +197,7 @@ TEST_F(Catalogo, UnFicheroDanadoConservaSuEntradaYSeVuelveALeerCuandoSeArregla) 
   EXPECT_EQ(catalogo.lstDeclaraciones().at(0)->strNombre, QStringLiteral("EMPRESA D"));
   EXPECT_EQ(filasCatalogo(entorno).value(QStringLiteral("2003DDDD.S03")).value(QStringLiteral("NIF")).toString(),
             QStringLiteral("D3"));
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << qPrintable(grabadora.textos().join(u'\n'));
 }
 
@@ -240,6 +242,7 @@ TEST_F(Catalogo, LeeLasCasillasDeCabeceraDeCadaFichero) {
       EXPECT_EQ(entrada.strValor(it.key()), it.value()) << qPrintable(caso.nombre) << ": " << qPrintable(it.key());
     }
   }
+  EXPECT_TRUE(actual.colTomarAvisos().isEmpty() && anterior.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
@@ -266,6 +269,7 @@ TEST_F(Catalogo, UnFicheroQueNoEsDeclaracionDaFalsoSinMensajeYUnoQueFaltaNoCambi
   EXPECT_EQ(vacia.lngTamano, 0);
   EXPECT_TRUE(vacia.strFecha.isEmpty());
   EXPECT_EQ(catalogo.lngActualizarDirectorio(), 0);
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
@@ -296,6 +300,8 @@ TEST_F(Catalogo, ElDelAnoAnteriorLeeSusMdbDesdeKzrIni) {
   ASSERT_TRUE(otraVez.booInicializar(2002));
   EXPECT_TRUE(otraVez.booRecuperarDeclaraciones());
   EXPECT_EQ(ficherosDe(otraVez.lstDeclaraciones()), QStringList({u"EMPRESA1.MDB"_s}));
+  EXPECT_TRUE(actual.colTomarAvisos().isEmpty() && pasado.colTomarAvisos().isEmpty() &&
+              otraVez.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
@@ -320,6 +326,7 @@ TEST_F(Catalogo, SinProgramaDelAnoAnteriorNoHayCarpetaNiMensaje) {
     pasado.Refresh();
     EXPECT_EQ(pasado.lngActualizarDirectorio(), 0) << qPrintable(caso.nombre);
     EXPECT_TRUE(pasado.lstDeclaraciones().isEmpty()) << qPrintable(caso.nombre);
+    EXPECT_TRUE(pasado.colTomarAvisos().isEmpty()) << qPrintable(caso.nombre);
   }
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
@@ -370,6 +377,9 @@ TEST_F(Catalogo, LasDefinicionesOLaBaseDeTrabajoQueFaltanSeExplican) {
     ASSERT_TRUE(ejecutarEn(entorno.definiciones(), QStringLiteral("ALTER TABLE TABLA_IMPORTACION RENAME TO OTRA")));
     clsGestorDeclaraciones catalogo(entorno.carpetaTrabajoPrograma());
     EXPECT_FALSE(catalogo.booInicializar(2003));
+    // The catalogue shows nothing; its caller shows what it left.
+    EXPECT_TRUE(grabadora.mensajes().isEmpty());
+    mostrar(catalogo.colTomarAvisos());
     ASSERT_EQ(grabadora.mensajes().size(), 1);
     EXPECT_EQ(grabadora.titulos().at(0), QStringLiteral("Inicializar"));
     EXPECT_TRUE(grabadora.textos().at(0).contains(QStringLiteral("TABLA_IMPORTACION")));
@@ -381,6 +391,7 @@ TEST_F(Catalogo, LasDefinicionesOLaBaseDeTrabajoQueFaltanSeExplican) {
   clsGestorDeclaraciones catalogo(entorno.carpetaTrabajoPrograma());
   EXPECT_FALSE(catalogo.booInicializar(2003));
   EXPECT_EQ(catalogo.lstTablasImportacion(), QStringList({u"SOCIOS"_s}));
+  mostrar(catalogo.colTomarAvisos());
   ASSERT_EQ(grabadora.mensajes().size(), 1);
   EXPECT_EQ(grabadora.titulos().at(0), QStringLiteral("Inicializar"));
   EXPECT_FALSE(QFileInfo::exists(entorno.baseTrabajo()));

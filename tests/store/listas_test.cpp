@@ -112,6 +112,7 @@ TEST_F(ListasTraspasadas, LasListasDelAnoAnteriorLleganALasPaginas) {
   EXPECT_EQ(leerFilas(nueva, u"ESTABLECIMIENTOS"_s).value(0).value(u"ARR_EXTRANJERO"_s).toString(), u"0"_s);
   EXPECT_EQ(leerFilas(nueva, u"ADMINISTRADORES"_s).value(0).value(u"EXTRANJERO"_s).toString(), u"1"_s);
   EXPECT_EQ(leerFilas(nueva, u"ADMINISTRADORES"_s).value(1).value(u"APEL_NOM"_s).toString(), u"DUPONT, JEAN"_s);
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << grabadora.textos().join(u'\n').toStdString();
 }
 

@@ -50,6 +50,7 @@ TEST_F(NuevaDeclaracion, DesdeLaPlantillaConCadaModelo) {
   }
   creados.sort();
   EXPECT_EQ(ficherosDatos(), creados);
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << qPrintable(grabadora.textos().join(u'\n'));
 }
 
@@ -71,6 +72,9 @@ TEST_F(NuevaDeclaracion, UnModoOModeloIncorrectoSeExplicaYNoDejaFichero) {
     QString modelo;
     EXPECT_FALSE(catalogo.booNuevaDeclaracion(caso.modo, caso.modelo, {}, fichero, modelo, nullptr));
     EXPECT_TRUE(fichero.isEmpty());
+    // The catalogue shows nothing; its caller shows what it left.
+    EXPECT_TRUE(grabadora.mensajes().isEmpty());
+    mostrar(catalogo.colTomarAvisos());
     EXPECT_EQ(grabadora.textos(), QStringList({caso.texto}));
     EXPECT_EQ(grabadora.mensajes().at(0).icono, Icono::Informacion);
     EXPECT_TRUE(grabadora.titulos().at(0).isEmpty());
@@ -82,6 +86,7 @@ TEST_F(NuevaDeclaracion, SinPlantillaAvisaDelErrorDeInstalacion) {
   ASSERT_TRUE(QFile::remove(entorno.plantilla()));
   QString fichero, modelo;
   EXPECT_FALSE(catalogo.booNuevaDeclaracion(0, 1, {}, fichero, modelo, nullptr));
+  mostrar(catalogo.colTomarAvisos());
   const QString ruta = strComponerRuta(strCarpetaPrograma(), u"_NEW\\NEW.MDB"_s);
   EXPECT_EQ(grabadora.textos(),
             QStringList({u"Error de instalación del programa, no se encuentra el archivo '"_s + ruta +
@@ -157,6 +162,7 @@ TEST_F(NuevaDeclaracion, GrabarUnaCasillaGuardaElTextoTalCual) {
     EXPECT_TRUE(catalogo.booGrabarPartida(conexion, caso.contador, caso.valor));
     EXPECT_EQ(leerPartidas(fichero), caso.esperado) << caso.contador;
   }
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 
   // A database without PARTIDAS reports the failure under its own title.
@@ -165,6 +171,7 @@ TEST_F(NuevaDeclaracion, GrabarUnaCasillaGuardaElTextoTalCual) {
   ConexionBD sinPartidas;
   ASSERT_TRUE(sinPartidas.booConectar(otra, ConexionBD::Acceso::Escritura));
   EXPECT_FALSE(catalogo.booGrabarPartida(sinPartidas, 1, u"x"_s));
+  mostrar(catalogo.colTomarAvisos());
   EXPECT_EQ(grabadora.titulos(), QStringList({u"GestorDeclaraciones:booGrabarPartida"_s}));
 }
 

@@ -147,6 +147,7 @@ class Traspaso : public ::testing::Test {
 TEST_F(Traspaso, DelAnoAnteriorCasillaACasilla) {
   const QString fichero = nueva(1, base(), u"B"_s);
   ASSERT_FALSE(fichero.isEmpty()) << qPrintable(grabadora.textos().join(u'\n'));
+  EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty()) << qPrintable(grabadora.textos().join(u'\n'));
 
   const Partidas esperadas = {
@@ -325,6 +326,9 @@ TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMedias) {
     EXPECT_FALSE(catalogo.booNuevaDeclaracion(1, 0, rutaPrograma(b), fichero, modelo, &entrada))
         << qPrintable(caso.nombre);
     EXPECT_TRUE(fichero.isEmpty()) << qPrintable(caso.nombre);
+    // The catalogue shows nothing; its caller shows what it left.
+    EXPECT_TRUE(grabadora.mensajes().isEmpty()) << qPrintable(caso.nombre);
+    mostrar(catalogo.colTomarAvisos());
     EXPECT_TRUE(grabadora.titulos().contains(caso.titulo))
         << qPrintable(caso.nombre) << ": " << qPrintable(grabadora.titulos().join(u", "));
     EXPECT_EQ(QDir(entorno.datos()).entryList(QDir::Files | QDir::Hidden), QStringList()) << qPrintable(caso.nombre);
@@ -356,6 +360,8 @@ TEST(ImportacionDeDeducciones, LaClaveDeImportacionVaEnMayusculasYSinCasillaNoSe
   // A kind that does not exist has no rows to read.
   EXPECT_FALSE(importacion.booImportarTablaDeduccion(rutaPrograma(origen), rutaPrograma(destino), 0, 4, false,
                                                      Moneda(), u"X5"_s));
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  mostrar(importacion.colAvisos());
   EXPECT_EQ(grabadora.titulos(), QStringList({u"booImportarTablaDeduccion"_s}));
 }
 

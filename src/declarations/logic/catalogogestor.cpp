@@ -1,5 +1,6 @@
 #include "declarations/logic/catalogogestor.h"
 
+#include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "store/clsgestordeclaraciones.h"
 
@@ -7,7 +8,10 @@ namespace quelt {
 
 ListaCabeceras& CatalogoGestor::lstDeclaraciones() { return gestor_.lstDeclaraciones(); }
 
-void CatalogoGestor::Refresh() { gestor_.Refresh(); }
+void CatalogoGestor::Refresh() {
+  gestor_.Refresh();
+  mostrar(gestor_.colTomarAvisos());
+}
 
 int CatalogoGestor::intVersionBD() const { return clsGestorDeclaraciones::intVersionBD; }
 
@@ -16,8 +20,10 @@ QString CatalogoGestor::strRutaDeclaraciones() const { return gestor_.strRutaDec
 bool CatalogoGestor::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngModelo,
                                          const QString& p_strFicheroAnterior, QString& p_strFichero,
                                          QString& p_strModelo, const CabeceraDeclaracion* p_objDeclaracionBase) {
-  return gestor_.booNuevaDeclaracion(p_lngModo, p_lngModelo, p_strFicheroAnterior, p_strFichero, p_strModelo,
-                                     p_objDeclaracionBase);
+  const bool hecha = gestor_.booNuevaDeclaracion(p_lngModo, p_lngModelo, p_strFicheroAnterior, p_strFichero,
+                                                 p_strModelo, p_objDeclaracionBase);
+  mostrar(gestor_.colTomarAvisos());
+  return hecha;
 }
 
 bool CatalogoGestor::booRecuperarValores(CabeceraDeclaracion& entrada, const QString& ruta) {

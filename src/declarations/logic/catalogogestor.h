@@ -6,7 +6,8 @@ namespace quelt {
 
 class clsGestorDeclaraciones;
 
-// A catalogue of the declaration store as the declaration windows see it.
+// A catalogue of the declaration store as the declaration windows see it;
+// it shows the messages the store leaves.
 class CatalogoGestor final : public CatalogoDeclaraciones {
  public:
   explicit CatalogoGestor(clsGestorDeclaraciones& gestor) : gestor_(gestor) {}
