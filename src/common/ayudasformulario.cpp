@@ -1,7 +1,6 @@
 #include "common/ayudasformulario.h"
 
 #include "common/abridorprogramas.h"
-#include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "common/textonumerico.h"
 
@@ -20,7 +19,7 @@ void DescomponerNumero(const QString& numero, QString& signo, QString& entero, Q
   }
 }
 
-bool booAbrirConProgramaAsociado(WId ventana, const QString& fichero, qint32 parametro,
+Resultado booAbrirConProgramaAsociado(WId ventana, const QString& fichero, qint32 parametro,
                                  const QString& carpetaTrabajo) {
   // The shell receives the path and the folder as separate values, so they
   // need no quotes around blanks.
@@ -30,10 +29,9 @@ bool booAbrirConProgramaAsociado(WId ventana, const QString& fichero, qint32 par
   peticion.parametros = QString::number(parametro);
   peticion.carpetaTrabajo = carpetaTrabajo.trimmed().isEmpty() ? QString() : rutaNativa(carpetaTrabajo);
   peticion.ventana = ventana;
-  if (abridorProgramas().abrir(peticion)) return true;
-  informar(QStringLiteral("Abrir con programa asociado"),
-           QStringLiteral("No se pudo abrir el fichero: ") + fichero, Icono::Informacion);
-  return false;
+  if (abridorProgramas().abrir(peticion)) return {};
+  return Resultado::Fallo(QStringLiteral("Abrir con programa asociado"),
+                          QStringLiteral("No se pudo abrir el fichero: ") + fichero);
 }
 
 }  // namespace quelt

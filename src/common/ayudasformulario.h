@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
+#include "common/resultado.h"
+
 namespace quelt {
 
 // Splits a number text into sign ("+" or "-"), integer digits and decimal
@@ -16,8 +18,9 @@ void DescomponerNumero(const QString& numero, QString& signo, QString& entero, Q
 // Opens a file (program path) with the program associated with it, through
 // the shell of abridorprogramas.h: verb "open", the number as parameter
 // text, the working folder (program path, may be empty). When the shell
-// cannot open it, shows "Abrir con programa asociado" and answers false.
-bool booAbrirConProgramaAsociado(WId ventana, const QString& fichero, qint32 parametro,
+// cannot open it, the failure is titled "Abrir con programa asociado", for
+// the caller to show.
+[[nodiscard]] Resultado booAbrirConProgramaAsociado(WId ventana, const QString& fichero, qint32 parametro,
                                  const QString& carpetaTrabajo);
 
 }  // namespace quelt

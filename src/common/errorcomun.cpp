@@ -4,8 +4,12 @@
 
 namespace quelt {
 
+Resultado falloComun(const QString& operacion, const QString& descripcion) {
+  return Resultado::Fallo(QStringLiteral("KGZ_COMUN:") + operacion, descripcion);
+}
+
 void mostrarErrorComun(const QString& operacion, const QString& descripcion) {
-  informar(QStringLiteral("KGZ_COMUN:") + operacion, descripcion, Icono::Informacion);
+  mostrar(falloComun(operacion, descripcion));
 }
 
 void mostrarErrorIni(const QString& descripcion) {

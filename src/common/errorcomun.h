@@ -2,10 +2,16 @@
 
 #include <QString>
 
+#include "common/resultado.h"
+
 namespace quelt {
 
-// The common module's error box: the error description under the title
-// "KGZ_COMUN:" followed by the operation's name, with the information icon.
+// The common module's failure: the error description under the title
+// "KGZ_COMUN:" followed by the operation's name. Its caller shows it with
+// the information icon (mostrar's own).
+Resultado falloComun(const QString& operacion, const QString& descripcion);
+
+// The same failure shown at once, for the helpers that still show their own.
 void mostrarErrorComun(const QString& operacion, const QString& descripcion);
 
 // The box of the INI helpers: the description alone, no icon, the

@@ -109,12 +109,11 @@ bool booBorrarFichero(const QString& ruta) {
   return QFile::remove(nativa);
 }
 
-bool booCopiarFichero(const QString& origen, const QString& destino) {
+Resultado booCopiarFichero(const QString& origen, const QString& destino) {
   auto fallar = [&](const QString& descripcion) {
-    mostrarErrorComun(QStringLiteral("booCopiarFichero"),
+    return falloComun(QStringLiteral("booCopiarFichero"),
                       QStringLiteral("Origen: ") + origen + QStringLiteral("\r\nDestino: ") +
                           destino + QStringLiteral("\r\nError: ") + descripcion);
-    return false;
   };
   const QString nativaOrigen = rutaNativa(origen);
   const QString nativaDestino = rutaNativa(destino);
@@ -146,7 +145,7 @@ bool booCopiarFichero(const QString& origen, const QString& destino) {
 
   QFile copia(nativaDestino);
   if (copia.open(QIODevice::Append)) copia.setFileTime(modificado, QFileDevice::FileModificationTime);
-  return true;
+  return {};
 }
 
 bool booCrearDirectorio(const QString& ruta) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/resultado.h"
+
 namespace quelt {
 
 // Paths of the program are Windows-style texts with "\" as the only
@@ -31,7 +33,7 @@ QString strCambiarExtension(const QString& ruta, const QString& extension);
 qint32 strBurcarCaracterDesdeElFinal(const QString& texto, const QString& caracter);
 
 // --- File operations (program paths) ----------------------------------------
-// None shows a message except booCopiarFichero.
+// None shows a message.
 
 bool booExisteFichero(const QString& ruta);
 bool booExisteDirectorio(const QString& ruta);
@@ -41,8 +43,9 @@ bool booQuitarAtributos(const QString& ruta);
 bool booBorrarFichero(const QString& ruta);
 // Copies a file over the target (which is replaced atomically, so a failed
 // copy leaves the old target whole) and keeps the source's modification
-// time. On failure shows "Origen/Destino/Error" and answers false.
-bool booCopiarFichero(const QString& origen, const QString& destino);
+// time. A failure carries "Origen/Destino/Error" under the common module's
+// title (falloComun) for the caller to show.
+[[nodiscard]] Resultado booCopiarFichero(const QString& origen, const QString& destino);
 // Creates one folder whose parent exists; false when it exists already.
 bool booCrearDirectorio(const QString& ruta);
 // Creates every missing folder of the path, from the outside in; true when

@@ -592,7 +592,7 @@ void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
     return;
   }
   constexpr qint32 kMaximizada = 3;
-  booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString());
+  mostrar(booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString()));
 }
 
 void frmDeclaracion::MostrarListaErrores(const InformeValidacion& informe) {

@@ -324,7 +324,8 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
     avisar(QStringLiteral("GestorDeclaraciones:booNuevaDeclaracion"), error);
     return false;
   }
-  if (!booCopiarFichero(plantilla, reserva.strRutaTemporal())) {
+  if (const Resultado copia = booCopiarFichero(plantilla, reserva.strRutaTemporal()); !copia) {
+    avisos_.append(copia);
     avisar(QString(), QStringLiteral("No se puede crear la nueva declaración"));
     return false;
   }

@@ -29,7 +29,7 @@ QString strConvertirFecha(const QString& texto, qint32 ejercicio) {
   return texto.mid(6, 4) + u'/' + texto.mid(3, 2) + u'/' + texto.mid(0, 2);
 }
 
-QString strFechaVB40_VB60(const QString& texto, QList<Resultado>* avisos) {
+QString strFechaVB40_VB60(const QString& texto, QList<Resultado>& avisos) {
   QString t = texto.trimmed();
   t.replace(u'-', u'/');
   QStringList partes;
@@ -53,9 +53,8 @@ QString strFechaVB40_VB60(const QString& texto, QList<Resultado>* avisos) {
 
   QString a, m, d;
   if (!rellenar(anio, 4, a) || !rellenar(mes, 2, m) || !rellenar(dia, 2, d)) {
-    if (avisos)
-      avisos->append(Resultado::Fallo(QStringLiteral("strFechaVB40_VB60"),
-                                      QStringLiteral("La fecha '%1' no se puede leer.").arg(texto)));
+    avisos.append(Resultado::Fallo(QStringLiteral("strFechaVB40_VB60"),
+                                   QStringLiteral("La fecha '%1' no se puede leer.").arg(texto)));
     return {};
   }
   return a + m + d;

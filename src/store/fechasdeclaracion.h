@@ -19,8 +19,8 @@ QString strConvertirFecha(const QString& texto, qint32 ejercicio);
 // "/" or "-", or year first) rewritten as the eight digits "YYYYMMDD" of
 // this year's files; "" when it does not have exactly three parts. A part
 // too long for its place also gives "", and its message (titled
-// "strFechaVB40_VB60") goes to avisos when given.
-QString strFechaVB40_VB60(const QString& texto, QList<Resultado>* avisos = nullptr);
+// "strFechaVB40_VB60") goes to avisos, for the caller to show.
+QString strFechaVB40_VB60(const QString& texto, QList<Resultado>& avisos);
 
 // The fixed catalogue forms of a file's last-write moment, whatever the
 // regional settings.

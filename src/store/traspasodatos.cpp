@@ -172,7 +172,7 @@ bool TraspasoDatos::convertirFechas(ConexionBD& c) {
     for (const QVariantList& f : std::as_const(filas.filas)) fechas.emplace_back(f.value(0).toInt(), f.value(1).toString());
   }
   for (const auto& [contador, valor] : fechas) {
-    if (!booGrabarPartida(c, contador, strFechaVB40_VB60(valor, &avisos_), avisos_)) return false;
+    if (!booGrabarPartida(c, contador, strFechaVB40_VB60(valor, avisos_), avisos_)) return false;
   }
   return true;
 }

@@ -75,12 +75,16 @@ TEST(AbrirConProgramaAsociado, PideAlShellAbrirElFicheroConSusDatos) {
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
-TEST(AbrirConProgramaAsociado, UnFicheroQueNoSePuedeAbrirSeAvisaYDaFalso) {
+TEST(AbrirConProgramaAsociado, UnFicheroQueNoSePuedeAbrirDaSuFalloAlQueLlama) {
   ConAbridor con;
   con.abridor->respuesta = false;
   pruebas::InteraccionGrabadora grabadora;
-  EXPECT_FALSE(booAbrirConProgramaAsociado(0, uR"(C:\NO\EXISTE.LOG)"_s, 3, QString()));
+  const Resultado apertura = booAbrirConProgramaAsociado(0, uR"(C:\NO\EXISTE.LOG)"_s, 3, QString());
+  EXPECT_FALSE(apertura);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_FALSE(mostrar(apertura));
   ASSERT_EQ(grabadora.mensajes().size(), 1);
+  EXPECT_EQ(grabadora.mensajes().first().icono, Icono::Informacion);
   EXPECT_EQ(grabadora.titulos().first(), u"Abrir con programa asociado"_s);
   EXPECT_TRUE(grabadora.textos().first().contains(uR"(C:\NO\EXISTE.LOG)"_s));
 }

@@ -181,7 +181,11 @@ TEST_F(RutasEnDisco, UnaCopiaFallidaLoDiceYDejaElDestinoComoEstaba) {
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.origen.toStdString() + " -> " + caso.destino.toStdString());
     pruebas::InteraccionGrabadora grabadora;
-    EXPECT_FALSE(booCopiarFichero(caso.origen, caso.destino));
+    const Resultado copia = booCopiarFichero(caso.origen, caso.destino);
+    EXPECT_FALSE(copia);
+    // The copy shows nothing; its caller shows the failure.
+    EXPECT_TRUE(grabadora.mensajes().isEmpty());
+    EXPECT_FALSE(mostrar(copia));
     ASSERT_EQ(grabadora.mensajes().size(), 1);
     const PeticionMensaje& m = grabadora.mensajes().first();
     EXPECT_EQ(m.titulo, u"KGZ_COMUN:booCopiarFichero"_s);

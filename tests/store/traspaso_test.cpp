@@ -372,7 +372,22 @@ TEST(FormasDeFecha, DelAnoAnteriorAOchoCifras) {
       {u"5/3/2002/1"_s, u""_s},         {u""_s, u""_s},                   {u"5//2002"_s, u"20020005"_s},
       {u"d5-m3-a2002"_s, u"20020305"_s},
   };
-  for (const auto& [texto, esperado] : casos) EXPECT_EQ(strFechaVB40_VB60(texto), esperado) << qPrintable(texto);
+  for (const auto& [texto, esperado] : casos) {
+    QList<Resultado> avisos;
+    EXPECT_EQ(strFechaVB40_VB60(texto, avisos), esperado) << qPrintable(texto);
+    EXPECT_TRUE(avisos.isEmpty()) << qPrintable(texto);
+  }
+}
+
+TEST(FormasDeFecha, UnaParteIlegibleDejaSuMensajeAlQueLlama) {
+  pruebas::InteraccionGrabadora grabadora;
+  QList<Resultado> avisos;
+  const QString texto = u"5/3/123456789012345678901234"_s;
+  EXPECT_EQ(strFechaVB40_VB60(texto, avisos), QString());
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  mostrar(avisos);
+  EXPECT_EQ(grabadora.titulos(), QStringList({u"strFechaVB40_VB60"_s}));
+  EXPECT_EQ(grabadora.textos(), QStringList({u"La fecha '"_s + texto + u"' no se puede leer."_s}));
 }
 
 TEST(FormasDeFecha, DelPeriodoSegunElEjercicio) {

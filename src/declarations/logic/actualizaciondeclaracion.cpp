@@ -69,7 +69,7 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
     return false;
   };
 
-  if (!booCopiarFichero(plantilla, tmp)) return descartar();
+  if (!mostrar(booCopiarFichero(plantilla, tmp))) return descartar();
   QString tablaFallida;
   if (!booTraspasarDatos(nativa, rutaNativa(tmp), rutaNativa(plantilla), tablaFallida)) {
     const QString causa = tablaFallida.isEmpty()
@@ -80,7 +80,7 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
   }
   // The old file is kept whole under the BAK name before the new one takes
   // the declaration's name, so at every moment one of them holds the data.
-  if (!booCopiarFichero(ruta, bak)) return descartar();
+  if (!mostrar(booCopiarFichero(ruta, bak))) return descartar();
   if (!booRenombrar(tmp, ruta)) {
     avisoRenombrar(tmp, ruta);
     return descartar();

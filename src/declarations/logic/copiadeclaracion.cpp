@@ -3,7 +3,6 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "common/bloqueodeclaracion.h"
-#include "declarations/logic/capturamensajes.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 
 #include <optional>
@@ -54,13 +53,9 @@ bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, Catal
   }
   if (!copiar) return true;
   for (;;) {
-    QStringList errores;
-    {
-      CapturaMensajes captura;
-      if (booCopiarFichero(p_strOrigen, p_strDestino)) return true;
-      errores = captura.textos();
-    }
-    switch (preguntar(u"Copiar Declaración"_s, errores.join(kSalto), Botones::AnularReintentarOmitir,
+    const Resultado copia = booCopiarFichero(p_strOrigen, p_strDestino);
+    if (copia) return true;
+    switch (preguntar(u"Copiar Declaración"_s, copia.strMensaje(), Botones::AnularReintentarOmitir,
                       Respuesta::Anular, Icono::Informacion)) {
       case Respuesta::Reintentar: continue;
       case Respuesta::Omitir: return true;
