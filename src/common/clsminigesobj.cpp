@@ -21,15 +21,6 @@ const QString kTiposDistintos = u"No coinciden los tipos"_s;
 
 QString nombreNormal(const QString& nombre) { return nombre.trimmed().toUpper(); }
 
-void cajaFallo(const QString& titulo, const QString& descripcion) {
-  informar(titulo, descripcion, Icono::Informacion);
-}
-
-// A box with an OK button, no icon and the application's title.
-void cajaSimple(const QString& texto) { informar(QString(), texto, Icono::Ninguno); }
-
-void cajaInformacion(const QString& texto) { informar(QString(), texto, Icono::Informacion); }
-
 std::optional<qint32> textoAEntero(const QString& texto) {
   bool ok = false;
   const qint32 entero = texto.toInt(&ok);
@@ -90,6 +81,26 @@ QString comoTexto(const QString& tipo, const QVariant& valor) {
 }
 
 }  // namespace
+
+// --- Messages ------------------------------------------------------------------
+
+void clsMiniGesObj::avisar(const QString& titulo, const QString& texto, Icono icono) {
+  PeticionMensaje peticion;
+  peticion.titulo = titulo;
+  peticion.texto = texto;
+  peticion.icono = icono;
+  avisos_.append(peticion);
+}
+
+void clsMiniGesObj::cajaFallo(const QString& titulo, const QString& descripcion) {
+  avisar(titulo, descripcion, Icono::Informacion);
+}
+
+void clsMiniGesObj::cajaSimple(const QString& texto) { avisar(QString(), texto, Icono::Ninguno); }
+
+void clsMiniGesObj::cajaInformacion(const QString& texto) {
+  avisar(QString(), texto, Icono::Informacion);
+}
 
 // --- ValoresObjeto ------------------------------------------------------------
 
@@ -389,10 +400,8 @@ bool clsMiniGesObj::booAgregarValorPosible(const QString& o, const QString& p,
                                            const QString& p_strCodigo,
                                            const QString& p_strDescripcion) {
   auto fallo = [&](const QString& descripcion) {
-    informar(QString(),
-             u"Agregar Valor  ("_s + p_strCodigo + u","_s + p_strDescripcion + u")."_s + u'\n' +
-                 descripcion,
-             Icono::Informacion);
+    cajaInformacion(u"Agregar Valor  ("_s + p_strCodigo + u","_s + p_strDescripcion + u")."_s +
+                    u'\n' + descripcion);
     return false;
   };
   Propiedad* prop = propiedad(o, p);
@@ -444,7 +453,7 @@ void clsMiniGesObj::MostrarError(const QString& p_strTitulo, const ErrorObjeto& 
   QString texto;
   if (!p_colError.descripcion.isEmpty()) texto = u"Campo: "_s + p_colError.descripcion + u'\n';
   texto += u"Error: "_s + p_colError.error;
-  informar(p_strTitulo, texto, Icono::Informacion);
+  cajaFallo(p_strTitulo, texto);
 }
 
 }  // namespace quelt

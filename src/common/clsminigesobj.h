@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <utility>
 
+#include "common/interaccionusuario.h"
 #include "common/moneda.h"
 
 namespace quelt {
@@ -48,8 +49,9 @@ using ColValoresPosibles = QList<ValorPosible>;
 // properties (description, type code, default, obligatory flag, database
 // field and delimiter, allowed values). It makes value sets filled with the
 // defaults and reads and writes single values through accessors that check
-// the property's type. Failures are shown through the user-interaction
-// service and answered with false, the empty text or 0.
+// the property's type. Failures are answered with false, the empty text or
+// 0, and their boxes wait, in their order, for the caller to show them
+// (colTomarAvisos).
 class clsMiniGesObj {
  public:
   // The delimiter argument when the caller gives none: the type's own.
@@ -110,7 +112,11 @@ class clsMiniGesObj {
                                    ColErrores& p_colErrores);
   void AgregarError(const QString& p_strCampo, const QString& p_strDescripcionCampo,
                     const QString& p_strError, ColErrores& p_colErrores);
+  // The box of one validation error, left with the others for the caller.
   void MostrarError(const QString& p_strTitulo, const ErrorObjeto& p_colError);
+
+  // The boxes left since the last call, in their order; the list empties.
+  QList<PeticionMensaje> colTomarAvisos() { return std::exchange(avisos_, {}); }
 
  private:
   struct Propiedad {
@@ -130,6 +136,12 @@ class clsMiniGesObj {
     QList<Propiedad> propiedades;
   };
 
+  void avisar(const QString& titulo, const QString& texto, Icono icono);
+  void cajaFallo(const QString& titulo, const QString& descripcion);
+  // A box with an OK button, no icon and the application's title.
+  void cajaSimple(const QString& texto);
+  void cajaInformacion(const QString& texto);
+
   Objeto* objeto(const QString& nombre);
   Propiedad* propiedad(const QString& objeto, const QString& nombre);
   // The attribute getters: the names only lose their case, not their blanks.
@@ -142,6 +154,7 @@ class clsMiniGesObj {
                 const QString& tipo, const QString& miembro);
 
   QList<Objeto> colObjetos_;
+  QList<PeticionMensaje> avisos_;
 };
 
 }  // namespace quelt

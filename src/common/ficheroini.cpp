@@ -48,6 +48,7 @@ FicheroIni::Linea FicheroIni::analizar(const QString& texto) {
 
 bool FicheroIni::cargar(const QString& rutaNativa) {
   lineas_.clear();
+  indiceValido_ = false;
   utf8_ = false;
   error_.clear();
   QFile fichero(rutaNativa);
@@ -119,21 +120,38 @@ qsizetype FicheroIni::finSeccion(qsizetype cabecera) const {
   return i;
 }
 
-std::optional<QString> FicheroIni::valor(const QString& seccion, const QString& clave) const {
-  const qsizetype cabecera = buscarSeccion(seccion);
-  if (cabecera < 0) return std::nullopt;
-  const QString buscada = clave.trimmed();
-  const qsizetype fin = finSeccion(cabecera);
-  for (qsizetype i = cabecera + 1; i < fin; ++i) {
-    if (lineas_[i].tipo == Tipo::Clave &&
-        lineas_[i].nombre.compare(buscada, Qt::CaseInsensitive) == 0) {
-      return lineas_[i].valor;
+const QHash<QString, qsizetype>* FicheroIni::clavesIndexadas(const QString& seccion) const {
+  if (!indiceValido_) {
+    indice_.clear();
+    QHash<QString, qsizetype>* actual = nullptr;
+    for (qsizetype i = 0; i < lineas_.size(); ++i) {
+      const Linea& linea = lineas_[i];
+      if (linea.tipo == Tipo::Seccion) {
+        // A repeated section header: its keys count only where the first
+        // occurrence of the section does not reach, as the search by line.
+        const QString nombre = linea.nombre.toCaseFolded();
+        actual = indice_.contains(nombre) ? nullptr : &indice_[nombre];
+      } else if (linea.tipo == Tipo::Clave && actual != nullptr) {
+        const QString nombre = linea.nombre.toCaseFolded();
+        if (!actual->contains(nombre)) actual->insert(nombre, i);  // the first occurrence counts
+      }
     }
+    indiceValido_ = true;
   }
-  return std::nullopt;
+  const auto encontrada = indice_.constFind(seccion.trimmed().toCaseFolded());
+  return encontrada == indice_.constEnd() ? nullptr : &encontrada.value();
+}
+
+std::optional<QString> FicheroIni::valor(const QString& seccion, const QString& clave) const {
+  const QHash<QString, qsizetype>* claves = clavesIndexadas(seccion);
+  if (claves == nullptr) return std::nullopt;
+  const auto encontrada = claves->constFind(clave.trimmed().toCaseFolded());
+  if (encontrada == claves->constEnd()) return std::nullopt;
+  return lineas_[encontrada.value()].valor;
 }
 
 void FicheroIni::establecer(const QString& seccion, const QString& clave, const QString& valor) {
+  indiceValido_ = false;
   // A line break in a value would start a line of its own in the file.
   QString limpio = valor;
   limpio.replace(u'\r', u' ').replace(u'\n', u' ');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,13 @@ class FicheroIni {
   qsizetype buscarSeccion(const QString& seccion) const;
   qsizetype finSeccion(qsizetype cabecera) const;
   QByteArray codificar(const QString& texto) const;
+  const QHash<QString, qsizetype>* clavesIndexadas(const QString& seccion) const;
 
   QList<Linea> lineas_;
+  // Case-folded section -> case-folded key -> line of its first occurrence,
+  // built on the first look-up so that reading many keys stays linear.
+  mutable QHash<QString, QHash<QString, qsizetype>> indice_;
+  mutable bool indiceValido_ = false;
   bool utf8_ = false;
   QString error_;
 };

@@ -37,21 +37,24 @@ QString formaBaseDatos(Moneda importe, QStringView unidad) {
 Moneda curCrearCurrency(const QString& signo, const QString& entero, const QString& fraccion,
                         QStringView unidad) {
   const qint16 decimales = decimalesDe(unidad);
+  // "1" after a carry, else "0" or "0." and up to two digits.
+  const QString redondeada = strRedondearDecimales(fraccion, decimales);
+  const bool acarreo = redondeada == QStringLiteral("1");
   qint64 centimos = 0;
   const QString e = entero.trimmed();
   if (!e.isEmpty()) {
     const QString digitos = strEliminarCerosIzquierda(e);
     if (strEliminarCaracteresNoNumericos(e) != e) {
       mostrarErrorComun(QStringLiteral("curCrearCurrency"), QStringLiteral("No coinciden los tipos"));
-    } else if (digitos.size() > 15 || digitos.toLongLong() > kEnteroMaximo) {
+    } else if (digitos.size() > 15 || digitos.toLongLong() + (acarreo ? 1 : 0) > kEnteroMaximo) {
+      // Checked after the carry: an integer part that the rounding takes past
+      // the largest one would be stored in a form that no longer reads back.
       mostrarErrorComun(QStringLiteral("curCrearCurrency"), QStringLiteral("Desbordamiento"));
     } else {
       centimos = digitos.toLongLong() * 100;
     }
   }
-  // "1" after a carry, else "0" or "0." and up to two digits.
-  const QString redondeada = strRedondearDecimales(fraccion, decimales);
-  if (redondeada == QStringLiteral("1")) {
+  if (acarreo) {
     centimos += 100;
   } else if (redondeada.startsWith(QStringLiteral("0."))) {
     centimos += redondeada.mid(2).leftJustified(2, u'0').left(2).toLongLong();

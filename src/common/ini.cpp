@@ -1,5 +1,11 @@
 #include "common/ini.h"
 
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+
+#include <sys/stat.h>
+
 #include "common/errorcomun.h"
 #include "common/ficheroini.h"
 #include "common/rutas.h"
@@ -18,15 +24,79 @@ bool cargar(FicheroIni& ini, const QString& fichero) {
   return false;
 }
 
+// What identifies one state of a file on disk: a file changed by anybody
+// (another program, another workstation) differs in one of them, to the
+// nanosecond and even when its size stays.
+struct EstadoFichero {
+  bool existe = false;
+  qint64 tamano = -1;
+  quint64 inodo = 0;
+  qint64 modificado = 0;
+  qint64 cambiado = 0;
+  bool operator==(const EstadoFichero&) const = default;
+};
+
+EstadoFichero estadoDe(const QString& rutaNativa) {
+  struct stat datos {};
+  if (::stat(QFile::encodeName(rutaNativa).constData(), &datos) != 0) return {};
+  const auto nanosegundos = [](const timespec& t) {
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  };
+  return {true, static_cast<qint64>(datos.st_size), static_cast<quint64>(datos.st_ino),
+          nanosegundos(datos.st_mtim), nanosegundos(datos.st_ctim)};
+}
+
+// The files already read, so that reading many keys parses a file once and
+// an unreadable file shows its error once, until it changes.
+struct FicheroLeido {
+  EstadoFichero estado;
+  bool legible = false;
+  FicheroIni ini;
+};
+
+QMutex& cerrojoLeidos() {
+  static QMutex cerrojo;
+  return cerrojo;
+}
+
+QHash<QString, FicheroLeido>& leidos() {
+  static QHash<QString, FicheroLeido> ficheros;
+  return ficheros;
+}
+
+qint64 lecturas = 0;  // under cerrojoLeidos()
+
 }  // namespace
 
 QString strLeerIni(const QString& fichero, const QString& seccion, const QString& clave,
                    const QString& porDefecto) {
-  FicheroIni ini;
-  if (!fichero.trimmed().isEmpty() && cargar(ini, fichero)) {
-    if (const auto valor = ini.valor(seccion, clave)) return recortarValor(*valor);
+  if (fichero.trimmed().isEmpty()) return recortarValor(porDefecto);
+  const QString ruta = rutaNativa(fichero);
+  const EstadoFichero estado = estadoDe(ruta);
+  QMutexLocker bloqueo(&cerrojoLeidos());
+  auto leido = leidos().find(ruta);
+  if (leido == leidos().end() || !(leido->estado == estado)) {
+    FicheroLeido nuevo;
+    nuevo.estado = estado;
+    nuevo.legible = nuevo.ini.cargar(ruta);
+    ++lecturas;
+    leido = leidos().insert(ruta, std::move(nuevo));
+    if (!leido->legible) {
+      const QString error = leido->ini.strUltimoError();
+      bloqueo.unlock();
+      mostrarErrorIni(error);
+      return recortarValor(porDefecto);
+    }
+  }
+  if (leido->legible) {
+    if (const auto valor = leido->ini.valor(seccion, clave)) return recortarValor(*valor);
   }
   return recortarValor(porDefecto);
+}
+
+qint64 intLecturasIni() {
+  QMutexLocker bloqueo(&cerrojoLeidos());
+  return lecturas;
 }
 
 bool EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
@@ -37,7 +107,10 @@ bool EscribirIni(const QString& fichero, const QString& seccion, const QString& 
   FicheroIni ini;
   if (!cargar(ini, fichero)) return false;
   ini.establecer(seccion, clave, valor);
-  return ini.guardar(rutaNativa(fichero));
+  const bool escrito = ini.guardar(rutaNativa(fichero));
+  QMutexLocker bloqueo(&cerrojoLeidos());
+  leidos().remove(rutaNativa(fichero));
+  return escrito;
 }
 
 QStringList seccionesIni(const QString& fichero) {

@@ -22,6 +22,10 @@ QString strLeerIni(const QString& fichero, const QString& seccion, const QString
 bool EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
                  const QString& valor);
 
+// How many times a file was read and parsed by strLeerIni since the program
+// started: a file is read again only once it changed.
+qint64 intLecturasIni();
+
 // The sections of a file, and the keys of one section, in file order.
 QStringList seccionesIni(const QString& fichero);
 QStringList clavesIni(const QString& fichero, const QString& seccion);

@@ -66,6 +66,7 @@ void clsImpresionVQ::mensaje(const QString& titulo, const QString& castellano,
 bool clsImpresionVQ::elegirDestino(const QString& p_strImpresora) {
   if (pintor_ && pintor_->isActive()) return true;  // the document in progress goes on
   if (!strFicheroPdf_.isEmpty()) return true;
+  pdfElegido_.clear();
   const QStringList instaladas = impresorasInstaladas();
   if (instaladas.isEmpty()) {
     // Without a printer the listing can still be kept as a PDF file.
@@ -77,7 +78,9 @@ bool clsImpresionVQ::elegirDestino(const QString& p_strImpresora) {
     peticion.filtros = {u"PDF (*.pdf)"_s};
     const QString ruta = interaccion().elegirFichero(peticion);
     if (!ruta.isEmpty()) {
-      strFicheroPdf_ = ruta;
+      // For this print only: the next one asks again, so that it never
+      // overwrites the file of this one unasked.
+      pdfElegido_ = ruta;
       return true;
     }
     mensaje(QString(), u"No se puede imprimir si no hay ninguna impresora instalada en Windows"_s,
@@ -93,8 +96,9 @@ bool clsImpresionVQ::abrirTrabajo() {
   if (pintor_ && pintor_->isActive()) return true;
   impresora_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
   QString destino;
-  if (!strFicheroPdf_.isEmpty()) {
-    destino = rutaNativa(strFicheroPdf_);
+  const QString pdf = strFicheroPdf_.isEmpty() ? pdfElegido_ : strFicheroPdf_;
+  if (!pdf.isEmpty()) {
+    destino = rutaNativa(pdf);
     impresora_->setOutputFormat(QPrinter::PdfFormat);
     impresora_->setOutputFileName(destino);
   } else {
@@ -122,6 +126,7 @@ void clsImpresionVQ::cerrarTrabajo() {
   if (pintor_ && pintor_->isActive()) pintor_->end();
   pintor_.reset();
   impresora_.reset();
+  pdfElegido_.clear();
 }
 
 bool clsImpresionVQ::booIniciarImpresion(const QString& p_strImpresora) {

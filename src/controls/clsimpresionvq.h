@@ -73,6 +73,7 @@ class clsImpresionVQ {
   QStringList lineas_;
   bool iniciado_ = false;
   QString strFicheroPdf_;
+  QString pdfElegido_;  // chosen by the user for the print in progress
   QString impresoraActual_;
 
   std::unique_ptr<QPrinter> impresora_;

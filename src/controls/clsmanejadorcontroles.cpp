@@ -31,9 +31,21 @@ QString descripcionNoEncontrado(const QString& nombre, qint32 indice) {
   return texto + u'.';
 }
 
-void cajaFallo(const QString& titulo, const QString& descripcion) {
-  informar(titulo, descripcion, Icono::Informacion);
-}
+// Shows, when an operation ends, the boxes the object store left.
+class AvisosAlSalir {
+ public:
+  explicit AvisosAlSalir(clsMiniGesObj& store) : store_(store) {}
+  ~AvisosAlSalir() { mostrarAvisos(store_); }
+  AvisosAlSalir(const AvisosAlSalir&) = delete;
+  AvisosAlSalir& operator=(const AvisosAlSalir&) = delete;
+
+  static void mostrarAvisos(clsMiniGesObj& store) {
+    for (const PeticionMensaje& aviso : store.colTomarAvisos()) interaccion().mostrarMensaje(aviso);
+  }
+
+ private:
+  clsMiniGesObj& store_;
+};
 
 bool esHijaMdi(const QWidget* ventana) {
   return qobject_cast<const QMdiSubWindow*>(ventana) ||
@@ -68,6 +80,7 @@ bool ponerValorControl(QObject* control, const QString& texto) {
 }  // namespace
 
 clsManejadorControles::clsManejadorControles() {
+  const AvisosAlSalir avisos(objGesObj_);
   const QString carpeta = strCarpetaPrograma();
   const QString ejecutable = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
   strFicheroConfiguracion_ = carpeta;
@@ -119,6 +132,12 @@ clsManejadorControles::clsManejadorControles() {
            {u"strSECCION"_s, str, true, QString(), u"Nombre de la sección donde se guarda."_s},
            {u"strVARIABLE"_s, str, true, QString(), u"Nombre de la variable donde se guarda."_s},
            {u"strVDEFECTO"_s, str, true, QString(), u"Valor por defecto para el control."_s}});
+}
+
+// The store's boxes come first: they were left before this one.
+void clsManejadorControles::cajaFallo(const QString& titulo, const QString& descripcion) {
+  AvisosAlSalir::mostrarAvisos(objGesObj_);
+  informar(titulo, descripcion, Icono::Informacion);
 }
 
 bool clsManejadorControles::booFormularioInicializado() const {
@@ -176,6 +195,7 @@ void clsManejadorControles::AsignarControlAdaptable(QWidget* p_Control, bool p_b
                                                     bool p_booDesplazarVertical,
                                                     qint32 p_lngProporcionAncho,
                                                     qint32 p_lngProporcionAlto) {
+  const AvisosAlSalir avisos(objGesObj_);
   ValoresObjeto v;
   if (!booNuevoRegistro(kObjAdaptable, p_Control, v)) return;
   const QString& o = kObjAdaptable;
@@ -193,6 +213,7 @@ void clsManejadorControles::AsignarControlAdaptable(QWidget* p_Control, bool p_b
 }
 
 void clsManejadorControles::Resize(QWidget* p_Form) {
+  const AvisosAlSalir avisos(objGesObj_);
   if (colControlesAdaptables_.isEmpty() || !p_Form) return;
   if (!booFormularioInicializado()) {
     cajaFallo(kTituloDesarrollo, kNoInicializado);
@@ -257,6 +278,7 @@ void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control,
                                                      const QString& p_strSeccion,
                                                      const QString& p_strVariable,
                                                      const QString& p_strVDefecto) {
+  const AvisosAlSalir avisos(objGesObj_);
   const QString seccion = p_strSeccion.trimmed();
   const QString variable = p_strVariable.trimmed();
   ValoresObjeto v;
@@ -269,6 +291,7 @@ void clsManejadorControles::AsignarControlConMemoria(QObject* p_Control,
 }
 
 void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form) {
+  const AvisosAlSalir avisos(objGesObj_);
   const QString titulo = u"Cargar Controles con Memoria"_s;
   const QString& o = kObjMemoria;
   for (const ValoresObjeto& v : colControlesConMemoria_) {
@@ -290,6 +313,7 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form) {
 }
 
 void clsManejadorControles::GuardarControlesConMemoria(QWidget* p_Form) {
+  const AvisosAlSalir avisos(objGesObj_);
   const QString titulo = u"Guardar Controles con Memoria"_s;
   const QString& o = kObjMemoria;
   for (const ValoresObjeto& v : colControlesConMemoria_) {

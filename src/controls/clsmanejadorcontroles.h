@@ -54,6 +54,7 @@ class clsManejadorControles {
     bool enabled = false;
   };
 
+  void cajaFallo(const QString& titulo, const QString& descripcion);
   bool booFormularioInicializado() const;
   bool booNuevoRegistro(const QString& objeto, QObject* control, ValoresObjeto& valores);
   void ResizeControl(QWidget* p_Form, const ValoresObjeto& valores, qint32 dW, qint32 dH);

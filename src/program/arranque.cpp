@@ -16,7 +16,6 @@
 #include "shell/logic/instanciaunica.h"
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/iventanasaplicacion.h"
-#include "shell/logic/punteroespera.h"
 #include "shell/logic/servidorshellaplicaciones.h"
 #include "program/serviciosalmacenprograma.h"
 #include "sibling/agentecontrol.h"
@@ -130,11 +129,7 @@ bool Arranque::Main() {
     entorno_.aviso->Cargar();
     secuencia_.establecerAnuncio([this](const QString& t) { entorno_.aviso->strMensaje(t); });
   }
-  bool bien;
-  {
-    PunteroEspera espera;
-    bien = secuencia_.ejecutar();
-  }
+  const bool bien = secuencia_.ejecutar();
   if (entorno_.aviso) entorno_.aviso->Descargar();
   // Catalogues re-read later (after a restore) announce nothing.
   secuencia_.establecerAnuncio({});

@@ -4,6 +4,7 @@
 #include "common/reloj.h"
 #include "common/rutas.h"
 #include "sibling/conexionbd.h"
+#include "store/mensajestraspaso.h"
 #include "store/partidas.h"
 #include "common/valornumerico.h"
 
@@ -31,6 +32,7 @@ struct FilaPendiente {
 };
 
 struct Seleccion {
+  QString tabla;  // last year's table read
   QString sql;
   QVariantList valores;
 };
@@ -41,18 +43,21 @@ bool seleccionDelTipo(qint32 tipo, bool diferimiento, Seleccion& s) {
       "DEDUCCION, CONCEPTO, EJERCICIO, %1 AS ULTIMOANO, %2 AS PRIMEREJERCICIO, PENDIENTE");
   switch (tipo) {
     case 1:
+      s.tabla = kCompensacion;
       s.sql = QStringLiteral(
           "SELECT 'COMPENSACION_BASES' AS DEDUCCION, COALESCE(NORMATIVA, '') || 'CB' AS CONCEPTO, "
           "EJE AS EJERCICIO, 0 AS ULTIMOANO, 0 AS PRIMEREJERCICIO, PTE AS PENDIENTE, NORMATIVA "
           "FROM COMPENSACION_BASES WHERE PTE IS NOT NULL");
       return true;
     case 2:
+      s.tabla = QStringLiteral("DEDUCCIONES_VALORES");
       s.sql = QStringLiteral("SELECT ") + columnas.arg(QStringLiteral("ULTIMOANO"), QStringLiteral("0")) +
               QStringLiteral(" FROM DEDUCCIONES_VALORES WHERE UPPER(DEDUCCION) = ? "
                              "AND PENDIENTE IS NOT NULL AND CAST(ULTIMOANO AS INTEGER) >= ?");
       s.valores = {QStringLiteral("DOBLE_IMPOSICION"), kEjercicioActual};
       return true;
     case 3:
+      s.tabla = diferimiento ? QStringLiteral("DIFERIMIENTOS_VALORES") : QStringLiteral("DEDUCCIONES_VALORES");
       if (diferimiento) {
         s.sql = QStringLiteral("SELECT ") +
                 columnas.arg(QStringLiteral("ULTIMOEJERCICIO"), QStringLiteral("PRIMEREJERCICIO")) +
@@ -92,23 +97,28 @@ QString textoLeido(const FilasBD& filas, const QVariantList& fila, const char* c
   return v.isNull() ? QString() : v.toString().trimmed().toUpper();
 }
 
-// Reads the whole row set in one pass before anything is written. A
-// damaged row ends the reading with a message in avisos.
-bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
+// Reads the whole row set in one pass before anything is written. The
+// error names the file and what it lacks.
+bool leerPendientes(ServiciosAlmacen& servicios, const QString& origen, qint32 tipo, bool diferimiento,
                     std::vector<FilaPendiente>& filas, QString& error, QList<Resultado>& avisos) {
   Seleccion s;
   if (!seleccionDelTipo(tipo, diferimiento, s)) {
     error = QStringLiteral("Tipo de deducción desconocido: %1").arg(tipo);
     return false;
   }
+  const QString fichero = rutaPrograma(rutaNativa(origen));
   ConexionBD conexion;
   if (!conexion.booConectar(rutaNativa(origen), ConexionBD::Acceso::Lectura)) {
-    error = conexion.strUltimoError();
+    error = strMensajeTraspaso(servicios, 5, {fichero, conexion.strUltimoError()});
+    return false;
+  }
+  if (!conexion.booExisteTabla(s.tabla)) {
+    error = strMensajeTraspaso(servicios, 1, {fichero, s.tabla});
     return false;
   }
   FilasBD leidas;
   if (!conexion.booConsultar(s.sql, s.valores, leidas) && !leidas.interrumpida) {
-    error = conexion.strUltimoError();
+    error = strMensajeTraspaso(servicios, 5, {fichero, conexion.strUltimoError()});
     return false;
   }
   for (const QVariantList& f : std::as_const(leidas.filas)) {
@@ -117,8 +127,10 @@ bool leerPendientes(const QString& origen, qint32 tipo, bool diferimiento,
                      textoLeido(leidas, f, "PRIMEREJERCICIO"), textoLeido(leidas, f, "PENDIENTE")});
   }
   // A damaged row stops the reading; what was read is still imported.
-  if (leidas.interrumpida)
-    avisos.append(Resultado::Fallo(QStringLiteral("AlmacenarRecordset"), conexion.strUltimoError()));
+  if (leidas.interrumpida) {
+    avisos.append(Resultado::Fallo(QStringLiteral("AlmacenarRecordset"),
+                                   strMensajeTraspaso(servicios, 5, {fichero, conexion.strUltimoError()})));
+  }
   return true;
 }
 
@@ -159,15 +171,22 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
 
   std::vector<FilaPendiente> filas;
   QString error;
-  if (!leerPendientes(strFicheroOrigen, lngTipo, booDiferimiento, filas, error, avisos_)) {
+  if (!leerPendientes(servicios_, strFicheroOrigen, lngTipo, booDiferimiento, filas, error, avisos_)) {
     avisos_.append(Resultado::Fallo(kTitulo, error));
     return false;
   }
 
+  // A failure of the target names both files.
+  const auto fallarDestino = [&](const QString& detalle) {
+    avisos_.append(Resultado::Fallo(kTitulo, strMensajeTraspaso(servicios_, 4,
+                                                               {rutaPrograma(rutaNativa(strFicheroOrigen)),
+                                                                rutaPrograma(rutaNativa(strFicheroDestino)),
+                                                                detalle})));
+  };
   ConexionBD destino;
   if (!destino.booConectar(rutaNativa(strFicheroDestino), ConexionBD::Acceso::Escritura) ||
       !destino.booComenzarEscritura()) {
-    avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
+    fallarDestino(destino.strUltimoError());
     return false;
   }
   bool correcto = true;
@@ -200,7 +219,7 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
     detalle.primerEjercicio = lngEnteroInicial(fila.primerEjercicio);
     detalle.ultimoEjercicio = lngEnteroInicial(fila.ultimoAno);
     if (!escribirDetalle(destino, servicios_, detalle)) {
-      avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
+      fallarDestino(destino.strUltimoError());
       correcto = false;
     }
   }
@@ -220,14 +239,14 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
       detalle.concepto = *conceptoAnual;
       detalle.importe = -curBaseAnterior;
       if (!escribirDetalle(destino, servicios_, detalle)) {
-        avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
+        fallarDestino(destino.strUltimoError());
         correcto = false;
       }
     }
   }
 
   if (correcto && !destino.booConfirmar()) {
-    avisos_.append(Resultado::Fallo(kTitulo, destino.strUltimoError()));
+    fallarDestino(destino.strUltimoError());
     correcto = false;
   }
   if (!correcto) destino.Deshacer();

@@ -6,6 +6,7 @@
 #include "sibling/identificadorsql.h"
 #include "store/fechasdeclaracion.h"
 #include "store/importaciondeducciones.h"
+#include "store/mensajestraspaso.h"
 #include "store/partidas.h"
 #include "common/valornumerico.h"
 
@@ -39,7 +40,12 @@ QString tablaEn(const QString& esquema, const QString& tabla) {
 }  // namespace
 
 bool TraspasoDatos::fallar(const QString& descripcion) {
-  avisos_.append(Resultado::Fallo(kTitulo, descripcion));
+  avisos_.append(Resultado::Fallo(kTitulo, strMensajeTraspaso(servicios_, 4, {origen_, destino_, descripcion})));
+  return false;
+}
+
+bool TraspasoDatos::fallarCon(qint32 numero, const QString& fichero, const QString& detalle) {
+  avisos_.append(Resultado::Fallo(kTitulo, strMensajeTraspaso(servicios_, numero, {fichero, detalle})));
   return false;
 }
 
@@ -47,6 +53,8 @@ bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
                                    const QString& p_strFicheroDestino, const QString& p_strModelo,
                                    bool p_booEjAnterior) {
   const QString definiciones = strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"));
+  origen_ = rutaPrograma(rutaNativa(p_strFicheroOrigen));
+  destino_ = rutaPrograma(rutaNativa(p_strFicheroDestino));
   bool correcto = true;
   Moneda base437;
   {
@@ -85,7 +93,7 @@ bool TraspasoDatos::booCopiarDatos(const QString& p_strFicheroOrigen,
 
 bool TraspasoDatos::prepararConjunto(ConexionBD& c, bool ejAnterior) {
   if (!c.booExisteTabla(kMaestro, kDefiniciones)) {
-    return fallar(QStringLiteral("Falta la tabla %1 en la base de datos de definiciones.").arg(kMaestro));
+    return fallarCon(3, strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB")), kMaestro);
   }
   QVariantList clases = {QStringLiteral("SIEMPRE"), QStringLiteral("VITAL"),
                          QStringLiteral("FILIACION"), QStringLiteral("CARACTER")};
@@ -110,7 +118,7 @@ bool TraspasoDatos::prepararConjunto(ConexionBD& c, bool ejAnterior) {
 bool TraspasoDatos::vaciarDestino(ConexionBD& c) {
   for (const QString& tabla : std::as_const(tablas_)) {
     if (!c.booExisteTabla(tabla)) {
-      return fallar(QStringLiteral("La nueva declaración no tiene la tabla '%1'.").arg(tabla));
+      return fallarCon(2, destino_, tabla);
     }
     if (!c.booEjecutar(QStringLiteral("DELETE FROM ") + tablaEn(QStringLiteral("main"), tabla))) {
       return fallar(c.strUltimoError());
@@ -125,7 +133,7 @@ bool TraspasoDatos::vaciarDestino(ConexionBD& c) {
 bool TraspasoDatos::copiarDeOrigen(ConexionBD& c, bool ejAnterior, Moneda& base437) {
   for (const QString& tabla : std::as_const(tablas_)) {
     if (!c.booExisteTabla(tabla, kOrigen)) {
-      return fallar(QStringLiteral("La declaración de origen no tiene la tabla '%1'.").arg(tabla));
+      return fallarCon(1, origen_, tabla);
     }
     // Columns by name: the two files need not hold them in the same order.
     const QStringList deOrigen = c.colColumnas(tabla, kOrigen);

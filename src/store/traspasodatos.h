@@ -42,9 +42,14 @@ class TraspasoDatos {
   bool fijarModelo(ConexionBD& c, const QString& modelo);
   bool renumerar(ConexionBD& c, const QString& origen);
   bool importarDeducciones(const QString& origen, const QString& destino, Moneda base437);
+  // Every failure names the files it concerns: a SQL error through message
+  // 4 of group TRASPASO, the others through their own number.
   bool fallar(const QString& descripcion);
+  bool fallarCon(qint32 numero, const QString& fichero, const QString& detalle);
 
   QStringList tablas_;
+  QString origen_;
+  QString destino_;
   ServiciosAlmacen& servicios_;
   QList<Resultado> avisos_;
 };

@@ -121,6 +121,34 @@ TEST(Importes, CadaFormaLeidaYEscritaDevuelveElMismoImporte) {
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
+// The largest amount goes through the database, screen and file forms and
+// back unchanged; one that rounds past it is refused when read, never stored
+// in a form that reads back as something else.
+TEST(Importes, ElMayorImporteVuelveIgualPorLasTresFormas) {
+  pruebas::InteraccionGrabadora grabadora;
+  const qint64 mayor = 92233720368547799LL;
+  for (const qint64 c : {mayor, -mayor}) {
+    SCOPED_TRACE(c);
+    const QString base = strCurrencyVAL_BAS(centimos(c));
+    const QString pantalla = strCurrencyVAL_PAN(centimos(c));
+    EXPECT_EQ(curBAS_VAL(base).centimos(), c);
+    EXPECT_EQ(curPAN_VAL(pantalla).centimos(), c);
+    EXPECT_EQ(curBAS_VAL(strCurrencyVAL_BAS(curPAN_VAL(pantalla))).centimos(), c);
+    EXPECT_EQ(strCurrencyVAL_FIC(centimos(c)), u"92233720368547799"_s);
+  }
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  for (const QString& texto : {u"922337203685477.999"_s, u"-922337203685477.995"_s}) {
+    SCOPED_TRACE(texto.toStdString());
+    pruebas::InteraccionGrabadora desborde;
+    const Moneda leido = curBAS_VAL(texto);
+    EXPECT_EQ(desborde.textos(), QStringList{u"Desbordamiento"_s});
+    EXPECT_EQ(curBAS_VAL(strCurrencyVAL_BAS(leido)).centimos(), leido.centimos());
+  }
+  pruebas::InteraccionGrabadora desborde;
+  EXPECT_EQ(curPAN_VAL(u"922.337.203.685.477,999"_s).centimos(), 100);
+  EXPECT_EQ(desborde.textos(), QStringList{u"Desbordamiento"_s});
+}
+
 TEST(Importes, NormalizarDejaLaFormaDeBaseDeDatos) {
   const std::vector<std::pair<QString, QString>> casos = {
       {u"+007,500"_s, u"7.5"_s}, {u"-0,00"_s, u"0"_s},   {u"1.234"_s, u"1.234"_s},
@@ -145,6 +173,9 @@ TEST(Importes, UnaParteEnteraDemasiadoGrandeAvisaYSeQuedaConLaFraccion) {
   const std::vector<Caso> casos = {
       {u"+"_s, u"922337203685477"_s, u"5"_s, 92233720368547750, QString()},
       {u"+"_s, u"922337203685478"_s, u"5"_s, 50, u"Desbordamiento"_s},
+      {u"+"_s, u"922337203685477"_s, u"99"_s, 92233720368547799, QString()},
+      {u"+"_s, u"922337203685477"_s, u"999"_s, 100, u"Desbordamiento"_s},
+      {u"-"_s, u"922337203685477"_s, u"995"_s, -100, u"Desbordamiento"_s},
       {u"-"_s, u"99999999999999999999999"_s, u"996"_s, -100, u"Desbordamiento"_s},
       {u"+"_s, u"12a"_s, u"25"_s, 25, u"No coinciden los tipos"_s},
       {u"+"_s, u""_s, u"25"_s, 25, QString()},

@@ -4,6 +4,7 @@
 #include "interacciongrabadora.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -228,4 +229,53 @@ TEST_F(Ini, OtroProcesoLeeLoMismoQueSeEscribio) {
   const QString salida = QString::fromUtf8(lector.readAllStandardOutput());
   EXPECT_EQ(salida.split(u'\n', Qt::SkipEmptyParts).size() + 1, claves.size());  // the empty value
   EXPECT_EQ(salida.split(u'\n').mid(0, static_cast<qsizetype>(claves.size())), esperados);
+}
+
+TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
+  QByteArray contenido = "[Grande]\r\n";
+  constexpr int kClaves = 20000;
+  for (int i = 0; i < kClaves; ++i) contenido += "Clave" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\r\n";
+  escribir(u"GRANDE.INI"_s, contenido);
+  const QString fichero = programa(u"GRANDE.INI"_s);
+  const qint64 antes = intLecturasIni();
+  QElapsedTimer reloj;
+  reloj.start();
+  int iguales = 0;
+  for (int i = 0; i < kClaves; ++i) {
+    iguales += strLeerIni(fichero, u"grande"_s, u"clave"_s + QString::number(i), QString()) ==
+               u"v"_s + QString::number(i);
+  }
+  EXPECT_EQ(iguales, kClaves);
+  EXPECT_EQ(intLecturasIni() - antes, 1);
+  // Parsing the whole file for every key took minutes; reading it once takes
+  // a small part of a second (the bound leaves room for a loaded machine).
+  EXPECT_LT(reloj.elapsed(), 10000);
+
+  // Another program rewrites the file keeping its size: the new value is read.
+  contenido.replace("Clave7=v7\r\n", "Clave7=w7\r\n");
+  escribir(u"GRANDE.INI"_s, contenido);
+  EXPECT_EQ(strLeerIni(fichero, u"Grande"_s, u"Clave7"_s, QString()), u"w7"_s);
+  ASSERT_TRUE(EscribirIni(fichero, u"Grande"_s, u"Clave8"_s, u"x8"_s));
+  EXPECT_EQ(strLeerIni(fichero, u"Grande"_s, u"Clave8"_s, QString()), u"x8"_s);
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
+TEST_F(Ini, UnFicheroIlegibleSeAvisaUnaVezHastaQueCambia) {
+  QDir().mkpath(nativa(u"DANADO.INI"_s));
+  const QString fichero = programa(u"DANADO.INI"_s);
+  const qint64 antes = intLecturasIni();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u"d"_s), u"d"_s);
+  EXPECT_EQ(grabadora_.mensajes().size(), 1);
+  EXPECT_EQ(intLecturasIni() - antes, 1);
+  ASSERT_TRUE(QDir().rmdir(nativa(u"DANADO.INI"_s)));
+  escribir(u"DANADO.INI"_s, "[S]\r\nk=bien\r\n");
+  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u"d"_s), u"bien"_s);
+  EXPECT_EQ(grabadora_.mensajes().size(), 1);
+}
+
+TEST_F(Ini, UnaSeccionRepetidaYUnaClaveRepetidaCuentanPorSuPrimeraAparicion) {
+  escribir(u"REPETIDO.INI"_s, "[A]\r\nk=1\r\nK=2\r\n[B]\r\nk=3\r\n[a]\r\nk=4\r\nj=5\r\n");
+  comprobarLecturas(programa(u"REPETIDO.INI"_s), {{u"A"_s, u"k"_s, u"-"_s, u"1"_s},
+                                                   {u"b"_s, u"K"_s, u"-"_s, u"3"_s},
+                                                   {u"a"_s, u"j"_s, u"-"_s, u"-"_s}});
 }

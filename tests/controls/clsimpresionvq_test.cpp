@@ -145,6 +145,36 @@ TEST_F(Impresion, SinImpresoraSeOfreceUnPdfYSiNoSeAvisa) {
   }
 }
 
+// Without a printer each print asks for its own PDF file: a second print of
+// the same printer never writes over the first one's file unasked.
+TEST_F(Impresion, SinImpresoraCadaImpresionPideSuPdf) {
+  clsImpresionVQ::establecerFuenteImpresoras([] { return QStringList(); });
+  const QString segundo = carpeta.filePath(u"segundo.pdf"_s);
+  clsImpresionVQ impresion;
+  impresion.ImpresionOnLine();
+  for (const auto& [ruta, texto] : {std::pair{pdf, u"primero"_s}, std::pair{segundo, u"segundo"_s}}) {
+    grabadora.responderFichero(ruta);
+    ASSERT_TRUE(impresion.booIniciarImpresion(u"HP"_s));
+    impresion.voidImprimirLinea(texto);
+    impresion.voidFinalizarImpresion();
+  }
+  EXPECT_EQ(grabadora.peticionesFichero().size(), 2);
+  EXPECT_EQ(lineasDe(paginasPdf(pdf).value(0)), QStringList({u"primero"_s}));
+  EXPECT_EQ(lineasDe(paginasPdf(segundo).value(0)), QStringList({u"segundo"_s}));
+
+  // Two prints in batch: each asks.
+  grabadora.limpiar();
+  const QStringList uno{u"lote uno"_s};
+  const QStringList dos{u"lote dos"_s};
+  grabadora.responderFichero(pdf);
+  ASSERT_TRUE(impresion.booImprimirBatch(u"HP"_s, &uno));
+  grabadora.responderFichero(segundo);
+  ASSERT_TRUE(impresion.booImprimirBatch(u"HP"_s, &dos));
+  EXPECT_EQ(grabadora.peticionesFichero().size(), 2);
+  EXPECT_EQ(lineasDe(paginasPdf(pdf).value(0)), QStringList({u"lote uno"_s}));
+  EXPECT_EQ(lineasDe(paginasPdf(segundo).value(0)), QStringList({u"lote dos"_s}));
+}
+
 TEST_F(Impresion, UnDestinoQueNoSePuedeAbrirSeDice) {
   clsImpresionVQ impresion;
   impresion.strFicheroPdf(carpeta.filePath(u"no/existe/listado.pdf"_s));

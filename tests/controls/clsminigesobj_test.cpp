@@ -28,6 +28,12 @@ class ObjetoPrueba : public ::testing::Test {
                                      defecto, campo, separador);
   }
 
+  // The boxes the store left, shown as its caller shows them.
+  pruebas::InteraccionGrabadora& mostrados() {
+    for (const PeticionMensaje& aviso : store.colTomarAvisos()) interaccion().mostrarMensaje(aviso);
+    return grabadora;
+  }
+
   pruebas::InteraccionGrabadora grabadora;
   clsMiniGesObj store;
 };
@@ -44,31 +50,33 @@ TEST_F(ObjetoPrueba, LosNombresSeComparanSinMayusculasNiBlancos) {
       QStringList({u"STRNOMBRE"_s, u"LNGINDEX"_s, u"BOOVISIBLE"_s, u"CURIMPORTE"_s, u"EXTRA"_s}));
   // The attribute getters forgive the case only.
   EXPECT_TRUE(store.strPropiedadTipo(u" ctl"_s, u"extra"_s).isEmpty());
-  EXPECT_EQ(grabadora.titulos(), QStringList({u"Tipo de Propiedad"_s}));
+  EXPECT_EQ(mostrados().titulos(), QStringList({u"Tipo de Propiedad"_s}));
 }
 
 TEST_F(ObjetoPrueba, PropiedadDeUnObjetoSinDefinir) {
   QString campo;
   EXPECT_FALSE(store.booAgregarPropiedad(u"otro"_s, u"p"_s, QString(),
                                          clsMiniGesObj::strTipoString(), false, QString(), campo));
-  ASSERT_EQ(grabadora.mensajes().size(), 2);
-  EXPECT_EQ(grabadora.titulos().first(), u"Agregar Propiedad"_s);
-  EXPECT_EQ(grabadora.textos().last(),
+  // The store shows nothing itself; its caller shows both boxes.
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  ASSERT_EQ(mostrados().mensajes().size(), 2);
+  EXPECT_EQ(mostrados().titulos().first(), u"Agregar Propiedad"_s);
+  EXPECT_EQ(mostrados().textos().last(),
             u"Antes de agregar la propiedad 'P', debe crear el objeto 'OTRO'."_s);
-  EXPECT_EQ(grabadora.mensajes().last().icono, Icono::Informacion);
+  EXPECT_EQ(mostrados().mensajes().last().icono, Icono::Informacion);
 }
 
 TEST_F(ObjetoPrueba, TipoDesconocidoDefectoInconvertibleYNombresRepetidos) {
   EXPECT_FALSE(agregar(u"p1"_s, u"dat"_s, false, QString()));
-  EXPECT_EQ(grabadora.textos().last(), u"La propiedad 'P1' tiene un tipo desconocido: 'DAT'."_s);
+  EXPECT_EQ(mostrados().textos().last(), u"La propiedad 'P1' tiene un tipo desconocido: 'DAT'."_s);
   EXPECT_FALSE(agregar(u"p2"_s, clsMiniGesObj::strTipoLong(), false, u"abc"_s));
-  EXPECT_EQ(grabadora.titulos().last(), u"Agregar Propiedad"_s);
+  EXPECT_EQ(mostrados().titulos().last(), u"Agregar Propiedad"_s);
   EXPECT_FALSE(agregar(u"STRNOMBRE"_s, clsMiniGesObj::strTipoLong(), false, QString()));
   // The first definition stands.
   EXPECT_EQ(store.strPropiedadTipo(u"CTL"_s, u"STRNOMBRE"_s), u"STR"_s);
   EXPECT_EQ(store.colPropiedades(u"CTL"_s).size(), 4);
   EXPECT_FALSE(store.booAgregarObjeto(u" CTL "_s, u"otra"_s, u"T"_s));
-  EXPECT_EQ(grabadora.titulos().last(), u"Agregar Objeto"_s);
+  EXPECT_EQ(mostrados().titulos().last(), u"Agregar Objeto"_s);
   EXPECT_EQ(store.strObjetoTabla(u"ctl"_s), QString());
 }
 
@@ -100,6 +108,7 @@ TEST_P(Defectos, ElTextoPorDefectoSeConvierteAlTipo) {
   EXPECT_EQ(valores.valor(u"P"_s), c.esperado);
   EXPECT_EQ(store.strPropiedadSeparadorBD(u"O"_s, u"P"_s), c.separador);
   EXPECT_EQ(store.strPropiedadSeparadorBD(u"O"_s, u"SIN_SEP"_s), QString());  // stays empty
+  EXPECT_TRUE(store.colTomarAvisos().isEmpty());
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
@@ -128,8 +137,8 @@ TEST_F(ObjetoPrueba, CrearObjetoDejaSoloLosDefectosEnOrden) {
             QStringList({u"STRNOMBRE"_s, u"LNGINDEX"_s, u"BOOVISIBLE"_s, u"CURIMPORTE"_s}));
   EXPECT_FALSE(store.booCrearObjeto(u"nada"_s, valores));
   EXPECT_TRUE(valores.isEmpty());
-  EXPECT_EQ(grabadora.titulos().first(), u"Crear Objeto"_s);
-  EXPECT_EQ(grabadora.textos().last(), u"No se encuentra la definición del objeto 'NADA'"_s);
+  EXPECT_EQ(mostrados().titulos().first(), u"Crear Objeto"_s);
+  EXPECT_EQ(mostrados().textos().last(), u"No se encuentra la definición del objeto 'NADA'"_s);
 }
 
 TEST_F(ObjetoPrueba, LosValoresSeLeenYEscribenConSuTipo) {
@@ -147,7 +156,7 @@ TEST_F(ObjetoPrueba, LosValoresSeLeenYEscribenConSuTipo) {
   EXPECT_EQ(valores.nombres().first(), u"STRNOMBRE"_s);
   store.strValor(valores, u"CTL"_s, u"STRNOMBRE"_s, u"otro"_s);
   EXPECT_EQ(valores.nombres().last(), u"STRNOMBRE"_s);
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_TRUE(mostrados().mensajes().isEmpty());
 }
 
 TEST_F(ObjetoPrueba, ElTipoEquivocadoNoTocaNada) {
@@ -155,19 +164,19 @@ TEST_F(ObjetoPrueba, ElTipoEquivocadoNoTocaNada) {
   store.booCrearObjeto(u"CTL"_s, valores);
   store.strValor(valores, u"CTL"_s, u"STRNOMBRE"_s, u"cmd"_s);
   store.lngValor(valores, u"CTL"_s, u"STRNOMBRE"_s, 5);
-  EXPECT_EQ(grabadora.textos().last(),
+  EXPECT_EQ(mostrados().textos().last(),
             u"El tipo de la propiedad 'STRNOMBRE' del objeto 'CTL' es 'STR' pretende utilizarla "
             u"como 'LNG'"_s);
-  EXPECT_EQ(grabadora.mensajes().last().icono, Icono::Ninguno);
+  EXPECT_EQ(mostrados().mensajes().last().icono, Icono::Ninguno);
   EXPECT_EQ(store.strValor(valores, u"CTL"_s, u"STRNOMBRE"_s), u"cmd"_s);
   EXPECT_EQ(valores.nombres().last(), u"STRNOMBRE"_s);
   EXPECT_EQ(store.lngValor(valores, u"CTL"_s, u"STRNOMBRE"_s), 0);
-  grabadora.limpiar();
+  mostrados().limpiar();
   EXPECT_EQ(store.lngValor(valores, u"XX"_s, u"P"_s), 0);
-  EXPECT_EQ(grabadora.titulos().first(), u"Tipo Correcto"_s);
-  EXPECT_EQ(grabadora.textos().last(), u"El objeto 'XX' no se encuentra definido."_s);
+  EXPECT_EQ(mostrados().titulos().first(), u"Tipo Correcto"_s);
+  EXPECT_EQ(mostrados().textos().last(), u"El objeto 'XX' no se encuentra definido."_s);
   EXPECT_FALSE(store.booValor(valores, u"CTL"_s, u"NADA"_s));
-  EXPECT_EQ(grabadora.textos().last(),
+  EXPECT_EQ(mostrados().textos().last(),
             u"La propiedad 'NADA' del objeto 'CTL' no se encuentra definida."_s);
 }
 
@@ -175,13 +184,13 @@ TEST_F(ObjetoPrueba, UnConjuntoSinElValorNoLoGana) {
   ValoresObjeto valores;  // never filled
   store.strValor(valores, u"CTL"_s, u"STRNOMBRE"_s, u"x"_s);
   EXPECT_TRUE(valores.isEmpty());
-  ASSERT_EQ(grabadora.mensajes().size(), 2);
-  EXPECT_EQ(grabadora.titulos().first(), u"Property Let strValor"_s);
-  EXPECT_EQ(grabadora.textos().last(),
+  ASSERT_EQ(mostrados().mensajes().size(), 2);
+  EXPECT_EQ(mostrados().titulos().first(), u"Property Let strValor"_s);
+  EXPECT_EQ(mostrados().textos().last(),
             u"No se encuentra la propiedad 'STRNOMBRE' del objeto 'CTL'."_s);
-  grabadora.limpiar();
+  mostrados().limpiar();
   EXPECT_TRUE(store.strValor(valores, u"CTL"_s, u"STRNOMBRE"_s).isEmpty());
-  EXPECT_EQ(grabadora.titulos().first(), u"Property get strValor"_s);
+  EXPECT_EQ(mostrados().titulos().first(), u"Property get strValor"_s);
 }
 
 struct CasoSql {
@@ -202,7 +211,7 @@ TEST_P(TextoSql, CadaTipoSeEscribeASuManera) {
   valores.quitar(c.propiedad);
   valores.agregar(c.propiedad, c.valor);
   EXPECT_EQ(store.strValorSQL(valores, u" ctl "_s, c.propiedad.toLower()), c.esperado);
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_TRUE(mostrados().mensajes().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +239,7 @@ TEST_F(ObjetoPrueba, ValidacionDeObligatorios) {
   EXPECT_EQ(errores[0].descripcion, u"Desc strNombre"_s);
   EXPECT_EQ(errores[1].campo, u"LNGOBLIGATORIO"_s);
   for (const ErrorObjeto& e : errores) EXPECT_EQ(e.error, u"Falta dato obligatorio."_s);
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  EXPECT_TRUE(mostrados().mensajes().isEmpty());
 
   store.strValor(valores, u"CTL"_s, u"STRNOMBRE"_s, u"x"_s);
   store.lngValor(valores, u"CTL"_s, u"LNGOBLIGATORIO"_s, 1);
@@ -239,25 +248,25 @@ TEST_F(ObjetoPrueba, ValidacionDeObligatorios) {
 
   valores.quitar(u"LNGOBLIGATORIO"_s);
   EXPECT_FALSE(store.booValidarDatosObligatorios(u"CTL"_s, valores, errores));
-  EXPECT_EQ(grabadora.titulos().last(), u"Validar Datos Obligatorios"_s);
+  EXPECT_EQ(mostrados().titulos().last(), u"Validar Datos Obligatorios"_s);
 }
 
 TEST_F(ObjetoPrueba, ValoresPosiblesYErrores) {
   EXPECT_TRUE(store.booAgregarValorPosible(u"CTL"_s, u"STRNOMBRE"_s, u"A"_s, u"Primero"_s));
   EXPECT_FALSE(store.booAgregarValorPosible(u"CTL"_s, u"STRNOMBRE"_s, u"A"_s, u"Otra vez"_s));
-  EXPECT_TRUE(grabadora.textos().last().startsWith(u"Agregar Valor  (A,Otra vez).\n"_s));
+  EXPECT_TRUE(mostrados().textos().last().startsWith(u"Agregar Valor  (A,Otra vez).\n"_s));
   ColValoresPosibles* lista = store.colValoresPosibles(u"ctl"_s, u"strnombre"_s);
   ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->size(), 1);
   EXPECT_EQ(lista->first().descripcion, u"Primero"_s);
   EXPECT_EQ(store.colValoresPosibles(u"CTL"_s, u"NADA"_s), nullptr);
 
-  grabadora.limpiar();
+  mostrados().limpiar();
   store.MostrarError(u"Titulo"_s, {u"C"_s, u"Nombre"_s, u"Falta dato obligatorio."_s});
   store.MostrarError(u"Titulo"_s, {u"C"_s, QString(), u"Otro"_s});
-  EXPECT_EQ(grabadora.textos(),
+  EXPECT_EQ(mostrados().textos(),
             QStringList({u"Campo: Nombre\nError: Falta dato obligatorio."_s, u"Error: Otro"_s}));
-  EXPECT_EQ(grabadora.titulos(), QStringList({u"Titulo"_s, u"Titulo"_s}));
+  EXPECT_EQ(mostrados().titulos(), QStringList({u"Titulo"_s, u"Titulo"_s}));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -272,6 +275,34 @@ TEST(AyudaTelematicaTest, SoloElInterruptorExactoSinImportarMayusculasNiBlancos)
   };
   for (const Caso& c : casos)
     EXPECT_EQ(Arranque::booEsAyudaTelematica(c.argumentos), c.esperado) << c.argumentos.join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
+
+namespace quelt::pruebas {
+namespace {
+
+// The pointer while a step runs: the hourglass only over the steps that
+// announce themselves, never over the installation's dialogs.
+TEST_F(ArranqueTest, ElRelojDeArenaSoloCubreLosPasosQueSeAnuncian) {
+  preparar();
+  SecuenciaArranque& s = arranque_->secuencia();
+  QHash<QString, int> punteros;  // step -> cursor shape, -1 for none
+  for (const QString& n : s.nombres()) {
+    const SecuenciaArranque::Accion anterior = s.accion(n);
+    s.sustituir(n, [&punteros, n, anterior] {
+      const QCursor* c = QGuiApplication::overrideCursor();
+      punteros.insert(n, c ? int(c->shape()) : -1);
+      return anterior();
+    });
+  }
+  ASSERT_TRUE(arranque_->Main());
+  for (const PasoEsperado& p : kPasos) {
+    SCOPED_TRACE(p.nombre);
+    EXPECT_EQ(punteros.value(QString::fromLatin1(p.nombre), -2), *p.aviso ? int(Qt::WaitCursor) : -1);
+  }
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include "common/rutas.h"
 #include "shell/dialogosinstalacionqt.h"
+#include "shell/logic/punteroespera.h"
+#include "shell/ui/interaccionqt.h"
 
+#include <QCursor>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +94,31 @@ TEST_F(DialogosDeInstalacion, CancelarLaCarpetaYCerrarElTipoAcabanEnLocal) {
   EXPECT_EQ(leerIni("TipoInstalacion"), QStringLiteral("LOCAL"));
   EXPECT_EQ(leerIni("CarpetaRed"), QString());
   EXPECT_FALSE(QDir(rutaNativa(programa() + QStringLiteral("\\NoSeUsara"))).exists());
+}
+
+}  // namespace
+
+namespace {
+
+// A message box shown while the hourglass is on shows the normal pointer,
+// and the hourglass comes back when it closes.
+TEST(PunteroDeLosDialogos, UnMensajeBajoElRelojDeArenaMuestraElPunteroNormal) {
+  InteraccionQt servicio;
+  int puntero = -1;
+  GuionModal guion({[&](QWidget* d) {
+    const QCursor* c = QGuiApplication::overrideCursor();
+    puntero = c ? int(c->shape()) : -1;
+    d->close();
+  }});
+  {
+    PunteroEspera espera;
+    servicio.mostrarMensaje({QStringLiteral("Aviso"), QStringLiteral("Texto")});
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  }
+  EXPECT_EQ(guion.pasosSinUsar(), 0);
+  EXPECT_EQ(puntero, int(Qt::ArrowCursor));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

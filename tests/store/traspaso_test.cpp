@@ -79,6 +79,13 @@ class Traspaso : public ::testing::Test {
                             {u"COMPENSACION_BASES/BF01/2002"_s, {2002}},
                             {u"DOBLE_IMPOSICION/DF01/2001"_s, {2001}},
                             {u"SIN_LIMITE/ABC/2002"_s, {2002}}};
+    // The carry-over's messages as the program's definitions give them.
+    for (const Fila& m : leerFilas(entorno.definiciones(), u"Mensajes"_s)) {
+      if (m.value(u"GRUPO"_s).toString() != u"TRASPASO"_s) continue;
+      servicios->mensajes.insert(u"TRASPASO/"_s + m.value(u"NUMERO"_s).toString(),
+                                 m.value(u"TEXTO_CAS"_s).toString());
+    }
+    ASSERT_EQ(servicios->mensajes.size(), 5);
     ASSERT_TRUE(catalogo.booInicializar(2003));
   }
 
@@ -292,29 +299,39 @@ TEST_F(Traspaso, LaCasilla16SoloTomaUnImporteDistintoDeCero) {
   }
 }
 
-TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMedias) {
+TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMediasYDiceQueFicheroYQueLeFalta) {
   struct Caso {
     QString nombre;
     std::function<bool()> estropear;
     QString titulo;
+    QString mensaje;
   };
   const QString b = base();
+  const QString origen = rutaPrograma(b);
+  const QString definiciones = rutaPrograma(entorno.definiciones());
   const QList<Caso> casos = {
       {u"tabla de la lista que falta en el origen"_s,
        [&] { return ejecutarEn(b, u"DROP TABLE ESTABLECIMIENTOS"_s); },
-       u"GestorDeclaraciones:CopiarTablas"_s},
+       u"GestorDeclaraciones:CopiarTablas"_s,
+       u"La declaración de origen "_s + origen + u" no tiene la tabla 'ESTABLECIMIENTOS'."_s},
       {u"deducciones del año anterior que faltan"_s,
-       [&] { return ejecutarEn(b, u"DROP TABLE COMPENSACION_BASES"_s); }, u"booImportarTablaDeduccion"_s},
+       [&] { return ejecutarEn(b, u"DROP TABLE COMPENSACION_BASES"_s); }, u"booImportarTablaDeduccion"_s,
+       u"La declaración de origen "_s + origen + u" no tiene la tabla 'COMPENSACION_BASES'."_s},
+      {u"diferimientos del año anterior que faltan"_s,
+       [&] { return ejecutarEn(b, u"DROP TABLE DIFERIMIENTOS_VALORES"_s); }, u"booImportarTablaDeduccion"_s,
+       u"La declaración de origen "_s + origen + u" no tiene la tabla 'DIFERIMIENTOS_VALORES'."_s},
       {u"origen que no es una base de datos"_s,
        [&] {
          QFile f(b);
          return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(QByteArray(2048, 'z')) > 0;
        },
-       u"GestorDeclaraciones:CopiarTablas"_s},
-      {u"origen que no existe"_s, [&] { return QFile::remove(b); }, u"GestorDeclaraciones:CopiarTablas"_s},
+       u"GestorDeclaraciones:CopiarTablas"_s, u"No se han podido pasar los datos de "_s + origen},
+      {u"origen que no existe"_s, [&] { return QFile::remove(b); }, u"GestorDeclaraciones:CopiarTablas"_s,
+       u"No se han podido pasar los datos de "_s + origen},
       {u"definiciones sin maestro de partidas"_s,
        [&] { return ejecutarEn(entorno.definiciones(), u"DROP TABLE PARTIDAS_MAESTRO"_s); },
-       u"GestorDeclaraciones:CopiarTablas"_s},
+       u"GestorDeclaraciones:CopiarTablas"_s,
+       u"Falta la tabla PARTIDAS_MAESTRO en la base de datos de definiciones "_s + definiciones + u'.'},
   };
   for (const Caso& caso : casos) {
     ASSERT_TRUE(entorno.definir(kMaestro, kTablas));
@@ -331,6 +348,8 @@ TEST_F(Traspaso, UnTraspasoFallidoNoDejaNingunaDeclaracionAMedias) {
     mostrar(catalogo.colTomarAvisos());
     EXPECT_TRUE(grabadora.titulos().contains(caso.titulo))
         << qPrintable(caso.nombre) << ": " << qPrintable(grabadora.titulos().join(u", "));
+    EXPECT_TRUE(grabadora.textos().join(u'\n').contains(caso.mensaje))
+        << qPrintable(caso.nombre) << ": " << qPrintable(grabadora.textos().join(u" | "));
     EXPECT_EQ(QDir(entorno.datos()).entryList(QDir::Files | QDir::Hidden), QStringList()) << qPrintable(caso.nombre);
   }
 }

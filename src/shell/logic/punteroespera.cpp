@@ -15,4 +15,14 @@ PunteroEspera::~PunteroEspera() {
   if (activo_) QGuiApplication::restoreOverrideCursor();
 }
 
+PunteroNormal::PunteroNormal()
+    : activo_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr &&
+              QGuiApplication::overrideCursor() != nullptr) {
+  if (activo_) QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+PunteroNormal::~PunteroNormal() {
+  if (activo_) QGuiApplication::restoreOverrideCursor();
+}
+
 }  // namespace quelt

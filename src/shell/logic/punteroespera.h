@@ -15,4 +15,17 @@ class PunteroEspera {
   bool activo_ = false;
 };
 
+// The normal pointer for the life of the object while an hourglass is on:
+// a message box or dialog is never shown under a wait cursor.
+class PunteroNormal {
+ public:
+  PunteroNormal();
+  ~PunteroNormal();
+  PunteroNormal(const PunteroNormal&) = delete;
+  PunteroNormal& operator=(const PunteroNormal&) = delete;
+
+ private:
+  bool activo_ = false;
+};
+
 }  // namespace quelt

@@ -1,8 +1,10 @@
 #include "shell/logic/secuenciaarranque.h"
 
 #include "common/interaccionusuario.h"
+#include "shell/logic/punteroespera.h"
 
 #include <exception>
+#include <optional>
 
 namespace quelt {
 
@@ -41,6 +43,10 @@ bool SecuenciaArranque::ejecutar() {
     anunciar(paso.aviso);
     bool bien = false;
     try {
+      // The hourglass covers the steps that announce themselves: the others
+      // are the installation's dialogs and questions.
+      std::optional<PunteroEspera> espera;
+      if (!paso.aviso.isEmpty()) espera.emplace();
       bien = !paso.accion || paso.accion();
     } catch (const std::exception& e) {
       informar(tituloError_, QString::fromLocal8Bit(e.what()));

@@ -1,5 +1,7 @@
 #include "shell/ui/interaccionqt.h"
 
+#include "shell/logic/punteroespera.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -67,6 +69,7 @@ Respuesta InteraccionQt::mostrarMensaje(const PeticionMensaje& p) {
                    botonesQt(p.botones), QApplication::activeWindow());
   caja.setDefaultButton(botonQt(p.porDefecto));
   // Closing the box with its close button counts as its escape answer.
+  const PunteroNormal puntero;
   const int boton = caja.exec();
   Respuesta escape = Respuesta::Cancelar;
   if (p.botones == Botones::Aceptar) escape = Respuesta::Aceptar;
@@ -77,17 +80,20 @@ Respuesta InteraccionQt::mostrarMensaje(const PeticionMensaje& p) {
 QString InteraccionQt::elegirFichero(const PeticionFichero& p) {
   const QString inicio = QDir(p.carpetaInicial).filePath(p.nombreInicial);
   const QString filtro = p.filtros.join(QStringLiteral(";;"));
+  const PunteroNormal puntero;
   if (p.tipo == TipoDialogoFichero::Guardar)
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), p.titulo, inicio, filtro);
   return QFileDialog::getOpenFileName(QApplication::activeWindow(), p.titulo, inicio, filtro);
 }
 
 QString InteraccionQt::elegirCarpeta(const PeticionCarpeta& p) {
+  const PunteroNormal puntero;
   return QFileDialog::getExistingDirectory(QApplication::activeWindow(), p.titulo, p.carpetaInicial);
 }
 
 QString InteraccionQt::pedirTexto(const PeticionTexto& p) {
   bool aceptado = false;
+  const PunteroNormal puntero;
   const QString texto = QInputDialog::getText(QApplication::activeWindow(), p.titulo, p.texto,
                                               QLineEdit::Normal, p.valorInicial, &aceptado);
   return aceptado ? texto : QString();
