@@ -1,6 +1,6 @@
 #pragma once
 
-#include "declaration_window/logic/etiquetaspantalla.h"
+#include "sibling/etiquetaspantalla.h"
 
 #include <QDialog>
 

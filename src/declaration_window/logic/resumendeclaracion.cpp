@@ -1,7 +1,9 @@
 #include "declaration_window/logic/resumendeclaracion.h"
 
+#include "common/esperasencurso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
 #include "declaration_window/logic/depositoregistro.h"
 #include "declaration_window/logic/entornodeclaracion.h"
@@ -90,14 +92,27 @@ void ResumenDeclaracion::Cargar() {
   }
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
   if (!declaracion || !declaracion->objRegistroRaiz()) informar(titulo, kSinDeclaracion);
-  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
-  vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
-  vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
+  HabilitarApartados();
   colModelos_.ConfigurarCampos(declaracion && declaracion->booEstado14());
   vista_.PonerTexto(u"lblDato"_s, 26, entorno_.strRutaDeclaracion());
   Calcular();
   Mem_Pan();
   vista_.PunteroEspera(false);
+}
+
+void ResumenDeclaracion::HabilitarApartados() {
+  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
+  vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
+  vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
+}
+
+void ResumenDeclaracion::CambioIdioma() {
+  // The bound captions, the catalogue's captions of the sections and every
+  // text the window paints, in the new language.
+  if (objDefinicionPantalla_) vista_.Inicializar(*objDefinicionPantalla_, 0);
+  HabilitarApartados();
+  Calcular();
+  Mem_Pan();
 }
 
 void ResumenDeclaracion::Calcular() {
@@ -280,6 +295,8 @@ void ResumenDeclaracion::cmdApartado_Click(int indice) {
   }
   vista_.Enabled(kArea, -1, false);
   const std::weak_ptr<const bool> vivo = vivo_;
+  // Until the window has repainted, nothing may pull it down.
+  const EsperaEnCurso enCurso;
   const bool abierto = booAbrirApartado(indice);
   if (vivo.expired()) return;
   if (abierto) {
@@ -331,6 +348,12 @@ void ResumenDeclaracion::chkRenuncia_Click(int indice) {
 
 void ResumenDeclaracion::mnuDec_Click(int indice) {
   if (indice != 1 && indice != 3) return;
+  // The open pages end first; the click runs again once they have.
+  const std::weak_ptr<const bool> vivo = vivo_;
+  if (!PaginasAbiertas::booTerminarAntes([this, vivo, indice] {
+        if (!vivo.expired()) mnuDec_Click(indice);
+      }))
+    return;
   entorno_.Ejecutar(u"CERRAR-DECLARACION"_s, QString());
   // A declaration that could not be saved stays open, and so do its window
   // and the program: the user has been told why.

@@ -1,5 +1,6 @@
 #include "pages/template/pantallaapartado.h"
 
+#include "common/esperasencurso.h"
 #include "controls/ayudasventana.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
@@ -146,8 +147,24 @@ void PantallaApartado::Mostrar(bool modal) {
   if (terminada_) return;
   QEventLoop espera;
   connect(this, &PantallaApartado::Terminada, &espera, &QEventLoop::quit);
+  const EsperaEnCurso enCurso;
   espera.exec();
 }
+
+void PantallaApartado::LeerPantalla() {
+  if (Estado() == iFormEsperaActiva::kMostrada) ciclo_.PAN_MEM();
+}
+
+bool PantallaApartado::booTerminar(bool aceptar) {
+  if (Estado() != iFormEsperaActiva::kMostrada) return true;
+  if (booPreguntarAlTerminar())
+    ciclo_.Cmd_Click(aceptar ? 0 : 1);
+  else
+    close();
+  return Estado() != iFormEsperaActiva::kMostrada;
+}
+
+bool PantallaApartado::booPreguntarAlTerminar() const { return !gancho_ || !gancho_->booTerminaComoAlCerrar(); }
 
 QWidget* PantallaApartado::objWidget(const QString& nombre, int indice) const {
   return qobject_cast<QWidget*>(objControl(nombre, indice));

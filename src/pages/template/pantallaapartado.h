@@ -50,6 +50,9 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   QVariant Propiedad(const QString& nombre) const override;
   QString strNombre() const override { return objectName(); }
   void Mostrar(bool modal) override;
+  void LeerPantalla() override;
+  bool booTerminar(bool aceptar) override;
+  bool booPreguntarAlTerminar() const override;
 
   // The page's own members, for hooks.
   QString strPantalla() const { return ciclo_.strPantalla(); }
