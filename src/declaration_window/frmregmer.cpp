@@ -37,7 +37,12 @@ frmRegMer::frmRegMer(AsistenteRegistro& asistente, ServidorAplicaciones* servido
     : QDialog(padre), asistente_(asistente), servidor_(servidor), escoger_(std::move(escoger)) {
   setObjectName(u"frmRegMer"_s);
   if (servidor_) etiquetas_.booCargar(*servidor_, kPantalla);
-  auto caption = [this](const QString& nombre, int indice) { return etiquetas_.strCaption(nombre, indice); };
+  const QList<EtiquetasPantalla::Rotulo> rotulos = etiquetas_.colRotulos();
+  auto caption = [&rotulos](const QString& nombre, int indice) {
+    for (const EtiquetasPantalla::Rotulo& r : rotulos)
+      if (r.strControl.compare(nombre, Qt::CaseInsensitive) == 0 && r.intIndice.value_or(0) == indice) return r.strTexto;
+    return QString();
+  };
   setWindowTitle(strMensaje(AsistenteRegistro::kTitulo));
   // 7545 x 5385 twips.
   setFixedSize(503, 359);
