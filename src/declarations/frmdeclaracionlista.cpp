@@ -10,7 +10,7 @@
 #include "declarations/listacatalogo.h"
 #include "declarations/logic/actualizaciondeclaracion.h"
 #include "declarations/logic/aperturadeclaracion.h"
-#include "common/bloqueodeclaracion.h"
+#include "common/declaracionenuso.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "pages/template/logic/paginasabiertas.h"
@@ -201,8 +201,13 @@ void frmDeclaracionLista::Borrar() {
       if (!seleccion.contains(e)) continue;  // in catalogue order, as the rows
       const QString ruta = strComponerRuta(carpeta, e->strFichero);
       QString error;
-      if (entorno_.booAbierta(e->strFichero) || BloqueoDeclaracion::booEnUso(rutaNativa(ruta)))
-        error = u"La declaración está abierta y no se puede borrar: "_s + ruta;
+      // Held while it is removed, so that nobody opens it meanwhile.
+      BloqueoDeclaracion retenida;
+      const UsoDeclaracion uso = entorno_.booAbierta(e->strFichero) ? UsoDeclaracion{true, QString()}
+                                                                     : retenerDeclaracion(retenida, rutaNativa(ruta));
+      if (uso.booEnUso)
+        error = u"La declaración está abierta y no se puede borrar: "_s + ruta +
+                (uso.strTitular.isEmpty() ? QString() : u"\n"_s + uso.strTitular);
       else if (!booBorrarFichero(ruta))
         error = u"No se puede borrar el archivo: "_s + ruta;
       if (!error.isEmpty()) {

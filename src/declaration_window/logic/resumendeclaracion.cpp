@@ -15,6 +15,7 @@
 #include "sibling/informevalidacion.h"
 #include "sibling/marcasdeclaracion.h"
 #include "sibling/registrodatos.h"
+#include "sibling/resultadoliquidacion.h"
 #include "sibling/servidoraplicaciones.h"
 
 using namespace Qt::StringLiterals;
@@ -155,8 +156,10 @@ void ResumenDeclaracion::PintarResultado(const RegistroPtr& r) {
     informar(u"MEM_PAN:"_s + kNombreVentana, u"No se encuentra el registro 'LIQ_RDO_G'."_s);
     return;
   }
-  const Moneda total = liquidacion->curValor(u"TOTAL"_s);
-  const int mensaje = total.esCero() ? kCero : (total.esNegativa() ? kADevolver : kAIngresar);
+  const ResultadoLiquidacion::Tipo tipo = ResultadoLiquidacion(r).tipo();
+  const int mensaje = tipo == ResultadoLiquidacion::Tipo::Cero       ? kCero
+                      : tipo == ResultadoLiquidacion::Tipo::Devolver ? kADevolver
+                                                                     : kAIngresar;
   vista_.PonerTexto(u"lblTipoResultado"_s, -1, strMensajeDeclaracion(mensaje));
 }
 

@@ -92,15 +92,29 @@ void PantallaApartado::pulsado(const ControlDiseno& fila) {
 }
 
 void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
-  // While the detail page is open nothing on this page can be used.
+  AbrirDesdeBoton(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), QString(), nullptr, fila.strNombre,
+                  fila.intIndice);
+}
+
+void PantallaApartado::AbrirDesdeBoton(const QString& clave, TipoAccion tipo, const QString& deduccion,
+                                       const std::shared_ptr<ColeccionRegistros>& registros, const QString& boton,
+                                       int indice, bool enfocar) {
+  AbrirDesdeBoton([&] { entornoPaginas().Ejecutar(clave, tipo, -1, QString(), deduccion, false, registros); }, boton,
+                  indice, enfocar);
+}
+
+void PantallaApartado::AbrirDesdeBoton(const std::function<void()>& apertura, const QString& boton, int indice,
+                                       bool enfocar) {
+  // While the other page is open nothing on this page can be used.
   QWidget* area = objWidget(u"fraArea"_s);
   if (area) area->setEnabled(false);
-  entornoPaginas().Ejecutar(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), -1, QString(), QString(), false,
-                            nullptr);
+  apertura();
+  CursorEspera(true);
   ciclo_.PAN_MEM();
+  CursorEspera(false);
   if (area) area->setEnabled(true);
   window()->activateWindow();
-  PonerFocoEn(objWidget(fila.strNombre, fila.intIndice));
+  if (enfocar) PonerFocoEn(objWidget(boton, indice));
 }
 
 void PantallaApartado::cajaValidada(int indice) {
@@ -199,6 +213,8 @@ void PantallaApartado::Descargar() {
     emit Terminada();
   }
 }
+
+bool PantallaApartado::booCentrar() const { return !gancho_ || gancho_->booCentrar(); }
 
 void PantallaApartado::INICIALIZAR_VALORES() {
   if (gancho_) gancho_->INICIALIZAR_VALORES(*this);
