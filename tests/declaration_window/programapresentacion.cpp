@@ -61,6 +61,11 @@ frmDeclaracion* ProgramaPresentacion::declaracionRellena(bool euskera) {
   const RegistroPtr raiz = aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz();
   EXPECT_TRUE(tsv.booLlenar(raiz)) << tsv.errores().join(u'\n').toStdString();
   RegistroDatos::objRegistroDeclaracion(raiz, u"DAT_IDEN_EMP_G"_s)->strValor(u"CIF"_s, kNif);
+  // The case counts two ships under the tonnage regime without placing them
+  // in a tonnage band, which the liquidation's checks refuse: both in the
+  // first band, for no days (no base).
+  const RegistroPtr navieras = RegistroDatos::objRegistroDeclaracion(raiz, u"BAS_IMP_DER_NAV_G"_s);
+  navieras->strValor(u"BUQUES_1"_s, navieras->strValor(u"NUM_BUQUES"_s));
   cerrarDeclaracion(ventana);
   // The calculation carries the result of the year to the base of the
   // distribution, which the case does not distribute: all of it to

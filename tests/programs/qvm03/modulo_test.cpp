@@ -282,8 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
     Modulo, ModuloGrave,
     ::testing::Values(
         CasoGrave{"SinFicheroDeDatos", {}, true, "No se puede leer el fichero de datos de la impresión"},
-        CasoGrave{"RegistroDesconocido", [](QByteArray& b) { b += "Z99     nada\r\n"; }, false,
-                  "Línea 24 del fichero de datos: registro desconocido"},
+        // Right after the identification line, wherever the file ends.
+        CasoGrave{"RegistroDesconocido", [](QByteArray& b) { b.insert(b.indexOf("\r\n") + 2, "Z99     nada\r\n"); },
+                  false, "Línea 2 del fichero de datos: registro desconocido"},
         CasoGrave{"SinNif", [](QByteArray& b) { b.replace("A48000001", "         "); }, false,
                   "Falta un dato obligatorio en el fichero de datos"},
         CasoGrave{"CasillaQueNoExiste", [](QByteArray& b) { b.replace("A03IM   15009+", "A03IM   31999+"); }, false,
