@@ -183,6 +183,10 @@ TEST_F(RegistroMercantil, SinElEjercicioAnteriorYEnEuskera) {
   EXPECT_EQ(fichero.mid(3, 9), kNif.toLatin1());
   EXPECT_EQ(fichero.mid(76, 1), "A");
   EXPECT_EQ(fichero.mid(81, 4), "    ");
+  // The abbreviated lines, not the boxes of the normal statements.
+  EXPECT_FALSE(fichero.contains("CTAB20234")) << fichero.toStdString();
+  EXPECT_TRUE(fichero.contains("CTAB30004")) << fichero.toStdString();
+  compararGolden(u"presentacion_200"_s, kNif + u"_abreviado.ASC"_s, fichero);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -22,5 +23,30 @@ struct CuentaRegistro {
 
 QList<CuentaRegistro> colCuentasRegistro(clsImpresion& impresion, const DatosImpresion& actual,
                                          const DatosImpresion* anterior);
+
+// The lines of the abbreviated accounts (REGMER\_TAB\F_RM_ABR.TXT): for
+// each model, each line with the boxes it sums, in the file's order.
+class LineasAbreviadas {
+ public:
+  struct Linea {
+    qint32 lngLinea = 0;
+    QList<qint32> colPartidas;
+  };
+
+  // False, with the reason, when the file cannot be read or a line of it is
+  // not a model, a line and a list of box numbers.
+  bool booCargar(const QString& ruta, QString& error);
+  // The lines of a model; empty when the model has no abbreviated accounts.
+  QList<Linea> colLineas(const QString& modelo) const { return lineas_.value(modelo.trimmed().toUpper()); }
+
+ private:
+  QHash<QString, QList<Linea>> lineas_;
+};
+
+// The accounts regrouped into the abbreviated lines: each line that sums a
+// box with an amount in either year, with the sums of both years, its
+// statement that of its first such box; lngPartida holds the line.
+QList<CuentaRegistro> colCuentasAbreviadas(const QList<CuentaRegistro>& cuentas,
+                                           const QList<LineasAbreviadas::Linea>& lineas);
 
 }  // namespace quelt

@@ -26,6 +26,7 @@ namespace {
 using Tipo = RegistroModulo::Tipo;
 
 const QString kFormatoRegistro = u"REGMER\\_TAB\\F_RM_200.TXT"_s;
+const QString kLineasAbreviadas = u"REGMER\\_TAB\\F_RM_ABR.TXT"_s;
 
 // Texts of the register program (group QVMREG03).
 enum Texto {
@@ -36,6 +37,7 @@ enum Texto {
   kJustificanteFichero = 5,  // %1 the file
   kJustificantePdf = 6,      // %1 the PDF
   kSinCuentas = 7,
+  kSinAbreviadas = 8,  // %1 the model
 };
 
 QString strImporte(qint64 centimos) {
@@ -95,7 +97,24 @@ void ProgramaRegistro::Fichero(EntornoModulo& entorno, const TextosModulo& texto
     entorno.Grave(TextosModulo::kFormato, {layout});
     return;
   }
-  const QList<CuentaRegistro> cuentas = colCuentasRegistro(entorno.impresion(), actual, anterior);
+  const bool abreviado = parametros_.strOpciones.trimmed().toUpper() == u"A";
+  QList<CuentaRegistro> cuentas = colCuentasRegistro(entorno.impresion(), actual, anterior);
+  // Model 201's statements are the abbreviated ones already.
+  const QString modelo = actual.objIdentificacion().strModelo.trimmed().toUpper();
+  if (abreviado && modelo != u"201") {
+    const QString ruta = strComponerRuta(strCarpetaPrograma(), kLineasAbreviadas);
+    LineasAbreviadas lineas;
+    QString error;
+    if (!lineas.booCargar(ruta, error)) {
+      entorno.Grave(TextosModulo::kFormato, {ruta});
+      return;
+    }
+    if (lineas.colLineas(modelo).isEmpty()) {
+      entorno.registro().Agregar(Tipo::Grave, kSinAbreviadas, textos.strTexto(kSinAbreviadas, {modelo}));
+      return;
+    }
+    cuentas = colCuentasAbreviadas(cuentas, lineas.colLineas(modelo));
+  }
   QByteArray cuerpo;
   QString fallo;
   for (const CuentaRegistro& c : cuentas) {
@@ -118,7 +137,7 @@ void ProgramaRegistro::Fichero(EntornoModulo& entorno, const TextosModulo& texto
   cab.campo(u"NIF"_s, id.strNif)
       .campo(u"RAZON_SOCIAL"_s, id.strRazonSocial)
       .campo(u"MODELO"_s, id.strModelo)
-      .campo(u"MODELO_CUENTAS"_s, parametros_.strOpciones.trimmed().toUpper() == u"A" ? u"A"_s : u"N"_s)
+      .campo(u"MODELO_CUENTAS"_s, abreviado ? u"A"_s : u"N"_s)
       .campo(u"EJERCICIO"_s, id.strEjercicio)
       .campo(u"EJERCICIO_ANTERIOR"_s, anterior ? strEjercicioAnterior(actual, *anterior) : QString())
       .campo(u"NUM_REGISTROS"_s, QString::number(cuentas.size() + 1))
