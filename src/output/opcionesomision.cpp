@@ -1,6 +1,7 @@
 #include "output/opcionesomision.h"
 
 #include "common/ini.h"
+#include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
 #include "output/print_engine/apartadosimpresos.h"
@@ -18,7 +19,9 @@ const QString kSeccion = u"OPCIONES IMPRESION"_s;
 QString strFicheroKzr() { return strComponerRuta(strDirectorioWindows(), u"KZR.INI"_s); }
 
 QString strRecordado(const QString& clave, const QString& porDefecto) {
-  return strLeerIni(strFicheroKzr(), kSeccion, clave, porDefecto);
+  const LecturaIni lectura = leerIni(strFicheroKzr(), kSeccion, clave, porDefecto);
+  mostrar(lectura.objFallo, Icono::Ninguno);
+  return lectura.strValor;
 }
 
 // The number a copy box holds: text that does not begin with a number counts

@@ -9,7 +9,7 @@
 #include "guionmodal.h"
 #include "programapresentacion.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/frmdeclaracion.h"
 #include "declaration_window/frmregmer.h"
