@@ -18,6 +18,7 @@
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
 #include "output/ui/frmjustificantes.h"
+#include "pages/accounting_plan/frmpgc.h"
 #include "pages/template/logic/paginasabiertas.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -538,8 +539,14 @@ void frmDeclaracion::MostrarObservaciones() {
 }
 
 bool frmDeclaracion::booMostrarPGC() {
-  noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
-  return false;
+  const std::unique_ptr<EntornoPGC> entorno = entorno_.objEntornoPGC();
+  if (!entorno) {
+    noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
+    return false;
+  }
+  frmPGC asistente(*entorno, this);
+  asistente.Mostrar();
+  return true;
 }
 
 void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {

@@ -1,5 +1,7 @@
 #include "program/entornodeclaracionprograma.h"
 
+#include "program/entornopgcprograma.h"
+
 #include "common/rutas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
 #include "shell/logic/aplicacion.h"
@@ -123,6 +125,10 @@ iOpcionesPresentacion* EntornoDeclaracionPrograma::objOpcionesPresentacion() {
     opciones_ = std::make_unique<OpcionesPresentacionOmision>(*servidor);
   }
   return opciones_.get();
+}
+
+std::unique_ptr<EntornoPGC> EntornoDeclaracionPrograma::objEntornoPGC() {
+  return std::make_unique<EntornoPGCPrograma>();
 }
 
 }  // namespace quelt

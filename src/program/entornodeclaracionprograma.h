@@ -38,6 +38,7 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
 
   EntornoDeclaracionPrograma();
   ~EntornoDeclaracionPrograma() override;
+  std::unique_ptr<EntornoPGC> objEntornoPGC() override;
 
  private:
   static boundaryMainDeclaracion* mainDeclaracion();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/accounting_plan/logic/entornopgc.h"
 #include "store/tipoaccion.h"
 
 #include <QString>
@@ -70,6 +71,10 @@ class EntornoDeclaracion {
   virtual clsGestorDeclaraciones* objGesDeclaracionesAnterior() = 0;
   virtual bool booAbrirDeclaracionTemporal(const QString& p_strFichero,
                                            std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) = 0;
+
+  // The surroundings of the accounting-plan import; nullptr where the
+  // import is not available.
+  virtual std::unique_ptr<EntornoPGC> objEntornoPGC() { return nullptr; }
 };
 
 }  // namespace quelt
