@@ -8,13 +8,16 @@
 #include "programatransparencia.h"
 
 #include "controls/edtext.h"
+#include "declaration_window/frmdeclaracion.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -217,6 +220,99 @@ TEST_F(EmpresaTransparencia, ElCodigoDelPaisSigueALaCajaDelPais) {
     }));
     PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
   })) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// The declaration closed while a new company's page is open over the list:
+// the pages end as the user answers, and the file keeps the company with its
+// administrator, or neither of them.
+TEST_F(EmpresaTransparencia, CerrarLaDeclaracionConUnaEmpresaNuevaAbiertaNoDejaAdministradoresSinEmpresa) {
+  for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+    SCOPED_TRACE(respuesta == Respuesta::Si ? "aceptando" : "sin aceptar");
+    if (!ventana()) {
+      ASSERT_TRUE(nuevaDeclaracion(1));
+      ASSERT_TRUE(conTransparenciaInternacional());
+    }
+    const QString ruta = rutaDeclaracion();
+    // The one question: whether to accept the company page's changes.
+    interaccion_.responder(respuesta);
+    const qsizetype preguntas = interaccion_.mensajes().size();
+    bool visto = false;
+    abrirEmpresas([&](PantallaApartado& lista) {
+      visto = enEmpresa(lista, 0, [&](PantallaApartado& e) {
+        PaginasPrueba::teclearYSalir(e, 0, u"Alfa"_s, 1);
+        EXPECT_TRUE(administrador(e, 0, u"Uno, Ane"_s));
+        qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
+      });
+    });
+    ASSERT_TRUE(visto);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ventana(); }));
+    EXPECT_EQ(interaccion_.mensajes().size(), preguntas + 1) << interaccion_.textos().join(u'\n').toStdString();
+    Fichero f(ruta);
+    const QStringList empresas = f.columna(u"SELECT NOMBRE FROM REL_EMP"_s);
+    const QStringList administradores = f.columna(u"SELECT ADMINISTRADORES FROM LIST_ADM_EMP"_s);
+    if (respuesta == Respuesta::Si) {
+      EXPECT_EQ(empresas, QStringList{u"Alfa"_s});
+      EXPECT_EQ(administradores, QStringList{u"Uno, Ane"_s});
+    } else {
+      EXPECT_TRUE(empresas.isEmpty());
+      EXPECT_TRUE(administradores.isEmpty());
+    }
+  }
+}
+
+// The administrators sorted by a click on the column (the other way on a
+// second click), with the same one still picked; a double click changes the
+// one picked; the relations' popup menu runs Nuevo, Modificar and Borrar,
+// the last two only with a row picked.
+TEST_F(EmpresaTransparencia, OrdenDobleClicYMenuDeLosAdministradores) {
+  ASSERT_TRUE(abrirEmpresas([&](PantallaApartado& lista) {
+    alta(lista, u"Alfa"_s, {u"Cc"_s, u"Aa"_s, u"Bb"_s});
+    editar(lista, 1, [&](PantallaApartado& e) {
+      elegir(e, 1);
+      pulsarColumna(e, 1);
+      EXPECT_EQ(nombres(e), (QStringList{u"Aa"_s, u"Bb"_s, u"Cc"_s}));
+      EXPECT_EQ(seleccionado(e), 3);
+      pulsarColumna(e, 1);
+      EXPECT_EQ(nombres(e), (QStringList{u"Cc"_s, u"Bb"_s, u"Aa"_s}));
+      EXPECT_EQ(seleccionado(e), 1);
+      // A double click on Bb.
+      bool visto = false;
+      PaginasPrueba::cuandoSeMuestre(kDialogo, [&](PantallaApartado& dialogo) {
+        visto = true;
+        EXPECT_EQ(PaginasPrueba::texto(dialogo, 0), u"Bb"_s);
+        PaginasPrueba::teclear(dialogo, 0, u"Bd"_s);
+        PaginasPrueba::pulsar(dialogo, u"Cmd"_s, 0);
+      });
+      QTreeWidget* lsv = vista(e);
+      const QRect sitio = lsv->visualItemRect(lsv->topLevelItem(1));
+      QTest::mouseClick(lsv->viewport(), Qt::LeftButton, {}, sitio.center());
+      QTest::mouseDClick(lsv->viewport(), Qt::LeftButton, {}, sitio.center());
+      EXPECT_TRUE(visto);
+      EXPECT_EQ(nombres(e), (QStringList{u"Cc"_s, u"Bd"_s, u"Aa"_s}));
+      // The popup menu.
+      auto* menu = e.findChild<QMenu*>(u"mnuOpciones"_s);
+      ASSERT_TRUE(menu);
+      QStringList textos;
+      for (QAction* a : menu->actions()) textos << a->text();
+      EXPECT_EQ(textos, (QStringList{u"&Nuevo"_s, u"&Modificar"_s, u"&Borrar"_s}));
+      lsv->clearSelection();
+      emit lsv->customContextMenuRequested(QPoint(5, 5));
+      EXPECT_FALSE(menu->actions().at(1)->isEnabled());
+      EXPECT_FALSE(menu->actions().at(2)->isEnabled());
+      menu->close();
+      elegir(e, 3);
+      emit lsv->customContextMenuRequested(sitio.center());
+      EXPECT_TRUE(menu->actions().at(2)->isEnabled());
+      menu->close();
+      interaccion_.responder(Respuesta::Si);
+      menu->actions().at(2)->trigger();
+      EXPECT_EQ(nombres(e), (QStringList{u"Cc"_s, u"Bd"_s}));
+      PaginasPrueba::pulsar(e, u"cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
+  })) << interaccion_.textos().join(u'\n').toStdString();
+  // The declaration's list keeps its own order.
+  EXPECT_EQ(nombresDeclarados(), (QStringList{u"Cc"_s, u"Bd"_s}));
 }
 
 }  // namespace
