@@ -24,8 +24,8 @@ enum Mensaje {
   kExisteSustituir = 12,
   kEscrito = 13,
   kTitulo = 14,
-  kSinTemporales = 54,
-  kSinParametros = 55,
+  kSinTemporales = 58,
+  kSinParametros = 59,
   kNifFichero = 56,
 };
 

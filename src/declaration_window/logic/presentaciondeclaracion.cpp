@@ -25,9 +25,9 @@ namespace {
 enum Mensaje {
   kCuentaDevolucion = 5,
   kCuentaIngreso = 6,
-  kNifFichero = 53,
-  kSinTemporales = 54,
-  kSinParametros = 55,
+  kNifFichero = 57,
+  kSinTemporales = 58,
+  kSinParametros = 59,
 };
 
 const QString kRegistroImpresion = u"DATOS_IMPRESIÓN"_s;
