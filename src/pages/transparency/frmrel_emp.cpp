@@ -7,6 +7,7 @@
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
+#include "pages/template/logic/ordenlista.h"
 #include "pages/template/pantallaapartado.h"
 #include "pages/template/pantalladetalle.h"
 #include "pages/transparency/logic/administradoresempresa.h"
@@ -15,7 +16,6 @@
 #include "sibling/iformesperaactiva.h"
 #include "sibling/listaregistros.h"
 #include "sibling/listavalores.h"
-#include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
@@ -211,11 +211,7 @@ void frmREL_EMP::borrar(int elemento) {
   if (posicion == 0) return;
   QString vecina = ObtenerClave(elemento + 1);
   if (vecina.isEmpty()) vecina = ObtenerClave(elemento - 1);
-  const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
-  const QString pregunta =
-      CicloLista::strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1),
-                                    todos->strValor(posicion, AdministradoresEmpresa::kNombre),
-                                    mensaje.strMensaje(u"BORRAR"_s, 2));
+  const QString pregunta = CicloLista::strPreguntaBorrar(todos->strValor(posicion, AdministradoresEmpresa::kNombre));
   if (preguntar(pagina_->strTitulo(), pregunta, Botones::SiNo, Respuesta::Si, Icono::Pregunta) != Respuesta::Si)
     return;
   todos->Eliminar(posicion);
@@ -232,12 +228,7 @@ void frmREL_EMP::refrescar(const QString& clave) {
 void frmREL_EMP::ordenar(int columna) {
   if (enOrden_ || columna <= 0) return;
   const QString clave = ObtenerClave(intFilaSeleccionada());
-  if (columna == columnaOrden_) {
-    descendente_ = !descendente_;
-  } else {
-    columnaOrden_ = columna;
-    descendente_ = false;
-  }
+  AlternarOrden(columna, columnaOrden_, descendente_);
   if (QTreeWidget* lsv = vista()) {
     lsv->header()->setSortIndicatorShown(true);
     lsv->header()->setSortIndicator(columna - 1, descendente_ ? Qt::DescendingOrder : Qt::AscendingOrder);
