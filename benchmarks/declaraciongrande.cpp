@@ -25,10 +25,16 @@ const QString kClave = u"CLAVE_INSERCION"_s;
 QString valorDePrueba(const DefinicionCampo& campo, int n) {
   const TipoDato& tipo = campo.objTipo();
   if (tipo.booImporte()) return QString::number(1000 + n * 7) + u".25"_s;
-  if (tipo.booEntero()) return QString::number(n + 1);
+  if (tipo.booEntero()) return QString::number(n % 28 + 1);  // days, months, counts: small numbers
   if (tipo.booNumerico()) return u"12.5"_s;
   if (tipo.booFecha()) return u"20030615"_s;
   if (tipo.booMarca()) return u"1"_s;
+  // Identification numbers are valid ones (a national identity number and
+  // its letter), as an adviser's declaration holds.
+  if (campo.strNombre().contains(u"NIF"_s, Qt::CaseInsensitive)) {
+    const int numero = 10000000 + n;
+    return QString::number(numero) + QChar(u"TRWAGMYFPDXBNJZSQVHLCKE"[numero % 23]);
+  }
   QString texto = u"Texto %1"_s.arg(n);
   if (campo.intLongitud() > 0) texto.truncate(campo.intLongitud());
   return texto;

@@ -36,21 +36,35 @@ struct Fuente {
   }
 };
 
-void reunir(const RegistroPtr& registro, const CamposPersona& campos, QList<Fuente>& fuentes) {
-  if (!registro || !registro->objDefinicion()) return;
-  const DefinicionRegistro& def = *registro->objDefinicion();
-  for (const QList<Campo>& persona : campos.colPersonas(def.strNombre())) {
+// The people a definition's records name, each with the fields of it its
+// records have: worked out once per definition, as a list's rows share it.
+using PersonasDe = QHash<const DefinicionRegistro*, QList<QList<Campo>>>;
+
+const QList<QList<Campo>>& personasDe(const RegistroDatos& registro, const CamposPersona& campos, PersonasDe& vistas) {
+  const DefinicionRegistro* def = registro.objDefinicion().get();
+  if (const auto it = vistas.constFind(def); it != vistas.constEnd()) return *it;
+  QList<QList<Campo>> personas;
+  for (const QList<Campo>& persona : campos.colPersonas(def->strNombre())) {
     QList<Campo> presentes;
     for (const Campo& c : persona)
-      if (campoEscalar(*registro, c.campo)) presentes.append(c);
+      if (campoEscalar(registro, c.campo)) presentes.append(c);
+    personas.append(presentes);
+  }
+  return *vistas.insert(def, personas);
+}
+
+void reunir(const RegistroPtr& registro, const CamposPersona& campos, QList<Fuente>& fuentes, PersonasDe& vistas) {
+  if (!registro || !registro->objDefinicion()) return;
+  const DefinicionRegistro& def = *registro->objDefinicion();
+  for (const QList<Campo>& presentes : personasDe(*registro, campos, vistas)) {
     Fuente f{registro, presentes};
     if (!f.numero().isEmpty()) fuentes.append(f);
   }
   for (int i = 0; i < def.intNumCampos(); ++i) {
     if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;  // most fields of most rows
-    if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, campos, fuentes);
+    if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, campos, fuentes, vistas);
     if (const ListaPtr lista = registro->objListaIndice(i)) {
-      for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, campos, fuentes);
+      for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, campos, fuentes, vistas);
     }
   }
 }
@@ -67,7 +81,8 @@ QString valorDato(const RegistroDatos& registro, const Campo& c) {
 
 ListaPtr ListaPersonas::objConstruir(const RegistroPtr& raiz, const CamposPersona& campos) {
   QList<Fuente> fuentes;
-  reunir(raiz, campos, fuentes);
+  PersonasDe vistas;
+  reunir(raiz, campos, fuentes, vistas);
   // The definition: one field per datum, the type of the first field seen
   // (a text mark is a mark).
   auto def = std::make_shared<DefinicionRegistro>(u"PERSONA"_s, u"Persona"_s, u"Pertsona"_s);

@@ -17,7 +17,9 @@ std::optional<Moneda> importeEsperado(const QString& texto) {
   QString entero = n->section(u'.', 0, 0);
   entero.remove(u'-');
   if (entero.size() > 16) return std::nullopt;
-  return curBAS_VAL(*n);
+  const ImporteLeido leido = leerImporteBaseDatos(*n);
+  if (!leido.objFallo) return std::nullopt;
+  return leido.curImporte;
 }
 
 // What a stored number reads as: its amount written back, or its number in
