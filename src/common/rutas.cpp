@@ -1,5 +1,6 @@
 #include "common/rutas.h"
 
+#include "common/comparticion.h"
 #include "common/errorcomun.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,7 @@ Resultado booCopiarFichero(const QString& origen, const QString& destino) {
     }
   }
   if (!salida.commit()) return fallar(salida.errorString());
+  compartirComoSuCarpeta(nativaDestino);
 
   QFile copia(nativaDestino);
   if (copia.open(QIODevice::Append)) copia.setFileTime(modificado, QFileDevice::FileModificationTime);
@@ -152,7 +154,15 @@ bool booCrearDirectorio(const QString& ruta) {
   if (ruta.trimmed().isEmpty()) return false;
   const QString nativa = rutaNativa(ruta);
   if (QFileInfo::exists(nativa)) return false;
-  return QDir().mkdir(nativa);
+  if (!QDir().mkdir(nativa)) return false;
+  compartirComoSuCarpeta(nativa);
+  return true;
+}
+
+bool booAsegurarDirectorio(const QString& ruta) {
+  // Another program may make it between the test and the attempt: what
+  // counts is that it is there afterwards.
+  return booExisteDirectorio(ruta) || booCrearDirectorio(ruta) || booExisteDirectorio(ruta);
 }
 
 bool booCrearRuta(const QString& ruta) {
@@ -165,7 +175,7 @@ bool booCrearRuta(const QString& ruta) {
       // The empty prefix of a path that begins with "\" is the root.
       const bool raiz = prefijo.isEmpty() || prefijo == QStringLiteral("\\") ||
                         prefijo == QStringLiteral("\\\\");
-      if (!raiz && !booExisteDirectorio(prefijo) && !booCrearDirectorio(prefijo)) return false;
+      if (!raiz && !booAsegurarDirectorio(prefijo)) return false;
     }
     prefijo += c;
   }

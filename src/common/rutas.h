@@ -43,11 +43,16 @@ bool booQuitarAtributos(const QString& ruta);
 bool booBorrarFichero(const QString& ruta);
 // Copies a file over the target (which is replaced atomically, so a failed
 // copy leaves the old target whole) and keeps the source's modification
-// time. A failure carries "Origen/Destino/Error" under the common module's
-// title (falloComun) for the caller to show.
+// time; inside a folder shared through its group the copy is shared too. A
+// failure carries "Origen/Destino/Error" under the common module's title
+// (falloComun) for the caller to show.
 [[nodiscard]] Resultado booCopiarFichero(const QString& origen, const QString& destino);
 // Creates one folder whose parent exists; false when it exists already.
+// Inside a folder shared through its group, the new one is shared too.
 bool booCrearDirectorio(const QString& ruta);
+// The folder is there afterwards: it existed, this call made it, or another
+// program made it at the same moment.
+bool booAsegurarDirectorio(const QString& ruta);
 // Creates every missing folder of the path, from the outside in; true when
 // they all exist at the end. Also accepts a path that begins with "\".
 bool booCrearRuta(const QString& ruta);

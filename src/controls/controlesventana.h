@@ -18,6 +18,15 @@ namespace quelt {
 std::optional<int> indiceControl(const QObject* control);
 void ponerIndiceControl(QObject* control, int indice);
 
+// Names a control as the screen definitions do: `nombre`, and with an index
+// of 0 or more, that member of the array.
+template <class T>
+T* nombrado(T* control, const QString& nombre, int indice = -1) {
+  control->setObjectName(nombre);
+  if (indice >= 0) ponerIndiceControl(control, indice);
+  return control;
+}
+
 // The window's controls, in the window's own order (creation order, depth
 // first).
 QList<QObject*> controlesVentana(const QWidget* ventana);

@@ -70,25 +70,27 @@ int botonVB(Qt::MouseButton boton) {
 class edText::CajaInterna final : public QLineEdit {
  public:
   explicit CajaInterna(edText* duenio) : QLineEdit(duenio), duenio_(duenio) {}
+  // The entry box is going: from now on the inner box is a plain one.
+  void soltar() { duenio_ = nullptr; }
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override {
-    if (!duenio_->teclaPulsada(evento)) QLineEdit::keyPressEvent(evento);
+    if (!duenio_ || !duenio_->teclaPulsada(evento)) QLineEdit::keyPressEvent(evento);
   }
   void keyReleaseEvent(QKeyEvent* evento) override {
     QLineEdit::keyReleaseEvent(evento);
-    duenio_->teclaSoltada(evento);
+    if (duenio_) duenio_->teclaSoltada(evento);
   }
   void focusInEvent(QFocusEvent* evento) override {
     QLineEdit::focusInEvent(evento);
-    duenio_->focoEntra(evento->reason());
+    if (duenio_) duenio_->focoEntra(evento->reason());
   }
   void focusOutEvent(QFocusEvent* evento) override {
     QLineEdit::focusOutEvent(evento);
-    duenio_->focoSale(evento->reason());
+    if (duenio_) duenio_->focoSale(evento->reason());
   }
   void mousePressEvent(QMouseEvent* evento) override {
-    if (isEnabled()) duenio_->colorNormal();
+    if (isEnabled() && duenio_) duenio_->colorNormal();
     QLineEdit::mousePressEvent(evento);
   }
   // Characters composed by the input method go through the filters too, one
@@ -118,15 +120,16 @@ class edText::BotonInterno final : public QToolButton {
     setFocusPolicy(Qt::NoFocus);
     setText(u"..."_s);
   }
+  void soltar() { duenio_ = nullptr; }
 
  protected:
   void mousePressEvent(QMouseEvent* evento) override {
     QToolButton::mousePressEvent(evento);
-    duenio_->ratonBoton(evento, true);
+    if (duenio_) duenio_->ratonBoton(evento, true);
   }
   void mouseReleaseEvent(QMouseEvent* evento) override {
     QToolButton::mouseReleaseEvent(evento);
-    duenio_->ratonBoton(evento, false);
+    if (duenio_) duenio_->ratonBoton(evento, false);
   }
 
  private:
@@ -157,7 +160,16 @@ edText::edText(QWidget* parent)
   seguimiento_ = true;
 }
 
-edText::~edText() = default;
+edText::~edText() {
+  // A box being destroyed does nothing but go: its parts, destroyed after
+  // it, may still lose the focus or change their text, and must not call
+  // back into what is left of it.
+  txt_->soltar();
+  cmdBoton_->soltar();
+  txt_->disconnect(this);
+  cmdBoton_->disconnect(this);
+  blockSignals(true);
+}
 
 QLineEdit* edText::cajaTexto() const { return txt_; }
 QToolButton* edText::boton() const { return cmdBoton_; }

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
+#include "controls/rotulosventana.h"
 #include "controls/logic/teclavb.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "shell/logic/aplicacion.h"
@@ -25,17 +26,6 @@ namespace {
 
 const QString kPantalla = u"CAR_NIF"_s;
 
-// The captions of the design, for definitions that give none.
-const QString kCaptionVentana = u"Carácter de control de un N.I.F/C.I.F"_s;
-const QString kCaptionOpciones[2] = {u"Nacional"_s, u"Extranjera"_s};
-const QString kCaptionEtiquetas[5] = {
-    u"Para personas físicas introduzca el número con todos sus dígitos de (sin la letra)"_s,
-    u"Para formas jurídicas introduzca la letra inicial seguida de los 7 primeros dígitos"_s,
-    u"N.I.F / C.I.F"_s,
-    u"Núm/Letra control"_s,
-    u"En caso de forma jurídica marque lo que proceda"_s,
-};
-
 QFrame* panel(QWidget* padre, int indice) {
   auto* p = new QFrame(padre);
   p->setObjectName(u"ssPnlCAR_NIF"_s);
@@ -58,22 +48,18 @@ QFrame* linea(QWidget* padre, const QString& nombre) {
 frmCAR_NIF::frmCAR_NIF(ServidorAplicaciones* servidor, ReglasCarNif::Comprobador comprobar, QWidget* padre)
     : QDialog(padre), servidor_(servidor), comprobar_(std::move(comprobar)) {
   setObjectName(u"frmCAR_NIF"_s);
-  setWindowTitle(kCaptionVentana);
+  // The captions are the screen definition's (Cargar).
 
   auto* marco = panel(this, 0);
   for (int i = 0; i < 5; ++i) {
-    lbl_[i] = new QLabel(kCaptionEtiquetas[i], marco);
-    lbl_[i]->setObjectName(u"lbl"_s);
-    ponerIndiceControl(lbl_[i], i);
+    lbl_[i] = nombrado(new QLabel(marco), u"lbl"_s, i);
     lbl_[i]->setWordWrap(i < 2 || i == 4);
   }
   for (int i = 0; i < 2; ++i) {
     txt_[i] = new QLineEdit(marco);
     txt_[i]->setObjectName(u"txt"_s);
     ponerIndiceControl(txt_[i], i);
-    opb_[i] = new QRadioButton(kCaptionOpciones[i], marco);
-    opb_[i]->setObjectName(u"opb"_s);
-    ponerIndiceControl(opb_[i], i);
+    opb_[i] = nombrado(new QRadioButton(marco), u"opb"_s, i);
   }
   txt_[0]->setMaxLength(ReglasCarNif::kLongitudNumero);
   lbl_[2]->setBuddy(txt_[0]);
@@ -129,14 +115,8 @@ void frmCAR_NIF::Mostrar(ServidorAplicaciones* servidor, QWidget* padre) {
 
 void frmCAR_NIF::Cargar() {
   PunteroEspera espera;
-  if (!servidor_ || !etiquetas_.booCargar(*servidor_, kPantalla)) {
-    if (!servidor_) informar(u"Form Load: "_s + kPantalla, u"No se pueden leer las definiciones de pantalla."_s);
-  } else {
-    const QString titulo = etiquetas_.strTitulo();
-    if (!titulo.isEmpty()) setWindowTitle(titulo);
-    for (int i = 0; i < 5; ++i) lbl_[i]->setText(etiquetas_.strCaption(u"lbl"_s, i, kCaptionEtiquetas[i]));
-    for (int i = 0; i < 2; ++i) opb_[i]->setText(etiquetas_.strCaption(u"opb"_s, i, kCaptionOpciones[i]));
-  }
+  if (!servidor_) informar(u"Form Load: "_s + kPantalla, u"No se pueden leer las definiciones de pantalla."_s);
+  else PonerRotulos(this, servidor_, kPantalla);
 }
 
 bool frmCAR_NIF::eventFilter(QObject* objeto, QEvent* evento) {

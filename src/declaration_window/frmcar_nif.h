@@ -1,6 +1,5 @@
 #pragma once
 
-#include "declaration_window/logic/etiquetaspantalla.h"
 #include "declaration_window/logic/reglascarnif.h"
 
 #include <QDialog>
@@ -54,7 +53,6 @@ class frmCAR_NIF final : public QDialog {
 
   ServidorAplicaciones* servidor_;
   ReglasCarNif::Comprobador comprobar_;
-  EtiquetasPantalla etiquetas_;
   QLineEdit* txt_[2];
   QRadioButton* opb_[2];
   QLabel* lbl_[5];

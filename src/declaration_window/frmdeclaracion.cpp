@@ -6,16 +6,18 @@
 #include "controls/ayudasventana.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
+#include "controls/rotulosventana.h"
 #include "declaration_window/frmactividad.h"
 #include "declaration_window/frmobservaciones.h"
 #include "declaration_window/frmut_listaerrores.h"
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
-#include "pages/template/logic/paginaseccion.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
 
 #include <QAbstractButton>
@@ -32,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -44,15 +47,8 @@ namespace {
 
 constexpr int kMensajeNoDisponible = 52;
 
-template <class T>
-T* nombrado(T* objeto, const QString& nombre, int indice = -1) {
-  objeto->setObjectName(nombre);
-  if (indice >= 0) ponerIndiceControl(objeto, indice);
-  return objeto;
-}
-
-QLabel* etiqueta(QWidget* padre, int indice, const QString& texto) {
-  return nombrado(new QLabel(texto, padre), u"lbl"_s, indice);
+QLabel* etiqueta(QWidget* padre, const QString& nombre, int indice) {
+  return nombrado(new QLabel(padre), nombre, indice);
 }
 
 // A 3-D panel: a sunken frame that shows one line of text.
@@ -70,75 +66,36 @@ QFrame* marco(QWidget* padre, const QString& nombre, int indice) {
 }
 
 // The section list from top to bottom: a button index with its caption
-// label, or a heading (button -1) over the indented buttons that follow.
+// label, or a heading (button -1) over the indented buttons that follow. The
+// captions are the screen definition's.
 struct FilaApartado {
   int boton;
   int etiqueta;
-  const char16_t* caption;
   bool sangrado;
 };
 
 const FilaApartado kApartados[] = {
-    {0, 0, u"* Datos identificativos de la empresa declarante", false},
-    {1, 1, u"* Regímenes fiscales y caracteres de la declaración", false},
-    {2, 2, u"* Datos identificativos de la declaración", false},
-    {3, 3, u"* Relación de administradores", false},
-    {4, 4, u"* Relación de participaciones de la declarante en otras entidades", false},
-    {5, 5, u"* Relación de participaciones de otras en la declarante", false},
-    {6, 6, u"* Operaciones relacionadas con paraisos fiscales", false},
-    {7, 7, u"* Tenencia de valores relacionados con paraisos fiscales", false},
-    {8, 8, u"* Relación de establecimientos", false},
-    {-1, 17, u"* Transparencia Fiscal", false},
-    {9, 9, u"* Relación de socios", true},
-    {10, 10, u"* Porcentaje de tributación y otras informaciones", true},
-    {11, 11, u"* Cuenta de pérdidas y ganancias", false},
-    {12, 12, u"* Balance: Activo y Pasivo", false},
-    {13, 13, u"* Distribución de resultados", false},
-    {14, 14, u"* Correcciones al resultado contable", false},
-    {-1, 28, u"* Liquidación", false},
-    {15, 15, u"* Cuota efectiva", true},
-    {18, 27, u"* Resultado", true},
-    {16, 16, u"* Otras deducciones", false},
-    {17, 23, u"* Observaciones", false},
+    {0, 0, false},   {1, 1, false},   {2, 2, false},   {3, 3, false},  {4, 4, false},  {5, 5, false},
+    {6, 6, false},   {7, 7, false},   {8, 8, false},   {-1, 17, false}, {9, 9, true},  {10, 10, true},
+    {11, 11, false}, {12, 12, false}, {13, 13, false}, {14, 14, false}, {-1, 28, false}, {15, 15, true},
+    {18, 27, true},  {16, 16, false}, {17, 23, false},
 };
 
-const char16_t* const kEtiquetasResumen[] = {
-    u"* Beneficio ...",
-    u"* Pérdida",
-    u"* Total Activo",
-    u"* Total Pasivo",
-    u"* Total Reparto",
-    u"* Total distribución",
-    u"* Resultado contable",
-    u"* Base imponible previa",
-    u"* Base liquidable",
-    u"* Cuota íntegra",
-    u"* Cuota líquida",
-    u"* Cuota efectiva",
-    u"* Cuota efectiva reducida positiva",
-    u"* Cuota del ejercicio imputable a Ing/Dev",
-    u"* Cuota diferencial a Ing/Dev",
-    u"* Líquido a ingresar/devolver",
-};
+constexpr int kEtiquetasResumen = 16;
 
-// The command buttons from left to right, with the label below each.
+// The command buttons from left to right, with the label below each, whose
+// caption is also the button's tooltip.
 struct Comando {
   int indice;
   int etiqueta;
-  const char16_t* caption;
   QStyle::StandardPixmap icono;
 };
 
 const Comando kComandos[] = {
-    {0, 18, u"Guardar declaración", QStyle::SP_DialogSaveButton},
-    {1, 19, u"Presentar en Impresos OFICIALES", QStyle::SP_FileDialogDetailedView},
-    {2, 20, u"Generar fichero para INTERNET", QStyle::SP_DriveNetIcon},
-    {5, 26, u"Imprimir hojas sueltas", QStyle::SP_FileIcon},
-    {3, 21, u"Registro Mercantil", QStyle::SP_DirIcon},
-    {4, 22, u"Lista de Errores", QStyle::SP_MessageBoxWarning},
+    {0, 18, QStyle::SP_DialogSaveButton}, {1, 19, QStyle::SP_FileDialogDetailedView},
+    {2, 20, QStyle::SP_DriveNetIcon},     {5, 26, QStyle::SP_FileIcon},
+    {3, 21, QStyle::SP_DirIcon},          {4, 22, QStyle::SP_MessageBoxWarning},
 };
-
-QString texto(const char16_t* s) { return QString::fromUtf16(s); }
 
 }  // namespace
 
@@ -146,8 +103,10 @@ frmDeclaracion::frmDeclaracion(EntornoDeclaracion& entorno, QWidget* parent)
     : QWidget(parent), entorno_(entorno) {
   setObjectName(ResumenDeclaracion::kNombreVentana);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(u"Resumen de la declaración"_s);
   construir();
+  if (ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones())
+    etiquetas_.booCargar(*servidor, ResumenDeclaracion::kPantalla);
+  rotular();
   logica_ = std::make_unique<ResumenDeclaracion>(entorno_, *this);
 }
 
@@ -193,7 +152,7 @@ void frmDeclaracion::construir() {
   auto* centro = nombrado(new QFrame(area), u"ssPnlCentrar"_s);
   centro->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
   auto* columnas = new QGridLayout(centro);
-  auto* titulo = nombrado(new QLabel(u"Resumen de la declaración"_s, centro), u"lblTitulo"_s, 0);
+  auto* titulo = etiqueta(centro, u"lblTitulo"_s, 0);
   QFont grande = titulo->font();
   grande.setBold(true);
   grande.setPointSizeF(grande.pointSizeF() * 1.3);
@@ -227,7 +186,7 @@ QWidget* frmDeclaracion::construirApartados() {
   rejilla->setVerticalSpacing(2);
   int fila = 0;
   for (const FilaApartado& a : kApartados) {
-    QLabel* l = etiqueta(p, a.etiqueta, texto(a.caption));
+    QLabel* l = etiqueta(p, u"lbl"_s, a.etiqueta);
     const int columna = a.sangrado ? 2 : 1;
     if (a.boton >= 0) {
       auto* boton = nombrado(new QPushButton(u"..."_s, p), u"cmdApartado"_s, a.boton);
@@ -249,8 +208,8 @@ QWidget* frmDeclaracion::construirResumen() {
   QFrame* p = marco(nullptr, u"ssPanel"_s, 15);
   auto* rejilla = new QGridLayout(p);
   rejilla->setVerticalSpacing(2);
-  for (int i = 0; i < 16; ++i) {
-    rejilla->addWidget(nombrado(new QLabel(texto(kEtiquetasResumen[i]), p), u"lblRdo"_s, i), i, 0);
+  for (int i = 0; i < kEtiquetasResumen; ++i) {
+    rejilla->addWidget(etiqueta(p, u"lblRdo"_s, i), i, 0);
     auto* caja = nombrado(new edText(p), u"edText"_s, i);
     // Display only: nothing typed here is read back.
     caja->Locked(true);
@@ -269,10 +228,9 @@ QWidget* frmDeclaracion::construirComandos() {
     auto* boton = nombrado(new QPushButton(p), u"Cmd"_s, c.indice);
     boton->setIcon(style()->standardIcon(c.icono));
     boton->setIconSize(QSize(32, 32));
-    boton->setToolTip(texto(c.caption));
     const int indice = c.indice;
     connect(boton, &QPushButton::clicked, this, [this, indice] { logica_->Cmd_Click(indice); });
-    QLabel* l = etiqueta(p, c.etiqueta, texto(c.caption));
+    QLabel* l = etiqueta(p, u"lbl"_s, c.etiqueta);
     l->setAlignment(Qt::AlignHCenter);
     l->setWordWrap(true);
     rejilla->addWidget(boton, 0, columna, Qt::AlignHCenter);
@@ -280,8 +238,8 @@ QWidget* frmDeclaracion::construirComandos() {
     ++columna;
   }
   auto* resultado = new QVBoxLayout;
-  resultado->addWidget(etiqueta(p, 24, u"Resultado de la declaración"_s));
-  auto* tipo = nombrado(new QLabel(u"Cero"_s, p), u"lblTipoResultado"_s);
+  resultado->addWidget(etiqueta(p, u"lbl"_s, 24));
+  auto* tipo = etiqueta(p, u"lblTipoResultado"_s, -1);
   QFont negrita = tipo->font();
   negrita.setBold(true);
   tipo->setFont(negrita);
@@ -297,56 +255,58 @@ QWidget* frmDeclaracion::construirComandos() {
   }
   ++columna;
   // The check box carries its own caption, which its binding gives.
-  auto* renuncia =
-      nombrado(new QCheckBox(u"Marque esta casilla si desea renunciar a la devolución"_s, p), u"chkRenuncia"_s, 0);
+  auto* renuncia = nombrado(new QCheckBox(p), u"chkRenuncia"_s, 0);
   connect(renuncia, &QCheckBox::clicked, this, [this] { logica_->chkRenuncia_Click(0); });
   rejilla->addWidget(renuncia, 2, 0, 1, columna);
-  rejilla->addWidget(nombrado(new QLabel(u"C:\\...\\DATOS\\DEC2003.MDB"_s, p), u"lblDato"_s, 26), 3, 0, 1, columna);
+  rejilla->addWidget(etiqueta(p, u"lblDato"_s, 26), 3, 0, 1, columna);
   return p;
 }
 
 void frmDeclaracion::construirMenus(QWidget* anfitrion) {
   auto* barra = nombrado(new QMenuBar(anfitrion), u"mnuBarra"_s);
   layout()->setMenuBar(barra);
-  auto menu = [&](int indice, const QString& caption) {
-    QMenu* m = barra->addMenu(caption);
+  // The captions are the screen definition's (rotular).
+  auto menu = [&](int indice) {
+    QMenu* m = barra->addMenu(QString());
     nombrado(m, u"mnuOp"_s, indice);
     return m;
   };
   using Clic = void (ResumenDeclaracion::*)(int);
-  auto item = [this](QMenu* m, const QString& nombre, int indice, const QString& caption, Clic clic) {
-    QAction* a = nombrado(m->addAction(caption), nombre, indice);
+  auto item = [this](QMenu* m, const QString& nombre, int indice, Clic clic) {
+    QAction* a = nombrado(m->addAction(QString()), nombre, indice);
     connect(a, &QAction::triggered, this, [this, clic, indice] { (logica_.get()->*clic)(indice); });
     return a;
   };
-  QMenu* declaracion = menu(1, u"Declaracion"_s);
-  item(declaracion, u"mnuDec"_s, 1, u"&Cerrar"_s, &ResumenDeclaracion::mnuDec_Click);
+  QMenu* declaracion = menu(1);
+  item(declaracion, u"mnuDec"_s, 1, &ResumenDeclaracion::mnuDec_Click);
   nombrado(declaracion->addSeparator(), u"mnuDec"_s, 2);
-  item(declaracion, u"mnuDec"_s, 3, u"&Salir del programa"_s, &ResumenDeclaracion::mnuDec_Click);
-  item(menu(2, u"&Importar Datos"_s), u"mnuImp"_s, 0, u"&Plan General Contable"_s, &ResumenDeclaracion::mnuImp_Click);
-  QMenu* opciones = menu(3, u"&Otras Opciones"_s);
-  item(opciones, u"mnuOpciones"_s, 0, u"&Escrito rectificación"_s, &ResumenDeclaracion::mnuOpciones_Click);
-  item(opciones, u"mnuOpciones"_s, 1, u"&Contestación a Requerimiento"_s, &ResumenDeclaracion::mnuOpciones_Click);
-  item(opciones, u"mnuOpciones"_s, 2, u"&Recurso de reposición"_s, &ResumenDeclaracion::mnuOpciones_Click);
-  QMenu* ayuda = menu(4, u"&Ayuda"_s);
-  item(ayuda, u"mnuAyuda"_s, 0, u"&Presentaciones telemáticas"_s, &ResumenDeclaracion::mnuAyuda_Click);
-  item(ayuda, u"mnuAyuda"_s, 1, u"Plan General Contable"_s, &ResumenDeclaracion::mnuAyuda_Click);
-  item(ayuda, u"mnuAyuda"_s, 2, u"&Intrucciones Impreso Sociedades 2003"_s, &ResumenDeclaracion::mnuAyuda_Click);
-  item(ayuda, u"mnuAyuda"_s, 3, u"&Domiciliación de los envíos telemáticos"_s, &ResumenDeclaracion::mnuAyuda_Click);
+  item(declaracion, u"mnuDec"_s, 3, &ResumenDeclaracion::mnuDec_Click);
+  item(menu(2), u"mnuImp"_s, 0, &ResumenDeclaracion::mnuImp_Click);
+  QMenu* opciones = menu(3);
+  for (int i = 0; i <= 2; ++i) item(opciones, u"mnuOpciones"_s, i, &ResumenDeclaracion::mnuOpciones_Click);
+  QMenu* ayuda = menu(4);
+  for (int i = 0; i <= 3; ++i) item(ayuda, u"mnuAyuda"_s, i, &ResumenDeclaracion::mnuAyuda_Click);
   nombrado(ayuda->addSeparator(), u"mnuAyuda"_s, 4);
-  item(ayuda, u"mnuAyuda"_s, 5, u"&Atención a consultas"_s, &ResumenDeclaracion::mnuAyuda_Click);
+  item(ayuda, u"mnuAyuda"_s, 5, &ResumenDeclaracion::mnuAyuda_Click);
 
   // Not in the menu bar: shown as the popup of section button 16.
   mnuPopUp_ = nombrado(new QMenu(anfitrion), u"mnu_PopUp_OTRAS_DEDUCCIONES"_s);
-  const char16_t* const otras[] = {
-      u"Desafectación de Inversiones",
-      u"Régimen especial Título VII Capítulo VII NF 3/1996. Régimen en transparencia fiscal",
-      u"Deducciones y/o Bases negativas pendientes de ejercicios anteriores por cambio de normativa",
-      u"Regímenes especiales Título VII Capítulo X NF 3/1996. Sociedades absorbidas o escindidas.",
-  };
   for (int i = 1; i <= 4; ++i)
-    item(mnuPopUp_, u"mnuPU_OTRAS_DEDUCCIONES"_s, i, texto(otras[i - 1]),
-         &ResumenDeclaracion::mnuPU_OTRAS_DEDUCCIONES_Click);
+    item(mnuPopUp_, u"mnuPU_OTRAS_DEDUCCIONES"_s, i, &ResumenDeclaracion::mnuPU_OTRAS_DEDUCCIONES_Click);
+}
+
+void frmDeclaracion::rotular() {
+  PonerRotulos(this, etiquetas_);
+  PonerTexto(u"lblTitulo"_s, 0, windowTitle());
+  for (const Comando& c : kComandos)
+    if (auto* boton = qobject_cast<QWidget*>(control(u"Cmd"_s, c.indice))) boton->setToolTip(Caption(u"lbl"_s, c.etiqueta));
+}
+
+void frmDeclaracion::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() != QEvent::LanguageChange) return;
+  rotular();
+  if (cargada_) logica_->CambioIdioma();
 }
 
 void frmDeclaracion::Cargar() {
@@ -355,23 +315,20 @@ void frmDeclaracion::Cargar() {
   logica_->Cargar();
 }
 
-void frmDeclaracion::cerrarPaginas() {
-  auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
-  QMdiArea* area = marco ? marco->mdiArea() : nullptr;
-  if (!area) return;
-  const QList<QMdiSubWindow*> marcos = area->subWindowList(QMdiArea::StackingOrder);
-  for (auto it = marcos.crbegin(); it != marcos.crend(); ++it)
-    if (dynamic_cast<PaginaSeccion*>((*it)->widget())) (*it)->close();
-}
-
 void frmDeclaracion::Calcular() { logica_->Calcular(); }
 void frmDeclaracion::Mem_Pan() { logica_->Mem_Pan(); }
 
 void frmDeclaracion::closeEvent(QCloseEvent* evento) {
-  // The pages open over the declaration go first, cancelled: what they hold
-  // could not go back into it once it is closed (nor into another one opened
-  // after it).
-  cerrarPaginas();
+  // The pages open over the declaration end first (what they hold could
+  // not go back into it once it is closed, nor into another one opened after
+  // it); the window closes once they have.
+  const QPointer<frmDeclaracion> esta(this);
+  if (!PaginasAbiertas::booTerminarAntes([esta] {
+        if (esta) esta->Descargar();
+      })) {
+    evento->ignore();
+    return;
+  }
   // The declaration goes with its window; one that could not be saved keeps
   // both open.
   if (!logica_->booDescargar()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "declaration_window/logic/vistadeclaracion.h"
+#include "sibling/etiquetaspantalla.h"
 #include "sibling/formulariopagina.h"
 
 #include <QWidget>
@@ -85,6 +86,8 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  // The language changed: every caption again, in the new one.
+  void changeEvent(QEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -95,12 +98,13 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QWidget* construirComandos();
   void construirMenus(QWidget* anfitrion);
   void noDisponible(const QString& opcion);
-  // Cancels the section pages open in the frame, the topmost first.
-  void cerrarPaginas();
+  // The captions of the screen definition on the window's controls.
+  void rotular();
 
   std::unique_ptr<EntornoDeclaracion> propio_;
   EntornoDeclaracion& entorno_;
   std::unique_ptr<ResumenDeclaracion> logica_;
+  EtiquetasPantalla etiquetas_;
   QWidget* anfitrion_ = nullptr;
   QMenu* mnuPopUp_ = nullptr;
   QTimer* timer_ = nullptr;

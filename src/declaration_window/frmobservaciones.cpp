@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
+#include "controls/rotulosventana.h"
 #include "declaration_window/logic/textoobservaciones.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "shell/logic/punteroespera.h"
@@ -23,8 +24,6 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 namespace {
 
-const QString kCaptionTitulo = u"Observaciones"_s;
-const QString kCaptionBotones[2] = {u"&Aceptar"_s, u"&Cancelar"_s};
 
 // The text box holds Qt's line breaks; the rows are written with the
 // carriage return and line feed of the declaration's text.
@@ -39,14 +38,12 @@ const QString frmObservaciones::kPantalla = u"OBSERVACIONES"_s;
 frmObservaciones::frmObservaciones(ServidorAplicaciones* servidor, QWidget* padre)
     : QDialog(padre), servidor_(servidor), registros_(std::make_shared<ColeccionRegistros>()) {
   setObjectName(kVentana);
-  setWindowTitle(kCaptionTitulo);
   resize(620, 420);
   auto* pnl = new QFrame(this);
   pnl->setObjectName(u"pnl"_s);
   pnl->setFrameShape(QFrame::StyledPanel);
-  titulo_ = new QLabel(kCaptionTitulo, pnl);
-  titulo_->setObjectName(u"lblTitulo"_s);
-  ponerIndiceControl(titulo_, 0);
+  // The captions are the screen definition's (Form_Load).
+  titulo_ = nombrado(new QLabel(pnl), u"lblTitulo"_s, 0);
   QFont negrita = titulo_->font();
   negrita.setBold(true);
   titulo_->setFont(negrita);
@@ -63,9 +60,7 @@ frmObservaciones::frmObservaciones(ServidorAplicaciones* servidor, QWidget* padr
   auto* botones = new QHBoxLayout;
   botones->addStretch();
   for (int i = 0; i < 2; ++i) {
-    cmd_[i] = new QPushButton(kCaptionBotones[i], this);
-    cmd_[i]->setObjectName(u"cmd"_s);
-    ponerIndiceControl(cmd_[i], i);
+    cmd_[i] = nombrado(new QPushButton(this), u"cmd"_s, i);
     cmd_[i]->setAutoDefault(false);
     botones->addWidget(cmd_[i]);
     connect(cmd_[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
@@ -113,11 +108,7 @@ void frmObservaciones::Mostrar(bool modal) {
 void frmObservaciones::Form_Load() {
   estado_ = iFormEsperaActiva::kCargando;
   PunteroEspera espera;
-  if (ServidorAplicaciones* s = servidor(); s && etiquetas_.booCargar(*s, kPantalla)) {
-    titulo_->setText(etiquetas_.strCaption(u"lblTitulo"_s, 0, etiquetas_.strTitulo()));
-    for (int i = 0; i < 2; ++i) cmd_[i]->setText(etiquetas_.strCaption(u"cmd"_s, i, kCaptionBotones[i]));
-  }
-  setWindowTitle(titulo_->text());
+  PonerRotulos(this, servidor(), kPantalla);
   CargarPaginas();
   estado_ = iFormEsperaActiva::kMostrada;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "declaration_window/logic/etiquetaspantalla.h"
 #include "pages/template/logic/paginaseccion.h"
 #include "sibling/coleccionregistros.h"
 
@@ -66,7 +65,6 @@ class frmObservaciones final : public QDialog, public PaginaSeccion {
   ServidorAplicaciones* servidor_;
   std::shared_ptr<ColeccionRegistros> registros_;
   QVariantHash propiedades_;
-  EtiquetasPantalla etiquetas_;
   // The record whose list OBSERVACIONES the page shows and replaces.
   RegistroPtr titular_;
   qint32 estado_ = iFormEsperaActiva::kSinCargar;

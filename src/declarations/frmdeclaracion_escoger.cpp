@@ -1,6 +1,8 @@
 #include "declarations/frmdeclaracion_escoger.h"
 
 #include "common/interaccionusuario.h"
+#include "controls/controlesventana.h"
+#include "controls/rotulosventana.h"
 #include "declarations/listacatalogo.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 
@@ -12,24 +14,24 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt {
+namespace {
+const QString kPantalla = u"ESCOGER_DECLARACION"_s;
+}
 
 frmDeclaracion_Escoger::frmDeclaracion_Escoger(EntornoDeclaraciones entorno, CatalogoDeclaraciones* catalogo,
                                                QWidget* parent)
     : QDialog(parent), entorno_(std::move(entorno)), catalogo_(catalogo) {
   setObjectName(u"frmDeclaracion_Escoger"_s);
-  setWindowTitle(entorno_.strMensaje(u"ESCOGER_DECLARACION"_s, 1));
   auto* raiz = new QVBoxLayout(this);
-  lv_ = new ListaCatalogo(entorno_.servidor, entorno_.strFicheroIniPrograma, u"ESCOGER_DECLARACION"_s, this);
+  lv_ = new ListaCatalogo(entorno_.servidor, entorno_.strFicheroIniPrograma, kPantalla, this);
   lv_->EstablecerCatalogo(catalogo_);
   lv_->setSelectionMode(QAbstractItemView::SingleSelection);
   lv_->setContextMenuPolicy(Qt::CustomContextMenu);
   raiz->addWidget(lv_);
   auto* botones = new QHBoxLayout;
   botones->addStretch();
-  cmd_[0] = new QPushButton(u"&Aceptar"_s, this);
-  cmd_[1] = new QPushButton(u"&Cancelar"_s, this);
   for (int i = 0; i < 2; ++i) {
-    cmd_[i]->setObjectName(u"cmd%1"_s.arg(i));
+    cmd_[i] = nombrado(new QPushButton(this), u"cmd"_s, i);
     cmd_[i]->setAutoDefault(false);
     botones->addWidget(cmd_[i]);
   }
@@ -43,13 +45,17 @@ frmDeclaracion_Escoger::frmDeclaracion_Escoger(EntornoDeclaraciones entorno, Cat
   connect(lv_, &ListaCatalogo::abrirPedido, this, &frmDeclaracion_Escoger::Aceptar);
 
   auto* menu = new QMenu(this);
-  QAction* propiedades = menu->addAction(u"&Propiedades"_s, this, &frmDeclaracion_Escoger::Propiedades);
-  menu->addMenu(lv_->menuOrden())->setText(u"Ordenar por ..."_s);
+  QAction* propiedades =
+      nombrado(menu->addAction(QString(), this, &frmDeclaracion_Escoger::Propiedades), u"mnuPU"_s, 2);
+  nombrado(menu->addMenu(lv_->menuOrden()), u"mnuPU"_s, 4);
   connect(lv_, &QWidget::customContextMenuRequested, this, [this, menu, propiedades](const QPoint& p) {
     propiedades->setEnabled(!lv_->colFicherosSeleccionados().isEmpty());
     menu->popup(lv_->viewport()->mapToGlobal(p));
   });
 
+  // The captions are the screen definition's; the window's, a message.
+  PonerRotulos(this, entorno_.servidor, kPantalla);
+  setWindowTitle(entorno_.strMensaje(kPantalla, 1));
   Calcular();
   lv_->OrdenarLista(lv_->lngOrdenCampo());
 }

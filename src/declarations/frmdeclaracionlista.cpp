@@ -2,16 +2,18 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "controls/controlesventana.h"
+#include "controls/rotulosventana.h"
 #include "declarations/frmdeclaracionnueva.h"
 #include "declarations/frmdeclisexportar.h"
 #include "declarations/frmdeclisimportar.h"
 #include "declarations/listacatalogo.h"
 #include "declarations/logic/actualizaciondeclaracion.h"
 #include "declarations/logic/aperturadeclaracion.h"
-#include "common/bloqueodeclaracion.h"
+#include "common/declaracionenuso.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "declarations/logic/ficherosdeclaracion.h"
-#include "sibling/definicionpantalla.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,30 +45,22 @@ frmDeclaracionLista::frmDeclaracionLista(EntornoDeclaraciones entorno, QWidget* 
     : QWidget(parent), entorno_(std::move(entorno)) {
   Espera espera;
   setObjectName(u"frmDeclaracionLista"_s);
-  QString titulo = u"Lista de Declaraciones"_s;
-  if (entorno_.servidor)
-    if (DefPantallaPtr p = entorno_.servidor->objDefPantalla(kPantalla); p && !p->strTitulo().isEmpty())
-      titulo = p->strTitulo();
-  setWindowTitle(titulo);
 
   auto* raiz = new QVBoxLayout(this);
-  fraCentrar_ = new QFrame(this);
-  fraCentrar_->setObjectName(u"fraCentrar"_s);
+  fraCentrar_ = nombrado(new QFrame(this), u"fraCentrar"_s);
   raiz->addWidget(fraCentrar_);
   auto* caja = new QVBoxLayout(fraCentrar_);
-  lblTitulo_ = new QLabel(titulo, fraCentrar_);
-  lblTitulo_->setObjectName(u"lblTitulo"_s);
+  lblTitulo_ = nombrado(new QLabel(fraCentrar_), u"lblTitulo"_s, 0);
   caja->addWidget(lblTitulo_);
   lv_ = new ListaCatalogo(entorno_.servidor, entorno_.strFicheroIniPrograma, kPantalla, fraCentrar_);
   lv_->EstablecerCatalogo(entorno_.actual);
   lv_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   lv_->setContextMenuPolicy(Qt::CustomContextMenu);
   caja->addWidget(lv_);
+  // The captions are the screen definition's (rotular).
   auto* botones = new QHBoxLayout;
-  const QStringList captions = {u"&Nuevo"_s, u"&Abrir"_s, u"&Borrar"_s, u"&Salir"_s, u"&Imprimir"_s};
-  for (int i = 0; i < captions.size(); ++i) {
-    auto* b = new QPushButton(captions[i], fraCentrar_);
-    b->setObjectName(u"cmd%1"_s.arg(i));
+  for (int i = 0; i <= 4; ++i) {
+    auto* b = nombrado(new QPushButton(fraCentrar_), u"cmd"_s, i);
     botones->addWidget(b);
     cmd_ << b;
   }
@@ -79,18 +74,18 @@ frmDeclaracionLista::frmDeclaracionLista(EntornoDeclaraciones entorno, QWidget* 
   connect(lv_, &ListaCatalogo::borrarPedido, this, &frmDeclaracionLista::Borrar);
 
   menu_ = new QMenu(this);
-  mnuPU_ << menu_->addAction(u"&Abrir"_s, this, &frmDeclaracionLista::Abrir)
-         << menu_->addAction(u"&Propiedades"_s, this, &frmDeclaracionLista::Propiedades)
-         << menu_->addAction(u"&Borrar"_s, this, &frmDeclaracionLista::Borrar);
-  QAction* ordenar = menu_->addMenu(lv_->menuOrden());
-  ordenar->setText(u"Ordenar por ..."_s);
-  mnuPU_ << ordenar << menu_->addSeparator()
-         << menu_->addAction(u"&Importar Declaración(es)"_s, this, &frmDeclaracionLista::Importar)
-         << menu_->addAction(u"&Exportar Declaración(es)"_s, this, &frmDeclaracionLista::Exportar);
+  mnuPU_ << menu_->addAction(QString(), this, &frmDeclaracionLista::Abrir)
+         << menu_->addAction(QString(), this, &frmDeclaracionLista::Propiedades)
+         << menu_->addAction(QString(), this, &frmDeclaracionLista::Borrar) << menu_->addMenu(lv_->menuOrden())
+         << menu_->addSeparator() << menu_->addAction(QString(), this, &frmDeclaracionLista::Importar)
+         << menu_->addAction(QString(), this, &frmDeclaracionLista::Exportar);
+  for (int i = 0; i < mnuPU_.size(); ++i) nombrado(mnuPU_[i], u"mnuPU"_s, i + 1);
   connect(lv_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
     PrepararMenu();
     menu_->popup(lv_->viewport()->mapToGlobal(p));
   });
+  if (entorno_.servidor) etiquetas_.booCargar(*entorno_.servidor, kPantalla);
+  rotular();
 
   Calcular();
   lv_->OrdenarLista(lv_->lngOrdenCampo());
@@ -108,6 +103,18 @@ frmDeclaracionLista* frmDeclaracionLista::Mostrar(QMdiArea* area, const EntornoD
   }
   ventana->show();
   return ventana;
+}
+
+void frmDeclaracionLista::rotular() {
+  PonerRotulos(this, etiquetas_);
+  lblTitulo_->setText(windowTitle());
+  // The print button shows its caption as its tooltip too.
+  cmd_[4]->setToolTip(cmd_[4]->text());
+}
+
+void frmDeclaracionLista::changeEvent(QEvent* evento) {
+  QWidget::changeEvent(evento);
+  if (evento->type() == QEvent::LanguageChange) rotular();
 }
 
 QPushButton* frmDeclaracionLista::boton(int i) const { return cmd_.value(i); }
@@ -130,7 +137,17 @@ void frmDeclaracionLista::descargar() {
   else close();
 }
 
+bool frmDeclaracionLista::booSinPaginas(void (frmDeclaracionLista::*orden)()) {
+  // Opening a declaration closes the open one: its open pages end first, and
+  // the command runs again once they have.
+  const QPointer<frmDeclaracionLista> esta(this);
+  return PaginasAbiertas::booTerminarAntes([esta, orden] {
+    if (esta) (esta.data()->*orden)();
+  });
+}
+
 void frmDeclaracionLista::Nuevo() {
+  if (!booSinPaginas(&frmDeclaracionLista::Nuevo)) return;
   frmDeclaracionNueva asistente(entorno_, this);
   asistente.exec();
   if (!asistente.booAceptar || !entorno_.actual) return;
@@ -147,6 +164,7 @@ void frmDeclaracionLista::Nuevo() {
 }
 
 void frmDeclaracionLista::Abrir() {
+  if (!booSinPaginas(&frmDeclaracionLista::Abrir)) return;
   lv_->setEnabled(false);
   const QStringList seleccion = lv_->colFicherosSeleccionados();
   if (seleccion.isEmpty()) {
@@ -183,8 +201,13 @@ void frmDeclaracionLista::Borrar() {
       if (!seleccion.contains(e)) continue;  // in catalogue order, as the rows
       const QString ruta = strComponerRuta(carpeta, e->strFichero);
       QString error;
-      if (entorno_.booAbierta(e->strFichero) || BloqueoDeclaracion::booEnUso(rutaNativa(ruta)))
-        error = u"La declaración está abierta y no se puede borrar: "_s + ruta;
+      // Held while it is removed, so that nobody opens it meanwhile.
+      BloqueoDeclaracion retenida;
+      const UsoDeclaracion uso = entorno_.booAbierta(e->strFichero) ? UsoDeclaracion{true, QString()}
+                                                                     : retenerDeclaracion(retenida, rutaNativa(ruta));
+      if (uso.booEnUso)
+        error = u"La declaración está abierta y no se puede borrar: "_s + ruta +
+                (uso.strTitular.isEmpty() ? QString() : u"\n"_s + uso.strTitular);
       else if (!booBorrarFichero(ruta))
         error = u"No se puede borrar el archivo: "_s + ruta;
       if (!error.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "declarations/logic/entornodeclaraciones.h"
+#include "sibling/etiquetaspantalla.h"
 
 #include <QWidget>
 
@@ -53,12 +54,22 @@ class frmDeclaracionLista final : public QWidget {
   QPushButton* boton(int i) const;
   QString strTitulo() const;
 
+ protected:
+  // The language changed: every caption again, in the new one.
+  void changeEvent(QEvent* evento) override;
+
  private:
+  // The captions of the screen definition on the window's controls.
+  void rotular();
   void ActualizarLista(const QString& fichero);
+  // True when no section page is open; otherwise the pages are asked to end
+  // and the command runs once they have.
+  bool booSinPaginas(void (frmDeclaracionLista::*orden)());
   void mensaje(int numero, Icono icono = Icono::Informacion);
   void descargar();
 
   EntornoDeclaraciones entorno_;
+  EtiquetasPantalla etiquetas_;
   int estado_ = 1;
   QFrame* fraCentrar_;
   QLabel* lblTitulo_;

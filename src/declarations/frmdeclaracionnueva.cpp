@@ -2,10 +2,10 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "controls/controlesventana.h"
+#include "controls/rotulosventana.h"
 #include "declarations/frmdeclaracion_escoger.h"
 #include "declarations/logic/catalogodeclaraciones.h"
-#include "sibling/definicionpantalla.h"
-#include "sibling/servidoraplicaciones.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -21,17 +21,17 @@ namespace quelt {
 namespace {
 const QString kGrupo = u"DECLARACION_NUEVA"_s;
 
-QWidget* pagina(const QString& pregunta, const QStringList& opciones, QList<QRadioButton*>& botones,
-                const QString& nombre) {
+// A page of the wizard: its question lbl(pregunta) over `opciones` options
+// `nombre`(0..), captioned by the screen definition.
+QWidget* pagina(int pregunta, int opciones, QList<QRadioButton*>& botones, const QString& nombre) {
   auto* p = new QWidget;
   auto* caja = new QVBoxLayout(p);
-  caja->addWidget(new QLabel(pregunta, p));
+  caja->addWidget(nombrado(new QLabel(p), u"lbl"_s, pregunta));
   // A group that allows no option selected, so each page can start empty.
   auto* grupo = new QButtonGroup(p);
   grupo->setExclusive(false);
-  for (int i = 0; i < opciones.size(); ++i) {
-    auto* b = new QRadioButton(opciones[i], p);
-    b->setObjectName(u"%1%2"_s.arg(nombre).arg(i));
+  for (int i = 0; i < opciones; ++i) {
+    auto* b = nombrado(new QRadioButton(p), nombre, i);
     caja->addWidget(b);
     grupo->addButton(b, i);
     botones << b;
@@ -49,11 +49,6 @@ QWidget* pagina(const QString& pregunta, const QStringList& opciones, QList<QRad
 frmDeclaracionNueva::frmDeclaracionNueva(EntornoDeclaraciones entorno, QWidget* parent)
     : QDialog(parent), entorno_(std::move(entorno)) {
   setObjectName(u"frmDeclaracionNueva"_s);
-  QString titulo = u"Nueva declaración"_s;
-  if (entorno_.servidor)
-    if (DefPantallaPtr p = entorno_.servidor->objDefPantalla(kGrupo); p && !p->strTitulo().isEmpty())
-      titulo = p->strTitulo();
-  setWindowTitle(titulo);
   escoger = [this](CatalogoDeclaraciones* catalogo) -> std::shared_ptr<CabeceraDeclaracion> {
     frmDeclaracion_Escoger elegir(entorno_, catalogo, this);
     elegir.exec();
@@ -63,24 +58,14 @@ frmDeclaracionNueva::frmDeclaracionNueva(EntornoDeclaraciones entorno, QWidget* 
   auto* raiz = new QVBoxLayout(this);
   paginas_ = new QStackedWidget(this);
   raiz->addWidget(paginas_);
-  paginas_->addWidget(pagina(u"¿Cómo desea realizar la nueva declaración?"_s,
-                             {u"Deseo realizar la declaración partiendo de cero."_s,
-                              u"Deseo realizar la declaración partiendo de una declaración del EJERCICIO ANTERIOR que realicé anteriormente."_s,
-                              u"Deseo realizar la declaración partiendo de una declaración del EJERCICIO ACTUAL que realicé anteriormente."_s},
-                             optModo_, u"optModo"_s));
-  paginas_->addWidget(pagina(u"Escoja el modelo de la nueva declaración."_s,
-                             {u"Modelo 201 - SIMPLIFICADO."_s, u"Modelo 200 - ORDINARIO."_s,
-                              u"Modelo 200 - Entidades sometidas a las normas de contabilidad del Banco de España."_s,
-                              u"Modelo 200 - Entidades aseguradoras."_s},
-                             optModelo_, u"optModelo"_s));
+  paginas_->addWidget(pagina(0, 3, optModo_, u"optModo"_s));
+  paginas_->addWidget(pagina(1, 4, optModelo_, u"optModelo"_s));
   auto* base = new QWidget;
   auto* cajaBase = new QVBoxLayout(base);
-  cajaBase->addWidget(new QLabel(u"Escoja la declaración de la cual quiere partir ..."_s, base));
-  lblDeclaracion_ = new QLabel(base);
-  lblDeclaracion_->setObjectName(u"lblDeclaracion"_s);
+  cajaBase->addWidget(nombrado(new QLabel(base), u"lbl"_s, 2));
+  lblDeclaracion_ = nombrado(new QLabel(base), u"lblDeclaracion"_s);
   cajaBase->addWidget(lblDeclaracion_);
-  auto* escogerBoton = new QPushButton(u"&Escojer ..."_s, base);
-  escogerBoton->setObjectName(u"cmdEscoger0"_s);
+  auto* escogerBoton = nombrado(new QPushButton(base), u"cmdEscoger"_s, 0);
   cajaBase->addWidget(escogerBoton);
   cajaBase->addStretch();
   paginas_->addWidget(base);
@@ -88,9 +73,9 @@ frmDeclaracionNueva::frmDeclaracionNueva(EntornoDeclaraciones entorno, QWidget* 
 
   auto* botones = new QHBoxLayout;
   botones->addStretch();
-  for (const QString& c : {u"< &Anterior"_s, u"&Siguiente>"_s, u"&Salir"_s}) {
-    auto* b = new QPushButton(c, this);
-    b->setObjectName(u"cmd%1"_s.arg(cmd_.size()));
+  // The caption of cmd(1) is the step's (MostrarPaso).
+  for (int i = 0; i <= 2; ++i) {
+    auto* b = nombrado(new QPushButton(this), u"cmd"_s, i);
     b->setAutoDefault(false);
     botones->addWidget(b);
     cmd_ << b;
@@ -102,6 +87,7 @@ frmDeclaracionNueva::frmDeclaracionNueva(EntornoDeclaraciones entorno, QWidget* 
     booAceptar = false;
     reject();
   });
+  PonerRotulos(this, entorno_.servidor, kGrupo);
   MostrarPaso(0);
 }
 

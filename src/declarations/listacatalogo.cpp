@@ -28,19 +28,30 @@ ListaCatalogo::ListaCatalogo(ServidorAplicaciones* servidor, const QString& fich
   setAllColumnsShowFocus(true);
   orden_.Leer();
   if (servidor_) columnas_ = servidor_->colDefLista(kLista);
-  QStringList titulos;
-  for (const DefinicionColumna& c : std::as_const(columnas_)) titulos << c.strTitulo();
-  setHeaderLabels(titulos);
+  setColumnCount(static_cast<int>(columnas_.size()));
   for (int i = 0; i < columnas_.size(); ++i) {
     // Widths are kept in twips by the definitions (15 twips a pixel).
     if (columnas_[i].lngAncho > 0) setColumnWidth(i, static_cast<int>(columnas_[i].lngAncho / 15));
-    QAction* a = menuOrden_->addAction(titulos[i]);
+    QAction* a = menuOrden_->addAction(QString());
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, i] { OrdenarLista(i + 1); });
   }
+  Rotular();
   header()->setSectionsClickable(true);
   connect(header(), &QHeaderView::sectionClicked, this, [this](int i) { OrdenarLista(i + 1); });
   connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit abrirPedido(); });
+}
+
+void ListaCatalogo::Rotular() {
+  const QStringList titulos = colTitulos();
+  setHeaderLabels(titulos);
+  const QList<QAction*> acciones = menuOrden_->actions();
+  for (int i = 0; i < acciones.size() && i < titulos.size(); ++i) acciones[i]->setText(titulos[i]);
+}
+
+void ListaCatalogo::changeEvent(QEvent* evento) {
+  QTreeWidget::changeEvent(evento);
+  if (evento->type() == QEvent::LanguageChange) Rotular();
 }
 
 void ListaCatalogo::Mem_Pan(const QStringList& ficheros) {

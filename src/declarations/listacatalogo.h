@@ -61,8 +61,13 @@ class ListaCatalogo final : public QTreeWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+  // The language changed: the column titles in the new one.
+  void changeEvent(QEvent* evento) override;
 
  private:
+  // The column titles, on the header and on the sort menu, in the current
+  // language.
+  void Rotular();
   ServidorAplicaciones* servidor_;
   CatalogoDeclaraciones* catalogo_ = nullptr;
   OrdenLista orden_;

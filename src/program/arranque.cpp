@@ -17,6 +17,7 @@
 #include "shell/logic/iservidorshell.h"
 #include "shell/logic/iventanasaplicacion.h"
 #include "shell/logic/servidorshellaplicaciones.h"
+#include "shell/logic/tenenciadeclaracion.h"
 #include "program/serviciosalmacenprograma.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
@@ -426,10 +427,14 @@ void Arranque::RecuperarDeclaracionesEjAnterior() {
 
 bool Arranque::booConfigurarRed() {
   // A refused registration or connection does not stop the start.
-  app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, [this](const QString& grupo, int numero) {
+  auto mensaje = [this](const QString& grupo, int numero) {
     return app_.objServidorShell ? app_.objServidorShell->strMensaje(grupo, numero) : QString();
-  });
+  };
+  app_.objGesRed = quelt::ConfigurarRed(app_.strCarpetaTrabajo, mensaje);
+  // A declaration held elsewhere is refused naming who has it.
+  instalarBuscadorTitular(buscadorTitular([this] { return app_.objGesRed.get(); }, mensaje));
   secuencia_.alLiberar(QStringLiteral("red"), [this] {
+    instalarBuscadorTitular({});
     if (app_.objAgenteControl) app_.objAgenteControl->objGestorRed(nullptr);
     app_.objGesRed.reset();
   });

@@ -4,7 +4,9 @@
 #include "pages/template/ganchopagina.h"
 #include "pages/template/registroganchos.h"
 #include "pages/identification/paginasidentificacion.h"
+#include "pages/liquidation/paginasliquidacion.h"
 #include "pages/lists/paginaslistas.h"
+#include "pages/regimes/paginasregimenes.h"
 
 #include "pages/identification/dat_adm_emp.h"
 #include "pages/identification/dat_est_g.h"
@@ -24,6 +26,8 @@ namespace quelt {
 void registrarGanchosPaginas(RegistroGanchos& registro) {
   registrarPaginasIdentificacion(registro);
   registrarPaginasListas(registro);
+  registrarPaginasLiquidacion(registro);
+  registrarPaginasRegimenes(registro);
   registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <algorithm>
 #include <functional>
@@ -64,8 +65,9 @@ void frmMain::closeEvent(QCloseEvent* evento) {
     cerrandoPorUsuario_ = true;
     boundary_.Ejecutar(QStringLiteral("SALIR"), QString());
     cerrandoPorUsuario_ = false;
-    // The quitting stopped (a declaration the user keeps open after a
-    // failed save): the frame stays.
+    // The quitting waits for the open pages, or it stopped (the user kept a
+    // page, or a declaration after a failed save): the frame stays until it
+    // goes on, and for good when it stopped.
     if (!descargandoDesdeCodigo_) {
       evento->ignore();
       return;
@@ -194,8 +196,12 @@ bool frmMain::booCerrarVentanasHijas() {
 void frmMain::ActualizarIdiomaVentanas() {
   // A widget hands the event on to its children, so the frame reaches every
   // window inside it; dialogs of their own are top-level widgets too.
-  const QList<QWidget*> ventanas = QApplication::topLevelWidgets();
-  for (QWidget* w : ventanas) {
+  // A window that takes the new language may release another one (a popup
+  // it rebuilds): each is reached only while it lives.
+  QList<QPointer<QWidget>> ventanas;
+  for (QWidget* w : QApplication::topLevelWidgets()) ventanas.append(w);
+  for (const QPointer<QWidget>& w : std::as_const(ventanas)) {
+    if (!w) continue;
     QEvent evento(QEvent::LanguageChange);
     QCoreApplication::sendEvent(w, &evento);
   }

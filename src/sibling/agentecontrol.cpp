@@ -11,6 +11,7 @@
 #include "sibling/listapersonas.h"
 #include "sibling/listaregistros.h"
 #include "sibling/listavalores.h"
+#include "sibling/marcasdeclaracion.h"
 #include "sibling/nif.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -148,15 +149,12 @@ void AgenteControl::ClasificarNIF(const QString& numero, QString& tipo, bool& va
   valido = c.valido;
 }
 
-QString AgenteControl::strLetraNIF() const {
-  const RegistroPtr empresa = RegistroDatos::objRegistroDeclaracion(objRegistroRaiz(), u"DAT_IDEN_EMP_G"_s);
-  if (!empresa || !empresa->booTieneCampo(u"CIF"_s)) return {};
-  return nif::normalizar(empresa->strValor(u"CIF"_s)).left(1);
-}
+QString AgenteControl::strLetraNIF() const { return MarcasDeclaracion(objRegistroRaiz(), nullptr).strLetraNIF(); }
 
 bool AgenteControl::booPantallaConDatos(const QString& pantalla, bool enDeclaracion, ColeccionRegistros* registros,
                                         bool borrar) {
-  if (!servidor_) return false;
+  // A section without a page (yet) holds no data.
+  if (!servidor_ || !servidor_->booExistePantalla(pantalla)) return false;
   const DefPantallaPtr definicion = servidor_->objDefPantalla(pantalla);
   if (!definicion) return false;
   const RegistroPtr raiz = objRegistroRaiz();

@@ -50,6 +50,13 @@ class Comprobacion {
   void condicion(const QString& origen, const TablaReglas::Condicion& c) {
     for (const auto& conjuncion : c.alternativas) {
       for (const auto& comparacion : conjuncion) {
+        if (comparacion.funcion == u"MARCA"_s) {
+          // A mark the regimes record does not define yet reads as unticked.
+          const auto it = campos_.constFind(clave(u"REG_FIS"_s, comparacion.izquierda.valor));
+          if (it != campos_.constEnd() && it->tipo.toUpper() != u"MR"_s)
+            error(origen, u"REG_FIS."_s + comparacion.izquierda.valor + u" no es una marca"_s);
+          continue;
+        }
         operando(origen, comparacion.izquierda, false);
         if (comparacion.derecha) operando(origen, *comparacion.derecha, false);
       }

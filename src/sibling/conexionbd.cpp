@@ -42,6 +42,16 @@ QString uri(const QString& rutaNativa, const char* modo) {
          u"?mode="_s + QString::fromLatin1(modo);
 }
 
+// A read-only connection cannot roll back the journal of a save cut short
+// (it fails with "attempt to write a readonly database"); it is done first,
+// under the file's exclusive lock, so never behind the back of a program that
+// has the file open (whose journal is its own, live one).
+void recuperarSiLibre(const QString& rutaNativa) {
+  if (!QFileInfo::exists(rutaNativa + u"-journal"_s)) return;
+  BloqueoDeclaracion bloqueo;
+  if (bloqueo.booBloquear(rutaNativa)) ConexionBD::RecuperarGuardadoInterrumpido(rutaNativa);
+}
+
 bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error,
               bool soloAvance = false) {
   q = QSqlQuery(db);
@@ -73,6 +83,23 @@ QHash<QString, QVariant> FilasBD::porNombre(qsizetype fila) const {
   return r;
 }
 
+void ConexionBD::RecuperarGuardadoInterrumpido(const QString& rutaNativa) {
+  if (!QFileInfo::exists(rutaNativa + u"-journal"_s)) return;
+  const QString nombre = u"quelt-recuperacion-%1"_s.arg(++contadorConexiones);
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombre);
+    db.setDatabaseName(uri(rutaNativa, "rw"));
+    db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s);
+    // The first read rolls the journal back.
+    if (db.open()) {
+      QSqlQuery q(db);
+      q.exec(u"SELECT count(*) FROM sqlite_master"_s);
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+}
+
 ConexionBD::ConexionBD()
     : nombreConexion_(u"quelt-conexion-%1"_s.arg(++contadorConexiones)) {}
 
@@ -93,6 +120,10 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
   if (booExclusivo) {
     if (!bloqueo_.booBloquear(ruta_))
       return fallo(u"booAbrir"_s, u"La base de datos '%1' está en uso."_s.arg(ruta_));
+  }
+  if (soloLectura_) {
+    if (booExclusivo) RecuperarGuardadoInterrumpido(ruta_);  // the lock is ours already
+    else recuperarSiLibre(ruta_);
   }
   db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombreConexion_);
   db_.setDatabaseName(ruta_);
@@ -138,6 +169,7 @@ bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
   soloLectura_ = acceso == Acceso::Lectura;
   if (acceso != Acceso::Crear && !QFileInfo(rutaNativa).isFile())
     return error(u"No existe el fichero '%1'."_s.arg(rutaNativa));
+  if (soloLectura_) recuperarSiLibre(rutaNativa);
   db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombreConexion_);
   db_.setDatabaseName(uri(rutaNativa, acceso == Acceso::Lectura ? "ro" : acceso == Acceso::Escritura ? "rw" : "rwc"));
   QString opciones = u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s;

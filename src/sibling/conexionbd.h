@@ -89,6 +89,12 @@ class ConexionBD {
   // With booExclusivo the connection also holds an advisory exclusive lock on
   // the file until it is closed, and fails when another holder has one.
   bool booAbrir(bool booExclusivo = false);
+  // A program killed in the middle of a save leaves its rollback journal
+  // beside the file; the data is intact, and one read-write open puts the
+  // file back as its last complete save. For a caller that holds the file's
+  // exclusive lock (read-only connections do it themselves, when the file
+  // is free).
+  static void RecuperarGuardadoInterrumpido(const QString& rutaNativa);
   // Opens a file given as native path, without a word; strRuta becomes
   // that path. A file that is missing (for Lectura and Escritura) or cannot
   // be opened is refused; whether it really is a database only shows at the

@@ -30,6 +30,9 @@ class FormularioPagina {
   // The window closes; the object stays until its opener releases it.
   virtual void Descargar() = 0;
 
+  // Whether loading centres the page in the main window (a dialog of its
+  // own keeps its place).
+  virtual bool booCentrar() const { return true; }
   // Points where a page with behaviour of its own adds it.
   virtual void INICIALIZAR_VALORES() {}
   // After every repaint of the boxes from the records.

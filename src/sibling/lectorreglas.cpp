@@ -1,5 +1,6 @@
 #include "sibling/lectorreglas.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include "sibling/conexionbd.h"
 
@@ -81,25 +82,33 @@ std::optional<Operando> leerOperando(const QString& token, bool conTexto, QStrin
 std::optional<QList<TablaReglas::Termino>> leerTerminos(const QString& texto, QString& error) {
   QList<TablaReglas::Termino> terminos;
   int signo = 0;
+  bool divide = false;
   for (QString token : texto.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts)) {
-    if (token == u"+"_s || token == u"-"_s) {
-      if (signo != 0) {
+    if (token == u"+"_s || token == u"-"_s || token == u"/"_s) {
+      if (signo != 0 || divide) {
         error = u"dos signos seguidos en: "_s + texto;
         return std::nullopt;
       }
-      signo = token == u"-"_s ? -1 : 1;
+      if (token == u"/"_s)
+        divide = true;
+      else
+        signo = token == u"-"_s ? -1 : 1;
       continue;
     }
-    if (signo == 0 && (token.startsWith(u'+') || token.startsWith(u'-')) && !numero(token)) {
+    if (signo == 0 && !divide && token.startsWith(u'/')) {
+      divide = true;
+      token.remove(0, 1);
+    } else if (signo == 0 && !divide && (token.startsWith(u'+') || token.startsWith(u'-')) && !numero(token)) {
       signo = token.startsWith(u'-') ? -1 : 1;
       token.remove(0, 1);
     }
     const auto o = leerOperando(token, false, error);
     if (!o) return std::nullopt;
-    terminos.append({signo == 0 ? 1 : signo, *o});
+    terminos.append({signo == 0 ? 1 : signo, *o, divide});
     signo = 0;
+    divide = false;
   }
-  if (signo != 0) {
+  if (signo != 0 || divide) {
     error = u"signo sin término en: "_s + texto;
     return std::nullopt;
   }
@@ -166,20 +175,41 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
     }
     const QString primero = siguiente();
     const QString palabra = primero.toUpper();
-    if ((palabra == u"VACIO"_s || palabra == u"NIF_INVALIDO"_s) && i + 1 < tokens.size() &&
-        tokens.at(i + 1) == u"("_s) {
+    const bool funcion = palabra == u"VACIO"_s || palabra == u"NIF_INVALIDO"_s || palabra == u"ESTADO"_s ||
+                         palabra == u"MARCA"_s;
+    if (funcion && i + 1 < tokens.size() && tokens.at(i + 1) == u"("_s) {
       if (i + 3 >= tokens.size() || tokens.at(i + 3) != u")"_s) {
         error = u"falta el paréntesis de cierre en: "_s + texto;
         return std::nullopt;
       }
-      const auto o = leerOperando(tokens.at(i + 2), false, error);
-      if (!o) return std::nullopt;
-      if (o->tipo != Operando::Tipo::Campo) {
-        error = palabra + u" necesita un campo: "_s + texto;
-        return std::nullopt;
+      const QString argumento = tokens.at(i + 2);
+      if (palabra == u"ESTADO"_s) {
+        // The states the declaration holds (DatosDeclaracion.booEstadoN).
+        static const QStringList kEstados = {u"14"_s, u"15"_s, u"17"_s, u"18"_s};
+        if (!kEstados.contains(argumento)) {
+          error = u"estado no válido: "_s + argumento;
+          return std::nullopt;
+        }
+        comparacion.izquierda.tipo = Operando::Tipo::Numero;
+        comparacion.izquierda.valor = argumento;
+      } else if (palabra == u"MARCA"_s) {
+        // A mark of REG_FIS by its name; one the record lacks reads as unticked.
+        if (!esNombre(argumento)) {
+          error = u"marca no válida: "_s + argumento;
+          return std::nullopt;
+        }
+        comparacion.izquierda.tipo = Operando::Tipo::Texto;
+        comparacion.izquierda.valor = argumento.toUpper();
+      } else {
+        const auto o = leerOperando(argumento, false, error);
+        if (!o) return std::nullopt;
+        if (o->tipo != Operando::Tipo::Campo) {
+          error = palabra + u" necesita un campo: "_s + texto;
+          return std::nullopt;
+        }
+        comparacion.izquierda = *o;
       }
       comparacion.funcion = palabra;
-      comparacion.izquierda = *o;
       i += 4;
     } else {
       if (primero.isEmpty() || esOperador(primero)) {
@@ -228,6 +258,7 @@ std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
   if (t == u"TASA"_s) return TablaReglas::Operacion::Tasa;
   if (t == u"MINIMO"_s) return TablaReglas::Operacion::Minimo;
   if (t == u"CUENTA"_s) return TablaReglas::Operacion::Cuenta;
+  if (t == u"PRODUCTO"_s) return TablaReglas::Operacion::Producto;
   return std::nullopt;
 }
 
@@ -267,6 +298,8 @@ const QList<DescripcionClase>& clases() {
         u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"OBJ_MAESTRO"_s, u"COD_CONCEPTO"_s, u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s}},
+      {C::Compatibilidad, u"COMPATIBILIDAD_CARACTERES"_s, {u"CARACTER"_s, u"INCOMPATIBLES"_s, u"MOTIVO"_s},
+       {u"CARACTER"_s}, {}},
   };
   return lista;
 }
@@ -313,7 +346,13 @@ bool LectorReglas::booLeerBaseDatos(ConexionBD& baseDatos, const QList<Clase>& c
     int n = 0;
     for (const QVariantList& valores : std::as_const(filas.filas)) {
       QStringList fila;
-      for (int c = 0; c < columnas.size(); ++c) fila.append(valores.value(c).toString());
+      for (int c = 0; c < columnas.size(); ++c) {
+        const QVariant& v = valores.value(c);
+        // A real column's 100000 reads back as "1e+05" in Qt's own text form.
+        fila.append(v.typeId() == QMetaType::Double
+                        ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
+                        : v.toString());
+      }
       if (!booAgregarFila(clase, fila, tabla + u':' + QString::number(++n))) bien = false;
     }
   }
@@ -325,7 +364,8 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
   switch (clase) {
     case Clase::DeduccionesConfiguracion:
     case Clase::DeduccionesNormativas:
-    case Clase::DeduccionesConceptos: {
+    case Clase::DeduccionesConceptos:
+    case Clase::Compatibilidad: {
       const DescripcionClase& d = descripcion(clase);
       TablaReglas::Fila fila;
       for (int c = 0; c < d.columnas.size(); ++c) {
@@ -362,6 +402,10 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
       const auto condicion = leerCondicion(texto, error);
       if (!condicion) return fallo(origen, error);
+      // A state is told from the declaration's own boxes, never from states.
+      for (const auto& conjuncion : condicion->alternativas)
+        for (const auto& c : conjuncion)
+          if (c.funcion == u"ESTADO"_s) return fallo(origen, u"un estado no puede depender de otro estado"_s);
       e.condicion = *condicion;
       tabla_.AgregarEstado(e);
       return true;
@@ -375,10 +419,13 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       for (const QString& c : columna(columnas, 1).split(u',', Qt::SkipEmptyParts)) {
         const QString texto = c.trimmed();
         const auto m = control.match(texto);
+        const QStringList partes = texto.split(u'.');
         if (m.hasMatch())
-          l.controles.append({m.captured(1), m.captured(2).toInt(), {}});
+          l.controles.append({m.captured(1), m.captured(2).toInt(), {}, {}});
+        else if (partes.size() == 2 && esNombre(partes[0]) && esNombre(partes[1]))
+          l.controles.append({{}, -1, partes[0].toUpper(), partes[1].toUpper()});
         else if (esNombre(texto))
-          l.controles.append({{}, -1, texto.toUpper()});
+          l.controles.append({texto, -1, {}, {}});
         else
           return fallo(origen, u"control no válido: "_s + texto);
       }
@@ -435,6 +482,9 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
            f.terminos.first().operando.tipo != Operando::Tipo::Campo)) {
         return fallo(origen, u"una copia toma un solo campo, sin signo"_s);
       }
+      if (f.operacion != TablaReglas::Operacion::Producto)
+        for (const auto& t : std::as_const(f.terminos))
+          if (t.divide) return fallo(origen, u"sólo un producto tiene términos que dividen"_s);
       if (f.operacion == TablaReglas::Operacion::Cuenta)
         for (const auto& t : std::as_const(f.terminos))
           if (t.signo != 1 || t.operando.tipo != Operando::Tipo::TotalLista)

@@ -27,6 +27,7 @@ class LectorReglas {
     DeduccionesConfiguracion,
     DeduccionesNormativas,
     DeduccionesConceptos,
+    Compatibilidad,
   };
   static QList<Clase> colClases();
 

@@ -20,7 +20,8 @@ QList<LineasAplicables::Control> LineasAplicables::colControles(const TablaRegla
   auto posicion = [&](const TablaReglas::Linea::Control& c) {
     for (qsizetype i = 0; i < resultado.size(); ++i) {
       const auto& r = resultado.at(i).control;
-      if (r.campo == c.campo && r.indice == c.indice && r.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0)
+      if (r.registro == c.registro && r.campo == c.campo && r.indice == c.indice &&
+          r.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0)
         return i;
     }
     resultado.append({c, false});

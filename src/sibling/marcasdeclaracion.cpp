@@ -1,6 +1,7 @@
 #include "sibling/marcasdeclaracion.h"
 
 #include "sibling/datosdeclaracion.h"
+#include "sibling/nif.h"
 #include "sibling/registrodatos.h"
 
 using namespace Qt::StringLiterals;
@@ -17,8 +18,17 @@ QString MarcasDeclaracion::strModelo() const {
 }
 
 bool MarcasDeclaracion::booRegimen(const QString& campo) const {
-  const RegistroPtr regimenes = raiz_ ? RegistroDatos::objRegistroDeclaracion(raiz_, kRegistroRegimenes) : nullptr;
+  return booMarca(raiz_ ? RegistroDatos::objRegistroDeclaracion(raiz_, kRegistroRegimenes) : nullptr, campo);
+}
+
+bool MarcasDeclaracion::booMarca(const RegistroPtr& regimenes, const QString& campo) {
   return regimenes && regimenes->booTieneCampo(campo) && regimenes->booValor(campo);
+}
+
+QString MarcasDeclaracion::strLetraNIF() const {
+  const RegistroPtr empresa = raiz_ ? RegistroDatos::objRegistroDeclaracion(raiz_, u"DAT_IDEN_EMP_G"_s) : nullptr;
+  if (!empresa || !empresa->booTieneCampo(u"CIF"_s)) return {};
+  return nif::normalizar(empresa->strValor(u"CIF"_s)).left(1);
 }
 
 bool MarcasDeclaracion::booEstado(int numero) const {

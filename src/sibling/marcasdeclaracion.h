@@ -26,6 +26,11 @@ class MarcasDeclaracion {
   // Whether the mark `campo` of REG_FIS is ticked; false when the record or
   // the field is missing.
   bool booRegimen(const QString& campo) const;
+  // The same on the regimes record itself (a page's copy of REG_FIS, say).
+  static bool booMarca(const RegistroPtr& regimenes, const QString& campo);
+  // The first letter of the declarant's identification number
+  // (DAT_IDEN_EMP_G.CIF), upper case; "" when there is none.
+  QString strLetraNIF() const;
   // Whether state `numero` (14, 15, 17, 18) holds; false for any other.
   bool booEstado(int numero) const;
 

@@ -5,6 +5,7 @@
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/listaregistros.h"
+#include "sibling/marcasdeclaracion.h"
 #include "sibling/nif.h"
 #include "sibling/registrodatos.h"
 #include "sibling/valorbasedatos.h"
@@ -36,6 +37,8 @@ void anotarNombre(QStringList& nombres, const Operando& o) {
 void anotarCondicion(QStringList& nombres, const Condicion& c) {
   for (const auto& conjuncion : c.alternativas) {
     for (const auto& comparacion : conjuncion) {
+      if (comparacion.funcion == u"MARCA"_s && !nombres.contains(MarcasDeclaracion::kRegistroRegimenes))
+        nombres.append(MarcasDeclaracion::kRegistroRegimenes);
       anotarNombre(nombres, comparacion.izquierda);
       if (comparacion.derecha) anotarNombre(nombres, *comparacion.derecha);
     }
@@ -190,20 +193,28 @@ Valor numeroLiteral(const QString& texto) {
   return v;
 }
 
-// A percentage in database form as the fraction numerador / denominador of
-// one (32.5 % is 325 / 1000).
-std::optional<std::pair<qint64, qint64>> fraccionPorcentaje(const QString& texto) {
+// A number in database form as the fraction numerador / denominador
+// ("0.90" is 90 / 100).
+std::optional<std::pair<qint64, qint64>> fraccionDecimal(const QString& texto) {
   static const QRegularExpression patron(u"^(-?)(\\d+)(?:\\.(\\d{1,9}))?$"_s);
   const auto m = patron.match(texto.trimmed());
   if (!m.hasMatch()) return std::nullopt;
   const QString decimales = m.captured(3);
-  qint64 denominador = 100;
+  qint64 denominador = 1;
   for (qsizetype i = 0; i < decimales.size(); ++i) denominador *= 10;
   bool ok = false;
   qint64 numerador = (m.captured(2) + decimales).toLongLong(&ok);
   if (!ok) return std::nullopt;
   if (!m.captured(1).isEmpty()) numerador = -numerador;
   return std::make_pair(numerador, denominador);
+}
+
+// A percentage in database form as the fraction numerador / denominador of
+// one (32.5 % is 325 / 1000).
+std::optional<std::pair<qint64, qint64>> fraccionPorcentaje(const QString& texto) {
+  auto f = fraccionDecimal(texto);
+  if (f) f->second *= 100;
+  return f;
 }
 
 class Evaluador {
@@ -305,16 +316,45 @@ class Evaluador {
         }
         return Moneda::desdeUnidades(filas);
       }
+      case TablaReglas::Operacion::Producto: return producto(f.terminos);
       case TablaReglas::Operacion::Copia: break;
     }
     return {};
+  }
+
+  // Exact in fractions, rounded to the cent once, half away from zero; an
+  // empty factor or a divisor of zero gives zero.
+  Moneda producto(const QList<TablaReglas::Termino>& terminos) const {
+    __int128 numerador = 100, denominador = 1;
+    for (const auto& t : terminos) {
+      const Valor v = leer(t.operando);
+      const auto f = v.nulo ? std::nullopt : fraccionDecimal(v.texto);
+      if (!f || f->first == 0) return {};
+      numerador *= t.divide ? f->second : f->first * t.signo;
+      denominador *= t.divide ? f->first : f->second;
+      if (denominador < 0) {
+        numerador = -numerador;
+        denominador = -denominador;
+      }
+    }
+    const bool negativo = numerador < 0;
+    const __int128 absoluto = negativo ? -numerador : numerador;
+    const __int128 centimos = (absoluto * 2 + denominador) / (denominador * 2);
+    return Moneda::desdeCentimos(static_cast<qint64>(negativo ? -centimos : centimos));
   }
 
  private:
   bool comparar(const TablaReglas::Comparacion& c) const {
     const Valor izquierda = leer(c.izquierda);
     bool r = false;
-    if (c.funcion == u"VACIO"_s) {
+    if (c.funcion == u"ESTADO"_s) {
+      r = false;
+      for (const auto& e : tabla_.colEstados())
+        if (QString::number(e.numero) == c.izquierda.valor) r = cumple(e.condicion);
+    } else if (c.funcion == u"MARCA"_s) {
+      r = MarcasDeclaracion::booMarca(ambito_.resolver(MarcasDeclaracion::kRegistroRegimenes).registro,
+                                      c.izquierda.valor);
+    } else if (c.funcion == u"VACIO"_s) {
       r = izquierda.texto.trimmed().isEmpty();
     } else if (c.funcion == u"NIF_INVALIDO"_s) {
       r = !izquierda.texto.trimmed().isEmpty() && !nif::clasificar(izquierda.texto).valido;

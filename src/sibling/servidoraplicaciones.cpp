@@ -235,6 +235,10 @@ DefPantallaPtr ServidorAplicaciones::objDefPantalla(const QString& clave, const 
   return std::make_shared<DefinicionPantalla>(it->first, campos);
 }
 
+bool ServidorAplicaciones::booExistePantalla(const QString& clave, const QString& tabla) {
+  return !leerFilas(u"booExistePantalla"_s, tabla, u"PANTALLA"_s, clave, true).isEmpty();
+}
+
 QList<DefinicionColumna> ServidorAplicaciones::colDefLista(const QString& clave, const QString& tabla) {
   QList<DefinicionColumna> columnas;
   for (const Fila& f : leerFilas(u"colDefLista"_s, tabla, u"LISTA"_s, clave)) {

@@ -82,6 +82,10 @@ class ServidorAplicaciones {
   DefPantallaPtr objDefPantalla(const QString& clave, const QString& tabla = QStringLiteral("DefPantallas"),
                                 const QString& tablaCampos = QStringLiteral("DefPantallas_DefRegistros"));
 
+  // Whether the screen table has that key (compared exactly); nothing is
+  // shown when it has not.
+  bool booExistePantalla(const QString& clave, const QString& tabla = QStringLiteral("DefPantallas"));
+
   // The columns of a list definition, in column order (the caller's column i
   // is element i - 1).
   QList<DefinicionColumna> colDefLista(const QString& clave, const QString& tabla = QStringLiteral("DefListas"));

@@ -33,6 +33,7 @@ class TablaReglas {
   struct Termino {
     int signo = 1;  // +1 or -1
     Operando operando;
+    bool divide = false;  // Producto: the term divides ("/A.X")
   };
 
   // One test of a condition: a bare operand (true when it holds a value that
@@ -40,7 +41,9 @@ class TablaReglas {
   // negated.
   struct Comparacion {
     bool negada = false;
-    QString funcion;  // "VACIO", "NIF_INVALIDO" or empty
+    // "VACIO", "NIF_INVALIDO", "ESTADO" (izquierda: the state's number),
+    // "MARCA" (izquierda: a text, the mark of REG_FIS) or empty
+    QString funcion;
     Operando izquierda;
     QString operador;  // "=", "<>", "<", ">", "<=", ">=" or empty
     std::optional<Operando> derecha;
@@ -53,7 +56,8 @@ class TablaReglas {
   };
 
   // Cuenta: the number of rows of the terms' lists whose field holds a value.
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta };
+  // Producto: the product of the terms, divided by those that divide.
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Producto };
 
   struct Formula {
     Operando destino;  // always a field
@@ -87,11 +91,13 @@ class TablaReglas {
   // only for some models, marks of REG_FIS and states of the declaration: a
   // row of LINEAS_APLICABLES.
   struct Linea {
-    // A control by name and index, or the box bound to a field of the page.
+    // A control by name and index (-1 outside any array), or the box bound
+    // to a field of a record of the page.
     struct Control {
-      QString nombre;  // as written ("edText", "cmdPantalla"); empty for a field
+      QString nombre;    // as written ("edText", "cmdPantalla"); empty for a field
       int indice = -1;
-      QString campo;   // upper case; empty for a named control
+      QString registro;  // upper case; with campo, for a field
+      QString campo;
       bool operator==(const Control&) const = default;
     };
     QString pantalla;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimeZone>
 
 namespace quelt {
@@ -190,6 +191,9 @@ bool ArchivoCopia::booLeerIndice(QIODevice& fichero, Indice& indice, QString& er
     return false;
   }
   quint64 suma = 0;
+  QSet<QString> vistas;
+  vistas.reserve(lineas.size());
+  indice.entradas.reserve(lineas.size() - 1);
   for (int i = 1; i < lineas.size(); ++i) {
     const QList<QByteArray> campos = lineas[i].split('\t');
     bool okTamano = false;
@@ -211,12 +215,14 @@ bool ArchivoCopia::booLeerIndice(QIODevice& fichero, Indice& indice, QString& er
                   .arg(e.strRuta);
       return false;
     }
-    for (const Entrada& otra : std::as_const(indice.entradas)) {
-      if (otra.strRuta.compare(e.strRuta, Qt::CaseInsensitive) == 0) {
-        error = incompleto;
-        return false;
-      }
+    // Names are told apart without regard to case, as the folders do.
+    const QString clave = e.strRuta.toCaseFolded();
+    if (vistas.contains(clave)) {
+      error = texto("La copia contiene dos veces el fichero '%1'.", "Kopiak bi aldiz dauka '%1' fitxategia.")
+                  .arg(e.strRuta);
+      return false;
     }
+    vistas.insert(clave);
     suma += static_cast<quint64>(e.lngTamano);
     indice.entradas.append(e);
   }

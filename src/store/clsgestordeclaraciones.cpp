@@ -59,7 +59,7 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
   bool correcto = true;
   if (booEjActual()) {
     const QString carpeta = strComponerRuta(strCarpetaTrabajo_, QStringLiteral("DATOS"));
-    if (booExisteDirectorio(carpeta) || booCrearDirectorio(carpeta)) {
+    if (booAsegurarDirectorio(carpeta)) {
       strRutaDeclaraciones_ = carpeta;
     } else {
       avisar(titulo, QStringLiteral("No se puede crear la carpeta de declaraciones '%1'.").arg(carpeta));

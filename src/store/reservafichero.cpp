@@ -44,7 +44,7 @@ bool ReservaFichero::booReservar(const QString& carpeta, QString& error) {
   nativa_.clear();
   nativaTemporal_.clear();
   confirmada_ = false;
-  booCrearDirectorio(carpeta);  // it usually exists already
+  booAsegurarDirectorio(carpeta);  // it usually exists already
   const QString carpetaNativa = rutaNativa(carpeta);
   for (int intento = 0; intento < kMaximoIntentos; ++intento) {
     const QString nombre = nombreAleatorio();

@@ -347,6 +347,32 @@ TEST_F(Ventana, ValidateYLostFocusAntesDelClicDelBoton) {
   EXPECT_FALSE(sucesos.contains(u"1 LostFocus"_s));
 }
 
+// A box that goes while it has the focus and an unread change (the page that
+// holds it is released) raises nothing and rewrites nothing: it only goes.
+TEST_F(Ventana, UnaCajaQueSeDestruyeConElFocoSoloSeVa) {
+  for (const bool conSuPanel : {false, true}) {
+    SCOPED_TRACE(conSuPanel ? "its panel destroyed" : "the box destroyed");
+    auto* panel = new QWidget(&ventana);
+    ventana.layout()->addWidget(panel);
+    auto* caja = new edText(panel);
+    importe(caja);
+    panel->show();
+    QStringList vistos;
+    for (auto senal : {&edText::Change, &edText::LostFocus, &edText::GotFocus})
+      QObject::connect(caja, senal, caja, [&vistos] { vistos << u"suceso"_s; });
+    QObject::connect(caja, &edText::Validate, caja, [&vistos](bool&) { vistos << u"Validate"_s; });
+    enfocar(caja);
+    teclear(caja, u"12"_s);
+    vistos.clear();
+    if (conSuPanel)
+      delete panel;
+    else
+      delete caja;
+    EXPECT_TRUE(vistos.isEmpty()) << vistos.join(u' ').toStdString();
+    if (!conSuPanel) delete panel;
+  }
+}
+
 TEST_F(Ventana, ElBotonDejaElFocoEnLaCajaYConservaElCambio) {
   edText* caja = cajas[1];
   caja->VisibleBoton(true);

@@ -93,15 +93,22 @@ TEST_F(ConfigurarRedInicio, SinTextoEnLaTablaElAvisoLlevaElTituloDelPrograma) {
   EXPECT_TRUE(grabadora.mensajes()[0].titulo.isEmpty());
 }
 
-TEST_F(ConfigurarRedInicio, UnRegistroFallidoEsSilencioso) {
+TEST_F(ConfigurarRedInicio, UnRegistroFallidoDicePorQueYElProgramaSigue) {
   // The work folder's users folder cannot be made: its place is taken by a file.
   QFile(nativa(usuarios())).open(QIODevice::WriteOnly);
   pruebas::InteraccionGrabadora grabadora;
-  auto gestor = ConfigurarRed(trabajo(), {});
+  auto gestor = ConfigurarRed(trabajo(), [](const QString& grupo, int numero) {
+    if (grupo == u"GENERAL" && numero == 100) return QStringLiteral("Atención");
+    if (grupo == u"RED" && numero == 1) return QStringLiteral("Sin alta en '%1': %2");
+    if (grupo == u"RED" && numero == 2) return QStringLiteral("no hay carpeta");
+    return QString();
+  });
   ASSERT_TRUE(gestor);
   EXPECT_FALSE(gestor->booActivo());
   EXPECT_TRUE(gestor->strBD_RED().isEmpty());
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  ASSERT_EQ(grabadora.mensajes().size(), 1);
+  EXPECT_EQ(grabadora.mensajes()[0].titulo, QStringLiteral("Atención"));
+  EXPECT_EQ(grabadora.mensajes()[0].texto, QStringLiteral("Sin alta en '%1': no hay carpeta").arg(usuarios()));
 }
 
 }  // namespace

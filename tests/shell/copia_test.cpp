@@ -6,6 +6,8 @@
 #include "sibling/datosdeclaracion.h"
 #include "sibling/registrodatos.h"
 #include "store/archivocopia.h"
+#include "shell/logic/copiaseguridad.h"
+#include "common/bloqueodeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
 
 #include <QDir>
@@ -242,6 +244,90 @@ TEST_F(CopiaTest, UnFicheroAjenoSeRechazaSinTocarNada) {
   }
   EXPECT_FALSE(QFileInfo::exists(QDir(rutaNativa(trabajo())).filePath(QStringLiteral("../../FUERA.TXT"))));
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/FUERA.TXT")));
+}
+
+TEST_F(CopiaTest, UnaCopiaQueNombraFicherosDelProgramaOUnNombreRepetidoSeRechazaSinTocarNada) {
+  // A local installation keeps the program's own files in the work folder.
+  escribir(nativa(QStringLiteral("QUELT_2003.ini")), "[Preferencias]\r\nIdioma=CAS\r\n");
+  escribir(nativa(QStringLiteral("QUELT_2003")), "\x7f" "ELF el programa");
+  ASSERT_TRUE(QDir().mkpath(nativa(QStringLiteral("_NEW"))));
+  escribir(nativa(QStringLiteral("_NEW/NEW.MDB")), "la plantilla");
+  const QString ajena = QDir(fuera_.path()).filePath(QStringLiteral("AJENA.SG"));
+  const QString nota = nativa(QStringLiteral("DATOS/NOTAS/LEEME.TXT"));
+  struct Caso {
+    const char* nombre;
+    const char* base;
+    QStringList rutas;  // every one holds the notes
+  };
+  const Caso casos[] = {
+      {"el INI del programa", "QUELT_2003.ini", {QStringLiteral("QUELT_2003.ini")}},
+      {"el ejecutable", "QUELT_2003", {QStringLiteral("QUELT_2003")}},
+      {"la carpeta de la plantilla", "_NEW", {QStringLiteral("_NEW")}},
+      {"un nombre con ..\\", "..\\x", {QStringLiteral("..\\x")}},
+      {"una declaracion con ..\\", "QUELTW03.MDB", {QStringLiteral("DATOS/..\\x")}},
+      {"un nombre repetido", "QUELTW03.MDB",
+       {QStringLiteral("QUELTW03.MDB"), QStringLiteral("DATOS/2003AAAA.S03"), QStringLiteral("DATOS/2003aaaa.s03")}},
+  };
+  const ArchivoCopia archivo(QStringLiteral("CAS"));
+  ASSERT_TRUE(abrir(kA));
+  for (const Caso& c : casos) {
+    QList<ArchivoCopia::Origen> ficheros;
+    for (const QString& r : c.rutas) ficheros.append({r, nota});
+    QString error;
+    QFile::remove(ajena);
+    ASSERT_TRUE(archivo.booEscribir(ajena, CopiaSeguridad::kContenidoDeclaraciones, QString::fromLatin1(c.base),
+                                    ficheros, error))
+        << error.toStdString();
+    const Contenido antes = contenido();
+    registro_.clear();
+    interaccion_->limpiar();
+    restaurar(ajena);
+    expectNadaCambia(antes, c.nombre);
+    EXPECT_TRUE(QFileInfo(nativa(QStringLiteral("_NEW"))).isDir()) << c.nombre;
+    ASSERT_EQ(mensajes().size(), 1) << c.nombre << ": " << mensajes().join(u'\n').toStdString();
+    EXPECT_TRUE(mensajes().first().contains(QStringLiteral("No se ha cambiado nada."))) << c.nombre;
+  }
+}
+
+TEST_F(CopiaTest, UnaCopiaDeCienMilFicherosSeCompruebaEnteraYUnoRepetidoLaRechaza) {
+  const QString vacio = QDir(fuera_.path()).filePath(QStringLiteral("VACIO"));
+  escribir(vacio, QByteArray());
+  QList<ArchivoCopia::Origen> ficheros;
+  for (int i = 0; i < 100000; ++i)
+    ficheros.append({QStringLiteral("DATOS/2003%1.S03").arg(i, 6, 10, QLatin1Char('0')), vacio});
+  const ArchivoCopia archivo(QStringLiteral("CAS"));
+  QString error;
+  ASSERT_TRUE(archivo.booEscribir(copia(), CopiaSeguridad::kContenidoDeclaraciones, QStringLiteral("QUELTW03.MDB"),
+                                  ficheros, error));
+  ArchivoCopia::Indice indice;
+  EXPECT_TRUE(archivo.booVerificar(copia(), indice, error)) << error.toStdString();
+  EXPECT_EQ(indice.entradas.size(), 100000);
+
+  // The last one repeats the first, in other letters.
+  ficheros.last().strRuta = QStringLiteral("DATOS/2003000000.s03");
+  ASSERT_TRUE(archivo.booEscribir(copia(), CopiaSeguridad::kContenidoDeclaraciones, QStringLiteral("QUELTW03.MDB"),
+                                  ficheros, error));
+  EXPECT_FALSE(archivo.booVerificar(copia(), indice, error));
+  EXPECT_EQ(error, QStringLiteral("La copia contiene dos veces el fichero 'DATOS/2003000000.s03'."));
+}
+
+TEST_F(CopiaTest, UnaDeclaracionAbiertaEnOtroProgramaNoSeSustituye) {
+  hacerCopia();
+  // Another program has B open: it holds the file's exclusive lock.
+  BloqueoDeclaracion otroPrograma;
+  ASSERT_TRUE(otroPrograma.booBloquear(declaracion(kB)));
+  const Contenido antes = contenido();
+  interaccion_->limpiar();
+  restaurar(copia());
+  EXPECT_EQ(contenido(), antes);
+  ASSERT_FALSE(mensajes().isEmpty());
+  EXPECT_TRUE(mensajes().last().contains(QStringLiteral("La declaración '2003BBBB.S03' está abierta en otro programa")))
+      << mensajes().join(u'\n').toStdString();
+  // Once it is let go, the restore goes ahead.
+  otroPrograma.Liberar();
+  interaccion_->limpiar();
+  restaurar(copia());
+  EXPECT_EQ(mensajes().last(), QStringLiteral("La copia de seguridad se ha restaurado."));
 }
 
 TEST_F(CopiaTest, SinConfirmacionOConVentanasQueNoSeCierranNoSeRestaura) {

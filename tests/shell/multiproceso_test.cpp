@@ -1,7 +1,14 @@
 #include "entornored.h"
 #include "procesored.h"
+#include "rutas.h"
+
+#include "common/rutas.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -145,6 +152,59 @@ TEST_F(VariosProgramas, ElAccesoExclusivoSeNiegaMientrasOtroProgramaEstaConectad
   EXPECT_EQ(otro->orden(QStringLiteral("COMPARTIDO")), u"1");
   EXPECT_EQ(tercero->orden(QStringLiteral("COMPARTIDO")), u"1");
   EXPECT_TRUE(tercero->mensajes().isEmpty());
+}
+
+// Two workstations whose programs run as different system users of the
+// group that shares the work folder: what one makes there, the other can use.
+TEST_F(VariosProgramas, DosUsuariosDelSistemaCompartenLaCarpetaDeTrabajo) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only a test run as root can start programs as other system users";
+  // Another system user must be able to reach the helper program: a build
+  // inside a folder only its owner may enter (a private temporary folder,
+  // say) cannot run it as anybody else.
+  for (QString carpeta = carpetaPruebas(); !carpeta.isEmpty() && carpeta != u"/"_s;
+       carpeta = QFileInfo(carpeta).absolutePath()) {
+    if (!(QFileInfo(carpeta).permissions() & QFileDevice::ExeOther))
+      GTEST_SKIP() << "other system users cannot enter " << carpeta.toStdString();
+  }
+  // Two users without a home of their own, in the group "nogroup".
+  const ProcesoRed::Identidad primero{65534, 65534};
+  const ProcesoRed::Identidad segundo{65533, 65534};
+  // The shared folder as its administrator leaves it: the group may write
+  // in it and hands its group on; the lock database is the group's too.
+  const QString raiz = QFileInfo(nativa(trabajo())).absolutePath();
+  for (const QString& carpeta : {QFileInfo(raiz).absolutePath(), raiz, nativa(programa())})
+    ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 0755), 0);
+  const QByteArray compartida = QFile::encodeName(nativa(trabajo()));
+  ASSERT_EQ(::chown(compartida.constData(), 0, primero.grupo), 0);
+  ASSERT_EQ(::chmod(compartida.constData(), 02775), 0);
+  const QByteArray base = QFile::encodeName(nativa(baseBloqueos()));
+  ASSERT_EQ(::chown(base.constData(), 0, primero.grupo), 0);
+  ASSERT_EQ(::chmod(base.constData(), 0664), 0);
+
+  std::vector<std::unique_ptr<ProcesoRed>> programas;
+  for (const auto* como : {&primero, &segundo}) {
+    programas.push_back(std::make_unique<ProcesoRed>(nativa(programa()), como));
+    ProcesoRed& p = *programas.back();
+    ASSERT_TRUE(p.iniciado());
+    const QString alta = p.orden(QStringLiteral("INICIALIZAR\t") + usuarios());
+    EXPECT_TRUE(alta.startsWith(u"1\t"_s)) << alta.toStdString() << " " << p.mensajes().join(u'\n').toStdString();
+    EXPECT_EQ(p.orden(QStringLiteral("BD\t") + baseBloqueos()), u"1");
+    EXPECT_EQ(p.orden(QStringLiteral("COMPARTIDO")), u"1") << p.mensajes().join(u'\n').toStdString();
+  }
+  EXPECT_EQ(puestos(), (QStringList{kPuesto1, kPuesto2}));
+  // Each sees the other's locks.
+  EXPECT_EQ(bloquear(*programas[0], u"DECLARACION"_s, u"2003AAAA.S03"_s), u"1\t");
+  EXPECT_EQ(bloquear(*programas[1], u"DECLARACION"_s, u"2003AAAA.S03"_s), u"0\t"_s + kPuesto1);
+  EXPECT_TRUE(bloquear(*programas[1], u"DECLARACION"_s, u"2003BBBB.S03"_s).startsWith(u"1\t"_s));
+  // Everything made in the folder is the group's, whoever made it.
+  for (const QString& hecho : {usuarios(), strComponerRuta(usuarios(), kPuesto1), strComponerRuta(usuarios(), kPuesto2),
+                               baseBloqueos() + u".lck"_s}) {
+    struct stat estado {};
+    ASSERT_EQ(::stat(QFile::encodeName(nativa(hecho)).constData(), &estado), 0) << hecho.toStdString();
+    EXPECT_EQ(estado.st_gid, primero.grupo) << hecho.toStdString();
+    EXPECT_TRUE((estado.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP)) << hecho.toStdString();
+  }
+  for (auto& p : programas) EXPECT_TRUE(p->terminar());
 }
 
 }  // namespace

@@ -4,13 +4,26 @@
 
 #include <QDeadlineTimer>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quelt::pruebas {
 namespace {
 constexpr int kEsperaMs = 20000;
 }
 
-ProcesoRed::ProcesoRed(const QString& carpetaPrograma) {
+ProcesoRed::ProcesoRed(const QString& carpetaPrograma, const Identidad* como) {
   proceso_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  if (como) {
+    const Identidad otra = *como;
+    // In the child, before the helper runs: only the group, then the user,
+    // with the usual mask of a desktop session.
+    proceso_.setChildProcessModifier([otra] {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(otra.grupo) != 0 || ::setuid(otra.usuario) != 0) ::_exit(126);
+      ::umask(022);
+    });
+  }
   proceso_.start(carpetaPruebas() + QStringLiteral("/ayudante_red"), {carpetaPrograma});
   proceso_.waitForStarted(kEsperaMs);
 }

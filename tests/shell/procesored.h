@@ -10,7 +10,13 @@ namespace quelt::pruebas {
 // program ayudante_red), spoken to one order at a time. Every wait is bounded.
 class ProcesoRed {
  public:
-  explicit ProcesoRed(const QString& carpetaPrograma);
+  // The system user and group a run may be started as (only a test running
+  // as root can start one so).
+  struct Identidad {
+    unsigned usuario;
+    unsigned grupo;
+  };
+  explicit ProcesoRed(const QString& carpetaPrograma, const Identidad* como = nullptr);
   ~ProcesoRed();
   ProcesoRed(const ProcesoRed&) = delete;
   ProcesoRed& operator=(const ProcesoRed&) = delete;

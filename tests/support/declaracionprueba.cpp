@@ -112,6 +112,7 @@ QString reglasPrueba(LectorReglas::Clase clase) {
     case C::DeduccionesConfiguracion: return deduccionesConfiguracionPrueba();
     case C::DeduccionesNormativas: return deduccionesNormativasPrueba();
     case C::DeduccionesConceptos: return deduccionesConceptosPrueba();
+    case C::Compatibilidad: return {};
   }
   return {};
 }

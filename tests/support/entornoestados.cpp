@@ -44,7 +44,8 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   TablaReglas tabla;
   LectorReglas lector(tabla);
   if (!lector.booLeerBaseDatos(servidor_->objBDLectura(),
-                               {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones})) {
+                               {LectorReglas::Clase::Formulas, LectorReglas::Clase::Validaciones,
+                                LectorReglas::Clase::Parametros})) {
     ADD_FAILURE() << lector.colErrores().join(u'\n').toStdString();
     return;
   }

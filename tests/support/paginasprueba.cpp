@@ -54,6 +54,9 @@ PaginasPrueba::PaginasPrueba() {
   d.Fila(u"MENSAJES_VALIDACION"_s, {{u"GRUPO"_s, u"ACTIVO_200"_s}, {u"NUMERO"_s, 1},
                                     {u"TEXTO_CAS"_s, u"El importe A no puede ser negativo."_s},
                                     {u"TEXTO_EUS"_s, u"A zenbatekoa ezin da negatiboa izan."_s}});
+  // What the program asks a page that must end before it goes on.
+  d.Mensaje(u"PAGINAS_ABIERTAS"_s, 1, u"¿Aceptar los cambios?"_s, u"Aldaketak onartu?"_s);
+  d.Mensaje(u"PAGINAS_ABIERTAS"_s, 2, u"Cierre antes esta página."_s, u"Itxi lehenago orri hau."_s);
   d.Pantalla(u"BAL_PRUEBA"_s, u"ACTIVO_200"_s, u"frmBalPrueba"_s, u"Balance_"_s, u"RESUMEN"_s);
   d.Marco(u"BAL_PRUEBA"_s, u"Balance de prueba_"_s);
   paginaDeImportes(d, u"BAL_PRUEBA"_s, u"ACTIVO_200"_s);

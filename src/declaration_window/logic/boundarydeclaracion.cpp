@@ -4,7 +4,9 @@
 #include "sibling/coleccionregistros.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "pages/template/logic/paginaseccion.h"
+#include "pages/template/logic/registrosiguales.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
@@ -22,11 +24,15 @@ const QString boundaryDeclaracion::kVentanaDeducciones = u"frmDeducciones_G"_s;
 const QString boundaryDeclaracion::kVentanaDeduccionesMNT = u"frmDeduccionesMNT_G"_s;
 const QString boundaryDeclaracion::kVentanaGananciasPatrimoniales = u"frmGAN_PER_PATR"_s;
 
-// One call of an opener: its error title, its failure flag and the
-// hourglass, which is on except while the page is shown.
+// One call of an opener: its error title, its failure flag, the hourglass
+// (on except while the page is shown) and the declaration the page is opened
+// for, the open one when the call begins: the page takes its records from it
+// and gives them back only to it.
 class boundaryDeclaracion::Apertura {
  public:
-  explicit Apertura(QString titulo) : titulo_(std::move(titulo)) { espera(true); }
+  explicit Apertura(QString titulo) : titulo_(std::move(titulo)), raiz_(entornoPaginas().objRegistroRaiz()) {
+    espera(true);
+  }
   ~Apertura() { espera(false); }
   Apertura(const Apertura&) = delete;
   Apertura& operator=(const Apertura&) = delete;
@@ -38,6 +44,13 @@ class boundaryDeclaracion::Apertura {
   // A failure already shown by whoever failed.
   void falloMostrado() { fallido_ = true; }
   bool booFallido() const { return fallido_; }
+  const RegistroPtr& raiz() const { return raiz_; }
+  // The page's declaration is still the open one (else nothing goes back).
+  bool booSigueAbierta() {
+    if (raiz_ && entornoPaginas().objRegistroRaiz() == raiz_) return true;
+    fallo(u"La declaración de la página ya no está abierta: sus cambios no se le pueden devolver."_s);
+    return false;
+  }
 
   void espera(bool activa) {
     if (activa == espera_ || !qGuiApp) return;
@@ -50,6 +63,7 @@ class boundaryDeclaracion::Apertura {
 
  private:
   QString titulo_;
+  RegistroPtr raiz_;
   bool fallido_ = false;
   bool espera_ = false;
 };
@@ -84,8 +98,7 @@ QString nombreDefinicion(const RegistroPtr& registro) {
 
 // The names of a detail page's definition, less the row records its boxes
 // are bound to: each row is the row of a list named before it.
-QStringList sinFilasDeLista(const QStringList& nombres) {
-  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+QStringList sinFilasDeLista(const RegistroPtr& raiz, const QStringList& nombres) {
   QStringList filas;
   QStringList listas;
   for (const QString& nombre : nombres) {
@@ -148,7 +161,7 @@ bool boundaryDeclaracion::booNombresDefinicion(Apertura& a, const QString& clave
 
 void boundaryDeclaracion::entregarCopias(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres) {
   for (const QString& nombre : nombres) {
-    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+    const RegistroPtr& raiz = a.raiz();
     if (!raiz) {
       a.fallo(u"No hay ninguna declaración abierta."_s);
       continue;
@@ -165,7 +178,7 @@ void boundaryDeclaracion::entregarCopias(Apertura& a, PaginaSeccion& pagina, con
 void boundaryDeclaracion::entregarFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres,
                                         qint16 indice, const QString& claveInsercion) {
   for (const QString& nombre : nombres) {
-    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+    const RegistroPtr& raiz = a.raiz();
     const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
     if (!lista) {
       a.fallo(raiz ? u"La declaración no tiene la lista '%1'."_s.arg(nombre) : u"No hay ninguna declaración abierta."_s);
@@ -198,12 +211,38 @@ qint32 boundaryDeclaracion::mostrarYEsperar(Apertura& a, PaginaSeccion& pagina) 
   return pagina.Estado();
 }
 
+bool boundaryDeclaracion::booCopiasCambiadas(Apertura& a, PaginaSeccion& pagina, qint32 n) {
+  for (qint32 i = 1; i <= n; ++i) {
+    const RegistroPtr copia = pagina.colRegistros().objElemento(i);
+    const RegistroPtr original =
+        copia && a.raiz() ? RegistroDatos::objRegistroDeclaracion(a.raiz(), nombreDefinicion(copia)) : nullptr;
+    if (!original || !booRegistrosIguales(*copia, *original)) return true;
+  }
+  return false;
+}
+
+bool boundaryDeclaracion::booFilasCambiadas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres,
+                                            qint16 indice, const QString& claveInsercion) {
+  for (const QString& nombre : nombres) {
+    const ListaPtr lista = a.raiz() ? RegistroDatos::objListaDeclaracion(a.raiz(), nombre) : nullptr;
+    const DefRegistroPtr definicion = lista ? lista->objDefinicion() : nullptr;
+    const RegistroPtr fila = definicion ? pagina.colRegistros().objRegistro(definicion->strNombre()) : nullptr;
+    if (!fila) continue;
+    // A new row is changed once it holds more than its key.
+    RegistroPtr antes = indice != 0 ? lista->objElemento(posicionFila(*lista, indice, claveInsercion))
+                                    : definicion->objNuevoRegistro();
+    if (indice == 0 && antes) antes->strValor(u"CLAVE_INSERCION"_s, claveInsercion);
+    if (!antes || !booRegistrosIguales(*fila, *antes)) return true;
+  }
+  return false;
+}
+
 void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, qint32 n) {
+  if (!a.booSigueAbierta()) return;
   for (qint32 i = 1; i <= n; ++i) {
     const RegistroPtr copia = pagina.colRegistros().objElemento(i);
     const QString nombre = nombreDefinicion(copia);
-    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
-    const RegistroPtr destino = raiz && copia ? RegistroDatos::objRegistroDeclaracion(raiz, nombre) : nullptr;
+    const RegistroPtr destino = copia ? RegistroDatos::objRegistroDeclaracion(a.raiz(), nombre) : nullptr;
     if (!destino || !destino->CopiarDesde(*copia))
       a.fallo(u"No se puede devolver a la declaración el registro '%1'."_s.arg(nombre));
   }
@@ -211,9 +250,9 @@ void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, qin
 
 void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres,
                                         qint16 p_intIndex, const QString& claveInsercion) {
+  if (!a.booSigueAbierta()) return;
   for (const QString& nombre : nombres) {
-    const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
-    const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
+    const ListaPtr lista = RegistroDatos::objListaDeclaracion(a.raiz(), nombre);
     const QString nombreFila = lista && lista->objDefinicion() ? lista->objDefinicion()->strNombre() : QString();
     const RegistroPtr fila = nombreFila.isEmpty() ? nullptr : pagina.colRegistros().objRegistro(nombreFila);
     if (!fila) {
@@ -252,6 +291,7 @@ void boundaryDeclaracion::PanMantenimiento(const QString& p_strDefPantalla,
   // A page that did not get all its records is not shown: whatever the user
   // accepted on it could not be written back.
   if (a.booFallido()) return;
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] { return booCopiasCambiadas(a, *pagina, n); });
   if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, n);
 }
 
@@ -262,9 +302,12 @@ void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla,
   if (!pagina) return;
   QStringList nombres;
   if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
-  nombres = sinFilasDeLista(nombres);
+  nombres = sinFilasDeLista(a.raiz(), nombres);
   entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   if (a.booFallido()) return;
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] {
+    return booFilasCambiadas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
+  });
   if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada)
     devolverFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
 }
@@ -286,6 +329,9 @@ void boundaryDeclaracion::PanDeduccionMNT(const QString& p_strDefPantalla, const
   pagina->Propiedad(u"booDiferimiento"_s, p_booDiferimiento);
   entregarFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   if (a.booFallido()) return;
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] {
+    return booFilasCambiadas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
+  });
   a.espera(false);
   pagina->Mostrar(true);
   a.espera(true);
@@ -305,13 +351,13 @@ void boundaryDeclaracion::PanPyGPatrimoniales(const QString& p_strDefPantalla) {
   const bool inferior = p_strDefPantalla == u"GAN_PER_INF_PATR";
   const QString grupo = inferior ? u"DED_COMP_BAS_GR2"_s : u"DED_COMP_BAS_GR3"_s;
   pagina->Propiedad(u"strCB"_s, inferior ? u"CBP_GR2"_s : u"CBP_GR3"_s);
-  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
-  const RegistroPtr deduccion = raiz ? raiz->objRegistro(grupo) : nullptr;
+  const RegistroPtr deduccion = a.raiz() ? a.raiz()->objRegistro(grupo) : nullptr;
   if (!deduccion)
     a.fallo(u"La declaración no tiene el registro '%1'."_s.arg(grupo));
   else if (!pagina->AgregarRegistro(deduccion, grupo))
     a.falloMostrado();
   if (a.booFallido()) return;
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] { return booCopiasCambiadas(a, *pagina, n); });
   if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, n);
 }
 
@@ -324,6 +370,9 @@ void boundaryDeclaracion::PanDeduccion(const QString& p_strDefPantalla, const QS
   pagina->Propiedad(u"strDeduccion"_s, p_strDeduccion);
   pagina->Propiedad(u"booDiferimiento"_s, p_booDiferimiento);
   pagina->colRegistros(p_colRegistros ? p_colRegistros : std::make_shared<ColeccionRegistros>());
+  // The page edits the caller's records themselves: nothing of its own to
+  // accept.
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), nullptr);
   mostrarYEsperar(a, *pagina);
 }
 

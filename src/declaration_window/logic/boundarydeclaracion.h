@@ -60,6 +60,10 @@ class boundaryDeclaracion {
   void entregarCopias(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres);
   void entregarFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                      const QString& claveInsercion);
+  // Whether the page's copies (or rows) hold what the declaration has not.
+  bool booCopiasCambiadas(Apertura& a, PaginaSeccion& pagina, qint32 n);
+  bool booFilasCambiadas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
+                         const QString& claveInsercion);
   void devolverCopias(Apertura& a, PaginaSeccion& pagina, qint32 n);
   void devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                      const QString& claveInsercion);

@@ -1,7 +1,9 @@
 #include "declaration_window/logic/resumendeclaracion.h"
 
+#include "common/esperasencurso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/vistadeclaracion.h"
@@ -11,6 +13,7 @@
 #include "sibling/informevalidacion.h"
 #include "sibling/marcasdeclaracion.h"
 #include "sibling/registrodatos.h"
+#include "sibling/resultadoliquidacion.h"
 #include "sibling/servidoraplicaciones.h"
 
 using namespace Qt::StringLiterals;
@@ -83,14 +86,27 @@ void ResumenDeclaracion::Cargar() {
   }
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
   if (!declaracion || !declaracion->objRegistroRaiz()) informar(titulo, kSinDeclaracion);
-  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
-  vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
-  vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
+  HabilitarApartados();
   colModelos_.ConfigurarCampos(declaracion && declaracion->booEstado14());
   vista_.PonerTexto(u"lblDato"_s, 26, entorno_.strRutaDeclaracion());
   Calcular();
   Mem_Pan();
   vista_.PunteroEspera(false);
+}
+
+void ResumenDeclaracion::HabilitarApartados() {
+  if (clsGestorErrores* catalogo = entorno_.objGesErrores()) catalogo->HabilitarApartados(strModelo(), vista_);
+  vista_.ToolTip(u"imgOk"_s, 0, strMensajeDeclaracion(kConErrores));
+  vista_.ToolTip(u"imgOk"_s, 1, strMensajeDeclaracion(kSinErrores));
+}
+
+void ResumenDeclaracion::CambioIdioma() {
+  // The bound captions, the catalogue's captions of the sections and every
+  // text the window paints, in the new language.
+  if (objDefinicionPantalla_) vista_.Inicializar(*objDefinicionPantalla_, 0);
+  HabilitarApartados();
+  Calcular();
+  Mem_Pan();
 }
 
 void ResumenDeclaracion::Calcular() {
@@ -133,8 +149,10 @@ void ResumenDeclaracion::PintarResultado(const RegistroPtr& r) {
     informar(u"MEM_PAN:"_s + kNombreVentana, u"No se encuentra el registro 'LIQ_RDO_G'."_s);
     return;
   }
-  const Moneda total = liquidacion->curValor(u"TOTAL"_s);
-  const int mensaje = total.esCero() ? kCero : (total.esNegativa() ? kADevolver : kAIngresar);
+  const ResultadoLiquidacion::Tipo tipo = ResultadoLiquidacion(r).tipo();
+  const int mensaje = tipo == ResultadoLiquidacion::Tipo::Cero       ? kCero
+                      : tipo == ResultadoLiquidacion::Tipo::Devolver ? kADevolver
+                                                                     : kAIngresar;
   vista_.PonerTexto(u"lblTipoResultado"_s, -1, strMensajeDeclaracion(mensaje));
 }
 
@@ -273,6 +291,8 @@ void ResumenDeclaracion::cmdApartado_Click(int indice) {
   }
   vista_.Enabled(kArea, -1, false);
   const std::weak_ptr<const bool> vivo = vivo_;
+  // Until the window has repainted, nothing may pull it down.
+  const EsperaEnCurso enCurso;
   const bool abierto = booAbrirApartado(indice);
   if (vivo.expired()) return;
   if (abierto) {
@@ -324,6 +344,12 @@ void ResumenDeclaracion::chkRenuncia_Click(int indice) {
 
 void ResumenDeclaracion::mnuDec_Click(int indice) {
   if (indice != 1 && indice != 3) return;
+  // The open pages end first; the click runs again once they have.
+  const std::weak_ptr<const bool> vivo = vivo_;
+  if (!PaginasAbiertas::booTerminarAntes([this, vivo, indice] {
+        if (!vivo.expired()) mnuDec_Click(indice);
+      }))
+    return;
   entorno_.Ejecutar(u"CERRAR-DECLARACION"_s, QString());
   // A declaration that could not be saved stays open, and so do its window
   // and the program: the user has been told why.

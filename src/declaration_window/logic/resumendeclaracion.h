@@ -41,6 +41,8 @@ class ResumenDeclaracion {
   void Calcular();
   // Repaint of everything the window shows from the declaration.
   void Mem_Pan();
+  // The user-interface language changed: the window's texts again.
+  void CambioIdioma();
 
   // The screen key and action type of a section button for a model (and
   // the patrimonial-company mark, for button 15); an empty key for the
@@ -85,6 +87,9 @@ class ResumenDeclaracion {
   void PintarModelo(const QString& modelo);
   void PintarTituloPrincipal(const RegistroPtr& raiz);
   void HabilitarSegunDeclaracion(const QString& modelo);
+  // The sections the catalogue offers for the model, and the status
+  // pictures' tooltips.
+  void HabilitarApartados();
   bool booAbrirApartado(int indice);
   void AvisarSinModelo();
 

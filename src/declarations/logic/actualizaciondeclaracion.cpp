@@ -2,7 +2,8 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "common/bloqueodeclaracion.h"
+#include "common/declaracionenuso.h"
+#include "sibling/conexionbd.h"
 
 #include <QFile>
 
@@ -37,10 +38,14 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
   // Held to the end, so no one opens the declaration while it is rebuilt.
   BloqueoDeclaracion bloqueo;
   if (!bloqueo.booBloquear(nativa)) {
-    informar(kTituloComprobar,
-             u"No se puede acceder de forma exclusiva al archivo de la declaración: "_s + kSalto + ruta);
+    // Open in another program: the user is told who has it, when known.
+    const QString titular = strTitularDeclaracion(nativa);
+    informar(kTituloComprobar, u"No se puede acceder de forma exclusiva al archivo de la declaración: "_s + kSalto +
+                                   ruta + (titular.isEmpty() ? QString() : kSalto + titular));
     return false;
   }
+  // A save cut short by a kill is rolled back before the file is read.
+  ConexionBD::RecuperarGuardadoInterrumpido(nativa);
 
   const RevisionFichero revision = revisarFichero(nativa, versionActual);
   switch (revision.estado) {

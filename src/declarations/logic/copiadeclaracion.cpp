@@ -2,7 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "common/bloqueodeclaracion.h"
+#include "common/declaracionenuso.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 
 #include <optional>
@@ -21,8 +21,6 @@ std::optional<CabeceraDeclaracion> entradaDe(CatalogoDeclaraciones& catalogo, co
   return e;
 }
 
-bool booEnUso(const QString& ruta) { return BloqueoDeclaracion::booEnUso(rutaNativa(ruta)); }
-
 }  // namespace
 
 QString strDescripcionDeclaracion(const CabeceraDeclaracion& e) {
@@ -32,11 +30,15 @@ QString strDescripcionDeclaracion(const CabeceraDeclaracion& e) {
 
 bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, CatalogoDeclaraciones& catalogo) {
   bool copiar = true;
+  // An existing target is held until it has been replaced, so that nobody
+  // opens it meanwhile.
+  BloqueoDeclaracion retenida;
   if (booExisteFichero(p_strDestino)) {
     copiar = false;
-    if (booEnUso(p_strDestino)) {
+    if (const UsoDeclaracion uso = retenerDeclaracion(retenida, rutaNativa(p_strDestino)); uso.booEnUso) {
       informar(u"Reemplazar Declaración"_s,
-               u"La declaración existente está abierta y no se puede reemplazar:"_s + kSalto + p_strDestino);
+               u"La declaración existente está abierta y no se puede reemplazar:"_s + kSalto + p_strDestino +
+                   (uso.strTitular.isEmpty() ? QString() : kSalto + uso.strTitular));
       return true;
     }
     const auto origen = entradaDe(catalogo, p_strOrigen);

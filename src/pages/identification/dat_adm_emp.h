@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/template/ganchopagina.h"
+#include "pages/template/dialogocaja.h"
 
 namespace quelt {
 
@@ -8,13 +8,11 @@ namespace quelt {
 // (window frmDAT_ADM_EMP, key DAT_ADM_EMP). Accepting reads and validates
 // the row like any page, refuses a blank name with message 1 of its group,
 // and hands the name back, as typed, in the page member strAdministrador.
-class DAT_ADM_EMP final : public GanchoPagina {
+class DAT_ADM_EMP final : public DialogoCaja {
  public:
   static const QString kAdministrador;  // "strAdministrador"
 
-  void Construida(PantallaApartado& pagina) override;
-  void edText_ClickBoton(PantallaApartado& pagina, int indice) override;
-  bool Click(PantallaApartado& pagina, const QString& control, int indice) override;
+  DAT_ADM_EMP() : DialogoCaja(kAdministrador, 1) {}
 };
 
 }  // namespace quelt

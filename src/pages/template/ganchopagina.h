@@ -34,6 +34,12 @@ class GanchoPagina {
   // while the page has not ended. True lets it close, and the engine ends the
   // page as Cancel unless the hook has ended it otherwise; false keeps it open.
   virtual bool booCerrar(PantallaApartado& pagina) { return true; }
+  // False for a dialog, which loading does not centre in the main window.
+  virtual bool booCentrar() const { return true; }
+  // Whether the page, asked by the program to end (its declaration closing,
+  // the program ending), ends as its close box ends it, without a question
+  // to the user, rather than as Accept or Cancel.
+  virtual bool booTerminaComoAlCerrar() const { return false; }
 };
 
 }  // namespace quelt

@@ -1,5 +1,6 @@
 #include "pages/template/pantallaapartado.h"
 
+#include "common/esperasencurso.h"
 #include "controls/ayudasventana.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
@@ -91,15 +92,29 @@ void PantallaApartado::pulsado(const ControlDiseno& fila) {
 }
 
 void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
-  // While the detail page is open nothing on this page can be used.
+  AbrirDesdeBoton(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), QString(), nullptr, fila.strNombre,
+                  fila.intIndice);
+}
+
+void PantallaApartado::AbrirDesdeBoton(const QString& clave, TipoAccion tipo, const QString& deduccion,
+                                       const std::shared_ptr<ColeccionRegistros>& registros, const QString& boton,
+                                       int indice, bool enfocar) {
+  AbrirDesdeBoton([&] { entornoPaginas().Ejecutar(clave, tipo, -1, QString(), deduccion, false, registros); }, boton,
+                  indice, enfocar);
+}
+
+void PantallaApartado::AbrirDesdeBoton(const std::function<void()>& apertura, const QString& boton, int indice,
+                                       bool enfocar) {
+  // While the other page is open nothing on this page can be used.
   QWidget* area = objWidget(u"fraArea"_s);
   if (area) area->setEnabled(false);
-  entornoPaginas().Ejecutar(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), -1, QString(), QString(), false,
-                            nullptr);
+  apertura();
+  CursorEspera(true);
   ciclo_.PAN_MEM();
+  CursorEspera(false);
   if (area) area->setEnabled(true);
   window()->activateWindow();
-  PonerFocoEn(objWidget(fila.strNombre, fila.intIndice));
+  if (enfocar) PonerFocoEn(objWidget(boton, indice));
 }
 
 void PantallaApartado::cajaValidada(int indice) {
@@ -146,8 +161,24 @@ void PantallaApartado::Mostrar(bool modal) {
   if (terminada_) return;
   QEventLoop espera;
   connect(this, &PantallaApartado::Terminada, &espera, &QEventLoop::quit);
+  const EsperaEnCurso enCurso;
   espera.exec();
 }
+
+void PantallaApartado::LeerPantalla() {
+  if (Estado() == iFormEsperaActiva::kMostrada) ciclo_.PAN_MEM();
+}
+
+bool PantallaApartado::booTerminar(bool aceptar) {
+  if (Estado() != iFormEsperaActiva::kMostrada) return true;
+  if (booPreguntarAlTerminar())
+    ciclo_.Cmd_Click(aceptar ? 0 : 1);
+  else
+    close();
+  return Estado() != iFormEsperaActiva::kMostrada;
+}
+
+bool PantallaApartado::booPreguntarAlTerminar() const { return !gancho_ || !gancho_->booTerminaComoAlCerrar(); }
 
 QWidget* PantallaApartado::objWidget(const QString& nombre, int indice) const {
   return qobject_cast<QWidget*>(objControl(nombre, indice));
@@ -182,6 +213,8 @@ void PantallaApartado::Descargar() {
     emit Terminada();
   }
 }
+
+bool PantallaApartado::booCentrar() const { return !gancho_ || gancho_->booCentrar(); }
 
 void PantallaApartado::INICIALIZAR_VALORES() {
   if (gancho_) gancho_->INICIALIZAR_VALORES(*this);

@@ -5,11 +5,14 @@
 #include "sibling/formulariopagina.h"
 #include "pages/template/logic/paginaseccion.h"
 #include "sibling/ui/formularioventana.h"
+#include "store/tipoaccion.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 #include <memory>
 
@@ -50,6 +53,9 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   QVariant Propiedad(const QString& nombre) const override;
   QString strNombre() const override { return objectName(); }
   void Mostrar(bool modal) override;
+  void LeerPantalla() override;
+  bool booTerminar(bool aceptar) override;
+  bool booPreguntarAlTerminar() const override;
 
   // The page's own members, for hooks.
   QString strPantalla() const { return ciclo_.strPantalla(); }
@@ -59,6 +65,15 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void Calcular() { ciclo_.Calcular(); }
   void Mem_Pan() { ciclo_.Mem_Pan(); }
   void PAN_MEM() { ciclo_.PAN_MEM(); }
+  // Opens a page from a button of this one, as a detail button does: the
+  // work area disabled while it is open, the screen read, recalculated and
+  // repainted when it has closed, the focus back on the button unless told
+  // otherwise.
+  void AbrirDesdeBoton(const QString& clave, TipoAccion tipo, const QString& deduccion,
+                       const std::shared_ptr<ColeccionRegistros>& registros, const QString& boton, int indice,
+                       bool enfocar = true);
+  // The same around an opening of the page's own (a dialog).
+  void AbrirDesdeBoton(const std::function<void()>& apertura, const QString& boton, int indice, bool enfocar = true);
   // A control as a widget (index -1: outside any array).
   QWidget* objWidget(const QString& nombre, int indice = -1) const;
 
@@ -69,6 +84,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   void ProcesarEventos() override;
   void CursorEspera(bool espera) override;
   void Descargar() override;
+  bool booCentrar() const override;
   void INICIALIZAR_VALORES() override;
   void Pintado() override;
   void Leido() override;

@@ -43,6 +43,7 @@ class PantallaLista final : public QObject, public GanchoPagina, public VistaLis
   void edText_ClickBoton(PantallaApartado& pagina, int indice) override;
   bool Click(PantallaApartado& pagina, const QString& control, int indice) override;
   bool booCerrar(PantallaApartado& pagina) override;
+  bool booTerminaComoAlCerrar() const override { return true; }
 
   int intNumElementos() const override;
   QString strClaveElemento(int elemento) const override;

@@ -64,6 +64,10 @@ void comprobarPantallas(const ModeloDefiniciones& m, QStringList& errores) {
         if (!registros.contains(clave(r)) && !listas.contains(clave(r)))
           errores.append(u"%1: screen %2 names %3, which is neither a record nor a list"_s.arg(
               t->colOrigenes[f], t->strValor(f, u"PANTALLA"_s), r.trimmed()));
+      for (const QString& r : t->strValor(f, u"REGISTROS_DECLARACION"_s).split(u',', Qt::SkipEmptyParts))
+        if (!registros.contains(clave(r)))
+          errores.append(u"%1: screen %2 adds %3 of the declaration, which is not a record"_s.arg(
+              t->colOrigenes[f], t->strValor(f, u"PANTALLA"_s), r.trimmed()));
     }
   const TablaDefiniciones* t = m.objTabla(u"DefPantallas_DefRegistros"_s);
   if (!t) return;
@@ -169,9 +173,11 @@ void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, cons
     if (const TablaDefiniciones* t = m.objTabla(nombre))
       for (int f = 0; f < t->colFilas.size(); ++f) {
         const QString pantalla = t->strValor(f, u"PANTALLA"_s);
-        controles.insert(clave(pantalla, t->strValor(f, u"CONTROL"_s) + u'(' +
-                                             QString::number(t->strValor(f, u"INDICE"_s).toInt()) + u')'));
-        if (!t->strValor(f, u"CAMPO"_s).isEmpty()) enlazados.insert(clave(pantalla, t->strValor(f, u"CAMPO"_s)));
+        const QString indice = t->strValor(f, u"INDICE"_s).trimmed();
+        controles.insert(clave(pantalla, t->strValor(f, u"CONTROL"_s) +
+                                             (indice.isEmpty() ? QString() : u'(' + QString::number(indice.toInt()) + u')')));
+        if (!t->strValor(f, u"CAMPO"_s).isEmpty())
+          enlazados.insert(clave(pantalla, t->strValor(f, u"REGISTRO"_s) + u'.' + t->strValor(f, u"CAMPO"_s)));
       }
   for (const TablaReglas::Linea& l : tabla.colLineas()) {
     if (!pantallas.contains(clave(l.pantalla))) {
@@ -179,9 +185,10 @@ void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, cons
       continue;
     }
     for (const TablaReglas::Linea::Control& c : l.controles) {
-      if (!c.campo.isEmpty() && !enlazados.contains(clave(l.pantalla, c.campo)))
-        errores.append(u"%1: screen %2 has no box bound to %3"_s.arg(l.origen, l.pantalla, c.campo));
-      const QString control = c.nombre + u'(' + QString::number(c.indice) + u')';
+      const QString campo = c.registro + u'.' + c.campo;
+      if (!c.campo.isEmpty() && !enlazados.contains(clave(l.pantalla, campo)))
+        errores.append(u"%1: screen %2 has no box bound to %3"_s.arg(l.origen, l.pantalla, campo));
+      const QString control = c.indice < 0 ? c.nombre : c.nombre + u'(' + QString::number(c.indice) + u')';
       if (c.campo.isEmpty() && !controles.contains(clave(l.pantalla, control)))
         errores.append(u"%1: screen %2 has no control %3"_s.arg(l.origen, l.pantalla, control));
     }
@@ -190,6 +197,31 @@ void comprobarLineas(const ModeloDefiniciones& m, const TablaReglas& tabla, cons
       if (campo != campos.constEnd() && campo->tipo.toUpper() != u"MR"_s)
         errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(l.origen, marca));
     }
+  }
+}
+
+// The compatibility matrix of the characters names marks of REG_FIS, each
+// once, and says why where it forbids a pair.
+void comprobarCompatibilidad(const TablaReglas& tabla, const ComprobadorReglas::Campos& campos,
+                             QStringList& errores) {
+  QSet<QString> vistos;
+  int n = 0;
+  const auto esMarca = [&](const QString& campo) {
+    const auto c = campos.constFind(u"REG_FIS."_s + campo);
+    return c != campos.constEnd() && c->tipo.toUpper() == u"MR"_s;
+  };
+  for (const TablaReglas::Fila& fila : tabla.colFilas(u"COMPATIBILIDAD_CARACTERES"_s)) {
+    const QString origen = u"COMPATIBILIDAD_CARACTERES:%1"_s.arg(++n);
+    const QString caracter = fila.value(u"CARACTER"_s).trimmed().toUpper();
+    if (!esMarca(caracter)) errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(origen, caracter));
+    if (vistos.contains(caracter)) errores.append(u"%1: %2 comes twice"_s.arg(origen, caracter));
+    vistos.insert(caracter);
+    const QStringList otros = fila.value(u"INCOMPATIBLES"_s).split(u',', Qt::SkipEmptyParts);
+    for (const QString& o : otros)
+      if (!esMarca(o.trimmed().toUpper()))
+        errores.append(u"%1: REG_FIS.%2 is not a mark"_s.arg(origen, o.trimmed().toUpper()));
+    if (!otros.isEmpty() && fila.value(u"MOTIVO"_s).trimmed().isEmpty())
+      errores.append(u"%1: %2 forbids marks without saying why (MOTIVO)"_s.arg(origen, caracter));
   }
 }
 
@@ -272,6 +304,7 @@ void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
       mensajes.insert(ComprobadorReglas::strClaveMensaje(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"NUMERO"_s)));
   errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes);
   comprobarLineas(m, tabla, campos, errores);
+  comprobarCompatibilidad(tabla, campos, errores);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "shell/logic/bloqueofichero.h"
 
+#include "common/comparticion.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -49,6 +51,8 @@ BloqueoFichero::Resultado BloqueoFichero::tomar(const QString& rutaNativa, Modo 
       return numero == EAGAIN || numero == EACCES ? Resultado::Ocupado : Resultado::Error;
     }
     if (mismoFichero(descriptor, ruta)) {
+      // A slot or sidecar made here is one every workstation's user opens.
+      if (crear) compartirComoSuCarpeta(descriptor, rutaNativa);
       descriptor_ = descriptor;
       ruta_ = rutaNativa;
       return Resultado::Tomado;
@@ -58,6 +62,11 @@ BloqueoFichero::Resultado BloqueoFichero::tomar(const QString& rutaNativa, Modo 
   }
   error_ = QStringLiteral("El fichero cambia continuamente: ") + rutaNativa;
   return Resultado::Error;
+}
+
+bool BloqueoFichero::escribir(const QByteArray& contenido) {
+  if (descriptor_ < 0 || ::ftruncate(descriptor_, 0) != 0) return false;
+  return ::pwrite(descriptor_, contenido.constData(), static_cast<size_t>(contenido.size()), 0) == contenido.size();
 }
 
 void BloqueoFichero::soltar() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace quelt {
@@ -32,6 +33,9 @@ class BloqueoFichero {
   // Removes the file from its folder while the lock is still held, then
   // closes it: whoever opened the old file meanwhile sees it is gone.
   void borrarYSoltar();
+
+  // Replaces the held file's content.
+  bool escribir(const QByteArray& contenido);
 
   bool tomado() const { return descriptor_ >= 0; }
   QString strUltimoError() const { return error_; }

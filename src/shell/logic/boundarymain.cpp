@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "output/print_engine/iimpresion.h"
+#include "pages/template/logic/paginasabiertas.h"
 #include "shell/logic/clsgestorultimasdec.h"
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/iservidorshell.h"
@@ -23,6 +24,13 @@ namespace quelt {
 namespace {
 
 const QString kPrefijoReciente = QStringLiteral("ABRIR_MENU_");
+
+// Commands that close the open declaration or rebuild what the open pages
+// stand on: they wait until the pages have ended.
+bool booSinPaginas(const QString& a) {
+  return a == u"SALIR" || a == u"CERRAR-DECLARACION" || a == u"RESTAURARCOPIA" || a == u"IDIOMACAS" ||
+         a == u"IDIOMAEUS" || a.startsWith(kPrefijoReciente);
+}
 
 // The number a command parameter begins with, rounded half to even into the
 // 16-bit range; nothing when it falls outside.
@@ -73,6 +81,17 @@ QString boundaryMain::strCaptionMDI() const {
 }
 
 void boundaryMain::Ejecutar(const QString& p_strAccion, const QString& p_strParametros) {
+  if (booSinPaginas(p_strAccion) && !saliendo_) {
+    const std::weak_ptr<const bool> vivo = vivo_;
+    const bool ahora = PaginasAbiertas::booTerminarAntes([this, vivo, p_strAccion, p_strParametros] {
+      if (!vivo.expired()) Ejecutar(p_strAccion, p_strParametros);
+    });
+    if (!ahora) {
+      // The language menu keeps showing the language in force meanwhile.
+      if (p_strAccion.startsWith(u"IDIOMA")) marcarIdioma();
+      return;
+    }
+  }
   ejecutarComando(p_strAccion, p_strParametros);
 }
 
@@ -91,9 +110,7 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
                               idioma);
     ventana_->EstablecerTitulo(strCaptionMDI());
     Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
-    const bool castellano = idioma == u"CAS";
-    ventana_->MarcarMenu(QStringLiteral("mnuIdioma"), 0, castellano);
-    ventana_->MarcarMenu(QStringLiteral("mnuIdioma"), 1, !castellano);
+    marcarIdioma();
   } else if (a == u"IDIOMACAS" || a == u"IDIOMAEUS") {
     if (mainDeclaracion_)
       mainDeclaracion_->CambiarIdioma(a == u"IDIOMACAS" ? QStringLiteral("CAS")
@@ -142,6 +159,13 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
   } else if (a.startsWith(kPrefijoReciente)) {
     abrirReciente(a);
   }
+}
+
+void boundaryMain::marcarIdioma() {
+  if (!ventana_) return;
+  const bool castellano = entorno_.servidor && entorno_.servidor->strIdioma() == u"CAS";
+  ventana_->MarcarMenu(QStringLiteral("mnuIdioma"), 0, castellano);
+  ventana_->MarcarMenu(QStringLiteral("mnuIdioma"), 1, !castellano);
 }
 
 bool boundaryMain::booCerrarDeclaracionAbierta() {

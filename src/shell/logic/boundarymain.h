@@ -60,6 +60,9 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   QString strMensajeVersion() const;
   QString strCaptionMDI() const;
   // The application commands: exact, case-sensitive; unknown ones do nothing.
+  // Those that close the open declaration, replace the work folder, change
+  // the language or quit first ask the open section pages to end and run
+  // once they have (not at all when the user keeps a page).
   void Ejecutar(const QString& p_strAccion, const QString& p_strParametros);
   // Shows the first entry of a page's validation report and puts the focus
   // on its box. An empty title becomes the page's caption (and the caller's
@@ -93,6 +96,8 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
  private:
   void ejecutarComando(const QString& p_strAccion, const QString& p_strParametros);
   void abrirReciente(const QString& p_strAccion);
+  // Ticks the language menu's item of the language in force.
+  void marcarIdioma();
 
   Entorno entorno_;
   std::unique_ptr<iVentanaPrincipal> ventana_;
@@ -102,6 +107,9 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   std::unique_ptr<clsGestorUltimasDec> ultimasDec_;
   bool saliendo_ = false;
   QString ficheroAbierto_;
+  // Ends with the object: a command waiting for the open pages runs only
+  // while it lives.
+  std::shared_ptr<const bool> vivo_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace quelt

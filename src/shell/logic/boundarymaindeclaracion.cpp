@@ -62,7 +62,9 @@ boundaryMainDeclaracion::boundaryMainDeclaracion(Entorno entorno)
 
 boundaryMainDeclaracion::~boundaryMainDeclaracion() {
   // Released with the program: what was not saved by then stays unsaved, and
-  // the file keeps its last save.
+  // the file keeps its last save. The network manager may be gone already;
+  // its own release removes this run's record locks.
+  tenencia_.Soltar(nullptr);
   Desconectar();
 }
 
@@ -106,6 +108,7 @@ void boundaryMainDeclaracion::Desconectar() {
   DesligarAgente();
   if (objBDDeclaracion_) objBDDeclaracion_->Cerrar();
   objBDDeclaracion_.reset();
+  if (tenencia_.booTomada()) tenencia_.Soltar(red());
 }
 
 // --- Requests on the open declaration ---------------------------------------
@@ -190,6 +193,14 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
                          .arg(p_strFichero));
     bien = false;
   }
+  // Another workstation (or another program) that has it open keeps it:
+  // this one is told who, and nothing of the file is touched.
+  if (bien && !tenencia_.booTomar(red(), rutaNativa(ruta))) {
+    QString texto = strMensaje(QStringLiteral("RED"), 5).arg(p_strFichero);
+    if (!tenencia_.uso().strTitular.isEmpty()) texto += u'\n' + tenencia_.uso().strTitular;
+    informar(titulo, texto, Icono::Exclamacion);
+    bien = false;
+  }
   if (bien) {
     conexion = std::make_unique<ConexionBD>();
     conexion->strNombre(QStringLiteral("BD-DECLARACION"));
@@ -197,7 +208,8 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
     conexion->strClave(QString());
     conexion->booSoloLectura(false);
     conexion->strCarpeta(carpeta);
-    bien = conexion->booAbrir(false) || mostrar(conexion->objUltimoFallo());
+    // Held exclusively for as long as it is open.
+    bien = conexion->booAbrir(true) || mostrar(conexion->objUltimoFallo());
   }
   if (bien) {
     entorno_.agente->objBDDeclaracion(conexion.get());
@@ -225,6 +237,7 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
     DesligarAgente();
     if (conexion) conexion->Cerrar();
     conexion.reset();
+    if (tenencia_.booTomada()) tenencia_.Soltar(red());
     if (entorno_.boundary) entorno_.boundary->Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
   }
   if (actividad) actividad->Descargar();
@@ -357,7 +370,11 @@ bool boundaryMainDeclaracion::booAccesoExclusivo() {
 }
 
 void boundaryMainDeclaracion::VolverAccesoCompartido() {
-  if (clsGestorRed* gestor = red()) gestor->booConectarAccesoCompartido();
+  clsGestorRed* gestor = red();
+  if (!gestor) return;
+  gestor->booConectarAccesoCompartido();
+  // Connecting again removed this run's record locks.
+  tenencia_.Renovar(gestor);
 }
 
 void boundaryMainDeclaracion::BackUp() {

@@ -2,6 +2,7 @@
 
 #include "shell/logic/imaindeclaracion.h"
 #include "shell/logic/escritotributario.h"
+#include "shell/logic/tenenciadeclaracion.h"
 #include "store/tipoaccion.h"
 
 #include <QString>
@@ -131,6 +132,7 @@ class boundaryMainDeclaracion final : public iMainDeclaracion {
   std::unique_ptr<iBoundaryDeclaracion> bouDeclaracion_;
   std::unique_ptr<InformeValidacion> objValidacionInforme_;
   std::unique_ptr<ConexionBD> objBDDeclaracion_;
+  TenenciaDeclaracion tenencia_;  // this run's hold on the open declaration
 };
 
 }  // namespace quelt

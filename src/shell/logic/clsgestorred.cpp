@@ -5,8 +5,13 @@
 #include "common/rutas.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace quelt {
 namespace {
@@ -27,6 +32,13 @@ bool esNombrePuesto(const QString& nombre) {
   static const QRegularExpression patron(QStringLiteral("^USUARIO_[0-9]{4}\\.TXT$"),
                                          QRegularExpression::CaseInsensitiveOption);
   return patron.match(nombre).hasMatch();
+}
+
+// The login of this run's user; its number when the system has no name for it.
+QString usuarioDelSistema() {
+  const uid_t uid = ::geteuid();
+  if (const passwd* pw = ::getpwuid(uid); pw && pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
+  return QString::number(uid);
 }
 
 }  // namespace
@@ -72,8 +84,14 @@ bool clsGestorRed::booInicializar(const QString& p_strCarpetaUsuarios) {
   Desconectar();
   puesto_.borrarYSoltar();
   usuario_.clear();
-  booCrearDirectorio(carpetaUsuarios_);
-  return booReclamarPuesto() && booActivo();
+  falloAlta_ = Fallo::Ninguno;
+  errorAlta_.clear();
+  const bool carpetaLista = booAsegurarDirectorio(carpetaUsuarios_);
+  if (habilitado_ && !carpetaLista) falloAlta_ = Fallo::Carpeta;
+  if (!booReclamarPuesto() || !booActivo()) return false;
+  falloAlta_ = Fallo::Ninguno;
+  errorAlta_.clear();
+  return true;
 }
 
 bool clsGestorRed::booReclamarPuesto() {
@@ -87,13 +105,23 @@ bool clsGestorRed::booReclamarPuesto() {
     return true;
   }
   // The lowest number whose file nobody holds is ours.
+  QString error;
   for (int numero = 1; numero <= kUltimoPuesto; ++numero) {
     const QString nombre = nombrePuesto(numero);
-    if (puesto_.tomar(rutaPuesto(nombre), BloqueoFichero::Modo::Exclusivo, true) ==
-        BloqueoFichero::Resultado::Tomado) {
+    const auto resultado = puesto_.tomar(rutaPuesto(nombre), BloqueoFichero::Modo::Exclusivo, true);
+    if (resultado == BloqueoFichero::Resultado::Tomado) {
       usuario_ = nombre;
+      // Who runs it, for the others to tell whom a lock belongs to.
+      puesto_.escribir((usuarioDelSistema() + u'\t' + QSysInfo::machineHostName()).toUtf8());
       return true;
     }
+    if (resultado != BloqueoFichero::Resultado::Ocupado && error.isEmpty()) error = puesto_.strUltimoError();
+    // A folder that cannot be made or written fails the same way for every number.
+    if (resultado == BloqueoFichero::Resultado::Ausente) break;
+  }
+  if (falloAlta_ == Fallo::Ninguno) {
+    falloAlta_ = error.isEmpty() ? Fallo::Ocupados : Fallo::Puesto;
+    errorAlta_ = error;
   }
   return false;
 }
@@ -175,6 +203,42 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
   const bool tomado = base_.booInsertar(objeto, valor, usuario_);
   prueba.borrarYSoltar();
   return tomado;
+}
+
+bool clsGestorRed::booTitularVivo(const QString& titular) const {
+  if (!esNombrePuesto(titular)) return false;
+  BloqueoFichero prueba;
+  const auto resultado = prueba.tomar(rutaPuesto(titular), BloqueoFichero::Modo::Exclusivo, false);
+  return resultado == BloqueoFichero::Resultado::Ocupado || resultado == BloqueoFichero::Resultado::Error;
+}
+
+QString clsGestorRed::strTitularVivo(const QString& p_strObjeto, const QString& p_strValor) {
+  if (!habilitado_ || !base_.booAbierta()) return {};
+  const QString objeto = normalizado(p_strObjeto);
+  QString valor = normalizado(p_strValor);
+  if (valor.isEmpty()) valor = QStringLiteral("-");
+  const QString titular = base_.strTitular(objeto, valor).trimmed();
+  if (titular.isEmpty() || normalizado(titular) == normalizado(usuario_)) return {};
+  return booTitularVivo(titular) ? titular : QString();
+}
+
+QString clsGestorRed::strDescribirUsuario(const QString& p_strUsuario) const {
+  const QString puesto = p_strUsuario.trimmed();
+  QString texto = puesto;
+  if (texto.endsWith(QStringLiteral(".TXT"), Qt::CaseInsensitive)) texto.chop(4);
+  if (!esNombrePuesto(puesto)) return texto;
+  QFile fichero(rutaPuesto(puesto));
+  if (!fichero.open(QIODevice::ReadOnly)) return texto;
+  // Only a short line of printable text is taken from a shared file.
+  const QStringList quien = QString::fromUtf8(fichero.read(256)).split(u'\t');
+  QStringList partes;
+  for (const QString& parte : quien) {
+    QString limpia;
+    for (const QChar c : parte)
+      if (c.isPrint()) limpia += c;
+    if (!limpia.trimmed().isEmpty()) partes << limpia.trimmed().left(64);
+  }
+  return partes.isEmpty() ? texto : texto + QStringLiteral(" (") + partes.join(QStringLiteral(", ")) + u')';
 }
 
 void clsGestorRed::Desbloquear(const QString& p_strObjeto, const QString& p_strValor) {

@@ -37,8 +37,18 @@ class clsGestorRed {
   // True with network management off; else whether a user slot is held.
   bool booActivo() const;
   // Registers this run: claims the lowest free slot in the users folder
-  // (p_strCarpetaUsuarios when not empty). False when no slot could be held.
+  // (p_strCarpetaUsuarios when not empty) and writes into it who runs it
+  // (user and computer). False when no slot could be held; the reason is
+  // then FalloAlta() and strErrorAlta().
   bool booInicializar(const QString& p_strCarpetaUsuarios);
+  enum class Fallo {
+    Ninguno,
+    Carpeta,   // the users folder cannot be made
+    Puesto,    // a slot file cannot be made or opened (strErrorAlta: the system's words)
+    Ocupados,  // every slot is held by a live user
+  };
+  Fallo FalloAlta() const { return falloAlta_; }
+  QString strErrorAlta() const { return errorAlta_; }
   bool booConectarAccesoCompartido();
   // Exclusive access (no other user connected). When refused, the shared
   // connection is restored and the answer is false.
@@ -48,6 +58,14 @@ class clsGestorRed {
   // Releases this user's locks of an object (of one value, or of every value
   // when the value is empty); both empty release all of this user's locks.
   void Desbloquear(const QString& p_strObjeto, const QString& p_strValor);
+
+  // The live holder of the lock of (object, value) when it is another run:
+  // its slot name; empty when the lock is free, ours, or its holder has
+  // ended. Nothing is changed.
+  QString strTitularVivo(const QString& p_strObjeto, const QString& p_strValor);
+  // A holder as a person reads it: the slot's number and who runs it
+  // ("Usuario_0002 (maria, PUESTO3)"), as its slot file says.
+  QString strDescribirUsuario(const QString& p_strUsuario) const;
 
   // The slot name of this run ("Usuario_0003.TXT"); empty while unregistered.
   QString strUsuario() const { return usuario_; }
@@ -60,6 +78,7 @@ class clsGestorRed {
   bool booConectar(bool exclusivo);
   void Desconectar();
   QString rutaPuesto(const QString& nombre) const;
+  bool booTitularVivo(const QString& titular) const;
 
   QString strBD_RED_;
   QString strUsuarioenLinea_;
@@ -67,6 +86,8 @@ class clsGestorRed {
   QString carpetaUsuarios_;
   QString ficheroInterruptor_;
   bool habilitado_ = true;
+  Fallo falloAlta_ = Fallo::Ninguno;
+  QString errorAlta_;
   BloqueoFichero puesto_;     // the slot file, held while registered
   BloqueoFichero acceso_;     // shared or exclusive hold on the lock database
   BaseBloqueos base_;

@@ -1,5 +1,7 @@
 #include "shell/logic/copiaseguridad.h"
 
+#include "common/comparticion.h"
+#include "common/declaracionenuso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "sibling/idiomaactual.h"
@@ -8,6 +10,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
 
 namespace quelt {
 namespace {
@@ -34,6 +39,7 @@ struct Movimiento {
 }  // namespace
 
 const QString CopiaSeguridad::kContenidoDeclaraciones = QStringLiteral("DECLARACIONES");
+const QString CopiaSeguridad::kBaseTrabajo = QStringLiteral("QUELTW03.MDB");
 
 QString CopiaSeguridad::texto(const char* cas, const char* eus) const {
   return textoSegunIdioma(QString::fromUtf8(cas), QString::fromUtf8(eus), idioma_);
@@ -104,9 +110,11 @@ bool CopiaSeguridad::booEscribirCopia(const QString& rutaCopia, const QString& p
 bool CopiaSeguridad::booComprobar(const QString& rutaCopia, const QString& p_strBaseDefiniciones,
                                   ArchivoCopia::Indice& indice, QString& error) const {
   if (!ArchivoCopia(idioma_).booVerificar(rutaCopia, indice, error)) return false;
+  Q_UNUSED(p_strBaseDefiniciones);  // never a name a backup may hold: only the work database is
+  // A backup names the work database it holds; any other name (a program
+  // file, a folder of the work folder) would be replaced by the restore.
   if (indice.strContenido != kContenidoDeclaraciones ||
-      indice.strBaseTrabajo.compare(p_strBaseDefiniciones, Qt::CaseInsensitive) == 0 ||
-      indice.strBaseTrabajo.compare(kDatos, Qt::CaseInsensitive) == 0) {
+      indice.strBaseTrabajo.compare(kBaseTrabajo, Qt::CaseInsensitive) != 0) {
     error = texto("El fichero no es una copia de seguridad de las declaraciones.",
                   "Fitxategia ez da aitorpenen segurtasun kopia.");
     return false;
@@ -180,6 +188,24 @@ bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::
                 .arg(nativa);
     return false;
   }
+  // No declaration is replaced under a program that has it open; the others
+  // are held until the swap is over, so that nobody opens one meanwhile.
+  std::vector<std::unique_ptr<BloqueoDeclaracion>> retenidas;
+  const QString datosActuales = entradaEn(trabajo, kDatos);
+  QDirIterator declaraciones(datosActuales, {QStringLiteral("*.S03")}, QDir::Files | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+  while (declaraciones.hasNext()) {
+    const QString ruta = declaraciones.next();
+    auto bloqueo = std::make_unique<BloqueoDeclaracion>();
+    if (const UsoDeclaracion uso = retenerDeclaracion(*bloqueo, ruta); uso.booEnUso) {
+      error = texto("La declaración '%1' está abierta en otro programa y no se puede sustituir.",
+                    "'%1' aitorpena beste programa batean dago irekita, eta ezin da ordeztu.")
+                  .arg(QDir(datosActuales).relativeFilePath(ruta)) +
+              (uso.strTitular.isEmpty() ? QString() : u'\n' + uso.strTitular);
+      return false;
+    }
+    retenidas.push_back(std::move(bloqueo));
+  }
   if (!ArchivoCopia(idioma_).booExtraer(rutaCopia, indice, nueva.path(), error)) return false;
 
   // What the backup replaces: the declarations folder always, the work
@@ -217,6 +243,15 @@ bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::
   }
   if (bien) {
     anterior.setAutoRemove(true);
+    // Made in a folder of this program's own: shared again, as everything
+    // the program makes in the work folder.
+    for (const QString& nombre : std::as_const(nombres)) {
+      const QString puesto = trabajo.filePath(nombre);
+      compartirComoSuCarpeta(puesto);
+      QDirIterator dentro(puesto, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+      while (dentro.hasNext()) compartirComoSuCarpeta(dentro.next());
+    }
     return true;
   }
 

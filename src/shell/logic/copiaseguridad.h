@@ -22,6 +22,8 @@ class CopiaSeguridad {
  public:
   // The only content a backup of this program holds.
   static const QString kContenidoDeclaraciones;  // "DECLARACIONES"
+  // The work database, the only file of the work folder's own a backup holds.
+  static const QString kBaseTrabajo;  // "QUELTW03.MDB"
 
   void strIdioma(const QString& valor) { idioma_ = valor; }
   // Program paths.

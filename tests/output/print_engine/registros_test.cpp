@@ -142,18 +142,14 @@ TEST(Registros, LaCasilla1580VaEnOtraSeccionDeLosModelos200By200A) {
 // deductions table translates them into.
 QStringList sqlListas() {
   return {
-      u"INSERT INTO DefRegistros (REGISTRO, DES_CAS, DES_EUS) VALUES ('REL_EMP', 'Sociedades', 'Sozietateak'), "
-      "('INC_PER_DESC_G', 'Incidencias', 'Gorabeherak')"_s,
+      u"INSERT INTO DefRegistros (REGISTRO, DES_CAS, DES_EUS) VALUES ('REL_EMP', 'Sociedades', 'Sozietateak')"_s,
       u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO, DEFINICION, TABLA) VALUES "
       "('DECLARACION', 901, 'REL_EMP', 'LS', 'REL_EMP', 'REL_EMP'), "
-      "('DECLARACION', 902, 'INC_PER_DESC_G', 'RG', 'INC_PER_DESC_G', NULL), "
       "('DED_DOB_IMP', 90, 'DED_DOB_IMP_LST', 'LS', 'DETALLE_DEDUCCION', 'DED_DOB'), "
       "('DECLARACION', 903, 'DED_CON_LIM_LST', 'LS', 'DETALLE_DEDUCCION', 'DED_CON')"_s,
       u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO) VALUES "
       "('REL_EMP', 1, 'CLAVE_INSERCION', 'TX'), ('REL_EMP', 2, 'NOMBRE', 'TX'), ('REL_EMP', 3, 'VIA', 'TX'), "
       "('REL_EMP', 4, 'COD_PAIS', 'TX'), ('REL_EMP', 5, 'IMPORTE_RENT', 'IM'), "
-      "('INC_PER_DESC_G', 1, 'DESC_1', 'TX'), ('INC_PER_DESC_G', 2, 'DESC_2', 'TX'), "
-      "('INC_PER_DESC_G', 3, 'DESC_3', 'TX'), ('INC_PER_DESC_G', 4, 'OTRO', 'TX'), "
       "('INC_PER_DESC_G', 5, 'DESC_4', 'TX'), "
       "('DETALLE_DEDUCCION', 90, 'APLICADO', 'IM'), ('DETALLE_DEDUCCION', 91, 'LIMITE', 'PR')"_s};
 }
@@ -227,12 +223,12 @@ TEST_F(Listas, UnaDeduccionQueNoCabeDetieneElFichero) {
 TEST_F(Listas, LasDescripcionesSonLasDeLosCamposDescEnSuSitio) {
   const RegistroPtr dec = e_.nuevaDeclaracion(u"200"_s);
   for (const auto& [campo, valor] : {QPair<QString, QString>{u"DESC_1"_s, u"uno"_s}, {u"DESC_3"_s, u"tres"_s},
-                                     {u"OTRO"_s, u"otro"_s}, {u"DESC_4"_s, u"cuatro"_s}})
+                                     {u"RENUNCIA"_s, u"1"_s}, {u"DESC_4"_s, u"cuatro"_s}})
     EntornoImpresion::poner(dec, u"INC_PER_DESC_G"_s, campo, valor);
   ASSERT_TRUE(e_.booGenerar(dec));
   QStringList textos;
   for (const QString& l : e_.lineas(u"A09INCPB"_s)) textos << e_.campo(l, u"F9E_COMENTARIO"_s);
-  // DESC_2 has no value; DESC_4 stands fifth, not fourth.
+  // DESC_2 has no value; DESC_4 stands fifth, after the mark, not fourth.
   EXPECT_EQ(textos, (QStringList{u"uno"_s, u"tres"_s}));
 }
 

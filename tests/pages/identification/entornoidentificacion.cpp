@@ -1,5 +1,6 @@
 #include "entornoidentificacion.h"
 
+#include "entornopaginasprueba.h"
 #include "rutas.h"
 
 #include "common/interaccionusuario.h"
@@ -32,24 +33,10 @@ namespace quelt::pruebas {
 namespace {
 
 // The pages' surroundings: the fixture's server, agents and opener.
-class EntornoIdentificacion final : public EntornoPaginas {
+class EntornoIdentificacion final : public EntornoPaginasPrueba<Identificacion> {
  public:
-  explicit EntornoIdentificacion(Identificacion& prueba) : p_(prueba) {}
-  ServidorAplicaciones* objServidorAplicaciones() override { return &p_.servidor(); }
-  RegistroPtr objRegistroRaiz() override { return p_.agente().objRegistroRaiz(); }
+  using EntornoPaginasPrueba::EntornoPaginasPrueba;
   QString strClaveDeduccion(const QString&, bool) override { return {}; }
-  void Inicializar(FormularioPagina& f, DefinicionPantalla& d, int m) override { p_.interfaz().Inicializar(f, d, m); }
-  void Mem_Pan(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, int m, const RegistroPtr& raiz,
-               ColeccionRegistros& c) override {
-    p_.interfaz().Mem_Pan(f, d, r, m, raiz, c);
-  }
-  void Pan_Mem(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, ColeccionRegistros& c) override {
-    p_.interfaz().Pan_Mem(f, d, r, c);
-  }
-  void EsperarFormulario(iFormEsperaActiva& f, qint32 s) override { p_.interfaz().EsperarFormulario(f, s); }
-  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& c) override {
-    return p_.agente().objCalculadora(c);
-  }
   // The first message under the title, as boundaryMain shows it.
   void MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*, const InformeValidacion& informe,
                                 QString& titulo) override {
@@ -64,8 +51,6 @@ class EntornoIdentificacion final : public EntornoPaginas {
       p_.opener().PanMantenimiento(accion, registros);
   }
 
- private:
-  Identificacion& p_;
 };
 
 // The program's detail environment on the fixture's agent, with the picker

@@ -1,6 +1,7 @@
 #include "entornoliquidacion.h"
 
 #include "paginasprueba.h"
+#include "entornopaginasprueba.h"
 #include "rutas.h"
 
 #include "common/interaccionusuario.h"
@@ -125,26 +126,12 @@ QString generarConRegimenes(const QString& raiz) {
 }
 
 // The pages' surroundings: the fixture's server, agents and opener.
-class EntornoLiquidacion final : public EntornoPaginas {
+class EntornoLiquidacion final : public EntornoPaginasPrueba<Liquidacion> {
  public:
-  explicit EntornoLiquidacion(Liquidacion& prueba) : p_(prueba) {}
-  ServidorAplicaciones* objServidorAplicaciones() override { return &p_.servidor(); }
-  RegistroPtr objRegistroRaiz() override { return p_.agente().objRegistroRaiz(); }
+  using EntornoPaginasPrueba::EntornoPaginasPrueba;
   const DatosDeclaracion* objDeclaracion() override { return p_.agente().objDeclaracion().get(); }
   QString strClaveDeduccion(const QString& d, bool f) override {
     return p_.agente().objGestorDeducciones().strClave(d, f);
-  }
-  void Inicializar(FormularioPagina& f, DefinicionPantalla& d, int m) override { p_.interfaz().Inicializar(f, d, m); }
-  void Mem_Pan(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, int m, const RegistroPtr& raiz,
-               ColeccionRegistros& c) override {
-    p_.interfaz().Mem_Pan(f, d, r, m, raiz, c);
-  }
-  void Pan_Mem(FormularioPagina& f, DefinicionPantalla& d, const RegistroPtr& r, ColeccionRegistros& c) override {
-    p_.interfaz().Pan_Mem(f, d, r, c);
-  }
-  void EsperarFormulario(iFormEsperaActiva& f, qint32 s) override { p_.interfaz().EsperarFormulario(f, s); }
-  std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& c) override {
-    return p_.agente().objCalculadora(c);
   }
   // The first message as boundaryMain shows it, and the focus on its box.
   void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
@@ -174,8 +161,6 @@ class EntornoLiquidacion final : public EntornoPaginas {
     p_.CalcularDeclaracion();
   }
 
- private:
-  Liquidacion& p_;
 };
 
 class DetalleLiquidacion final : public EntornoDetalle {

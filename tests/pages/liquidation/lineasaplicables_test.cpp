@@ -29,7 +29,8 @@ struct Defecto {
 const Defecto kDefectos[] = {
     {"pantalla", u"NO_HAY\tedText(1)\t200", u": screen NO_HAY is not defined in DefPantallas"},
     {"control", u"COR_G\tedText(99)\t200", u": screen COR_G has no control edText(99)"},
-    {"campo", u"COR_G\tNO_HAY\t200", u": screen COR_G has no box bound to NO_HAY"},
+    {"campo", u"COR_G\tCOR_G.NO_HAY\t200", u": screen COR_G has no box bound to COR_G.NO_HAY"},
+    {"control_sin_indice", u"COR_G\tSSPanelNoHay\t200", u": screen COR_G has no control SSPanelNoHay"},
     {"control_mal_escrito", u"COR_G\tedText(x)\t200", u": control no válido: edText(x)"},
     {"modelo", u"COR_G\tedText(1)\t202", u": modelo no válido: 202"},
     {"sin_modelo", u"COR_G\tedText(1)\t", u": MODELOS needs a value"},

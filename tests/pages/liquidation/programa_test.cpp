@@ -1,8 +1,11 @@
-// The corrections reached the way a user reaches them in the running
-// program: a new model 200 declaration, its profit and loss account with a
-// detail page and a fixed-asset disposal page, the corrections page with
-// increases, decreases and the other corrections' detail page, the summary
-// of the declaration window, saving, closing and opening it again.
+// The corrections and the liquidation reached the way a user reaches them
+// in the running program: a new model 200 declaration, its profit and loss
+// account with a detail page and a fixed-asset disposal page, the
+// corrections page with increases, decreases and the other corrections'
+// detail page, the effective quota with another tax rate chosen in its
+// dialog, the liquidation result with its detail page, the summary of the
+// declaration window, saving, closing and opening it again; and the pages of
+// a patrimonial company.
 
 #include "programaprueba.h"
 
@@ -15,9 +18,11 @@
 #include "shell/logic/aplicacion.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/controlcalculos.h"
+#include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,6 +44,32 @@ class ProgramaCorrecciones : public ProgramaPrueba {
   }
   static void apartado(frmDeclaracion& v, int i) {
     qobject_cast<QPushButton*>(v.control(u"cmdApartado"_s, i))->click();
+  }
+  static QString tipoResultado(frmDeclaracion& v) {
+    auto* l = qobject_cast<QLabel*>(v.control(u"lblTipoResultado"_s, -1));
+    return l ? l->text() : u"<sin etiqueta>"_s;
+  }
+  static void marcar(PantallaApartado& p, const QString& control, int i) {
+    qobject_cast<QAbstractButton*>(p.objWidget(control, i))->click();
+  }
+  // Sales of the model 200 profit and loss account, typed on its detail page.
+  void ventas(frmDeclaracion& ventana, const QString& importe) {
+    bool cuenta = false;
+    L::cuandoSeMuestre(u"frm200_PYG"_s, [&](PantallaApartado& pyg) {
+      cuenta = true;
+      L::cuandoSeMuestre(u"frm200_IMP_NET_CIF"_s, [&](PantallaApartado& p) {
+        L::teclear(p, 0, importe, 1);
+        L::pulsar(p, u"Cmd"_s, 0);
+      });
+      L::pulsar(pyg, u"cmdPantalla"_s, 8);
+      L::pulsar(pyg, u"Cmd"_s, 0);
+    });
+    apartado(ventana, 11);
+    EXPECT_TRUE(cuenta) << interaccion_.textos().join(u'\n').toStdString();
+  }
+  bool arrancar() {
+    if (!booArrancar()) return false;
+    return aplicacion()->objAgenteControl->objControlCalculos().booCargar();
   }
 };
 
@@ -127,6 +158,119 @@ TEST_F(ProgramaCorrecciones, LaBaseImponiblePreviaDeLasCorreccionesLlegaAlResume
   EXPECT_EQ(interaccion_.textos(),
             QStringList{u"Las correcciones se consignan en positivo: un aumento o una disminución no puede ser "
                         u"negativo. "_s});
+}
+
+// The liquidation of a model 200 declaration: sales 20.000 and corporate
+// income tax 3.000 give a prior base and a taxable base of 23.000; at the
+// other rate of 20 % the quota is 4.600; withholdings of 5.000 leave 400 to
+// refund.
+TEST_F(ProgramaCorrecciones, LaLiquidacionLlegaAlResumenConSuResultadoYSeGuarda) {
+  ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  ventas(*ventana, u"20000"_s);
+  L::cuandoSeMuestre(u"frmCOR_G"_s, [&](PantallaApartado& p) {
+    L::teclear(p, 4, u"3000"_s, 0);
+    L::pulsar(p, u"Cmd"_s, 0);
+  });
+  apartado(*ventana, 14);
+  EXPECT_EQ(resumen(*ventana, 7), u"23.000,00"_s);
+
+  bool cuota = false;
+  L::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
+    cuota = true;
+    EXPECT_EQ(L::texto(p, 0), u"23.000,00"_s);
+    EXPECT_EQ(L::texto(p, 10), u"7.475,00"_s);
+    marcar(p, u"chk"_s, 0);
+    L::cuandoSeMuestre(u"frmOTRO_TGRAVAMEN"_s, [&](PantallaApartado& d) {
+      marcar(d, u"opt"_s, 1);
+      L::pulsar(d, u"cmd"_s, 0);
+    });
+    L::pulsar(p, u"cmdPantalla"_s, 6);
+    EXPECT_EQ(L::texto(p, 10), u"4.600,00"_s);
+    L::pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+  });
+  apartado(*ventana, 15);
+  ASSERT_TRUE(cuota) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(*ventana, 8), u"23.000,00"_s);
+  EXPECT_EQ(resumen(*ventana, 9), u"4.600,00"_s);
+  EXPECT_EQ(tipoResultado(*ventana), u"A ingresar"_s);
+
+  bool resultado = false;
+  L::cuandoSeMuestre(u"frmLIQ_RDO_G"_s, [&](PantallaApartado& p) {
+    resultado = true;
+    EXPECT_EQ(L::texto(p, 0), u"4.600,00"_s);
+    L::teclear(p, 4, u"5000"_s, 0);
+    L::cuandoSeMuestre(u"frmINC_PER_BEN_DESC"_s, [&](PantallaApartado& d) {
+      L::teclear(d, 0, u"Sin incremento"_s, 1);
+      L::pulsar(d, u"Cmd"_s, 0);
+    });
+    L::pulsar(p, u"cmdPantalla"_s, 1);
+    EXPECT_EQ(L::texto(p, 19), u"-400,00"_s);
+    L::pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+  });
+  apartado(*ventana, 18);
+  ASSERT_TRUE(resultado) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(*ventana, 15), u"-400,00"_s);
+  EXPECT_EQ(tipoResultado(*ventana), u"A devolver"_s);
+
+  qobject_cast<QPushButton*>(ventana->control(u"Cmd"_s, 0))->click();
+  cerrarDeclaracion(ventana);
+  ventana = abrirLaUnica();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(*ventana, 9), u"4.600,00"_s);
+  EXPECT_EQ(resumen(*ventana, 15), u"-400,00"_s);
+  EXPECT_EQ(tipoResultado(*ventana), u"A devolver"_s);
+  bool reabierta = false;
+  L::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
+    reabierta = true;
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(p.objWidget(u"Opb"_s, 1))->isChecked());
+    L::pulsar(p, u"Cmd"_s, 1);
+  });
+  apartado(*ventana, 15);
+  EXPECT_TRUE(reabierta);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// A patrimonial company's section button opens its own effective quota,
+// whose buttons reach its gains and losses and its patronage deduction.
+// Sales 8.000 with a gain of 2.000 of one year or less: general base
+// 10.000 x 40 % = 4.000; a donation of 500 x 20 % = 100; 3.900 to pay.
+TEST_F(ProgramaCorrecciones, UnaSociedadPatrimonialLiquidaEnSusPaginas) {
+  ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  ventas(*ventana, u"8000"_s);
+  // The mark the regimes page ticks.
+  const RegistroPtr raiz = aplicacion()->objAgenteControl->objRegistroRaiz();
+  ASSERT_TRUE(RegistroDatos::objRegistroDeclaracion(raiz, u"REG_FIS"_s)->booValor(u"SOC_PATR"_s, true));
+  bool cuota = false;
+  L::cuandoSeMuestre(u"frmLIQ_CUO_EFE_PATR"_s, [&](PantallaApartado& p) {
+    cuota = true;
+    EXPECT_EQ(L::texto(p, 0), u"8.000,00"_s);
+    L::cuandoSeMuestre(u"frmGAN_PER_PATR"_s, [&](PantallaApartado& d) {
+      L::teclear(d, 0, u"2000"_s, 1);
+      L::pulsar(d, u"Cmd"_s, 0);
+    });
+    L::pulsar(p, u"cmdPantalla"_s, 0);
+    L::cuandoSeMuestre(u"frmACT_MEC_PATR"_s, [&](PantallaApartado& d) {
+      L::teclear(d, 0, u"500"_s, 3);
+      L::pulsar(d, u"Cmd"_s, 0);
+    });
+    L::pulsar(p, u"cmdPantalla"_s, 8);
+    EXPECT_EQ(L::texto(p, 7), u"10.000,00"_s);
+    EXPECT_EQ(L::texto(p, 24), u"3.900,00"_s);
+    L::pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+  });
+  apartado(*ventana, 15);
+  ASSERT_TRUE(cuota) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(resumen(*ventana, 11), u"3.900,00"_s);
+  EXPECT_EQ(resumen(*ventana, 15), u"3.900,00"_s);
+  EXPECT_EQ(tipoResultado(*ventana), u"A ingresar"_s);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
 }  // namespace

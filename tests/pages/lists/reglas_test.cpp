@@ -296,8 +296,9 @@ TEST_F(Reglas, LaCruzDeLaVentanaAceptaYElApartadoQuedaMarcado) {
 }
 
 // "Salir" of the program while a list page waits for its detail page: both
-// end, the program closes the declaration with what the list page accepted
-// before, and ends.
+// end (the detail page's changes dropped, as the user answers; the list page
+// accepts without a question), the program closes the declaration with what
+// the list page accepted before, and ends.
 TEST_F(Reglas, SalirDelProgramaConUnaListaYSuDetalleAbiertosGuardaYTermina) {
   const PaginaLista& p = pagina("administradores");
   const QString fichero = ficheroDeclaracion();
@@ -308,6 +309,7 @@ TEST_F(Reglas, SalirDelProgramaConUnaListaYSuDetalleAbiertosGuardaYTermina) {
     PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& d) {
       PaginasPrueba::teclear(d, 0, p.filas[1][0].second);
       PaginasPrueba::salirDeCaja(d, 0, 2);
+      interaccion_.responder(Respuesta::No);
       marco()->accionMenu(u"mnuDeclaracion"_s, 9)->trigger();
       estadoDetalle = d.Estado();
     });

@@ -218,17 +218,22 @@ TEST_F(Programa, LasCuentasYLaDistribucionDeUnaAseguradoraSeGuardanYSeReabren) {
 }
 
 // Quitting the program while the balance sheet and one of its detail pages
-// are open cancels both pages, saves the declaration without what they held
-// and ends the program.
+// are open cancels both pages (each asks about its changes, the detail page
+// first, and the user drops them), saves the declaration without what they
+// held and ends the program.
 TEST_F(Programa, SalirConElBalanceYUnDetalleAbiertosLosCancelaYGuardaLaDeclaracion) {
   frmDeclaracion* ventana = nueva200A();
   ASSERT_TRUE(ventana);
 
   bool visto = false;
+  interaccion_.responder(Respuesta::No);
+  interaccion_.responder(Respuesta::No);
+  QStringList titulos;
   EXPECT_TRUE(seccion(ventana, kBotonBalance, u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
     teclear(bal, 0, u"50"_s, 7);
     PaginasPrueba::cuandoSeMuestre(u"frm200A_Inmov_Inmat"_s, [&](PantallaApartado& p) {
       visto = true;
+      titulos = QStringList{p.strTitulo(), bal.strTitulo()};
       teclear(p, 0, u"1000"_s, 1);
       marco()->accionMenu(u"mnuDeclaracion"_s, 9)->trigger();
     });
@@ -241,17 +246,21 @@ TEST_F(Programa, SalirConElBalanceYUnDetalleAbiertosLosCancelaYGuardaLaDeclaraci
   EXPECT_EQ(valorEnFichero(ruta_, kCartera), QString());
   EXPECT_EQ(valorEnFichero(ruta_, kAccionistas), QString());
   EXPECT_EQ(valorEnFichero(ruta_, 1213), u"200A"_s);
-  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(interaccion_.titulos(), titulos) << interaccion_.textos().join(u'\n').toStdString();
 }
 
-// Closing the declaration while its balance sheet is open cancels the page:
-// the detail page it accepted stays in the declaration, what was typed on
-// the summary is dropped, and nothing is written back afterwards.
+// Closing the declaration while its balance sheet is open cancels the page
+// (it asks about what was typed on it, and the user drops it): the detail
+// page it accepted stays in the declaration, what was typed on the summary
+// is dropped, nothing is written back afterwards, and the declaration closes
+// once the page has gone.
 TEST_F(Programa, CerrarLaDeclaracionConElBalanceAbiertoCancelaLaPagina) {
   frmDeclaracion* ventana = nueva200A();
   ASSERT_TRUE(ventana);
 
   bool visto = false;
+  QString titulo;
+  interaccion_.responder(Respuesta::No);
   EXPECT_TRUE(seccion(ventana, kBotonBalance, u"frm200A_Bal"_s, [&](PantallaApartado& bal) {
     visto = true;
     PaginasPrueba::cuandoSeMuestre(u"frm200A_Inmov_Inmat"_s, [&](PantallaApartado& p) {
@@ -260,19 +269,19 @@ TEST_F(Programa, CerrarLaDeclaracionConElBalanceAbiertoCancelaLaPagina) {
     });
     PaginasPrueba::pulsar(bal, u"cmdPantalla"_s, 1);
     teclear(bal, 0, u"50"_s, 7);
+    titulo = bal.strTitulo();
     qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
     EXPECT_FALSE(bal.isVisible());
     EXPECT_EQ(bal.Estado(), 6);
   }));
   ASSERT_TRUE(visto);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(hija<frmDeclaracion>());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !hija<frmDeclaracion>(); }));
   EXPECT_FALSE(aplicacion()->objAgenteControl->booDeclaracionAbierta());
   EXPECT_EQ(valorEnFichero(ruta_, kCartera), u"1000"_s);
   EXPECT_EQ(valorEnFichero(ruta_, kInmaterial), u"1000"_s);
   EXPECT_EQ(valorEnFichero(ruta_, kTotalActivo), u"1000"_s);
   EXPECT_EQ(valorEnFichero(ruta_, kAccionistas), QString());
-  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(interaccion_.titulos(), QStringList{titulo}) << interaccion_.textos().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -193,8 +193,9 @@ TEST_F(Programa200B, LaCuentaDeResultadosConTresDetallesLlevaSuResultadoAlBalanc
 }
 
 // "Salir" while the balance sheet waits for an open detail page: both pages
-// end as cancelled, the program closes the declaration, saving what the
-// pages accepted before, and ends.
+// end as cancelled (the detail page, whose changes are not accepted, asks,
+// and the user drops them), the program closes the declaration, saving what
+// the pages accepted before, and ends.
 TEST_F(Programa200B, SalirConUnaPaginaDeDetalleAbiertaGuardaLoAceptadoYTermina) {
   ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
   frmDeclaracion* ventana = nuevaDeclaracion(2);
@@ -203,6 +204,8 @@ TEST_F(Programa200B, SalirConUnaPaginaDeDetalleAbiertaGuardaLoAceptadoYTermina) 
 
   qint32 estadoDetalle = 0;
   qint32 estadoResumen = 0;
+  QString tituloDetalle;
+  interaccion_.responder(Respuesta::No);
   EXPECT_TRUE(seccion(ventana, kBalance, u"frm200B_BAL"_s, [&](PantallaApartado& bal) {
     PaginasPrueba::detalle(bal, 1, u"frm200B_RENT_VAR"_s, [](PantallaApartado& p) {
       teclear(p, 1, u"400"_s, 2);
@@ -210,6 +213,7 @@ TEST_F(Programa200B, SalirConUnaPaginaDeDetalleAbiertaGuardaLoAceptadoYTermina) 
     });
     PaginasPrueba::cuandoSeMuestre(u"frm200B_RENT_FIJA"_s, [&](PantallaApartado& p) {
       teclear(p, 0, u"999"_s, 1);
+      tituloDetalle = p.strTitulo();
       marco()->accionMenu(u"mnuDeclaracion"_s, 9)->trigger();
       estadoDetalle = p.Estado();
     });
@@ -223,7 +227,9 @@ TEST_F(Programa200B, SalirConUnaPaginaDeDetalleAbiertaGuardaLoAceptadoYTermina) 
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kCarteraVariable), u"400"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kTotalActivo), u"400"_s);
   EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kCertificadosBanco), QString());
-  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_EQ(interaccion_.mensajes().size(), 1) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(interaccion_.mensajes().first().titulo, tituloDetalle);
+  EXPECT_EQ(interaccion_.mensajes().first().botones, Botones::SiNoCancelar);
 }
 
 }  // namespace

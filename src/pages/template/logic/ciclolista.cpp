@@ -5,12 +5,11 @@
 #include "common/textonumerico.h"
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/entornopaginas.h"
+#include "pages/template/logic/ordenlista.h"
 #include "sibling/formulariopagina.h"
 #include "pages/template/logic/reglaslista.h"
 #include "pages/template/logic/vistalista.h"
-#include "sibling/campopantalla.h"
 #include "sibling/coleccionregistros.h"
-#include "sibling/definicioncolumna.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
@@ -39,20 +38,6 @@ constexpr int kSalir = 3;
 
 bool tieneClave(const ListaRegistros& lista) {
   return lista.objDefinicion() && lista.objDefinicion()->intIndiceCampo(kClave) >= 0;
-}
-
-// The list view's binding: lsv with index 0 (or "lsv0").
-bool esLaVista(const CampoPantalla& campo) {
-  const QString control = campo.strControl().trimmed();
-  return campo.booEsLista() && (control.compare(kVista + u'0', Qt::CaseInsensitive) == 0 ||
-                                (control.compare(kVista, Qt::CaseInsensitive) == 0 && campo.intIndex() == 0));
-}
-
-QList<DefinicionColumna> columnasVisibles(ServidorAplicaciones& servidor, const QString& clave) {
-  QList<DefinicionColumna> visibles;
-  for (const DefinicionColumna& c : servidor.colDefLista(clave))
-    if (c.booVisible) visibles.append(c);
-  return visibles;
 }
 
 }  // namespace
@@ -240,15 +225,7 @@ void CicloLista::ColumnClick(int columna) {
   }
   DefinicionPantalla* definicion = ciclo_.objDefinicionPantalla();
   ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
-  if (definicion && servidor)
-    for (int i = 1; i <= definicion->intNumCampos(); ++i) {
-      const CampoPantalla& campo = *definicion->objCampo(i);
-      if (!esLaVista(campo)) continue;
-      const RegistroPtr registro = colRegistros().objElemento(campo.strRegistro());
-      const ListaPtr lista = registro ? registro->objLista(campo.strCampo().trimmed()) : nullptr;
-      const QList<DefinicionColumna> columnas = columnasVisibles(*servidor, campo.strDefLista());
-      if (lista && columna <= columnas.size()) lista->Ordenar(columnas.at(columna - 1).strOrigenDato, descendente_);
-    }
+  if (definicion && servidor) OrdenarListaVista(*definicion, colRegistros(), *servidor, kVista, 0, columna, descendente_);
   vista_.MarcarOrden(columnaOrden_, descendente_);
   Mem_Pan(clave);
 }

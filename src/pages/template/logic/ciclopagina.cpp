@@ -44,13 +44,14 @@ void CicloPagina::Form_Load() {
   EntornoPaginas& entorno = entornoPaginas();
   estado_ = iFormEsperaActiva::kCargando;
   formulario_.CursorEspera(true);
-  entorno.CentrarFormulario(formulario_, u"ssPnlCentrar"_s, true);
+  if (formulario_.booCentrar()) entorno.CentrarFormulario(formulario_, u"ssPnlCentrar"_s, true);
   ServidorAplicaciones* servidor = entorno.objServidorAplicaciones();
   definicion_ = servidor ? servidor->objDefPantalla(pantalla_) : nullptr;
   if (!definicion_)
     informar(u"Form Load: "_s + pantalla_, u"No se puede cargar la definición de pantalla '%1'."_s.arg(pantalla_));
   else
-    entorno.Inicializar(formulario_, *definicion_, 0);
+    AgregarRegistrosDeclaracion();
+  if (definicion_) entorno.Inicializar(formulario_, *definicion_, 0);
   if (!calculadora_) calculadora_ = entorno.objNuevaCalculadora(pantalla_);
   AplicarLineas();
   formulario_.INICIALIZAR_VALORES();
@@ -58,6 +59,18 @@ void CicloPagina::Form_Load() {
   Mem_Pan();
   formulario_.CursorEspera(false);
   estado_ = iFormEsperaActiva::kMostrada;
+}
+
+void CicloPagina::AgregarRegistrosDeclaracion() {
+  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+  for (const QString& nombre : definicion_->colRegistrosDeclaracion()) {
+    const RegistroPtr registro = raiz ? raiz->objRegistro(nombre) : nullptr;
+    if (!registro) {
+      informar(u"Agregar Registro: "_s + nombre, u"La declaración no tiene el registro '%1'."_s.arg(nombre));
+      continue;
+    }
+    AgregarRegistro(registro, nombre);
+  }
 }
 
 void CicloPagina::AplicarLineas() {
@@ -70,10 +83,12 @@ void CicloPagina::AplicarLineas() {
       formulario_.LineaAplicable(c.control.nombre, c.control.indice, c.booAplicable);
       continue;
     }
-    const CampoPantalla* campo = definicion_ ? definicion_->objCampoPorNombre(c.control.campo) : nullptr;
+    const CampoPantalla* campo =
+        definicion_ ? definicion_->objCampoPorNombre(c.control.campo, c.control.registro) : nullptr;
     if (!campo) {
       // That box keeps its state; the next line is decided all the same.
-      informar(u"INICIALIZAR_PANTALLAS"_s, u"La pantalla '%1' no tiene el campo '%2'."_s.arg(pantalla_, c.control.campo));
+      informar(u"INICIALIZAR_PANTALLAS"_s, u"La pantalla '%1' no tiene el campo '%2.%3'."_s.arg(
+                                             pantalla_, c.control.registro, c.control.campo));
       continue;
     }
     formulario_.LineaAplicable(campo->strControl(), campo->intIndex(), c.booAplicable);

@@ -114,10 +114,11 @@ ControlDiseno ControlDiseno::desdeFila(const QHash<QString, QVariant>& fila, con
   // A bound control without a kind is an entry box.
   if (c.strCodigoTipo.isEmpty() && c.booEnlazado) c.strCodigoTipo = u"ED"_s;
   c.tipo = tipoDeCodigo(c.strCodigoTipo);
-  // A bound list view is named with its index ("lsv0" for lsv(0)).
+  // A bound list view may be named with its index ("lsv0" for lsv(0)); a
+  // name that ends in digits of its own ("lsvVOL_OPER_201") keeps them.
   const QString sufijo = QString::number(c.intIndice);
   if (c.tipo == Tipo::ListaVista && c.intIndice >= 0 && c.strNombre.size() > sufijo.size() &&
-      c.strNombre.endsWith(sufijo))
+      c.strNombre.endsWith(sufijo) && !c.strNombre.at(c.strNombre.size() - sufijo.size() - 1).isDigit())
     c.strNombre.chop(sufijo.size());
   if (c.tipo == Tipo::Desconocido || c.tipo == Tipo::Formulario)
     errores.append(u"%1: unknown control type '%2' (%3)"_s.arg(origen, c.strCodigoTipo,

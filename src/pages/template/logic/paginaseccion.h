@@ -34,6 +34,22 @@ class PaginaSeccion : public iFormEsperaActiva {
   // and the opener waits for the state to leave 4; with it the call returns
   // when the page has closed.
   virtual void Mostrar(bool modal) = 0;
+
+  // What the program uses to end a page it must not pull down from under
+  // its opener (see PaginasAbiertas).
+  // The page's title as shown.
+  virtual QString strTitulo() const { return strNombre(); }
+  // Reads into the page's records what the user typed and the page has not
+  // read yet.
+  virtual void LeerPantalla() {}
+  // Ends the page as its accept button (`aceptar`: validated first, and kept
+  // open with its message when it does not pass) or its cancel button would;
+  // false when the page is still open afterwards. A page that cannot be ended
+  // from outside answers false.
+  virtual bool booTerminar(bool aceptar) { return false; }
+  // Whether the user is asked, before the page is ended from outside, whether
+  // to accept its changes; a page that ends in one way of its own is not.
+  virtual bool booPreguntarAlTerminar() const { return true; }
 };
 
 }  // namespace quelt

@@ -2,7 +2,10 @@
 
 #include "sibling/punterosdatos.h"
 
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace quelt {
 
@@ -19,12 +22,15 @@ class EtiquetasPantalla {
   // Reads the screen; false (after the server's message) when the
   // definitions lack it.
   bool booCargar(ServidorAplicaciones& servidor, const QString& clave);
-  const DefPantallaPtr& objDefinicion() const { return definicion_; }
 
   QString strTitulo() const;
-  // The caption of control `control` (any letter case) with that index;
-  // `defecto` when the definition gives it none.
-  QString strCaption(const QString& control, int indice, const QString& defecto = {}) const;
+  // Every control the definition gives a caption, with it.
+  struct Rotulo {
+    QString strControl;
+    std::optional<int> intIndice;  // none: a control outside any array
+    QString strTexto;
+  };
+  QList<Rotulo> colRotulos() const;
 
  private:
   DefPantallaPtr definicion_;
