@@ -142,10 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRoto{"SalidaNSinFormula", "DefPantallas_DefRegistros/q.tsv",
                  "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tSALIDA\nDATOS\tedText\t3\tDATOS\tFECHA\tN\n",
                  "SALIDA N, but no formula computes DATOS.FECHA"},
-        CasoRoto{"SalidaNConFormula", "DefPantallas_DefRegistros/q.tsv",
-                 "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tSALIDA\nDATOS\tedText\t3\tDATOS\tIMPORTE\tN\n",
-                 "DATOS.IMPORTE is computed by the formula at definitions/REGLAS_FORMULAS/r.tsv:2, so its box cannot "
-                 "take typing"},
         CasoRoto{"InactivaSinFormula", "DefPantallas_DefRegistros/q.tsv",
                  "PANTALLA\tCONTROL\tINDICE\tREGISTRO\tCAMPO\tAJUSTES\nDATOS\tedText\t3\tDATOS\tFECHA\tMaxLength=8;booActivo=False\n",
                  "booActivo=False in AJUSTES disagrees with SALIDA and the formulas: no formula computes DATOS.FECHA"},

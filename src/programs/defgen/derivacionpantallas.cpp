@@ -109,11 +109,7 @@ void DerivacionPantallas::Derivar(ModeloDefiniciones& modelo, QStringList& error
           o, nombre, *formula));
     else if (marca == u"N" && !calculado)
       errores.append(u"%1: SALIDA N, but no formula computes %2; leave SALIDA empty"_s.arg(o, nombre));
-    else if (marca == u"N")
-      // The calculation would replace whatever the user typed there.
-      errores.append(u"%1: %2 is computed by the formula at %3, so its box cannot take typing; leave SALIDA empty"_s.arg(
-          o, nombre, *formula));
-    const bool deSalida = marca == u"S" || calculado;
+    const bool deSalida = marca == u"S" || (calculado && marca != u"N");
     if (salida >= 0) fila[salida] = deSalida ? u"S"_s : QString();
     if (const auto activo = ajuste(enlaces->strValor(f, u"AJUSTES"_s), u"booActivo"_s)) {
       const bool inactivo = activo->compare(u"False"_s, Qt::CaseInsensitive) == 0 || *activo == u"0";

@@ -14,11 +14,10 @@ namespace quelt {
 //   row for it has a caption of its own (a heading shared by several boxes);
 // - it is an output box (SALIDA S) when a formula of REGLAS_FORMULAS computes
 //   its field. SALIDA is written only where a page differs: S for a box the
-//   page fills itself. A computed box never takes typing, which the
-//   calculation would replace.
+//   page fills itself, N for a computed box left open to typing.
 // A row that writes what would be derived anyway (a label equal to the
-// description in both languages, SALIDA S on a computed field), SALIDA N,
-// or a label that its lbl row already captions, is
+// description in both languages, SALIDA S on a computed field, N on one no
+// formula computes), or a label that its lbl row already captions, is
 // refused with its file and line, and so is booActivo in AJUSTES: an output
 // box is inactive, any other box active.
 class DerivacionPantallas {
