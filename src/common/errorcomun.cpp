@@ -12,8 +12,4 @@ void mostrarErrorComun(const QString& operacion, const QString& descripcion) {
   mostrar(falloComun(operacion, descripcion));
 }
 
-void mostrarErrorIni(const QString& descripcion) {
-  informar(QString(), descripcion, Icono::Ninguno);
-}
-
 }  // namespace quelt

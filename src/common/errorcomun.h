@@ -14,8 +14,4 @@ Resultado falloComun(const QString& operacion, const QString& descripcion);
 // The same failure shown at once, for the helpers that still show their own.
 void mostrarErrorComun(const QString& operacion, const QString& descripcion);
 
-// The box of the INI helpers: the description alone, no icon, the
-// application's own title.
-void mostrarErrorIni(const QString& descripcion);
-
 }  // namespace quelt

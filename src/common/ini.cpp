@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include "common/errorcomun.h"
 #include "common/ficheroini.h"
 #include "common/rutas.h"
 
@@ -18,10 +17,11 @@ constexpr qsizetype kLargoMaximo = 255;
 
 QString recortarValor(const QString& valor) { return valor.trimmed().left(kLargoMaximo).trimmed(); }
 
-bool cargar(FicheroIni& ini, const QString& fichero) {
-  if (ini.cargar(rutaNativa(fichero))) return true;
-  mostrarErrorIni(ini.strUltimoError());
-  return false;
+Resultado falloIni(const FicheroIni& ini) { return Resultado::Fallo(QString(), ini.strUltimoError()); }
+
+Resultado cargar(FicheroIni& ini, const QString& fichero) {
+  if (ini.cargar(rutaNativa(fichero))) return {};
+  return falloIni(ini);
 }
 
 // What identifies one state of a file on disk: a file changed by anybody
@@ -47,7 +47,7 @@ EstadoFichero estadoDe(const QString& rutaNativa) {
 }
 
 // The files already read, so that reading many keys parses a file once and
-// an unreadable file shows its error once, until it changes.
+// an unreadable file gives its failure once, until it changes.
 struct FicheroLeido {
   EstadoFichero estado;
   bool legible = false;
@@ -68,9 +68,9 @@ qint64 lecturas = 0;  // under cerrojoLeidos()
 
 }  // namespace
 
-QString strLeerIni(const QString& fichero, const QString& seccion, const QString& clave,
+LecturaIni leerIni(const QString& fichero, const QString& seccion, const QString& clave,
                    const QString& porDefecto) {
-  if (fichero.trimmed().isEmpty()) return recortarValor(porDefecto);
+  if (fichero.trimmed().isEmpty()) return {recortarValor(porDefecto), {}};
   const QString ruta = rutaNativa(fichero);
   const EstadoFichero estado = estadoDe(ruta);
   QMutexLocker bloqueo(&cerrojoLeidos());
@@ -81,17 +81,12 @@ QString strLeerIni(const QString& fichero, const QString& seccion, const QString
     nuevo.legible = nuevo.ini.cargar(ruta);
     ++lecturas;
     leido = leidos().insert(ruta, std::move(nuevo));
-    if (!leido->legible) {
-      const QString error = leido->ini.strUltimoError();
-      bloqueo.unlock();
-      mostrarErrorIni(error);
-      return recortarValor(porDefecto);
-    }
+    if (!leido->legible) return {recortarValor(porDefecto), falloIni(leido->ini)};
   }
   if (leido->legible) {
-    if (const auto valor = leido->ini.valor(seccion, clave)) return recortarValor(*valor);
+    if (const auto valor = leido->ini.valor(seccion, clave)) return {recortarValor(*valor), {}};
   }
-  return recortarValor(porDefecto);
+  return {recortarValor(porDefecto), {}};
 }
 
 qint64 intLecturasIni() {
@@ -99,30 +94,32 @@ qint64 intLecturasIni() {
   return lecturas;
 }
 
-bool EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
-                 const QString& valor) {
+EscrituraIni escribirIni(const QString& fichero, const QString& seccion, const QString& clave,
+                         const QString& valor) {
   if (fichero.trimmed().isEmpty() || seccion.trimmed().isEmpty() || clave.trimmed().isEmpty()) {
-    return false;
+    return {};
   }
   FicheroIni ini;
-  if (!cargar(ini, fichero)) return false;
+  if (Resultado carga = cargar(ini, fichero); !carga) return {false, carga};
   ini.establecer(seccion, clave, valor);
   const bool escrito = ini.guardar(rutaNativa(fichero));
   QMutexLocker bloqueo(&cerrojoLeidos());
   leidos().remove(rutaNativa(fichero));
-  return escrito;
+  return {escrito, {}};
 }
 
-QStringList seccionesIni(const QString& fichero) {
+NombresIni leerSeccionesIni(const QString& fichero) {
   FicheroIni ini;
-  if (fichero.trimmed().isEmpty() || !cargar(ini, fichero)) return {};
-  return ini.secciones();
+  if (fichero.trimmed().isEmpty()) return {};
+  if (Resultado carga = cargar(ini, fichero); !carga) return {{}, carga};
+  return {ini.secciones(), {}};
 }
 
-QStringList clavesIni(const QString& fichero, const QString& seccion) {
+NombresIni leerClavesIni(const QString& fichero, const QString& seccion) {
   FicheroIni ini;
-  if (fichero.trimmed().isEmpty() || !cargar(ini, fichero)) return {};
-  return ini.claves(seccion);
+  if (fichero.trimmed().isEmpty()) return {};
+  if (Resultado carga = cargar(ini, fichero); !carga) return {{}, carga};
+  return {ini.claves(seccion), {}};
 }
 
 }  // namespace quelt

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 #include <utility>
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/logic/twips.h"

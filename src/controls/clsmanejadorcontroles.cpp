@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/controlesventana.h"

@@ -13,6 +13,7 @@
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "pages/accounting_plan/frmpgc.h"
 #include "pages/template/logic/paginasabiertas.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -494,8 +495,14 @@ void frmDeclaracion::MostrarObservaciones() {
 }
 
 bool frmDeclaracion::booMostrarPGC() {
-  noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
-  return false;
+  const std::unique_ptr<EntornoPGC> entorno = entorno_.objEntornoPGC();
+  if (!entorno) {
+    noDisponible(Caption(u"mnuImp"_s, 0).remove(u'&'));
+    return false;
+  }
+  frmPGC asistente(*entorno, this);
+  asistente.Mostrar();
+  return true;
 }
 
 void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {

@@ -1,6 +1,6 @@
 #include "declarations/frmdeclisimportar.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "declarations/copiaconprogreso.h"

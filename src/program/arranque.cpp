@@ -1,7 +1,7 @@
 #include "program/arranque.h"
 
 #include "common/esperasencurso.h"
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/logic/clsgestorerrores.h"

@@ -1,5 +1,7 @@
 #include "program/entornodeclaracionprograma.h"
 
+#include "program/entornopgcprograma.h"
+
 #include "common/rutas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
 #include "shell/logic/aplicacion.h"
@@ -84,5 +86,9 @@ void EntornoDeclaracionPrograma::TituloPrincipal(const QString& titulo) {
 }
 
 QString EntornoDeclaracionPrograma::strCarpetaPrograma() { return quelt::strCarpetaPrograma(); }
+
+std::unique_ptr<EntornoPGC> EntornoDeclaracionPrograma::objEntornoPGC() {
+  return std::make_unique<EntornoPGCPrograma>();
+}
 
 }  // namespace quelt

@@ -23,6 +23,7 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
   QString strCaptionMDI() override;
   void TituloPrincipal(const QString& titulo) override;
   QString strCarpetaPrograma() override;
+  std::unique_ptr<EntornoPGC> objEntornoPGC() override;
 
  private:
   static boundaryMainDeclaracion* mainDeclaracion();

@@ -45,6 +45,17 @@ QString EntornoPaginasPrograma::strClaveDeduccion(const QString& deduccion, bool
   return control ? control->objGestorDeducciones().strClave(deduccion, diferimiento) : QString();
 }
 
+GestorDeducciones* EntornoPaginasPrograma::objGestorDeducciones() {
+  AgenteControl* control = agenteControl();
+  return control ? &control->objGestorDeducciones() : nullptr;
+}
+
+AgenteInterface* EntornoPaginasPrograma::objAgenteListas() {
+  if (!agenteListas_) agenteListas_ = std::make_unique<AgenteInterface>();
+  agenteListas_->objServidor(objServidorAplicaciones());
+  return agenteListas_.get();
+}
+
 AgenteInterface& EntornoPaginasPrograma::agente() {
   // The program's interface agent once start-up has made it; until then one
   // of its own on the server of the program being run.

@@ -3,6 +3,8 @@
 #include "pages/template/logic/entornopaginas.h"
 #include "sibling/ui/agenteinterface.h"
 
+#include <memory>
+
 namespace quelt {
 
 // The pages' environment in the running program: the application server,
@@ -18,6 +20,8 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
   RegistroPtr objRegistroRaiz() override;
   const DatosDeclaracion* objDeclaracion() override;
   QString strClaveDeduccion(const QString& deduccion, bool diferimiento) override;
+  GestorDeducciones* objGestorDeducciones() override;
+  AgenteInterface* objAgenteListas() override;
   void Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) override;
   void Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro, int modo,
                const RegistroPtr& raiz, ColeccionRegistros& registros) override;
@@ -38,6 +42,8 @@ class EntornoPaginasPrograma final : public EntornoPaginas {
   AgenteInterface& agente();
 
   AgenteInterface agente_;
+  // The second agent, made on first use; it prints on the program's server.
+  std::unique_ptr<AgenteInterface> agenteListas_;
 };
 
 }  // namespace quelt

@@ -7,10 +7,14 @@
 #include "pages/liquidation/paginasliquidacion.h"
 #include "pages/lists/paginaslistas.h"
 #include "pages/regimes/paginasregimenes.h"
+#include "pages/transparency/paginastransparencia.h"
 
 #include "pages/identification/dat_adm_emp.h"
 #include "pages/identification/dat_est_g.h"
 #include "pages/identification/socios_det.h"
+#include "pages/deductions/act_fij_mat_nue_g.h"
+#include "pages/deductions/frmdeducciones_g.h"
+#include "pages/deductions/frmdeduccionesmnt_g.h"
 #include "pages/model200a_results/dis_200a.h"
 
 using namespace Qt::StringLiterals;
@@ -28,11 +32,15 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registrarPaginasListas(registro);
   registrarPaginasLiquidacion(registro);
   registrarPaginasRegimenes(registro);
+  registrarPaginasTransparencia(registro);
   registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });
   registro.RegistrarGancho(u"frmDAT_ADM_EMP"_s, [] { return std::make_unique<DAT_ADM_EMP>(); });
   registro.RegistrarGancho(u"frm200A_Dis"_s, [] { return std::make_unique<DIS_200A>(); });
   registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
+  registro.RegistrarVentana(frmDeducciones_G::kVentana, &frmDeducciones_G::objNueva);
+  registro.RegistrarGancho(u"frmACT_FIJ_MAT_NUE_G"_s, [] { return std::make_unique<ACT_FIJ_MAT_NUE_G>(); });
+  registro.RegistrarVentana(frmDeduccionesMNT_G::kVentana, &frmDeduccionesMNT_G::objNueva);
 }
 
 RegistroGanchos& registroGanchosPrograma() {

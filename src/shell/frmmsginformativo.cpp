@@ -1,6 +1,6 @@
 #include "shell/frmmsginformativo.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/punteroespera.h"

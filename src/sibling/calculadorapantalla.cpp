@@ -11,6 +11,13 @@ void CalculadoraPantalla::Calcular(ColeccionRegistros& registros, const Registro
   if (motor_) motor_->Calcular(registros, raiz);
 }
 
+void CalculadoraPantalla::Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz, qint16& mensaje) const {
+  mensaje = 0;
+  if (!motor_) return;
+  motor_->Calcular(registros, raiz);
+  mensaje = static_cast<qint16>(motor_->intAviso(pantalla_, registros, raiz));
+}
+
 bool CalculadoraPantalla::Validar(const ColeccionRegistros& registros, const RegistroPtr& raiz,
                                   InformeValidacion& informe, int) const {
   return !motor_ || motor_->Validar(registros, raiz, informe);

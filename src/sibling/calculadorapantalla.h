@@ -28,6 +28,9 @@ class CalculadoraPantalla {
   // records are read through the root record and never written. `opcion` is
   // kept for callers that pass one.
   void Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz, int opcion = 0) const;
+  // The same, handing back the page's notice: a message number of the page's
+  // group of Mensajes to show on acceptance, 0 for none.
+  void Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz, qint16& mensaje) const;
   // Checks the page's records: true when they are valid; otherwise false with
   // the messages filed in the report.
   bool Validar(const ColeccionRegistros& registros, const RegistroPtr& raiz, InformeValidacion& informe,

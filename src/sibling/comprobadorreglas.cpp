@@ -82,7 +82,8 @@ QString ComprobadorReglas::strClaveMensaje(const QString& grupo, const QString& 
   return grupo.trimmed().toUpper() + u'|' + QString::number(numero.trimmed().toLongLong());
 }
 
-QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes) {
+QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes,
+                                         const Mensajes* avisos, bool filtros) {
   QStringList errores;
   Comprobacion c(campos, errores);
   for (const auto& f : tabla.colFormulas()) {
@@ -105,6 +106,34 @@ QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos&
       c.error(v.origen, u"falta el mensaje "_s + v.numero + u" del grupo "_s + v.grupo + u" en MENSAJES_VALIDACION"_s);
   }
   for (const auto& e : tabla.colEstados()) c.condicion(e.origen, e.condicion);
+  for (const auto& a : tabla.colAvisos()) {
+    c.condicion(a.origen, a.condicion);
+    if (avisos && !avisos->contains(strClaveMensaje(a.pantalla, QString::number(a.numero))))
+      c.error(a.origen, u"falta el mensaje "_s + QString::number(a.numero) + u" del grupo "_s + a.pantalla +
+                            u" en Mensajes"_s);
+  }
+  // The configuration of every kind of deduction names its records.
+  const QList<TablaReglas::Fila> configuraciones = tabla.colFilas(u"DED_CONFIGURACION"_s);
+  for (int i = 0; i < configuraciones.size(); ++i) {
+    const TablaReglas::Fila& f = configuraciones.at(i);
+    const QString origen = u"DED_CONFIGURACION:"_s + QString::number(i + 1);
+    const QString maestro = f.value(u"OBJ_MAESTRO"_s).trimmed();
+    if (!c.registro(maestro)) {
+      c.error(origen, maestro + u" no es un registro de las definiciones"_s);
+      continue;
+    }
+    const Campo* lista = c.campo(maestro, f.value(u"OBJ_LISTA"_s));
+    if (!lista || lista->tipo.trimmed().toUpper() != u"LS"_s) {
+      c.error(origen, maestro + u'.' + f.value(u"OBJ_LISTA"_s).trimmed() + u" no es una lista de las definiciones"_s);
+    } else if (filtros && QString(lista->filtro).remove(u' ').compare(u"CLAVE="_s + f.value(u"CLAVE"_s).trimmed(),
+                                                           Qt::CaseInsensitive) != 0) {
+      c.error(origen, maestro + u'.' + f.value(u"OBJ_LISTA"_s).trimmed() + u" ha de guardar sus filas con FILTRO CLAVE="_s +
+                          f.value(u"CLAVE"_s).trimmed());
+    }
+    const Campo* datos = c.campo(maestro, f.value(u"OBJ_DATOS"_s));
+    if (!datos || datos->tipo.trimmed().toUpper() != u"RG"_s)
+      c.error(origen, maestro + u'.' + f.value(u"OBJ_DATOS"_s).trimmed() + u" no es un registro hijo de las definiciones"_s);
+  }
   errores.append(MotorReglas(tabla).colErrores());
   return errores;
 }

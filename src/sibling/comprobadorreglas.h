@@ -20,6 +20,7 @@ class ComprobadorReglas {
   struct Campo {
     QString tipo;        // type code (TX, IM, ..., RG, LS)
     QString definicion;  // RG and LS: the child record's or the rows' definition
+    QString filtro;      // LS in a shared table: "FIELD=VALUE" (see DefinicionCampo)
   };
   // "RECORD.FIELD" (upper case) -> the field.
   using Campos = QHash<QString, Campo>;
@@ -28,8 +29,12 @@ class ComprobadorReglas {
   using Mensajes = QSet<QString>;
   static QString strClaveMensaje(const QString& grupo, const QString& numero);
 
-  // Without `mensajes`, the messages are not looked for.
-  static QStringList Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes = nullptr);
+  // Without `mensajes`, the messages are not looked for; without `avisos`
+  // (the same keys, of table Mensajes), neither are the notices' messages.
+  // The deduction configuration's master records must hold its list and its
+  // totals record; with `filtros`, each list must be filtered by CLAVE.
+  static QStringList Comprobar(const TablaReglas& tabla, const Campos& campos, const Mensajes* mensajes = nullptr,
+                               const Mensajes* avisos = nullptr, bool filtros = false);
 };
 
 }  // namespace quelt

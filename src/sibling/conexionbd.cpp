@@ -244,8 +244,16 @@ QList<QPair<QString, int>> ConexionBD::colCamposEnTabla(const QString& tabla,
   return campos;
 }
 
-bool ConexionBD::booVaciarTabla(const QString& tabla) {
-  return booEjecutar(u"DELETE FROM %1"_s.arg(strIdentificadorSql(tabla)));
+bool ConexionBD::booVaciarTabla(const QString& tabla, const QList<QPair<QString, QVariant>>& filtros) {
+  QStringList condiciones;
+  QVariantList valores;
+  for (const auto& [columna, valor] : filtros) {
+    condiciones.append(strIdentificadorSql(columna) + u" = ? COLLATE NOCASE"_s);
+    valores.append(valor);
+  }
+  QString sql = u"DELETE FROM %1"_s.arg(strIdentificadorSql(tabla));
+  if (!condiciones.isEmpty()) sql += u" WHERE "_s + condiciones.join(u" AND "_s);
+  return booEjecutar(sql, valores);
 }
 
 bool ConexionBD::booInsertarFilas(const QString& tabla, const QStringList& columnas,

@@ -117,8 +117,9 @@ class ConexionBD {
   // (the field's column, without regard to letter case), in the table's
   // order, each with its field's position from 0.
   QList<QPair<QString, int>> colCamposEnTabla(const QString& tabla, const DefinicionRegistro& definicion) const;
-  // Deletes every row of a table.
-  bool booVaciarTabla(const QString& tabla);
+  // Deletes every row of a table; with filters, the rows whose columns hold
+  // those values (without regard to letter case).
+  bool booVaciarTabla(const QString& tabla, const QList<QPair<QString, QVariant>>& filtros = {});
   // Inserts rows of values, each in the order of the columns named.
   bool booInsertarFilas(const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas);
   // Inserts one row per record, each value field into its column

@@ -80,10 +80,9 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
   if (raiz && m != u"2"_s) {
     avisar(progreso, u"Calculando la declaración ..."_s, u"Aitorpena kalkulatzen ..."_s);
     // The automatic application of deductions reads totals the rules compute
-    // and gives amounts that other totals read: rules, application, rules.
-    motor_->CalcularDeclaracion(raiz);
-    agente_.objGestorDeducciones().AplicarDeclaracion(raiz);
-    motor_->CalcularDeclaracion(raiz);
+    // and gives amounts that other totals read: the deductions manager runs
+    // the rules around each kind it applies.
+    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_);
     declaracion.booEstado14(motor_->booEstado(14, raiz));
     declaracion.booEstado15(motor_->booEstado(15, raiz));
     declaracion.booEstado17(motor_->booEstado(17, raiz));

@@ -39,7 +39,21 @@ struct TablaLista {
   int padre = -1;
   RegistroDatos* dueno = nullptr;
   int indice = -1;
+  // A table shared by several lists: the rows of this one hold `valor` in
+  // the field `campoFiltro`.
+  QString campoFiltro;
+  QString valorFiltro;
+
+  bool booFiltrada() const { return !campoFiltro.isEmpty(); }
+  QString strColumnaFiltro() const {
+    const DefinicionCampo* c = fila ? fila->objCampo(campoFiltro) : nullptr;
+    return c ? c->strColumna() : campoFiltro;
+  }
 };
+
+TablaLista tablaLista(const DefinicionCampo& c, const QString& ruta, int padre, RegistroDatos* dueno, int indice) {
+  return {c.strTabla(), c.objDefinicionHija(), ruta, padre, dueno, indice, c.strFiltroCampo(), c.strFiltroValor()};
+}
 
 void recorrerFilas(const DefRegistroPtr& fila, int padre, const QString& ruta, QStringList camino,
                    QList<TablaLista>& listas) {
@@ -48,7 +62,7 @@ void recorrerFilas(const DefRegistroPtr& fila, int padre, const QString& ruta, Q
   for (int i = 1; i <= fila->intNumCampos(); ++i) {
     const DefinicionCampo* c = fila->objCampo(i);
     if (!c->objTipo().booLista() || !c->objDefinicionHija()) continue;
-    listas.append({c->strTabla(), c->objDefinicionHija(), ruta + u'.' + c->strNombre(), padre, nullptr, i - 1});
+    listas.append(tablaLista(*c, ruta + u'.' + c->strNombre(), padre, nullptr, i - 1));
     recorrerFilas(c->objDefinicionHija(), static_cast<int>(listas.size()) - 1, listas.last().ruta, camino, listas);
   }
 }
@@ -64,7 +78,7 @@ void recorrerRegistro(RegistroDatos& registro, const QString& ruta, QList<Casill
       if (RegistroPtr hijo = registro.objRegistroIndice(i - 1))
         recorrerRegistro(*hijo, ruta + u'.' + c->strNombre(), casillas, listas);
     } else if (registro.objListaIndice(i - 1)) {
-      listas.append({c->strTabla(), c->objDefinicionHija(), ruta + u'.' + c->strNombre(), -1, &registro, i - 1});
+      listas.append(tablaLista(*c, ruta + u'.' + c->strNombre(), -1, &registro, i - 1));
       recorrerFilas(c->objDefinicionHija(), static_cast<int>(listas.size()) - 1, listas.last().ruta, {}, listas);
     }
   }
@@ -90,7 +104,12 @@ Resultado fallo(const QString& operacion, const QString& ruta, const QString& de
 // the value field it holds.
 bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>& filas, QString& error) {
   FilasBD leidas;
-  if (!conexion.booLeerTabla({.tabla = lista.tabla}, leidas)) {
+  ConexionBD::Lectura lectura{.tabla = lista.tabla};
+  if (lista.booFiltrada()) {
+    lectura.filtros = {{lista.strColumnaFiltro(), lista.valorFiltro}};
+    lectura.sinMayusculas = true;
+  }
+  if (!conexion.booLeerTabla(lectura, leidas)) {
     error = u"No se puede leer la tabla '%1' de la lista %2: %3"_s.arg(lista.tabla, lista.ruta,
                                                                         conexion.strUltimoError());
     return false;
@@ -142,7 +161,13 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   if (!conexion.booExisteTabla(kPartidas)) return registrar(fallo_, op, ruta, u"Falta la tabla PARTIDAS."_s);
   if (booCargarListas && !conexion.booSoloLectura()) {
     QList<ActualizacionListas::Tabla> tablas;
-    for (const TablaLista& l : std::as_const(listas)) tablas.append({l.tabla, l.fila});
+    // A table that several lists share is brought up to date once.
+    QSet<QString> vistas;
+    for (const TablaLista& l : std::as_const(listas))
+      if (!vistas.contains(l.tabla.toUpper())) {
+        vistas.insert(l.tabla.toUpper());
+        tablas.append({l.tabla, l.fila});
+      }
     QString error;
     if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
       return registrar(fallo_, op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
@@ -245,12 +270,15 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   QList<QList<RegistroPtr>> filasPorLista;
   for (int n = 0; ok && listasCargadas_ && n < listas.size(); ++n) {
     const TablaLista& l = listas[n];
-    if (tablas.contains(l.tabla.toUpper())) {
+    // A shared table holds each list's rows under its own filter value.
+    const QString clave = l.tabla.toUpper() + (l.booFiltrada() ? u'=' + l.valorFiltro.toUpper() : QString());
+    if (tablas.contains(clave) || (!l.booFiltrada() && tablas.contains(l.tabla.toUpper() + u'='))) {
       error = u"La tabla '%1' guarda más de una lista."_s.arg(l.tabla);
       ok = false;
       break;
     }
-    tablas.insert(l.tabla.toUpper());
+    tablas.insert(clave);
+    if (l.booFiltrada()) tablas.insert(l.tabla.toUpper() + u'=');
     // The rows to write, with the key of their parent row.
     QList<QPair<RegistroPtr, QString>> filas;
     if (l.padre < 0) {
@@ -267,11 +295,15 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
     for (const auto& [f, padre] : std::as_const(filas)) {
       if (conClave && f->booEsNulo(kClave)) f->strValor(kClave, nuevaClave(usadas));
       if (l.padre >= 0 && f->booTieneCampo(kClavePadre)) f->strValor(kClavePadre, padre);
+      if (l.booFiltrada()) f->strValor(l.campoFiltro, l.valorFiltro);
       escritas.append(f);
     }
     filasPorLista.append(escritas);
 
-    ok = conexion.booVaciarTabla(l.tabla);
+    // A filtered list replaces only its own rows: rows of the table that no
+    // list of this declaration holds stay as they are.
+    ok = l.booFiltrada() ? conexion.booVaciarTabla(l.tabla, {{l.strColumnaFiltro(), l.valorFiltro}})
+                         : conexion.booVaciarTabla(l.tabla);
     if (!ok || escritas.isEmpty()) continue;
     if (conexion.colCamposEnTabla(l.tabla, *l.fila).isEmpty()) {
       error = u"La tabla '%1' no tiene columnas para la lista %2."_s.arg(l.tabla, l.ruta);

@@ -31,4 +31,10 @@ void DefinicionCampo::EstablecerHija(const QString& definicion, const QString& t
   tabla_ = tabla.trimmed();
 }
 
+void DefinicionCampo::EstablecerFiltro(const QString& filtro) {
+  const qsizetype igual = filtro.indexOf(u'=');
+  filtroCampo_ = igual < 0 ? QString() : filtro.left(igual).trimmed();
+  filtroValor_ = igual < 0 ? QString() : filtro.mid(igual + 1).trimmed();
+}
+
 }  // namespace quelt

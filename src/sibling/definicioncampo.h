@@ -33,6 +33,11 @@ class DefinicionCampo {
   // LS fields of a declaration: the table of the declaration file that holds
   // the rows; the field's own name by default.
   QString strTabla() const { return tabla_.isEmpty() ? nombre_ : tabla_; }
+  // LS fields whose table holds the rows of several lists: the rows of this
+  // list are those whose field strFiltroCampo holds strFiltroValor (the list
+  // writes it into its rows); both empty for a table of its own.
+  QString strFiltroCampo() const { return filtroCampo_; }
+  QString strFiltroValor() const { return filtroValor_; }
 
   // Set up by the application server when it reads the definitions.
   void EstablecerDescripciones(const QString& cas, const QString& eus);
@@ -41,6 +46,8 @@ class DefinicionCampo {
   void EstablecerColumna(const QString& columna) { columna_ = columna; }
   void EstablecerHija(const QString& definicion, const QString& tabla);
   void EstablecerDefinicionHija(DefRegistroPtr definicion) { definicionHija_ = std::move(definicion); }
+  // "FIELD=VALUE", as the definitions write it; an empty text removes it.
+  void EstablecerFiltro(const QString& filtro);
 
  private:
   QString nombre_;
@@ -54,6 +61,8 @@ class DefinicionCampo {
   QString columna_;
   QString definicion_;
   QString tabla_;
+  QString filtroCampo_;
+  QString filtroValor_;
   DefRegistroPtr definicionHija_;
 };
 

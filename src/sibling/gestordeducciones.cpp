@@ -264,21 +264,30 @@ bool GestorDeducciones::booValidarFila(const ColeccionRegistros& registros, cons
   return informe.lngNumMensajes() == antes;
 }
 
-void GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) const {
-  if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s)) return;
-  if (clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s) return;
+bool GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) const {
+  if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s)) return false;
+  if (clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s) return false;
   const ListaPtr lista = maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed());
   const RegistroPtr datos = maestro->objRegistro(conf.value(u"OBJ_DATOS"_s).trimmed());
-  if (!lista || !datos || !datos->booTieneCampo(u"CUOTA"_s)) return;
+  if (!lista || !datos || !datos->booTieneCampo(u"CUOTA"_s)) return false;
+  QStringList orden = conf.value(u"ORDEN_FILAS"_s).split(u',', Qt::SkipEmptyParts);
+  for (QString& campo : orden) campo = campo.trimmed();
+  if (orden.isEmpty()) orden = {u"EJERCICIO"_s, u"PRIMER_EJERCICIO"_s};
   QList<RegistroPtr> filas = lista->colElementos();
-  std::stable_sort(filas.begin(), filas.end(), [](const RegistroPtr& a, const RegistroPtr& b) {
-    return std::pair(a->lngValor(u"EJERCICIO"_s), a->lngValor(u"PRIMER_EJERCICIO"_s)) <
-           std::pair(b->lngValor(u"EJERCICIO"_s), b->lngValor(u"PRIMER_EJERCICIO"_s));
+  std::stable_sort(filas.begin(), filas.end(), [&](const RegistroPtr& a, const RegistroPtr& b) {
+    for (const QString& campo : orden) {
+      const qint64 x = a->lngValor(campo);
+      const qint64 y = b->lngValor(campo);
+      if (x != y) return x < y;
+    }
+    return false;
   });
+  bool cambio = false;
   Moneda disponible = std::max(Moneda(), datos->curValor(u"CUOTA"_s));
   for (const RegistroPtr& fila : filas) {
     if (!fila->booTieneCampo(u"APLICADO"_s) || !fila->booTieneCampo(u"GENERADO"_s)) continue;
     const Moneda aplicado = std::min(std::max(Moneda(), fila->curValor(u"GENERADO"_s)), disponible);
+    if (aplicado != fila->curValor(u"APLICADO"_s) || (aplicado.esCero() && !fila->booEsNulo(u"APLICADO"_s))) cambio = true;
     if (aplicado.esCero()) {
       fila->EstablecerNulo(u"APLICADO"_s);
     } else {
@@ -286,6 +295,25 @@ void GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) co
     }
     disponible -= aplicado;
   }
+  return cambio;
+}
+
+void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) const {
+  const ListaPtr lista = maestro ? maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed()) : nullptr;
+  if (!lista || !lista->objDefinicion() || !lista->objDefinicion()->objCampo(u"DES_CONCEPTO"_s)) return;
+  const QString nombre = conf.value(u"OBJ_MAESTRO"_s).trimmed();
+  for (const RegistroPtr& fila : lista->colElementos()) {
+    const auto filas = conceptos(nombre, fila->strValor(u"CONCEPTO"_s));
+    fila->strValor(u"DES_CONCEPTO"_s, filas.isEmpty() ? QString() : descripcion(*filas.first()));
+  }
+}
+
+QList<const Fila*> GestorDeducciones::colCadena() const {
+  QList<const Fila*> cadena;
+  for (const Fila& f : configuraciones_) cadena.append(&f);
+  std::stable_sort(cadena.begin(), cadena.end(),
+                   [](const Fila* a, const Fila* b) { return entero(*a, u"ORDEN"_s) < entero(*b, u"ORDEN"_s); });
+  return cadena;
 }
 
 void GestorDeducciones::Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz,
@@ -294,13 +322,43 @@ void GestorDeducciones::Calcular(ColeccionRegistros& registros, const RegistroPt
   if (motor) motor->Calcular(registros, raiz);
   const Fila* conf = configuracionPorMaestro(maestro);
   if (!conf) return;
-  aplicar(registros.objElemento(maestro), *conf);
-  if (motor) motor->Calcular(registros, raiz);
+  const RegistroPtr registro = registros.objElemento(maestro);
+  describir(registro, *conf);
+  if (aplicar(registro, *conf) && motor) motor->Calcular(registros, raiz);
 }
 
-void GestorDeducciones::AplicarDeclaracion(const RegistroPtr& raiz) const {
-  for (const Fila& conf : configuraciones_)
-    aplicar(RegistroDatos::objRegistroDeclaracion(raiz, conf.value(u"OBJ_MAESTRO"_s).trimmed()), conf);
+void GestorDeducciones::CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor) const {
+  motor.CalcularDeclaracion(raiz);
+  bool pendiente = false;
+  for (const Fila* conf : colCadena()) {
+    const RegistroPtr maestro = RegistroDatos::objRegistroDeclaracion(raiz, conf->value(u"OBJ_MAESTRO"_s).trimmed());
+    describir(maestro, *conf);
+    if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s) || clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s)
+      continue;
+    // The maximum of this kind reads what the kinds before it applied.
+    if (pendiente) motor.CalcularDeclaracion(raiz);
+    pendiente = aplicar(maestro, *conf);
+  }
+  if (pendiente) motor.CalcularDeclaracion(raiz);
+}
+
+RegistroPtr GestorDeducciones::objTotales(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const {
+  const Fila* f = configuracion(deduccion, diferimiento);
+  if (!f || !raiz) return nullptr;
+  const RegistroPtr maestro = RegistroDatos::objRegistroDeclaracion(raiz, f->value(u"OBJ_MAESTRO"_s).trimmed());
+  return maestro ? maestro->objRegistro(f->value(u"OBJ_DATOS"_s).trimmed()) : nullptr;
+}
+
+Moneda GestorDeducciones::curLimite(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const {
+  const RegistroPtr datos = objTotales(raiz, deduccion, diferimiento);
+  return datos ? datos->curValor(u"CUOTA"_s) : Moneda();
+}
+
+bool GestorDeducciones::booAutomatica(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const {
+  const Fila* f = configuracion(deduccion, diferimiento);
+  const RegistroPtr maestro =
+      f && raiz ? RegistroDatos::objRegistroDeclaracion(raiz, f->value(u"OBJ_MAESTRO"_s).trimmed()) : nullptr;
+  return maestro && maestro->booTieneCampo(u"APLICACION"_s) && clave(maestro->strValor(u"APLICACION"_s)) == u"A"_s;
 }
 
 }  // namespace quelt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/moneda.h"
 #include "common/resultado.h"
 #include "sibling/punterosdatos.h"
 #include "sibling/tablareglas.h"
@@ -12,6 +13,7 @@ namespace quelt {
 class ColeccionRegistros;
 class ControlCalculos;
 class InformeValidacion;
+class MotorReglas;
 class ServidorAplicaciones;
 
 // The deductions manager: this year's deduction rules, as the deduction
@@ -105,19 +107,35 @@ class GestorDeducciones {
 
   // Recalculates a kind in a page's records: with automatic application
   // (APLICACION "A" in the master record) the maximum deductible amount
-  // (CUOTA of the totals) is applied to the rows, oldest year first; the
-  // rules compute the rows' pending amounts and the totals.
+  // (CUOTA of the totals) is applied to the rows in the kind's order
+  // (ORDEN_FILAS, oldest first), each row up to what it has pending; the
+  // rules compute the rows' pending amounts and the totals. Each row gets the
+  // text of its concept in the current language (DES_CONCEPTO).
   void Calcular(ColeccionRegistros& registros, const RegistroPtr& raiz, const QString& maestro) const;
-  // The automatic application of every kind of the whole declaration, as
-  // ControlCalculos runs it between passes of the rules.
-  void AplicarDeclaracion(const RegistroPtr& raiz) const;
+  // The whole declaration: the rules, then each kind with automatic
+  // application in the order of the chain (ORDEN), every kind after the
+  // rules have computed its maximum from the kinds applied before it, and
+  // the rules again once something was applied.
+  void CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor) const;
+
+  // The record of totals of a kind in a declaration (GENERADO, APLICADO,
+  // PENDIENTE, CUOTA); nullptr when the request or the record is unknown.
+  RegistroPtr objTotales(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const;
+  // The maximum deductible amount of a kind as the last calculation left it.
+  Moneda curLimite(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const;
+  // Whether the kind's application is automatic in that declaration.
+  bool booAutomatica(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const;
 
  private:
   const TablaReglas::Fila* configuracion(const QString& deduccion, bool diferimiento) const;
   const TablaReglas::Fila* configuracionPorMaestro(const QString& maestro) const;
   QList<const TablaReglas::Fila*> conceptos(const QString& maestro, const QString& concepto) const;
   RegistroPtr registroDe(const TablaReglas::Fila& fila, const QStringList& campos) const;
-  void aplicar(const RegistroPtr& maestro, const TablaReglas::Fila& configuracion) const;
+  // Applies the maximum to the rows of an automatic kind; true when an
+  // applied amount changed.
+  bool aplicar(const RegistroPtr& maestro, const TablaReglas::Fila& configuracion) const;
+  void describir(const RegistroPtr& maestro, const TablaReglas::Fila& configuracion) const;
+  QList<const TablaReglas::Fila*> colCadena() const;
 
   ServidorAplicaciones* servidor_ = nullptr;
   ControlCalculos* control_ = nullptr;

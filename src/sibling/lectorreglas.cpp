@@ -257,6 +257,7 @@ std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
   if (t == u"COPIA"_s) return TablaReglas::Operacion::Copia;
   if (t == u"TASA"_s) return TablaReglas::Operacion::Tasa;
   if (t == u"MINIMO"_s) return TablaReglas::Operacion::Minimo;
+  if (t == u"PORCENTAJE"_s) return TablaReglas::Operacion::Porcentaje;
   if (t == u"CUENTA"_s) return TablaReglas::Operacion::Cuenta;
   if (t == u"PRODUCTO"_s) return TablaReglas::Operacion::Producto;
   return std::nullopt;
@@ -287,10 +288,10 @@ const QList<DescripcionClase>& clases() {
       {C::Parametros, u"PARAMETROS_FISCALES"_s, {u"NOMBRE"_s, u"VALOR"_s, u"FUENTE"_s}, {}, {}},
       {C::DeduccionesConfiguracion, u"DED_CONFIGURACION"_s,
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
-        u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s},
+        u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s, u"ORDEN"_s, u"ORDEN_FILAS"_s},
        {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s, u"CLAVE"_s,
         u"TIPO_LISTA"_s},
-       {}},
+       {u"ORDEN"_s}},
       {C::DeduccionesNormativas, u"DED_NORMATIVAS"_s,
        {u"OBJ_MAESTRO"_s, u"CODIGO"_s, u"DES_CAS"_s, u"DES_EUS"_s}, {u"OBJ_MAESTRO"_s, u"CODIGO"_s}, {}},
       {C::DeduccionesConceptos, u"DED_CONCEPTOS"_s,
@@ -298,6 +299,7 @@ const QList<DescripcionClase>& clases() {
         u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"OBJ_MAESTRO"_s, u"COD_CONCEPTO"_s, u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s, u"FUENTE"_s},
        {u"EJERCICIO_DESDE"_s, u"EJERCICIO_HASTA"_s, u"PLAZO"_s}},
+      {C::Avisos, u"REGLAS_AVISOS"_s, {u"PANTALLA"_s, u"NUMERO"_s, u"CONDICION"_s}, {}, {}},
       {C::Compatibilidad, u"COMPATIBILIDAD_CARACTERES"_s, {u"CARACTER"_s, u"INCOMPATIBLES"_s, u"MOTIVO"_s},
        {u"CARACTER"_s}, {}},
   };
@@ -392,6 +394,22 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       if (!tabla_.AgregarParametro(p)) return fallo(origen, u"parámetro repetido: "_s + p.nombre);
       return true;
     }
+    case Clase::Avisos: {
+      TablaReglas::Aviso a;
+      a.origen = origen;
+      a.pantalla = columna(columnas, 0).toUpper();
+      if (!esNombre(a.pantalla)) return fallo(origen, u"pantalla no válida: "_s + a.pantalla);
+      bool ok = false;
+      a.numero = columna(columnas, 1).toInt(&ok);
+      if (!ok || a.numero < 1) return fallo(origen, u"número de mensaje no válido: "_s + columna(columnas, 1));
+      const QString texto = columna(columnas, 2);
+      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      const auto condicion = leerCondicion(texto, error);
+      if (!condicion) return fallo(origen, error);
+      a.condicion = *condicion;
+      tabla_.AgregarAviso(a);
+      return true;
+    }
     case Clase::Estados: {
       TablaReglas::Estado e;
       e.origen = origen;
@@ -482,6 +500,8 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
            f.terminos.first().operando.tipo != Operando::Tipo::Campo)) {
         return fallo(origen, u"una copia toma un solo campo, sin signo"_s);
       }
+      if (f.operacion == TablaReglas::Operacion::Porcentaje && f.terminos.size() != 2)
+        return fallo(origen, u"un porcentaje toma dos términos: la parte y el todo"_s);
       if (f.operacion != TablaReglas::Operacion::Producto)
         for (const auto& t : std::as_const(f.terminos))
           if (t.divide) return fallo(origen, u"sólo un producto tiene términos que dividen"_s);

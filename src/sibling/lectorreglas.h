@@ -27,6 +27,7 @@ class LectorReglas {
     DeduccionesConfiguracion,
     DeduccionesNormativas,
     DeduccionesConceptos,
+    Avisos,
     Compatibilidad,
   };
   static QList<Clase> colClases();

@@ -306,6 +306,12 @@ class Evaluador {
         if (!fraccion) return {};
         return suma(f.terminos).multiplicada(fraccion->first, fraccion->second);
       }
+      case TablaReglas::Operacion::Porcentaje: {
+        // The first term as a per cent of the second: 100 x A / B.
+        const Moneda parte = leer(f.terminos.at(0).operando).importe * f.terminos.at(0).signo;
+        const Moneda todo = leer(f.terminos.at(1).operando).importe * f.terminos.at(1).signo;
+        return parte.multiplicada(10000, todo.centimos());
+      }
       case TablaReglas::Operacion::Cuenta: {
         qint64 filas = 0;
         for (const auto& t : f.terminos) {
@@ -529,6 +535,16 @@ bool MotorReglas::Validar(const ColeccionRegistros& registros, const RegistroPtr
 
 bool MotorReglas::ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe) const {
   return validarCon(nullptr, raiz, informe);
+}
+
+int MotorReglas::intAviso(const QString& pantalla, const ColeccionRegistros& registros, const RegistroPtr& raiz) const {
+  Ambito ambito(&registros, raiz);
+  const Evaluador evaluador(tabla_, ambito);
+  const QString clave = pantalla.trimmed().toUpper();
+  for (const auto& a : tabla_.colAvisos()) {
+    if (a.pantalla == clave && evaluador.cumple(a.condicion)) return a.numero;
+  }
+  return 0;
 }
 
 bool MotorReglas::booEstado(int numero, const RegistroPtr& raiz) const {

@@ -44,6 +44,11 @@ class MotorReglas {
   bool Validar(const ColeccionRegistros& registros, const RegistroPtr& raiz,
                InformeValidacion& informe) const;
 
+  // The notice of a page: the number of the first notice of the page key
+  // whose condition holds on the page's records (read like any rule); 0
+  // when none does.
+  int intAviso(const QString& pantalla, const ColeccionRegistros& registros, const RegistroPtr& raiz) const;
+
   // The whole declaration: every formula, every check.
   void CalcularDeclaracion(const RegistroPtr& raiz) const;
   bool ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe) const;

@@ -98,6 +98,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
                             static_cast<int>(entero(f, u"DECIMALES"_s, -1)));
     campo.EstablecerColumna(texto(f, u"COLUMNA"_s).trimmed());
     campo.EstablecerHija(texto(f, u"DEFINICION"_s), texto(f, u"TABLA"_s));
+    campo.EstablecerFiltro(texto(f, u"FILTRO"_s));
     if (!campo.objTipo().booEscalar()) {
       const QString claveHija = tabla.trimmed().toUpper() + u'|' + campo.strDefinicion().toUpper();
       if (campo.objTipo().booRegistro() && registrosEnCurso_.contains(claveHija)) {

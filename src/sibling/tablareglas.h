@@ -55,9 +55,10 @@ class TablaReglas {
     bool booVacia() const { return alternativas.isEmpty(); }
   };
 
-  // Cuenta: the number of rows of the terms' lists whose field holds a value.
+  // Cuenta: the number of rows of the terms' lists whose field holds a value;
+  // Porcentaje: the first term as a per cent of the second;
   // Producto: the product of the terms, divided by those that divide.
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Producto };
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Porcentaje, Producto };
 
   struct Formula {
     Operando destino;  // always a field
@@ -82,6 +83,16 @@ class TablaReglas {
   // A state of the declaration (DatosDeclaracion.booEstadoN) that holds
   // when its condition does.
   struct Estado {
+    int numero = 0;
+    Condicion condicion;
+    QString origen;
+  };
+
+  // A notice of a page: when its condition holds on the page's records,
+  // the page's calculation hands back message `numero` of the page's group
+  // of Mensajes (the page key), which the page shows on acceptance.
+  struct Aviso {
+    QString pantalla;  // the page key, upper case; also the message group
     int numero = 0;
     Condicion condicion;
     QString origen;
@@ -120,6 +131,7 @@ class TablaReglas {
   const QList<Formula>& colFormulas() const { return formulas_; }
   const QList<Validacion>& colValidaciones() const { return validaciones_; }
   const QList<Estado>& colEstados() const { return estados_; }
+  const QList<Aviso>& colAvisos() const { return avisos_; }
   const QList<Linea>& colLineas() const { return lineas_; }
   const Parametro* objParametro(const QString& nombre) const;
   QList<Parametro> colParametros() const { return parametros_.values(); }
@@ -127,6 +139,7 @@ class TablaReglas {
   void AgregarFormula(const Formula& formula) { formulas_.append(formula); }
   void AgregarValidacion(const Validacion& validacion) { validaciones_.append(validacion); }
   void AgregarEstado(const Estado& estado) { estados_.append(estado); }
+  void AgregarAviso(const Aviso& aviso) { avisos_.append(aviso); }
   void AgregarLinea(const Linea& linea) { lineas_.append(linea); }
   // False when a parameter of that name is already there (the first stays).
   bool AgregarParametro(const Parametro& parametro);
@@ -142,6 +155,7 @@ class TablaReglas {
   QList<Formula> formulas_;
   QList<Validacion> validaciones_;
   QList<Estado> estados_;
+  QList<Aviso> avisos_;
   QList<Linea> lineas_;
   QHash<QString, Parametro> parametros_;
   QHash<QString, QList<Fila>> filas_;

@@ -24,9 +24,9 @@ QString UtilidadesGlobales::strCarpeta(const QString& carpeta) {
   return c + u'\\';
 }
 
-bool UtilidadesGlobales::EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
-                                     const QString& valor) {
-  return quelt::EscribirIni(fichero, seccion, clave, valor);
+EscrituraIni UtilidadesGlobales::EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
+                                             const QString& valor) {
+  return escribirIni(fichero, seccion, clave, valor);
 }
 
 }  // namespace quelt

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/ini.h"
+
 namespace quelt {
 
 // The small helpers of the sibling utility object that the windows call.
@@ -15,10 +17,10 @@ class UtilidadesGlobales {
   static void Esperar(int milisegundos);
   // The folder with exactly one closing backslash ("" stays "").
   static QString strCarpeta(const QString& carpeta);
-  // Writes a key of an INI file (the common INI helpers); false when nothing
-  // was written.
-  static bool EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
-                          const QString& valor);
+  // Writes a key of an INI file (the common INI helpers): whether it was
+  // written, and the failure of an unreadable file for the caller to show.
+  static EscrituraIni EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
+                                  const QString& valor);
 };
 
 }  // namespace quelt

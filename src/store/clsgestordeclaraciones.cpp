@@ -69,9 +69,10 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
   } else {
     const QString clave =
         QStringLiteral("QV") + QStringLiteral("%1").arg(p_lngEjercicio, 4, 10, QChar(u'0')).right(2);
-    const QString programa = rutaPrograma(
-        strLeerIni(strComponerRuta(strDirectorioWindows(), QStringLiteral("KZR.INI")),
-                   QStringLiteral("Programas de Ayuda"), clave, QString()));
+    const LecturaIni registro = leerIni(strComponerRuta(strDirectorioWindows(), QStringLiteral("KZR.INI")),
+                                        QStringLiteral("Programas de Ayuda"), clave, QString());
+    if (!registro.objFallo) avisos_.append(registro.objFallo);
+    const QString programa = rutaPrograma(registro.strValor);
     const QString carpeta = strComponerRuta(strExtraerRuta(programa), QStringLiteral("DATOS"));
     if (!programa.isEmpty() && booExisteFichero(programa) && booExisteDirectorio(carpeta)) {
       strRutaDeclaraciones_ = carpeta;

@@ -50,7 +50,7 @@ struct Lectura {
 void comprobarLecturas(const QString& fichero, const std::vector<Lectura>& casos) {
   for (const auto& caso : casos) {
     SCOPED_TRACE((caso.seccion + u'/' + caso.clave).toStdString());
-    EXPECT_EQ(strLeerIni(fichero, caso.seccion, caso.clave, caso.porDefecto), caso.esperado);
+    EXPECT_EQ(leerIni(fichero, caso.seccion, caso.clave, caso.porDefecto).strValor, caso.esperado);
   }
 }
 
@@ -76,7 +76,7 @@ TEST_F(Ini, LeeConValoresPorDefectoSinMirarMayusculasYRecortandoBlancos) {
       {u"Preferencias"_s, u"Falta"_s, QString(300, u'd'), QString(255, u'd')},
   });
   // The file name itself is found without regard to case.
-  EXPECT_EQ(strLeerIni(programa(u"quelt_2003.INI"_s), u"Instalacion"_s, u"PrimeraVez"_s, u"S"_s),
+  EXPECT_EQ(leerIni(programa(u"quelt_2003.INI"_s), u"Instalacion"_s, u"PrimeraVez"_s, u"S"_s).strValor,
             u"N"_s);
   comprobarLecturas(programa(u"NOEXISTE.INI"_s), {{u"Instalacion"_s, u"PrimeraVez"_s, u" S "_s, u"S"_s}});
   EXPECT_TRUE(grabadora_.mensajes().isEmpty());
@@ -84,11 +84,11 @@ TEST_F(Ini, LeeConValoresPorDefectoSinMirarMayusculasYRecortandoBlancos) {
 
 TEST_F(Ini, EscribeCreandoFicheroYSeccionYLeeLoEscrito) {
   const QString fichero = programa(u"NUEVO.INI"_s);
-  EXPECT_TRUE(EscribirIni(fichero, u"Instalacion"_s, u"PrimeraVez"_s, u"N"_s));
-  EXPECT_TRUE(EscribirIni(fichero, u"Instalacion"_s, u"CarpetaRed"_s, u" \\\\SERVIDOR\\QUELT "_s));
-  EXPECT_TRUE(EscribirIni(fichero, u"Preferencias"_s, u"Idioma"_s, u"EUS"_s));
-  EXPECT_TRUE(EscribirIni(fichero, u"Preferencias"_s, u"Vacia"_s, u""_s));
-  EXPECT_TRUE(EscribirIni(fichero, u"PREFERENCIAS"_s, u"idioma"_s, u"CAS"_s));
+  EXPECT_TRUE(escribirIni(fichero, u"Instalacion"_s, u"PrimeraVez"_s, u"N"_s).booEscrito);
+  EXPECT_TRUE(escribirIni(fichero, u"Instalacion"_s, u"CarpetaRed"_s, u" \\\\SERVIDOR\\QUELT "_s).booEscrito);
+  EXPECT_TRUE(escribirIni(fichero, u"Preferencias"_s, u"Idioma"_s, u"EUS"_s).booEscrito);
+  EXPECT_TRUE(escribirIni(fichero, u"Preferencias"_s, u"Vacia"_s, u""_s).booEscrito);
+  EXPECT_TRUE(escribirIni(fichero, u"PREFERENCIAS"_s, u"idioma"_s, u"CAS"_s).booEscrito);
   EXPECT_EQ(leer(u"NUEVO.INI"_s),
             "[Instalacion]\r\nPrimeraVez=N\r\nCarpetaRed= \\\\SERVIDOR\\QUELT \r\n\r\n"
             "[Preferencias]\r\nIdioma=CAS\r\nVacia=\r\n");
@@ -98,9 +98,9 @@ TEST_F(Ini, EscribeCreandoFicheroYSeccionYLeeLoEscrito) {
       {u"Preferencias"_s, u"Idioma"_s, u""_s, u"CAS"_s},
       {u"Preferencias"_s, u"Vacia"_s, u"POR DEFECTO"_s, u""_s},
   });
-  EXPECT_EQ(seccionesIni(fichero), (QStringList{u"Instalacion"_s, u"Preferencias"_s}));
-  EXPECT_EQ(clavesIni(fichero, u"instalacion"_s), (QStringList{u"PrimeraVez"_s, u"CarpetaRed"_s}));
-  EXPECT_TRUE(clavesIni(fichero, u"NoHay"_s).isEmpty());
+  EXPECT_EQ(leerSeccionesIni(fichero).colNombres, (QStringList{u"Instalacion"_s, u"Preferencias"_s}));
+  EXPECT_EQ(leerClavesIni(fichero, u"instalacion"_s).colNombres, (QStringList{u"PrimeraVez"_s, u"CarpetaRed"_s}));
+  EXPECT_TRUE(leerClavesIni(fichero, u"NoHay"_s).colNombres.isEmpty());
   EXPECT_TRUE(grabadora_.mensajes().isEmpty());
 }
 
@@ -109,14 +109,14 @@ TEST_F(Ini, UnaClaveNuevaVaTrasLaUltimaDeSuSeccionYElRestoNoCambia) {
       "; comentario\r\n[A]\r\nx=1\r\n; nota\r\n\r\n[B]\r\ny=2\n[A]\r\nx=duplicada\r\n";
   escribir(u"F.INI"_s, original);
   const QString fichero = programa(u"F.INI"_s);
-  EXPECT_TRUE(EscribirIni(fichero, u"a"_s, u"z"_s, u"3"_s));
+  EXPECT_TRUE(escribirIni(fichero, u"a"_s, u"z"_s, u"3"_s).booEscrito);
   EXPECT_EQ(leer(u"F.INI"_s),
             "; comentario\r\n[A]\r\nx=1\r\nz=3\r\n; nota\r\n\r\n[B]\r\ny=2\r\n[A]\r\nx=duplicada\r\n");
   // The first section and key of a name are the ones that count.
-  EXPECT_EQ(strLeerIni(fichero, u"A"_s, u"x"_s, u""_s), u"1"_s);
-  EXPECT_TRUE(EscribirIni(fichero, u"B"_s, u"y"_s, u"dos"_s));
-  EXPECT_EQ(strLeerIni(fichero, u"B"_s, u"Y"_s, u""_s), u"dos"_s);
-  EXPECT_EQ(clavesIni(fichero, u"A"_s), (QStringList{u"x"_s, u"z"_s}));
+  EXPECT_EQ(leerIni(fichero, u"A"_s, u"x"_s, u""_s).strValor, u"1"_s);
+  EXPECT_TRUE(escribirIni(fichero, u"B"_s, u"y"_s, u"dos"_s).booEscrito);
+  EXPECT_EQ(leerIni(fichero, u"B"_s, u"Y"_s, u""_s).strValor, u"dos"_s);
+  EXPECT_EQ(leerClavesIni(fichero, u"A"_s).colNombres, (QStringList{u"x"_s, u"z"_s}));
 }
 
 TEST_F(Ini, LasLineasDanadasYLosBytesAjenosNoPierdenLasDemasClaves) {
@@ -137,26 +137,26 @@ TEST_F(Ini, LasLineasDanadasYLosBytesAjenosNoPierdenLasDemasClaves) {
   comprobarLecturas(fichero, lecturas);
 
   // Writing keeps every other line byte for byte.
-  EXPECT_TRUE(EscribirIni(fichero, u"Otra"_s, u"Año"_s, u"2003 €"_s));
+  EXPECT_TRUE(escribirIni(fichero, u"Otra"_s, u"Año"_s, u"2003 €"_s).booEscrito);
   EXPECT_EQ(leer(u"D.INI"_s), QByteArray(danado).replace("final=s\xED", "final=s\xED\r\nA\xF1o=2003 \x80\r\n"));
   comprobarLecturas(fichero, lecturas);
-  EXPECT_EQ(strLeerIni(fichero, u"OTRA"_s, u"AÑO"_s, u""_s), u"2003 €"_s);
+  EXPECT_EQ(leerIni(fichero, u"OTRA"_s, u"AÑO"_s, u""_s).strValor, u"2003 €"_s);
   EXPECT_TRUE(grabadora_.mensajes().isEmpty());
 }
 
 TEST_F(Ini, UnFicheroConMarcaUtf8SeLeeYSeEscribeEnUtf8) {
   escribir(u"U.INI"_s, "\xEF\xBB\xBF[S]\r\nk=a\xC3\xB1o\r\n");
   const QString fichero = programa(u"U.INI"_s);
-  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u""_s), u"año"_s);
-  EXPECT_TRUE(EscribirIni(fichero, u"S"_s, u"j"_s, u"ñ"_s));
+  EXPECT_EQ(leerIni(fichero, u"S"_s, u"k"_s, u""_s).strValor, u"año"_s);
+  EXPECT_TRUE(escribirIni(fichero, u"S"_s, u"j"_s, u"ñ"_s).booEscrito);
   EXPECT_EQ(leer(u"U.INI"_s), "\xEF\xBB\xBF[S]\r\nk=a\xC3\xB1o\r\nj=\xC3\xB1\r\n");
 }
 
 TEST_F(Ini, UnValorConSaltosDeLineaNoCreaLineasNuevas) {
   const QString fichero = programa(u"S.INI"_s);
-  EXPECT_TRUE(EscribirIni(fichero, u"S"_s, u"k"_s, u"uno\r\n[Otra]\nclave=dos"_s));
-  EXPECT_EQ(seccionesIni(fichero), QStringList{u"S"_s});
-  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u""_s), u"uno  [Otra] clave=dos"_s);
+  EXPECT_TRUE(escribirIni(fichero, u"S"_s, u"k"_s, u"uno\r\n[Otra]\nclave=dos"_s).booEscrito);
+  EXPECT_EQ(leerSeccionesIni(fichero).colNombres, QStringList{u"S"_s});
+  EXPECT_EQ(leerIni(fichero, u"S"_s, u"k"_s, u""_s).strValor, u"uno  [Otra] clave=dos"_s);
 }
 
 TEST_F(Ini, LaEscrituraSustituyeElFicheroEnteroDeUnaVez) {
@@ -166,32 +166,41 @@ TEST_F(Ini, LaEscrituraSustituyeElFicheroEnteroDeUnaVez) {
   ASSERT_EQ(::link(QFile::encodeName(nativa(u"A.INI"_s)).constData(),
                    QFile::encodeName(nativa(u"VIEJO.INI"_s)).constData()),
             0);
-  EXPECT_TRUE(EscribirIni(programa(u"A.INI"_s), u"S"_s, u"k"_s, u"nuevo"_s));
+  EXPECT_TRUE(escribirIni(programa(u"A.INI"_s), u"S"_s, u"k"_s, u"nuevo"_s).booEscrito);
   EXPECT_EQ(leer(u"A.INI"_s), "[S]\r\nk=nuevo\r\n");
   EXPECT_EQ(leer(u"VIEJO.INI"_s), "[S]\r\nk=viejo\r\n");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);
 }
 
-TEST_F(Ini, UnFicheroIlegibleSeAvisaSinPerderNadaYUnaEscrituraImposibleFalla) {
+TEST_F(Ini, UnFicheroIlegibleDaSuFalloSinPerderNadaYUnaEscrituraImposibleFalla) {
   // A folder where the INI should be: it cannot be read nor replaced.
   QDir().mkpath(nativa(u"CARPETA.INI/dentro"_s));
   const QString fichero = programa(u"CARPETA.INI"_s);
-  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u" def "_s), u"def"_s);
-  EXPECT_FALSE(EscribirIni(fichero, u"S"_s, u"k"_s, u"v"_s));
-  ASSERT_EQ(grabadora_.mensajes().size(), 2);
-  for (const auto& m : grabadora_.mensajes()) {
-    EXPECT_TRUE(m.titulo.isEmpty());
-    EXPECT_EQ(m.icono, Icono::Ninguno);
-    EXPECT_TRUE(m.texto.contains(u"CARPETA.INI"_s)) << m.texto.toStdString();
+  const LecturaIni lectura = leerIni(fichero, u"S"_s, u"k"_s, u" def "_s);
+  const EscrituraIni escritura = escribirIni(fichero, u"S"_s, u"k"_s, u"v"_s);
+  const NombresIni secciones = leerSeccionesIni(fichero);
+  const NombresIni claves = leerClavesIni(fichero, u"S"_s);
+  EXPECT_EQ(lectura.strValor, u"def"_s);
+  EXPECT_FALSE(escritura.booEscrito);
+  EXPECT_TRUE(secciones.colNombres.isEmpty());
+  EXPECT_TRUE(claves.colNombres.isEmpty());
+  for (const Resultado& fallo : {lectura.objFallo, escritura.objFallo, secciones.objFallo, claves.objFallo}) {
+    EXPECT_FALSE(fallo);
+    EXPECT_TRUE(fallo.strTitulo().isEmpty());
+    EXPECT_TRUE(fallo.strMensaje().contains(u"CARPETA.INI"_s)) << fallo.strMensaje().toStdString();
   }
+  // The core shows nothing itself.
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
   EXPECT_TRUE(QFileInfo(nativa(u"CARPETA.INI/dentro"_s)).isDir());
 
-  grabadora_.limpiar();
-  EXPECT_FALSE(EscribirIni(programa(uR"(NO\EXISTE.INI)"_s), u"S"_s, u"k"_s, u"v"_s));
-  EXPECT_FALSE(EscribirIni(programa(u"X.INI"_s), u""_s, u"k"_s, u"v"_s));
-  EXPECT_FALSE(EscribirIni(programa(u"X.INI"_s), u"S"_s, u" "_s, u"v"_s));
+  // Nothing written, with nothing to tell.
+  for (const EscrituraIni& e : {escribirIni(programa(uR"(NO\EXISTE.INI)"_s), u"S"_s, u"k"_s, u"v"_s),
+                                escribirIni(programa(u"X.INI"_s), u""_s, u"k"_s, u"v"_s),
+                                escribirIni(programa(u"X.INI"_s), u"S"_s, u" "_s, u"v"_s)}) {
+    EXPECT_FALSE(e.booEscrito);
+    EXPECT_TRUE(e.objFallo);
+  }
   EXPECT_FALSE(QFileInfo::exists(nativa(u"X.INI"_s)));
-  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
 }
 
 TEST_F(Ini, OtroProcesoLeeLoMismoQueSeEscribio) {
@@ -212,11 +221,11 @@ TEST_F(Ini, OtroProcesoLeeLoMismoQueSeEscribio) {
   QStringList argumentos{nativa(u"COMPARTIDO.INI"_s)};
   QStringList esperados;
   for (const auto& c : claves) {
-    ASSERT_TRUE(EscribirIni(fichero, c.seccion, c.clave, c.valor));
+    ASSERT_TRUE(escribirIni(fichero, c.seccion, c.clave, c.valor).booEscrito);
   }
   for (const auto& c : claves) {
     argumentos << c.seccion.toUpper() << c.clave.toLower();
-    esperados << strLeerIni(fichero, c.seccion, c.clave, u"<falta>"_s);
+    esperados << leerIni(fichero, c.seccion, c.clave, u"<falta>"_s).strValor;
   }
   EXPECT_EQ(esperados[1], u"EUS"_s);
   EXPECT_EQ(esperados[2], claves[2].valor);
@@ -242,7 +251,7 @@ TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
   reloj.start();
   int iguales = 0;
   for (int i = 0; i < kClaves; ++i) {
-    iguales += strLeerIni(fichero, u"grande"_s, u"clave"_s + QString::number(i), QString()) ==
+    iguales += leerIni(fichero, u"grande"_s, u"clave"_s + QString::number(i), QString()).strValor ==
                u"v"_s + QString::number(i);
   }
   EXPECT_EQ(iguales, kClaves);
@@ -254,23 +263,30 @@ TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
   // Another program rewrites the file keeping its size: the new value is read.
   contenido.replace("Clave7=v7\r\n", "Clave7=w7\r\n");
   escribir(u"GRANDE.INI"_s, contenido);
-  EXPECT_EQ(strLeerIni(fichero, u"Grande"_s, u"Clave7"_s, QString()), u"w7"_s);
-  ASSERT_TRUE(EscribirIni(fichero, u"Grande"_s, u"Clave8"_s, u"x8"_s));
-  EXPECT_EQ(strLeerIni(fichero, u"Grande"_s, u"Clave8"_s, QString()), u"x8"_s);
+  EXPECT_EQ(leerIni(fichero, u"Grande"_s, u"Clave7"_s, QString()).strValor, u"w7"_s);
+  ASSERT_TRUE(escribirIni(fichero, u"Grande"_s, u"Clave8"_s, u"x8"_s).booEscrito);
+  EXPECT_EQ(leerIni(fichero, u"Grande"_s, u"Clave8"_s, QString()).strValor, u"x8"_s);
   EXPECT_TRUE(grabadora_.mensajes().isEmpty());
 }
 
-TEST_F(Ini, UnFicheroIlegibleSeAvisaUnaVezHastaQueCambia) {
+TEST_F(Ini, UnFicheroIlegibleDaSuFalloUnaVezHastaQueCambia) {
   QDir().mkpath(nativa(u"DANADO.INI"_s));
   const QString fichero = programa(u"DANADO.INI"_s);
   const qint64 antes = intLecturasIni();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u"d"_s), u"d"_s);
-  EXPECT_EQ(grabadora_.mensajes().size(), 1);
+  int fallos = 0;
+  for (int i = 0; i < 5; ++i) {
+    const LecturaIni lectura = leerIni(fichero, u"S"_s, u"k"_s, u"d"_s);
+    EXPECT_EQ(lectura.strValor, u"d"_s);
+    fallos += !lectura.objFallo;
+  }
+  EXPECT_EQ(fallos, 1);
   EXPECT_EQ(intLecturasIni() - antes, 1);
   ASSERT_TRUE(QDir().rmdir(nativa(u"DANADO.INI"_s)));
   escribir(u"DANADO.INI"_s, "[S]\r\nk=bien\r\n");
-  EXPECT_EQ(strLeerIni(fichero, u"S"_s, u"k"_s, u"d"_s), u"bien"_s);
-  EXPECT_EQ(grabadora_.mensajes().size(), 1);
+  const LecturaIni reparada = leerIni(fichero, u"S"_s, u"k"_s, u"d"_s);
+  EXPECT_EQ(reparada.strValor, u"bien"_s);
+  EXPECT_TRUE(reparada.objFallo);
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
 }
 
 TEST_F(Ini, UnaSeccionRepetidaYUnaClaveRepetidaCuentanPorSuPrimeraAparicion) {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "controls/logic/ordenlista.h"
 #include "interacciongrabadora.h"

@@ -8,7 +8,7 @@
 #include "programaprueba.h"
 #include "rutas.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "controls/edtext.h"
 #include "declaration_window/frmdeclaracion.h"

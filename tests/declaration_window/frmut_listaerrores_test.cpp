@@ -1,4 +1,4 @@
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "controls/clsimpresionvq.h"
 #include "declaration_window/frmut_listaerrores.h"
 #include "escenarioventanas.h"

@@ -1,4 +1,4 @@
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "declarations/frmdeclaracion_escoger.h"
 #include "declarations/frmdeclaracionlista.h"

@@ -1,7 +1,7 @@
 #include "falsos.h"
 #include "interacciongrabadora.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "program/arranque.h"
 #include "shell/logic/instanciaunica.h"

@@ -1,6 +1,6 @@
 #include "entornoinstalacion.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "store/basebloqueos.h"
 #include "shell/logic/modelorutabd.h"

@@ -8,7 +8,7 @@
 #include "interacciongrabadora.h"
 #include "rutas.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/frmut_informe.h"
 #include "declarations/frmdeclaracionlista.h"

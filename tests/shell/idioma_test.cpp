@@ -1,6 +1,6 @@
 #include "entornoabierta.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "shell/frmmain.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/servidorshellaplicaciones.h"

@@ -1,7 +1,7 @@
 #include "entornoinstalacion.h"
 #include "interacciongrabadora.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 
 #include <QDir>

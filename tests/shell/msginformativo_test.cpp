@@ -1,6 +1,6 @@
 #include "rutas.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "shell/frmmsginformativo.h"
 

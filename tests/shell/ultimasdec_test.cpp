@@ -1,6 +1,6 @@
 #include "falsos.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "shell/logic/clsgestorultimasdec.h"
 

@@ -18,7 +18,7 @@ ComprobadorReglas::Campos camposPrueba() {
   for (const auto& [registro, lista] : registrosDeclaracion()) {
     for (const QString& c : lista) {
       const QStringList p = c.split(u':');
-      campos.insert(registro + u'.' + p.value(0), {p.value(1), p.value(2)});
+      campos.insert(registro + u'.' + p.value(0), {p.value(1), p.value(2), {}});
     }
   }
   return campos;

@@ -404,4 +404,58 @@ TEST(DeclaracionReal, UnCampoDeFilaGuardadoEnOtraColumnaVuelveACargarse) {
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
+// The rows of every kind of deduction share the file's table
+// DETALLE_DEDUCCION, each list under its CLAVE: a save writes each list's rows
+// with their CLAVE, a load gives each list its own rows, and rows of a CLAVE
+// that no list has (an earlier program's) stay in the file. A file made
+// before a field of the rows existed gets its column when it is opened.
+TEST(DeclaracionReal, LasDeduccionesDeCadaClaseCompartenSuTabla) {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  ASSERT_TRUE(pruebas::abrirServidor(servidor));
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"2003DEDU.S03"_s);
+  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
+  ConexionBD conexion;
+  conexion.strRuta(ruta);
+  ASSERT_TRUE(conexion.booAbrir());
+  {
+    // An older file: no column APLICADO, and a row of a list of its own.
+    QSqlQuery q(conexion.objBaseDatos());
+    ASSERT_TRUE(q.exec(u"ALTER TABLE DETALLE_DEDUCCION DROP COLUMN APLICADO"_s));
+    ASSERT_TRUE(q.exec(u"INSERT INTO DETALLE_DEDUCCION (CLAVE_INSERCION, CLAVE, CONCEPTO) VALUES ('K_OTRA', 'OTRA', 'X')"_s));
+  }
+  DatosDeclaracion declaracion(servidor);
+  ASSERT_TRUE(declaracion.booCargar(conexion));
+  const RegistroPtr raiz = declaracion.objRegistroRaiz();
+  auto fila = [&](const QString& lista, const QString& clave, const QString& concepto, const QString& aplicado) {
+    RegistroPtr f = RegistroDatos::objListaDeclaracion(raiz, lista)->objAgregarNuevo();
+    f->strValor(u"CLAVE_INSERCION"_s, clave);
+    f->strValor(u"CONCEPTO"_s, concepto);
+    f->strValor(u"APLICADO"_s, aplicado);
+  };
+  fila(u"DED_COMP_BAS_LST"_s, u"K_1"_s, u"BF01"_s, u"100"_s);
+  fila(u"DED_COMP_BAS_LST"_s, u"K_2"_s, u"BE01"_s, QString());
+  fila(u"DED_DOB_IMP_LST"_s, u"K_3"_s, u"DF01"_s, u"25.5"_s);
+  ASSERT_TRUE(declaracion.booGuardar()) << grabadora.textos().join(u'\n').toStdString();
+  {
+    QSqlQuery q(conexion.objBaseDatos());
+    ASSERT_TRUE(q.exec(u"SELECT CLAVE_INSERCION, CLAVE, APLICADO FROM DETALLE_DEDUCCION ORDER BY CLAVE_INSERCION"_s));
+    QStringList filas;
+    while (q.next()) filas.append(q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + q.value(2).toString());
+    EXPECT_EQ(filas, (QStringList{u"K_1 COMP_BAS 100"_s, u"K_2 COMP_BAS "_s, u"K_3 DOB_IMP 25.5"_s, u"K_OTRA OTRA "_s}));
+  }
+  DatosDeclaracion leida(servidor);
+  ASSERT_TRUE(leida.booCargar(conexion));
+  const ListaPtr compensacion = RegistroDatos::objListaDeclaracion(leida.objRegistroRaiz(), u"DED_COMP_BAS_LST"_s);
+  const ListaPtr doble = RegistroDatos::objListaDeclaracion(leida.objRegistroRaiz(), u"DED_DOB_IMP_LST"_s);
+  ASSERT_EQ(compensacion->lngNumElementos(), 2);
+  EXPECT_EQ(compensacion->strValor(1, u"APLICADO"_s), u"100"_s);
+  EXPECT_EQ(compensacion->strValor(2, u"CONCEPTO"_s), u"BE01"_s);
+  ASSERT_EQ(doble->lngNumElementos(), 1);
+  EXPECT_EQ(doble->strValor(1, u"APLICADO"_s), u"25.5"_s);
+  EXPECT_EQ(RegistroDatos::objListaDeclaracion(leida.objRegistroRaiz(), u"DED_CON_LIM_LST"_s)->lngNumElementos(), 0);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty()) << grabadora.textos().join(u'\n').toStdString();
+}
+
 }  // namespace

@@ -49,8 +49,16 @@ TEST_F(Servidor, LaDeclaracionTieneLosRegistrosYCasillasQueLeeElCatalogo) {
   }
   for (const char* registro : {"REP_LEGALES", "LIQ_RDO_G", "DEBE_200", "HABER_201", "COR_G"})
     EXPECT_TRUE(declaracion->objRegistro(QString::fromUtf8(registro))) << registro;
-  for (const char* lista : {"OBSERVACIONES", "DETALLE_DEDUCCION", "SOCIOS_LST", "REL_ADM_LST", "REL_EST_LST"})
+  for (const char* lista : {"OBSERVACIONES", "SOCIOS_LST", "REL_ADM_LST", "REL_EST_LST"})
     EXPECT_TRUE(RegistroDatos::objListaDeclaracion(declaracion, QString::fromUtf8(lista))) << lista;
+  // The deduction rows live in the lists of their kinds, which share the
+  // table DETALLE_DEDUCCION of the declaration file, each under its CLAVE.
+  const DefinicionCampo* filas = servidor.objDefRegistro(u"DED_COMP_BAS"_s)->objCampo(u"DED_COMP_BAS_LST"_s);
+  ASSERT_TRUE(filas);
+  EXPECT_EQ(filas->strTabla(), u"DETALLE_DEDUCCION"_s);
+  EXPECT_EQ(filas->strFiltroCampo(), u"CLAVE"_s);
+  EXPECT_EQ(filas->strFiltroValor(), u"COMP_BAS"_s);
+  EXPECT_TRUE(RegistroDatos::objListaDeclaracion(declaracion, u"DED_COMP_BAS_LST"_s));
   const DefRegistroPtr cabecera = servidor.objDefRegistro(u"CABECERA_DECLARACION"_s);
   ASSERT_TRUE(cabecera);
   EXPECT_EQ(cabecera->intNumCampos(), 16);

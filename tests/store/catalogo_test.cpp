@@ -1,4 +1,4 @@
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "doblesalmacen.h"
 #include "entornoalmacen.h"

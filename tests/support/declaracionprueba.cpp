@@ -112,6 +112,7 @@ QString reglasPrueba(LectorReglas::Clase clase) {
     case C::DeduccionesConfiguracion: return deduccionesConfiguracionPrueba();
     case C::DeduccionesNormativas: return deduccionesNormativasPrueba();
     case C::DeduccionesConceptos: return deduccionesConceptosPrueba();
+    case C::Avisos: return avisosPrueba();
     case C::Compatibilidad: return {};
   }
   return {};
@@ -190,6 +191,9 @@ QString deduccionesConceptosPrueba() {
       u"DED_DOBLE | E | IN | DE01 | Interna estatal | Estatuko barnekoa | 2003 | 2003 | 7 | prueba"_s,
   });
 }
+
+// A notice of the test page LIQ_PAGINA while its deductions exceed the limit.
+QString avisosPrueba() { return lineas({u"LIQ_PAGINA | 3 | LIQ.DEDUCCIONES > LIQ.LIMITE"_s}); }
 
 TablaReglas tablaPrueba() {
   TablaReglas tabla;

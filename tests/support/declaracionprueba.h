@@ -57,6 +57,7 @@ QString parametrosPrueba();
 QString deduccionesConfiguracionPrueba();
 QString deduccionesNormativasPrueba();
 QString deduccionesConceptosPrueba();
+QString avisosPrueba();
 TablaReglas tablaPrueba();
 
 }  // namespace quelt::pruebas

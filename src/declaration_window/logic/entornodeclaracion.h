@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/accounting_plan/logic/entornopgc.h"
 #include "store/tipoaccion.h"
 
 #include <QString>
@@ -47,6 +48,9 @@ class EntornoDeclaracion {
   virtual void TituloPrincipal(const QString& titulo) = 0;
   // The program folder (program path).
   virtual QString strCarpetaPrograma() = 0;
+  // The surroundings of the accounting-plan import; nullptr where the
+  // import is not available.
+  virtual std::unique_ptr<EntornoPGC> objEntornoPGC() { return nullptr; }
 };
 
 }  // namespace quelt

@@ -1,6 +1,6 @@
 #include "declarations/logic/ordenlista.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,6 @@
 #include "controls/ayudasventana.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
-#include "controls/logic/colocacionventana.h"
 #include "pages/template/constructorpagina.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
@@ -15,28 +14,13 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt {
-namespace {
-
-// The MDI area of the program's main window, when it shows one.
-QMdiArea* areaPrincipal() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* principal = qobject_cast<QMainWindow*>(w); principal && principal->isVisible())
-      if (auto* area = qobject_cast<QMdiArea*>(principal->centralWidget())) return area;
-  return nullptr;
-}
-
-}  // namespace
-
 PantallaApartado::PantallaApartado(const DisenoPagina& diseno, const QString& ventana, const QString& clave,
                                    std::unique_ptr<GanchoPagina> gancho, QWidget* padre)
-    : QWidget(padre), diseno_(diseno), ciclo_(*this), gancho_(std::move(gancho)), ventana_(this) {
+    : QWidget(padre), diseno_(diseno), ciclo_(*this), gancho_(std::move(gancho)), ventana_(this), marco_(this) {
   setObjectName(ventana);
   ciclo_.strPantalla(clave);
   for (const auto& [fila, control] : ConstructorPagina::Construir(diseno_, *this))
@@ -59,10 +43,7 @@ PantallaApartado::~PantallaApartado() {
   for (QWidget* control : findChildren<QWidget*>()) control->disconnect(this);
   CursorEspera(false);
   // The MDI frame must not take the page with it, nor keep an empty frame.
-  if (QMdiSubWindow* marco = subventana_) {
-    setParent(nullptr);
-    delete marco;
-  }
+  marco_.Soltar();
 }
 
 void PantallaApartado::conectar(const ControlDiseno& fila, QWidget* control) {
@@ -138,22 +119,8 @@ QVariant PantallaApartado::Propiedad(const QString& nombre) const {
 void PantallaApartado::Mostrar(bool modal) {
   terminada_ = false;
   ciclo_.Form_Load();
-  if (modal) {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-  } else if (QMdiArea* area = areaPrincipal()) {
-    auto* marco = new QMdiSubWindow;
-    marco->setAttribute(Qt::WA_DeleteOnClose, false);
-    marco->setWidget(this);
-    area->addSubWindow(marco);
-    subventana_ = marco;
-    // Its whole form and buttons in view where the area is large enough (the
-    // frame's size is known once it is inside the area).
-    marco->setGeometry(rectVentanaHija(marco->sizeHint(), area->viewport()->rect()));
-    marco->show();
-  } else {
-    show();
-  }
+  if (modal) setWindowModality(Qt::ApplicationModal);
+  marco_.Mostrar();
   activateWindow();
   if (const QList<const ControlDiseno*> orden = diseno_.colOrdenTabulacion(); !orden.isEmpty())
     for (const ControlDiseno* f : orden)
@@ -208,11 +175,7 @@ void PantallaApartado::ProcesarEventos() { ventana_.ProcesarEventos(); }
 void PantallaApartado::CursorEspera(bool espera) { ventana_.CursorEspera(espera); }
 
 void PantallaApartado::Descargar() {
-  if (QMdiSubWindow* marco = subventana_) {
-    marco->hide();
-    if (QMdiArea* area = marco->mdiArea()) area->removeSubWindow(marco);
-  }
-  hide();
+  marco_.Ocultar();
   if (!terminada_) {
     terminada_ = true;
     emit Terminada();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/marcopagina.h"
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/disenopagina.h"
 #include "sibling/formulariopagina.h"
@@ -18,7 +19,6 @@
 
 class QAbstractButton;
 class QKeyEvent;
-class QMdiSubWindow;
 
 namespace quelt {
 
@@ -117,7 +117,7 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
   QHash<QString, QVariant> propiedades_;
   // What any window answers to the cycle and the interface agent.
   FormularioVentana ventana_;
-  QPointer<QMdiSubWindow> subventana_;
+  MarcoPagina marco_;
   bool terminada_ = false;
 };
 

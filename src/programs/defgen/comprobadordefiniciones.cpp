@@ -297,12 +297,18 @@ void comprobarReglas(const ModeloDefiniciones& m, QStringList& errores) {
   if (const TablaDefiniciones* t = m.objTabla(u"DefRegistros_Campos"_s))
     for (int f = 0; f < t->colFilas.size(); ++f)
       campos.insert(t->strValor(f, u"REGISTRO"_s).trimmed().toUpper() + u'.' + t->strValor(f, u"CAMPO"_s).trimmed().toUpper(),
-                    {t->strValor(f, u"TIPO"_s).trimmed(), t->strValor(f, u"DEFINICION"_s).trimmed()});
-  ComprobadorReglas::Mensajes mensajes;
-  if (const TablaDefiniciones* t = m.objTabla(u"MENSAJES_VALIDACION"_s))
-    for (int f = 0; f < t->colFilas.size(); ++f)
-      mensajes.insert(ComprobadorReglas::strClaveMensaje(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"NUMERO"_s)));
-  errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes);
+                    {t->strValor(f, u"TIPO"_s).trimmed(), t->strValor(f, u"DEFINICION"_s).trimmed(),
+                     t->strValor(f, u"FILTRO"_s).trimmed()});
+  auto claves = [&](const QString& tablaMensajes) {
+    ComprobadorReglas::Mensajes mensajes;
+    if (const TablaDefiniciones* t = m.objTabla(tablaMensajes))
+      for (int f = 0; f < t->colFilas.size(); ++f)
+        mensajes.insert(ComprobadorReglas::strClaveMensaje(t->strValor(f, u"GRUPO"_s), t->strValor(f, u"NUMERO"_s)));
+    return mensajes;
+  };
+  const ComprobadorReglas::Mensajes mensajes = claves(u"MENSAJES_VALIDACION"_s);
+  const ComprobadorReglas::Mensajes avisos = claves(u"Mensajes"_s);
+  errores += ComprobadorReglas::Comprobar(tabla, campos, &mensajes, &avisos, true);
   comprobarLineas(m, tabla, campos, errores);
   comprobarCompatibilidad(tabla, campos, errores);
 }

@@ -16,7 +16,7 @@ const QString kRaiz = u"DECLARACION"_s;
 const QStringList kModelos{u"200N"_s, u"200B"_s, u"200A"_s, u"201"_s};
 
 struct Campo {
-  QString nombre, tipo, contador, partida, longitud, decimales, columna, definicion, tabla, desCas, desEus;
+  QString nombre, tipo, contador, partida, longitud, decimales, columna, definicion, tabla, filtro, desCas, desEus;
   QString tipoDeclaracion, modelos, apartado, recuperar;
   bool casilla = false;
   QString origen;
@@ -52,6 +52,7 @@ Campo leerCampo(const TablaDefiniciones& t, int f) {
   c.columna = v("COLUMNA");
   c.definicion = v("DEFINICION");
   c.tabla = v("TABLA");
+  c.filtro = v("FILTRO");
   c.desCas = t.strValor(f, u"DES_CAS"_s);
   c.desEus = t.strValor(f, u"DES_EUS"_s);
   c.origen = t.colOrigenes[f];
@@ -86,9 +87,11 @@ class Derivacion {
   QSet<QString> deDeclaracion_;        // records reached as records from the root
   QSet<QString> filas_;                // records reached as list rows
   struct Lista {
-    QString tabla, fila, origen;
+    QString tabla, fila, origen, filtro;
+    bool anidada = false;
   };
   QList<Lista> listas_;
+  bool comprobarFiltro(const Lista& l);
 };
 
 TablaDefiniciones* Derivacion::tablaDerivada(const QString& nombre) {
@@ -208,7 +211,7 @@ void Derivacion::recorrerFila(const QString& fila, const QString& origen, bool a
   for (const Campo& c : std::as_const(r->campos)) {
     if (c.tipo == u"RG") error(c.origen, u"list row %1 cannot hold the child record %2"_s.arg(r->nombre, c.nombre));
     if (c.tipo != u"LS") continue;
-    listas_.append({c.strTabla(), c.definicion, c.origen});
+    listas_.append({c.strTabla(), c.definicion, c.origen, c.filtro, true});
     recorrerFila(c.definicion, c.origen, true, camino);
   }
 }
@@ -226,7 +229,7 @@ void Derivacion::recorrer() {
     for (const Campo& c : std::as_const(registros_[actual].campos)) {
       if (c.tipo == u"RG") pendientes.append(c.definicion.toUpper());
       if (c.tipo == u"LS") {
-        listas_.append({c.strTabla(), c.definicion, c.origen});
+        listas_.append({c.strTabla(), c.definicion, c.origen, c.filtro, false});
         recorrerFila(c.definicion, c.origen, false, {});
       }
     }
@@ -240,13 +243,54 @@ void Derivacion::recorrer() {
         error(c.origen, u"box %1.%2 is not in the declaration: give %1 a PADRE that leads to %3"_s.arg(r.nombre, c.nombre, kRaiz));
   }
   QHash<QString, QString> tablas{{u"PARTIDAS"_s, u"the box table"_s}, {u"VERSION"_s, u"the version table"_s}};
+  // A table holds one list, or the rows of several lists of one row
+  // definition told apart by the value of one field (FILTRO).
+  QHash<QString, const Lista*> compartidas;
   for (const Lista& l : std::as_const(listas_)) {
     const QString clave = l.tabla.toUpper();
-    if (tablas.contains(clave))
+    if (!comprobarFiltro(l)) continue;
+    if (const Lista* otra = compartidas.value(clave); otra && !l.filtro.isEmpty()) {
+      const auto campo = [](const Lista& x) { return x.filtro.section(u'=', 0, 0).trimmed().toUpper(); };
+      const auto valor = [](const Lista& x) { return x.filtro.section(u'=', 1).trimmed().toUpper(); };
+      if (otra->fila.compare(l.fila, Qt::CaseInsensitive) != 0 || campo(*otra) != campo(l))
+        error(l.origen, u"table %1 is shared with the list defined at %2: both need the same rows' record and "
+                        u"the same FILTRO field"_s.arg(l.tabla, otra->origen));
+      else if (tablas.contains(clave + u'=' + valor(l)))
+        error(l.origen, u"table %1 already holds the rows %2 of %3"_s.arg(l.tabla, l.filtro, tablas.value(clave + u'=' + valor(l))));
+      else
+        tablas.insert(clave + u'=' + valor(l), u"the list defined at "_s + l.origen);
+      continue;
+    }
+    if (tablas.contains(clave)) {
       error(l.origen, u"table %1 already holds %2"_s.arg(l.tabla, tablas.value(clave)));
-    else
-      tablas.insert(clave, u"the list defined at "_s + l.origen);
+      continue;
+    }
+    tablas.insert(clave, u"the list defined at "_s + l.origen);
+    if (!l.filtro.isEmpty()) {
+      compartidas.insert(clave, &l);
+      tablas.insert(clave + u'=' + l.filtro.section(u'=', 1).trimmed().toUpper(), u"the list defined at "_s + l.origen);
+    }
   }
+}
+
+bool Derivacion::comprobarFiltro(const Lista& l) {
+  if (l.filtro.isEmpty()) return true;
+  const QString campo = l.filtro.section(u'=', 0, 0).trimmed();
+  const QString valor = l.filtro.section(u'=', 1).trimmed();
+  if (!l.filtro.contains(u'=') || campo.isEmpty() || valor.isEmpty()) {
+    error(l.origen, u"FILTRO must be FIELD=VALUE, not '%1'"_s.arg(l.filtro));
+    return false;
+  }
+  if (l.anidada) {
+    error(l.origen, u"a list held by list rows keeps a table of its own: it takes no FILTRO"_s);
+    return false;
+  }
+  const Registro* r = registro(l.fila);
+  if (r && !r->tieneCampo(campo)) {
+    error(l.origen, u"the FILTRO field %1 is not a field of the rows' record %2"_s.arg(campo, r->nombre));
+    return false;
+  }
+  return true;
 }
 
 // A printed box that the dictionary leaves without its section, number or
@@ -281,6 +325,7 @@ void Derivacion::escribirCampos() {
                       {u"TIPO"_s, c.tipo}, {u"CONTADOR"_s, c.contador}, {u"PARTIDA"_s, c.partida},
                       {u"LONGITUD"_s, c.longitud}, {u"DECIMALES"_s, c.decimales}, {u"COLUMNA"_s, c.columna},
                       {u"DEFINICION"_s, c.definicion}, {u"TABLA"_s, c.tipo == u"LS" ? c.strTabla() : QString()},
+                      {u"FILTRO"_s, c.tipo == u"LS" ? c.filtro : QString()},
                       {u"DES_CAS"_s, c.desCas}, {u"DES_EUS"_s, c.desEus}},
                      c.origen);
     }
@@ -332,9 +377,13 @@ QList<ColumnaEsquema> columnasDe(const Registro& r, const QString& origen, QStri
 }
 
 void Derivacion::escribirListas() {
+  QSet<QString> hechas;
   for (const Lista& l : std::as_const(listas_)) {
     const Registro* r = registro(l.fila);
     if (!r) continue;
+    // A table shared by several lists is made once.
+    if (hechas.contains(l.tabla.toUpper())) continue;
+    hechas.insert(l.tabla.toUpper());
     if (const TablaDefiniciones* otra = modelo_.objTabla(l.tabla)) {
       if (otra->strBase != u"NEW" || (l.tabla.compare(u"PARTIDAS"_s, Qt::CaseInsensitive) != 0 &&
                                       l.tabla.compare(u"VERSION"_s, Qt::CaseInsensitive) != 0))

@@ -1,6 +1,6 @@
 #include "shell/logic/boundarymaindeclaracion.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "declaration_window/logic/paginasdeclaracion.h"

@@ -1,6 +1,6 @@
 #include "shell/logic/clsconfinstalacion.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "shell/logic/punteroespera.h"

@@ -1,6 +1,6 @@
 #include "shell/logic/clsgestorultimasdec.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "sibling/iventanaprincipal.h"

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   if (args.size() < 4 || args.size() % 2 != 0) return 2;
   for (qsizetype i = 2; i + 1 < args.size(); i += 2) {
     const QByteArray linea =
-        quelt::strLeerIni(args[1], args[i], args[i + 1], QStringLiteral("<falta>")).toUtf8() + '\n';
+        quelt::leerIni(args[1], args[i], args[i + 1], QStringLiteral("<falta>")).strValor.toUtf8() + '\n';
     std::fwrite(linea.constData(), 1, static_cast<size_t>(linea.size()), stdout);
   }
   return 0;

@@ -137,21 +137,13 @@ TEST(Registros, LaCasilla1580VaEnOtraSeccionDeLosModelos200By200A) {
   }
 }
 
-// The foreign companies with their administrators, the deduction details and
-// the descriptions, under the names the print data asks for or those the
-// deductions table translates them into.
+// The descriptions and a limit on the deduction rows (the deduction lists
+// themselves and the foreign companies with their administrators are the
+// definitions' own), under the names the print data asks for.
 QStringList sqlListas() {
-  return {
-      u"INSERT INTO DefRegistros (REGISTRO, DES_CAS, DES_EUS) VALUES ('REL_EMP', 'Sociedades', 'Sozietateak')"_s,
-      u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO, DEFINICION, TABLA) VALUES "
-      "('DECLARACION', 901, 'REL_EMP', 'LS', 'REL_EMP', 'REL_EMP'), "
-      "('DED_DOB_IMP', 90, 'DED_DOB_IMP_LST', 'LS', 'DETALLE_DEDUCCION', 'DED_DOB'), "
-      "('DECLARACION', 903, 'DED_CON_LIM_LST', 'LS', 'DETALLE_DEDUCCION', 'DED_CON')"_s,
-      u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO) VALUES "
-      "('REL_EMP', 1, 'CLAVE_INSERCION', 'TX'), ('REL_EMP', 2, 'NOMBRE', 'TX'), ('REL_EMP', 3, 'VIA', 'TX'), "
-      "('REL_EMP', 4, 'COD_PAIS', 'TX'), ('REL_EMP', 5, 'IMPORTE_RENT', 'IM'), "
-      "('INC_PER_DESC_G', 5, 'DESC_4', 'TX'), "
-      "('DETALLE_DEDUCCION', 90, 'APLICADO', 'IM'), ('DETALLE_DEDUCCION', 91, 'LIMITE', 'PR')"_s};
+  return {u"INSERT INTO DefRegistros_Campos (REGISTRO, ORDEN, CAMPO, TIPO) VALUES "
+          "('INC_PER_DESC_G', 5, 'DESC_4', 'TX'), "
+          "('DETALLE_DEDUCCION', 91, 'LIMITE', 'PR')"_s};
 }
 
 class Listas : public ::testing::Test {

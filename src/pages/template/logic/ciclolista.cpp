@@ -194,7 +194,7 @@ void CicloLista::borrar() {
   const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
   const bool si = booBorrarConfirmado(
       strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1), etiqueta, mensaje.strMensaje(u"BORRAR"_s, 2)));
-  if (si) lista->Eliminar(fila);
+  if (si && lista->Eliminar(fila) && reglas_) reglas_->Borrada(*this, *registro);
   if (const RegistroPtr registroLista = objRegistroLista()) registroLista->Limpiar();
   if (si) despues(vecina);
 }

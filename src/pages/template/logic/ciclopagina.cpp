@@ -10,6 +10,7 @@
 #include "sibling/motorreglas.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/mensajeusuario.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
@@ -96,7 +97,15 @@ void CicloPagina::AplicarLineas() {
 }
 
 void CicloPagina::Calcular() {
-  if (calculadora_) calculadora_->Calcular(*registros_, entornoPaginas().objRegistroRaiz());
+  aviso_ = 0;
+  if (calculadora_) calculadora_->Calcular(*registros_, entornoPaginas().objRegistroRaiz(), aviso_);
+}
+
+void CicloPagina::MostrarAviso() {
+  ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
+  if (aviso_ == 0 || !servidor) return;
+  const MensajeUsuario mensajes(servidor);
+  mensajes.MostrarInformacion(mensajes.strMensaje(pantalla_, aviso_), formulario_.strTitulo());
 }
 
 void CicloPagina::Mem_Pan() {
@@ -128,6 +137,8 @@ bool CicloPagina::Cmd_Click(int indice) {
     PAN_MEM();
     formulario_.ProcesarEventos();
     if (Validar()) {
+      // The notice informs; it does not stop the acceptance.
+      MostrarAviso();
       estado_ = iFormEsperaActiva::kAceptada;
       formulario_.Descargar();
     }

@@ -50,7 +50,13 @@ class CicloPagina {
   // state 1, layout, screen definition, binding, INICIALIZAR_VALORES,
   // Calcular, Mem_Pan, state 4. A failing step does not stop the others.
   void Form_Load();
+  // The page's calculator, which may hand back a notice: a message of the
+  // page key's group of Mensajes, shown when the page is accepted.
   void Calcular();
+  qint16 intAviso() const { return aviso_; }
+  // Shows the last calculation's notice, when there is one, titled with the
+  // page's title.
+  void MostrarAviso();
   void Mem_Pan();
   // Screen to records, recalculation and repaint (the repaint left out when
   // booRepintarAlLeer is false: a list page repaints only when a command
@@ -59,8 +65,9 @@ class CicloPagina {
   void booRepintarAlLeer(bool repintar) { repintarAlLeer_ = repintar; }
   // A box was left: only a changed box is read.
   void edText_Validate(int indice, bool cambiado);
-  // Cmd(0) accepts: screen to records, validation, state 5 and the window
-  // closes; a failed validation leaves the page open in state 4. Cmd(1)
+  // Cmd(0) accepts: screen to records, validation, the calculation's notice,
+  // state 5 and the window closes; a failed validation leaves the page open
+  // in state 4 and shows no notice. Cmd(1)
   // cancels: state 6 and the window closes, nothing read. False for any
   // other index, or while the page is not waiting for the user.
   bool Cmd_Click(int indice);
@@ -82,6 +89,7 @@ class CicloPagina {
   std::shared_ptr<ColeccionRegistros> registros_;
   DefPantallaPtr definicion_;
   std::unique_ptr<CalculadoraPantalla> calculadora_;
+  qint16 aviso_ = 0;
   bool enOrden_ = false;
   bool repintarAlLeer_ = true;
 };

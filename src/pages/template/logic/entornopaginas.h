@@ -9,11 +9,13 @@
 
 namespace quelt {
 
+class AgenteInterface;
 class CalculadoraPantalla;
 class ColeccionRegistros;
 class DatosDeclaracion;
 class DefinicionPantalla;
 class FormularioPagina;
+class GestorDeducciones;
 class InformeValidacion;
 class ServidorAplicaciones;
 class iFormEsperaActiva;
@@ -41,6 +43,12 @@ class EntornoPaginas {
   // the name of the declaration's list that holds the rows of a deduction
   // kind.
   virtual QString strClaveDeduccion(const QString& deduccion, bool diferimiento) = 0;
+  // AgenteControl.objGestorDeducciones: the deductions manager; nullptr
+  // when there is none.
+  virtual GestorDeducciones* objGestorDeducciones() { return nullptr; }
+  // objAgenteListas: the interface agent that prints the list views of the
+  // pages; nullptr when there is none.
+  virtual AgenteInterface* objAgenteListas() { return nullptr; }
 
   // AgenteInterface.Inicializar(window, definition, mode).
   virtual void Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) = 0;

@@ -3,6 +3,7 @@
 namespace quelt {
 
 class CicloLista;
+class RegistroDatos;
 
 // The rules of its own that a list page adds to the list template (the
 // establishments' check box, the partners' regimes): a small class
@@ -16,6 +17,9 @@ class ReglasLista {
   // A command (0 Nuevo, 1 Modificar, 2 Borrar, 3 Salir) once the screen has
   // been read into the records; false ends the command there.
   virtual bool booComando(CicloLista& lista, int comando) { return true; }
+  // A row the user confirmed deleting has left the list, before the
+  // refresh: what hangs from it goes with it.
+  virtual void Borrada(CicloLista& lista, const RegistroDatos& fila) {}
 };
 
 }  // namespace quelt

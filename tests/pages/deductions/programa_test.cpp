@@ -1,0 +1,139 @@
+#include "entornodeducciones.h"
+#include "paginasprueba.h"
+#include "programaprueba.h"
+
+#include "declaration_window/frmdeclaracion.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "pages/deductions/frmdeducciones_g.h"
+#include "pages/deductions/frmdeduccionesmnt_g.h"
+#include "pages/template/pantallaapartado.h"
+#include "shell/frmmain.h"
+#include "shell/logic/aplicacion.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/listaregistros.h"
+#include "sibling/registrodatos.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+using P = PruebaDeducciones;
+
+// The running program with a new model 200 declaration in its declaration
+// window.
+class ProgramaDeducciones : public ProgramaPrueba {
+ protected:
+  void SetUp() override {
+    ProgramaPrueba::SetUp();
+    ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booCargar())
+        << interaccion_.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(nuevaDeclaracion(1)) << interaccion_.textos().join(u'\n').toStdString();
+  }
+
+  frmDeclaracion* ventana() const { return hija<frmDeclaracion>(); }
+  static RegistroPtr raiz() { return aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz(); }
+  static ListaPtr lista(const QString& nombre) { return RegistroDatos::objListaDeclaracion(raiz(), nombre); }
+
+  // The corrections page from its section button: an increase typed, so
+  // that the tax base before compensation is `base`.
+  void baseImponible(const QString& base) {
+    bool visto = false;
+    PaginasPrueba::cuandoSeMuestre(u"frmCOR_G"_s, [&](PantallaApartado& p) {
+      visto = true;
+      PaginasPrueba::teclearYSalir(p, 0, base, 22);
+      PaginasPrueba::pulsar(p, u"cmd"_s, 0);
+    });
+    auto* boton = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 14));
+    ASSERT_TRUE(boton);
+    boton->click();
+    EXPECT_TRUE(visto);
+  }
+
+  // "Declaración > Cerrar": saved and closed; then "Abrir" on it in the list.
+  void cerrarYReabrir() {
+    qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ventana());
+    ASSERT_TRUE(abrirLaUnica());
+  }
+};
+
+// A user's road: the tax base from the corrections page, then the list of
+// negative bases of earlier years, opened through the effective quota
+// page's button (on the page's own records); three rows added through the row editor, automatic application
+// switched on, the page left; the declaration saved, closed and opened
+// again: rows, applied and pending amounts are back from the file.
+TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
+  baseImponible(u"6000"_s);
+  EXPECT_EQ(raiz()->objRegistro(u"COR_G"_s)->strValor(u"BASE_IMP"_s), u"6000"_s);
+  struct Nueva {
+    int normativa;
+    const char16_t* ano;
+    const char16_t* generado;
+  };
+  const Nueva nuevas[] = {{0, u"2001", u"5000"}, {1, u"1999", u"2500,50"}, {0, u"2002", u"1000"}};
+  bool visto = false;
+  P::cuandoSeMuestre<frmDeducciones_G>(frmDeducciones_G::kVentana, [&](frmDeducciones_G& p) {
+    visto = true;
+    for (const Nueva& n : nuevas) {
+      P::cuandoSeMuestre<frmDeduccionesMNT_G>(frmDeduccionesMNT_G::kVentana, [&](frmDeduccionesMNT_G& e) {
+        e.cbo(0)->setCurrentIndex(n.normativa);
+        e.cbo(3)->setCurrentIndex(e.cbo(3)->findText(QString::fromUtf16(n.ano)));
+        P::teclear(&e, u"edTxt"_s, 1, QString::fromUtf16(n.generado));
+        P::pulsar(&e, u"cmd"_s, 0);
+      });
+      P::pulsar(&p, u"cmd"_s, 0);
+    }
+    EXPECT_EQ(p.lsv()->topLevelItemCount(), 3);
+    // Automatic: the base of 6.000 is compensated oldest first.
+    P::pulsar(&p, u"chk"_s, 0);
+    P::pulsar(&p, u"cmd"_s, 3);
+  });
+  // The effective quota page from its section button; its first button opens the list.
+  bool cuota = false;
+  PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
+    cuota = true;
+    PaginasPrueba::pulsar(p, u"cmdPantalla"_s, 0);
+    PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+  });
+  auto* apartado = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
+  ASSERT_TRUE(apartado);
+  apartado->click();
+  ASSERT_TRUE(cuota);
+  ASSERT_TRUE(visto);
+
+  cerrarYReabrir();
+  ASSERT_TRUE(ventana());
+  const ListaPtr filas = lista(u"DED_COMP_BAS_LST"_s);
+  ASSERT_TRUE(filas);
+  ASSERT_EQ(filas->lngNumElementos(), 3);
+  QStringList vistas;
+  for (qint32 i = 1; i <= 3; ++i)
+    vistas.append(filas->strValor(i, u"NORMATIVA"_s) + u' ' + filas->strValor(i, u"EJERCICIO"_s) + u' ' +
+                  filas->strValor(i, u"GENERADO"_s) + u' ' + filas->strValor(i, u"APLICADO"_s) + u' ' +
+                  filas->strValor(i, u"PENDIENTE"_s));
+  EXPECT_EQ(vistas, (QStringList{u"F 2001 5000 3499.5 1500.5"_s, u"E 1999 2500.5 2500.5 "_s, u"F 2002 1000  1000"_s}));
+  const RegistroPtr clase = raiz()->objRegistro(u"DED_COMP_BAS"_s);
+  EXPECT_EQ(clase->strValor(u"APLICACION"_s), u"A"_s);
+  const RegistroPtr totales = clase->objRegistro(u"DED_COMP_BAS_DAT"_s);
+  EXPECT_EQ(totales->strValor(u"APLICADO"_s), u"6000"_s);
+  EXPECT_EQ(totales->strValor(u"PENDIENTE"_s), u"2500.5"_s);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
