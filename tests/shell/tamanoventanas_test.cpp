@@ -4,7 +4,7 @@
 
 #include "programaestados.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 #include "common/rutas.h"
 #include "shell/frmmain.h"
 

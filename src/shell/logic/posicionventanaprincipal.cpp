@@ -1,6 +1,6 @@
 #include "shell/logic/posicionventanaprincipal.h"
 
-#include "common/ini.h"
+#include "controls/logic/iniusuario.h"
 
 namespace quelt {
 namespace {
