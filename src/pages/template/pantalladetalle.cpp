@@ -132,6 +132,13 @@ void PantallaDetalle::NormalizarCaja(PantallaApartado& pagina, int indice, const
   caja->Text(texto);
 }
 
+void PantallaDetalle::RellenarCeros(PantallaApartado& pagina, int indice, r::Relleno lado) {
+  edText* caja = objCaja(pagina, indice);
+  if (!caja) return;
+  const QString relleno = r::strRellenarCeros(caja->Text(), caja->MaxLength(), lado);
+  if (relleno != caja->Text()) PonerTexto(pagina, indice, relleno);
+}
+
 void PantallaDetalle::MostrarCaracterControl(PantallaApartado& pagina) { entornoDetalle().MostrarCaracterControl(pagina); }
 
 bool PantallaDetalle::booNoResidente(PantallaApartado& pagina) const {

@@ -189,8 +189,9 @@ void CicloLista::borrar() {
   QString vecina = ObtenerClave(fila + 1);
   if (vecina.isEmpty()) vecina = ObtenerClave(fila - 1);
   const RegistroPtr registro = lista->objElemento(fila);
-  const QString etiqueta =
+  QString etiqueta =
       registro->booTieneCampo(perfil_.strCampoEtiqueta) ? registro->strValor(perfil_.strCampoEtiqueta) : QString();
+  if (reglas_) etiqueta = reglas_->strEtiquetaBorrar(*this, *registro, etiqueta);
   const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
   const bool si = booBorrarConfirmado(
       strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1), etiqueta, mensaje.strMensaje(u"BORRAR"_s, 2)));
