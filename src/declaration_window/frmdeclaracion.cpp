@@ -14,6 +14,7 @@
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
 #include "pages/accounting_plan/frmpgc.h"
+#include "pages/accounting_plan/logic/documentosinstrucciones.h"
 #include "pages/template/logic/paginasabiertas.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -506,12 +507,10 @@ bool frmDeclaracion::booMostrarPGC() {
 }
 
 void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
-  if (!booExisteFichero(p_strRuta)) {
-    informar(windowTitle(), u"No se encuentra el archivo '"_s + p_strRuta + u"'."_s);
-    return;
-  }
-  constexpr qint32 kMaximizada = 3;
-  mostrar(booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString()));
+  const std::unique_ptr<EntornoPGC> pgc = entorno_.objEntornoPGC();
+  DocumentosInstrucciones(entorno_.objServidorAplicaciones(), entorno_.strCarpetaPrograma(),
+                          pgc ? pgc->strFicheroIniPrograma() : QString(), windowTitle(), winId())
+      .AbrirDocumentoPDF(p_strRuta);
 }
 
 void frmDeclaracion::MostrarListaErrores(const InformeValidacion& informe) {

@@ -387,7 +387,7 @@ void ResumenDeclaracion::mnuAyuda_Click(int indice) {
     case 2: {
       const QString modelo = strModelo() == u"201" ? u"201"_s : u"200"_s;
       const QString fichero =
-          u"_PDF\\Instruc_%1_03_%2_INDEX.pdf"_s.arg(modelo, castellano ? u"CAS"_s : u"EUS"_s);
+          u"_HTML\\Instruc_%1_03_%2_INDEX.HTM"_s.arg(modelo, castellano ? u"CAS"_s : u"EUS"_s);
       const QString ruta = strComponerRuta(programa, fichero);
       if (!ruta.isEmpty()) vista_.AbrirDocumentoPDF(ruta);
       break;

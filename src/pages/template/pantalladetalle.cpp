@@ -1,6 +1,6 @@
 #include "pages/template/pantalladetalle.h"
 
-#include "common/importes.h"
+#include "controls/logic/importeusuario.h"
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
 #include "pages/identification/logic/reglasidentificacion.h"
@@ -14,6 +14,7 @@
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/ui/valorpantallaventana.h"
 #include "sibling/valorpantalla.h"
 
 #include <QAbstractButton>

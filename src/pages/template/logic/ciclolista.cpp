@@ -218,12 +218,7 @@ void CicloLista::despues(const QString& clave) {
 void CicloLista::ColumnClick(int columna) {
   if (enOrden_ || columna <= 0) return;
   const QString clave = ObtenerClave(intFilaSeleccionada());
-  if (columna == columnaOrden_) {
-    descendente_ = !descendente_;
-  } else {
-    columnaOrden_ = columna;
-    descendente_ = false;
-  }
+  AlternarOrden(columna, columnaOrden_, descendente_);
   DefinicionPantalla* definicion = ciclo_.objDefinicionPantalla();
   ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
   if (definicion && servidor) OrdenarListaVista(*definicion, colRegistros(), *servidor, kVista, 0, columna, descendente_);
