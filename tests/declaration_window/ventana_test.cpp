@@ -365,20 +365,14 @@ TEST_F(Ventana, LosComandosGuardanOAvisanDeLoQueAunNoEstaDisponible) {
   EXPECT_EQ(entorno.aperturas[0].accion, u"GUARDAR"_s);
   EXPECT_EQ(entorno.aperturas[0].tipo, TipoAccion::Guardar);
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
-  struct Caso {
-    int boton;
-    QString titulo;
-  };
-  for (const Caso& caso : QList<Caso>{{1, u"Presentar en Impresos OFICIALES"_s},
-                                      {2, u"Generar fichero para INTERNET"_s},
-                                      {5, u"Imprimir hojas sueltas"_s},
-                                      {3, u"Registro Mercantil"_s}}) {
-    SCOPED_TRACE(caso.boton);
+  // The output roads (their tests drive them in the running program) need
+  // the print engine: without one they do nothing, and save nothing.
+  for (const int boton : {1, 2, 5, 3}) {
+    SCOPED_TRACE(boton);
     grabadora.limpiar();
-    pulsar(*v, u"Cmd"_s, caso.boton);
-    ASSERT_EQ(grabadora.mensajes().size(), 1);
-    EXPECT_EQ(grabadora.mensajes()[0].titulo, caso.titulo);
-    EXPECT_EQ(grabadora.mensajes()[0].texto, mensaje(52));
+    pulsar(*v, u"Cmd"_s, boton);
+    EXPECT_TRUE(grabadora.mensajes().isEmpty());
+    EXPECT_EQ(entorno.aperturas.size(), 1);
   }
   grabadora.limpiar();
   entorno.modos.clear();
