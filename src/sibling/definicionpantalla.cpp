@@ -11,9 +11,11 @@ DefinicionPantalla::DefinicionPantalla(const QHash<QString, QVariant>& columnas,
     : campos_(campos) {
   for (auto it = columnas.constBegin(); it != columnas.constEnd(); ++it)
     columnas_.insert(it.key().toUpper(), it.value());
+  for (const QString& r : columnas_.value(u"REGISTROS_DECLARACION"_s).toString().split(u',', Qt::SkipEmptyParts))
+    if (!r.trimmed().isEmpty()) registrosDeclaracion_.append(r.trimmed());
   auto agregar = [this](const QString& nombre) {
     const QString n = nombre.trimmed();
-    if (n.isEmpty()) return;
+    if (n.isEmpty() || registrosDeclaracion_.contains(n, Qt::CaseInsensitive)) return;
     for (const QString& r : std::as_const(registros_))
       if (r.compare(n, Qt::CaseInsensitive) == 0) return;
     registros_.append(n);

@@ -24,8 +24,13 @@ class DefinicionPantalla {
   // The title in a language (empty: the current one).
   QString strTitulo(const QString& idioma = {}) const;
   // The names of the records the page is handed, in order: those the screen
-  // row lists (column REGISTROS), then any other record a field is bound to.
+  // row lists (column REGISTROS), then any other record a field is bound to,
+  // less the declaration's own records below.
   const QStringList& colRegistros() const { return registros_; }
+  // The records of the declaration the page adds itself when it loads, not
+  // copies (column REGISTROS_DECLARACION): what the page or the pages it
+  // opens change in them stands whether it is accepted or cancelled.
+  const QStringList& colRegistrosDeclaracion() const { return registrosDeclaracion_; }
 
   // Fields 1 to intNumCampos, in tab order.
   int intNumCampos() const { return static_cast<int>(campos_.size()); }
@@ -45,6 +50,7 @@ class DefinicionPantalla {
   QHash<QString, QVariant> columnas_;
   QList<CampoPantalla> campos_;
   QStringList registros_;
+  QStringList registrosDeclaracion_;
 };
 
 }  // namespace quelt

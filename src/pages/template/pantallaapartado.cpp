@@ -77,8 +77,11 @@ void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
   // While the detail page is open nothing on this page can be used.
   QWidget* area = objWidget(u"fraArea"_s);
   if (area) area->setEnabled(false);
-  entornoPaginas().Ejecutar(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), -1, QString(), QString(), false,
-                            nullptr);
+  const auto tipo = static_cast<TipoAccion>(fila.intAccion);
+  // A deduction list edits the rows inside the page's own records.
+  const std::shared_ptr<ColeccionRegistros> propios =
+      tipo == TipoAccion::PanDeduccion ? ciclo_.objColRegistros() : nullptr;
+  entornoPaginas().Ejecutar(fila.strPantalla, tipo, -1, QString(), fila.strDeduccion, fila.booDiferimiento, propios);
   ciclo_.PAN_MEM();
   if (area) area->setEnabled(true);
   window()->activateWindow();

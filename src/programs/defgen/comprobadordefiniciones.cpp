@@ -64,6 +64,10 @@ void comprobarPantallas(const ModeloDefiniciones& m, QStringList& errores) {
         if (!registros.contains(clave(r)) && !listas.contains(clave(r)))
           errores.append(u"%1: screen %2 names %3, which is neither a record nor a list"_s.arg(
               t->colOrigenes[f], t->strValor(f, u"PANTALLA"_s), r.trimmed()));
+      for (const QString& r : t->strValor(f, u"REGISTROS_DECLARACION"_s).split(u',', Qt::SkipEmptyParts))
+        if (!registros.contains(clave(r)))
+          errores.append(u"%1: screen %2 adds %3 of the declaration, which is not a record"_s.arg(
+              t->colOrigenes[f], t->strValor(f, u"PANTALLA"_s), r.trimmed()));
     }
   const TablaDefiniciones* t = m.objTabla(u"DefPantallas_DefRegistros"_s);
   if (!t) return;

@@ -51,7 +51,8 @@ void CicloPagina::Form_Load() {
   if (!definicion_)
     informar(u"Form Load: "_s + pantalla_, u"No se puede cargar la definición de pantalla '%1'."_s.arg(pantalla_));
   else
-    entorno.Inicializar(formulario_, *definicion_, 0);
+    AgregarRegistrosDeclaracion();
+  if (definicion_) entorno.Inicializar(formulario_, *definicion_, 0);
   if (!calculadora_) calculadora_ = entorno.objNuevaCalculadora(pantalla_);
   AplicarLineas();
   formulario_.INICIALIZAR_VALORES();
@@ -59,6 +60,18 @@ void CicloPagina::Form_Load() {
   Mem_Pan();
   formulario_.CursorEspera(false);
   estado_ = iFormEsperaActiva::kMostrada;
+}
+
+void CicloPagina::AgregarRegistrosDeclaracion() {
+  const RegistroPtr raiz = entornoPaginas().objRegistroRaiz();
+  for (const QString& nombre : definicion_->colRegistrosDeclaracion()) {
+    const RegistroPtr registro = raiz ? raiz->objRegistro(nombre) : nullptr;
+    if (!registro) {
+      informar(u"Agregar Registro: "_s + nombre, u"La declaración no tiene el registro '%1'."_s.arg(nombre));
+      continue;
+    }
+    AgregarRegistro(registro, nombre);
+  }
 }
 
 void CicloPagina::AplicarLineas() {

@@ -34,6 +34,9 @@ class CicloPagina {
   void Estado(qint32 estado) { estado_ = estado; }
 
   ColeccionRegistros& colRegistros() { return *registros_; }
+  // The same collection, for a page that hands its own records to another
+  // (a deduction list works on them).
+  const std::shared_ptr<ColeccionRegistros>& objColRegistros() const { return registros_; }
   void colRegistros(std::shared_ptr<ColeccionRegistros> registros);
   // Adds the record under the key (empty: its definition name); a key that
   // is taken is refused with the box "Agregar Registro: " and the name.
@@ -74,6 +77,9 @@ class CicloPagina {
   // The page's lines that the declaration decides on (LINEAS_APLICABLES),
   // once, at loading.
   void AplicarLineas();
+  // The declaration's own records the screen names, after the opener's
+  // copies, under their names.
+  void AgregarRegistrosDeclaracion();
 
   FormularioPagina& formulario_;
   QString pantalla_;
