@@ -15,6 +15,16 @@ class AbridorEscritorio final : public AbridorProgramas {
     if (!QFileInfo::exists(peticion.fichero)) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(peticion.fichero));
   }
+  ResultadoAbrir abrirDocumento(const PeticionAbrir& peticion) override {
+    const QUrl direccion(peticion.fichero, QUrl::StrictMode);
+    if (direccion.scheme() == u"http" || direccion.scheme() == u"https")
+      return QDesktopServices::openUrl(direccion) ? ResultadoAbrir::Abierto : ResultadoAbrir::Fallo;
+    if (!QFileInfo::exists(peticion.fichero)) return ResultadoAbrir::Fallo;
+    // The desktop opens a file that exists with the program of its kind, and
+    // fails only when there is none.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(peticion.fichero)) ? ResultadoAbrir::Abierto
+                                                                           : ResultadoAbrir::SinPrograma;
+  }
 };
 
 using AbridorInstalado = ServicioInstalado<AbridorProgramas, AbridorEscritorio>;

@@ -17,6 +17,10 @@ struct PeticionAbrir {
   WId ventana = 0;         // the window that asks, 0 for none
 };
 
+// How an opening went: the document (or address) was handed to a program,
+// no program is associated with its kind of file, or it failed otherwise.
+enum class ResultadoAbrir { Abierto, SinPrograma, Fallo };
+
 // The shell, injectable so that tests record what would be opened instead
 // of starting programs.
 class AbridorProgramas {
@@ -24,6 +28,11 @@ class AbridorProgramas {
   virtual ~AbridorProgramas() = default;
   // True when the document was handed to a program.
   virtual bool abrir(const PeticionAbrir& peticion) = 0;
+  // The same, telling a document that no program opens apart from the other
+  // failures. `fichero` may also be an address ("https://...").
+  virtual ResultadoAbrir abrirDocumento(const PeticionAbrir& peticion) {
+    return abrir(peticion) ? ResultadoAbrir::Abierto : ResultadoAbrir::Fallo;
+  }
 };
 
 // The shell in force; by default the desktop's (QDesktopServices), which

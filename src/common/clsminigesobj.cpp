@@ -35,15 +35,15 @@ std::optional<qint32> textoAEntero(const QString& texto) {
   return qint32(std::nearbyint(real));
 }
 
-std::optional<Moneda> textoAImporte(const QString& texto) {
+std::optional<ImporteLeido> textoAImporte(const QString& texto) {
   static const QRegularExpression numero(u"^[+-]?\\d+([.,]\\d+)?$"_s);
   if (!numero.match(texto).hasMatch()) return std::nullopt;
-  return curBAS_VAL(texto);
+  return leerImporteBaseDatos(texto);
 }
 
 // The default text turned into the default value of the type, or nothing
-// when it does not convert.
-std::optional<QVariant> valorDefecto(const QString& tipo, const QString& texto) {
+// when it does not convert; an amount out of range gives its failure too.
+std::optional<QVariant> valorDefecto(const QString& tipo, const QString& texto, Resultado& fallo) {
   if (tipo == clsMiniGesObj::strTipoString()) return QVariant(texto);
   if (tipo == clsMiniGesObj::strTipoBoolean()) {
     const QString t = texto.trimmed().toUpper();
@@ -58,7 +58,8 @@ std::optional<QVariant> valorDefecto(const QString& tipo, const QString& texto) 
   }
   const auto importe = textoAImporte(t);
   if (!importe) return std::nullopt;
-  return QVariant::fromValue(*importe);
+  fallo = importe->objFallo;
+  return QVariant::fromValue(importe->curImporte);
 }
 
 QString separadorPropio(const QString& tipo) {
@@ -183,7 +184,9 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
                     u"'."_s);
     return false;
   }
-  const auto defecto = valorDefecto(tipo, p_strValorDefecto);
+  Resultado desborde;
+  const auto defecto = valorDefecto(tipo, p_strValorDefecto, desborde);
+  if (!desborde) avisar(desborde.strTitulo(), desborde.strMensaje(), Icono::Informacion);
   if (!defecto) {
     cajaFallo(u"Agregar Propiedad"_s, kTiposDistintos);
     return false;

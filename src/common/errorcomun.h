@@ -11,7 +11,4 @@ namespace quelt {
 // the information icon (mostrar's own).
 Resultado falloComun(const QString& operacion, const QString& descripcion);
 
-// The same failure shown at once, for the helpers that still show their own.
-void mostrarErrorComun(const QString& operacion, const QString& descripcion);
-
 }  // namespace quelt

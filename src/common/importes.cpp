@@ -10,6 +10,8 @@ namespace {
 // ten-thousandths, kept so that stored values stay interchangeable).
 constexpr qint64 kEnteroMaximo = 922337203685477;
 
+const QString kTiposDistintos = QStringLiteral("No coinciden los tipos");
+
 qint16 decimalesDe(QStringView unidad) { return unidad == kUnidadEuros ? 2 : 0; }
 
 // The amount rounded to the unit's decimals, as database-form text.
@@ -34,22 +36,28 @@ QString formaBaseDatos(Moneda importe, QStringView unidad) {
 
 }  // namespace
 
-Moneda curCrearCurrency(const QString& signo, const QString& entero, const QString& fraccion,
-                        QStringView unidad) {
+ImporteLeido leerImporteDePartes(const QString& signo, const QString& entero, const QString& fraccion,
+                                 QStringView unidad) {
   const qint16 decimales = decimalesDe(unidad);
+  Resultado fallo;
   // "1" after a carry, else "0" or "0." and up to two digits.
-  const QString redondeada = strRedondearDecimales(fraccion, decimales);
+  const std::optional<QString> rondeo = strRedondearDecimales(fraccion, decimales);
+  if (!rondeo) fallo = falloComun(QStringLiteral("strRedondearDecimales"), kTiposDistintos);
+  const QString redondeada = rondeo.value_or(QStringLiteral("0"));
   const bool acarreo = redondeada == QStringLiteral("1");
   qint64 centimos = 0;
   const QString e = entero.trimmed();
+  const auto fallar = [&fallo](const QString& descripcion) {
+    if (fallo) fallo = falloComun(QStringLiteral("curCrearCurrency"), descripcion);
+  };
   if (!e.isEmpty()) {
     const QString digitos = strEliminarCerosIzquierda(e);
     if (strEliminarCaracteresNoNumericos(e) != e) {
-      mostrarErrorComun(QStringLiteral("curCrearCurrency"), QStringLiteral("No coinciden los tipos"));
+      fallar(kTiposDistintos);
     } else if (digitos.size() > 15 || digitos.toLongLong() + (acarreo ? 1 : 0) > kEnteroMaximo) {
       // Checked after the carry: an integer part that the rounding takes past
       // the largest one would be stored in a form that no longer reads back.
-      mostrarErrorComun(QStringLiteral("curCrearCurrency"), QStringLiteral("Desbordamiento"));
+      fallar(QStringLiteral("Desbordamiento"));
     } else {
       centimos = digitos.toLongLong() * 100;
     }
@@ -60,7 +68,7 @@ Moneda curCrearCurrency(const QString& signo, const QString& entero, const QStri
     centimos += redondeada.mid(2).leftJustified(2, u'0').left(2).toLongLong();
   }
   if (signo == QStringLiteral("-")) centimos = -centimos;
-  return Moneda::desdeCentimos(centimos);
+  return {Moneda::desdeCentimos(centimos), fallo};
 }
 
 QString strFormalizarValorBaseDatos(const QString& texto) {
@@ -90,16 +98,16 @@ QString strFormalizarValorBaseDatos(const QString& texto) {
   return QStringLiteral("0");
 }
 
-Moneda curBAS_VAL(const QString& texto, QStringView unidad) {
+ImporteLeido leerImporteBaseDatos(const QString& texto, QStringView unidad) {
   QString signo, entero, fraccion;
   voidTrocearNumero(strFormalizarValorBaseDatos(texto), signo, entero, fraccion, QStringLiteral("."));
-  return curCrearCurrency(signo, entero, fraccion, unidad);
+  return leerImporteDePartes(signo, entero, fraccion, unidad);
 }
 
-Moneda curPAN_VAL(const QString& texto, QStringView unidad) {
+ImporteLeido leerImportePantalla(const QString& texto, QStringView unidad) {
   QString signo, entero, fraccion;
   voidTrocearNumero(texto, signo, entero, fraccion, QStringLiteral(","));
-  return curCrearCurrency(signo, entero, fraccion, unidad);
+  return leerImporteDePartes(signo, entero, fraccion, unidad);
 }
 
 QString strCurrencyVAL_BAS(Moneda importe, QStringView unidad) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/moneda.h"
+#include "common/resultado.h"
 
 #include <QString>
 #include <QStringView>
@@ -16,19 +17,29 @@ namespace quelt {
 //   zero; the sign is carried elsewhere.
 //
 // The unit is "E" (euros, two decimals) or "P" (pesetas, none; any unit
-// other than "E" counts as "P"). Rounding is half away from zero. Texts
-// beyond the range of the amounts show an overflow in the module's error box
-// and keep only their rounded fraction.
+// other than "E" counts as "P"). Rounding is half away from zero.
+//
+// A text beyond the range of the amounts keeps only its rounded fraction
+// and gives its failure, "Desbordamiento" (parts that are not digits: "No
+// coinciden los tipos"), under the module's title ("KGZ_COMUN:" and the
+// operation), for the caller to show with the information icon;
+// controls/logic/importeusuario.h shows it.
 
 inline constexpr QStringView kUnidadEuros = u"E";
 inline constexpr QStringView kUnidadPesetas = u"P";
 
+// An amount read from a text, and the failure of a text out of range.
+struct ImporteLeido {
+  Moneda curImporte;
+  Resultado objFallo;
+};
+
 // Amount from a database-form text (also "12,5": the last non-digit is the
 // decimal separator).
-Moneda curBAS_VAL(const QString& texto, QStringView unidad = kUnidadEuros);
+ImporteLeido leerImporteBaseDatos(const QString& texto, QStringView unidad = kUnidadEuros);
 // Amount from a screen-form text: sign from a leading "+" or "-", the last
 // "," is the decimal separator, every other non-digit is ignored.
-Moneda curPAN_VAL(const QString& texto, QStringView unidad = kUnidadEuros);
+ImporteLeido leerImportePantalla(const QString& texto, QStringView unidad = kUnidadEuros);
 QString strCurrencyVAL_BAS(Moneda importe, QStringView unidad = kUnidadEuros);
 QString strCurrencyVAL_PAN(Moneda importe, QStringView unidad = kUnidadEuros);
 QString strCurrencyVAL_FIC(Moneda importe, QStringView unidad = kUnidadEuros);
@@ -37,8 +48,9 @@ QString strCurrencyVAL_FIC(Moneda importe, QStringView unidad = kUnidadEuros);
 QString strFormalizarValorBaseDatos(const QString& texto);
 
 // Amount from parts (as voidTrocearNumero gives them), the fraction rounded
-// to the unit's decimals.
-Moneda curCrearCurrency(const QString& signo, const QString& entero, const QString& fraccion,
-                        QStringView unidad = kUnidadEuros);
+// to the unit's decimals. When both parts are not digits, the fraction's
+// failure is the one given.
+ImporteLeido leerImporteDePartes(const QString& signo, const QString& entero, const QString& fraccion,
+                                 QStringView unidad = kUnidadEuros);
 
 }  // namespace quelt

@@ -1,6 +1,5 @@
 #include "common/textonumerico.h"
 
-#include "common/errorcomun.h"
 
 namespace quelt {
 namespace {
@@ -65,12 +64,9 @@ void voidTrocearNumeroSinSeparador(const QString& texto, QString& signo, QString
   }
 }
 
-QString strRedondearDecimales(const QString& fraccion, qint16 decimales) {
+std::optional<QString> strRedondearDecimales(const QString& fraccion, qint16 decimales) {
   const QString f = fraccion.trimmed();
-  if (!soloDigitos(f)) {
-    mostrarErrorComun(QStringLiteral("strRedondearDecimales"), QStringLiteral("No coinciden los tipos"));
-    return QStringLiteral("0");
-  }
+  if (!soloDigitos(f)) return std::nullopt;
   const qsizetype n = decimales < 0 ? 0 : decimales;
   QString digitos = f.left(n).leftJustified(n, u'0');
   bool acarreo = false;

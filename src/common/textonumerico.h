@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace quelt {
 
 // Building blocks of the amount text forms (importes.h), also used for
@@ -20,8 +22,9 @@ void voidTrocearNumeroSinSeparador(const QString& texto, QString& signo, QString
                                    QString& fraccion);
 
 // The fraction digits rounded half away from zero to that many decimals, as
-// the text of a number from 0 to 1 ("0.57", "1" after a carry, "0").
-QString strRedondearDecimales(const QString& fraccion, qint16 decimales);
+// the text of a number from 0 to 1 ("0.57", "1" after a carry, "0");
+// nothing for a fraction that is not digits.
+std::optional<QString> strRedondearDecimales(const QString& fraccion, qint16 decimales);
 
 // Screen text from parts: sign only when "-", integer grouped by "." when
 // miles, "," and exactly that many decimals (cut, not rounded); "" for zero.

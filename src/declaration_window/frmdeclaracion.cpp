@@ -4,16 +4,22 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/ayudasventana.h"
+#include "controls/clsmanejadorcontroles.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "controls/rotulosventana.h"
+#include "declarations/frmdeclaracion_escoger.h"
+#include "declarations/logic/catalogogestor.h"
 #include "declaration_window/frmactividad.h"
 #include "declaration_window/frmobservaciones.h"
+#include "declaration_window/frmregmer.h"
 #include "declaration_window/frmut_listaerrores.h"
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "output/ui/frmjustificantes.h"
 #include "pages/accounting_plan/frmpgc.h"
+#include "pages/accounting_plan/logic/documentosinstrucciones.h"
 #include "pages/template/logic/paginasabiertas.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -36,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -471,12 +478,50 @@ void frmDeclaracion::noDisponible(const QString& opcion) {
   informar(opcion, logica_->strMensajeDeclaracion(kMensajeNoDisponible));
 }
 
-void frmDeclaracion::ImprimirDeclaracion(const QString& p_strDestino) {
-  const int etiqueta = p_strDestino == u"P" ? 19 : (p_strDestino == u"I" ? 20 : 26);
-  noDisponible(Caption(u"lbl"_s, etiqueta));
+void frmDeclaracion::BloquearControles() {
+  bloqueo_ = std::make_unique<clsManejadorControles>();
+  bloqueo_->GuardarEstadoControles(this);
+  bloqueo_->DeshabilitarControles(this);
 }
 
-void frmDeclaracion::ObtenerRM() { noDisponible(Caption(u"lbl"_s, 21)); }
+void frmDeclaracion::DesbloquearControles() {
+  if (!bloqueo_) return;
+  bloqueo_->RecuperarEstadoControles(this);
+  bloqueo_.reset();
+}
+
+void frmDeclaracion::MostrarJustificantes(const QStringList& p_colDatos) {
+  frmJustificantes ventana(entorno_.objServidorAplicaciones(), this);
+  ventana.colDatos() = p_colDatos;
+  ventana.Mostrar();
+}
+
+// The online filing prompt is not part of the program yet: after an
+// internet filing file nothing is offered.
+void frmDeclaracion::MostrarValdomira() {}
+
+QStringList frmDeclaracion::colImpresoras(QString& porDefecto) const {
+  porDefecto = QPrinterInfo::defaultPrinterName();
+  return QPrinterInfo::availablePrinterNames();
+}
+
+void frmDeclaracion::MostrarAsistenteRegistro(AsistenteRegistro& asistente) {
+  ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
+  // Last year's declarations of last year's catalogue, to choose one.
+  auto escoger = [this, servidor]() -> std::shared_ptr<CabeceraDeclaracion> {
+    clsGestorDeclaraciones* anterior = entorno_.objGesDeclaracionesAnterior();
+    if (!anterior) return nullptr;
+    CatalogoGestor catalogo(*anterior);
+    EntornoDeclaraciones e;
+    e.anterior = &catalogo;
+    e.servidor = servidor;
+    frmDeclaracion_Escoger elegir(e, &catalogo, this);
+    elegir.exec();
+    return elegir.booAceptar ? elegir.objDeclaracion : nullptr;
+  };
+  frmRegMer ventana(asistente, servidor, escoger, this);
+  ventana.exec();
+}
 
 void frmDeclaracion::MostrarObservaciones() {
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
@@ -506,12 +551,10 @@ bool frmDeclaracion::booMostrarPGC() {
 }
 
 void frmDeclaracion::AbrirDocumentoPDF(const QString& p_strRuta) {
-  if (!booExisteFichero(p_strRuta)) {
-    informar(windowTitle(), u"No se encuentra el archivo '"_s + p_strRuta + u"'."_s);
-    return;
-  }
-  constexpr qint32 kMaximizada = 3;
-  mostrar(booAbrirConProgramaAsociado(winId(), p_strRuta, kMaximizada, QString()));
+  const std::unique_ptr<EntornoPGC> pgc = entorno_.objEntornoPGC();
+  DocumentosInstrucciones(entorno_.objServidorAplicaciones(), entorno_.strCarpetaPrograma(),
+                          pgc ? pgc->strFicheroIniPrograma() : QString(), windowTitle(), winId())
+      .AbrirDocumentoPDF(p_strRuta);
 }
 
 void frmDeclaracion::MostrarListaErrores(const InformeValidacion& informe) {

@@ -16,6 +16,7 @@ namespace quelt {
 
 class EntornoDeclaracion;
 class ResumenDeclaracion;
+class clsManejadorControles;
 
 // The window of the open declaration, a child of the main window: the
 // summary of the declaration, a button for each of its sections, the
@@ -77,8 +78,13 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   void Temporizador(bool activo) override;
   void Descargar() override;
   std::unique_ptr<IndicadorProgreso> objNuevaActividad() override;
-  void ImprimirDeclaracion(const QString& p_strDestino) override;
-  void ObtenerRM() override;
+  QString strCaption() const override { return windowTitle(); }
+  void BloquearControles() override;
+  void DesbloquearControles() override;
+  void MostrarJustificantes(const QStringList& p_colDatos) override;
+  void MostrarValdomira() override;
+  QStringList colImpresoras(QString& porDefecto) const override;
+  void MostrarAsistenteRegistro(AsistenteRegistro& asistente) override;
   void MostrarObservaciones() override;
   bool booMostrarPGC() override;
   void AbrirDocumentoPDF(const QString& p_strRuta) override;
@@ -108,6 +114,8 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
   QWidget* anfitrion_ = nullptr;
   QMenu* mnuPopUp_ = nullptr;
   QTimer* timer_ = nullptr;
+  // The controls' states while a presentation runs.
+  std::unique_ptr<clsManejadorControles> bloqueo_;
   int esperas_ = 0;
   bool cargada_ = false;
   bool terminada_ = false;

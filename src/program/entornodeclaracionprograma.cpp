@@ -10,8 +10,10 @@
 #include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "sibling/controlcalculos.h"
+#include "output/opcionesomision.h"
 #include "sibling/servidoraplicaciones.h"
 #include "shell/logic/boundarymaindeclaracion.h"
+#include "store/clsgestordeclaraciones.h"
 
 namespace quelt {
 namespace {
@@ -86,6 +88,44 @@ void EntornoDeclaracionPrograma::TituloPrincipal(const QString& titulo) {
 }
 
 QString EntornoDeclaracionPrograma::strCarpetaPrograma() { return quelt::strCarpetaPrograma(); }
+
+EntornoDeclaracionPrograma::EntornoDeclaracionPrograma() = default;
+EntornoDeclaracionPrograma::~EntornoDeclaracionPrograma() = default;
+
+QString EntornoDeclaracionPrograma::strCarpetaTrabajo() {
+  Aplicacion* app = aplicacion();
+  return app ? app->strCarpetaTrabajo : QString();
+}
+
+iImpresion* EntornoDeclaracionPrograma::objGesImpresion() {
+  boundaryMain* b = principal();
+  return b ? b->objGesImpresion() : nullptr;
+}
+
+clsGestorDeclaraciones* EntornoDeclaracionPrograma::objGesDeclaraciones() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objGesDeclaraciones.get() : nullptr;
+}
+
+clsGestorDeclaraciones* EntornoDeclaracionPrograma::objGesDeclaracionesAnterior() {
+  Aplicacion* app = aplicacion();
+  return app ? app->objGesDeclaracionesAnterior.get() : nullptr;
+}
+
+bool EntornoDeclaracionPrograma::booAbrirDeclaracionTemporal(const QString& p_strFichero,
+                                                             std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) {
+  boundaryMainDeclaracion* d = mainDeclaracion();
+  return d && d->booAbrirDeclaracionTemporal(p_strFichero, p_objDeclaracion, false);
+}
+
+iOpcionesPresentacion* EntornoDeclaracionPrograma::objOpcionesPresentacion() {
+  if (!opciones_) {
+    ServidorAplicaciones* servidor = objServidorAplicaciones();
+    if (!servidor) return nullptr;
+    opciones_ = std::make_unique<OpcionesPresentacionOmision>(*servidor);
+  }
+  return opciones_.get();
+}
 
 std::unique_ptr<EntornoPGC> EntornoDeclaracionPrograma::objEntornoPGC() {
   return std::make_unique<EntornoPGCPrograma>();

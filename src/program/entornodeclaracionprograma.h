@@ -2,9 +2,12 @@
 
 #include "declaration_window/logic/entornodeclaracion.h"
 
+#include <memory>
+
 namespace quelt {
 
 class boundaryMainDeclaracion;
+class OpcionesPresentacionOmision;
 
 // The declaration window's surroundings in the running program: the
 // start-up's application server, control agent, section catalogue and
@@ -23,10 +26,24 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
   QString strCaptionMDI() override;
   void TituloPrincipal(const QString& titulo) override;
   QString strCarpetaPrograma() override;
+  QString strCarpetaTrabajo() override;
+  iImpresion* objGesImpresion() override;
+  clsGestorDeclaraciones* objGesDeclaraciones() override;
+  clsGestorDeclaraciones* objGesDeclaracionesAnterior() override;
+  bool booAbrirDeclaracionTemporal(const QString& p_strFichero,
+                                   std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) override;
+  // Until the print options dialog and the loose-sheets window are part of
+  // the program, the options their windows would propose.
+  iOpcionesPresentacion* objOpcionesPresentacion() override;
+
+  EntornoDeclaracionPrograma();
+  ~EntornoDeclaracionPrograma() override;
   std::unique_ptr<EntornoPGC> objEntornoPGC() override;
 
  private:
   static boundaryMainDeclaracion* mainDeclaracion();
+
+  std::unique_ptr<OpcionesPresentacionOmision> opciones_;
 };
 
 }  // namespace quelt

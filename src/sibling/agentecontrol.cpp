@@ -1,6 +1,7 @@
 #include "sibling/agentecontrol.h"
 
 #include "sibling/calculadorapantalla.h"
+#include "sibling/campospersona.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/datosdeclaracion.h"
@@ -88,7 +89,7 @@ void AgenteControl::objServidor(ServidorAplicaciones* servidor) {
 
 void AgenteControl::objDeclaracion(std::shared_ptr<DatosDeclaracion> declaracion) {
   declaracion_ = std::move(declaracion);
-  if (declaracion_) declaracion_->objListaPersonas(ListaPersonas::objConstruir(declaracion_->objRegistroRaiz()));
+  if (declaracion_) declaracion_->objListaPersonas(ListaPersonas::objConstruir(declaracion_->objRegistroRaiz(), camposPersona()));
 }
 
 RegistroPtr AgenteControl::objRegistroRaiz() const {
@@ -128,12 +129,17 @@ void AgenteControl::NormalizarValorLista(QString& texto, const QString& idioma, 
   texto = valores->strTexto(n, normalizarIdioma(idioma));
 }
 
+const CamposPersona& AgenteControl::camposPersona() const {
+  static const CamposPersona ninguno;
+  return servidor_ ? servidor_->objCamposPersona() : ninguno;
+}
+
 bool AgenteControl::CopiarDatosPersona(ColeccionRegistros& registros, const QString& registroFila,
                                        qint32 posicion) const {
   const ListaPtr personas = declaracion_ ? declaracion_->objListaPersonas() : nullptr;
   const RegistroPtr persona = personas ? personas->objElemento(posicion) : nullptr;
   const RegistroPtr destino = registros.objElemento(registroFila);
-  return persona && destino && ListaPersonas::booCopiar(*persona, *destino);
+  return persona && destino && ListaPersonas::booCopiar(*persona, *destino, camposPersona());
 }
 
 bool AgenteControl::booComprobarNIF(const QString& numero, bool extranjera, QString& resultado) const {

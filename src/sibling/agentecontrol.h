@@ -14,6 +14,7 @@ class ConexionBD;
 class ControlCalculos;
 class DatosDeclaracion;
 class GestorDeducciones;
+class CamposPersona;
 class ServidorAplicaciones;
 class clsGestorRed;
 
@@ -81,6 +82,10 @@ class AgenteControl {
   // removed as well.
   bool booPantallaConDatos(const QString& pantalla, bool enDeclaracion, ColeccionRegistros* registros,
                            bool borrar);
+
+  // Where the records keep the persons they name (the server's mapping;
+  // none without a server).
+  const CamposPersona& camposPersona() const;
 
  private:
   ServidorAplicaciones* servidor_ = nullptr;

@@ -87,7 +87,7 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
     declaracion.booEstado15(motor_->booEstado(15, raiz));
     declaracion.booEstado17(motor_->booEstado(17, raiz));
     declaracion.booEstado18(motor_->booEstado(18, raiz));
-    declaracion.objListaPersonas(ListaPersonas::objConstruir(raiz));
+    declaracion.objListaPersonas(ListaPersonas::objConstruir(raiz, agente_.camposPersona()));
   }
   if (raiz && m != u"0"_s) {
     avisar(progreso, u"Validando la declaración ..."_s, u"Aitorpena egiaztatzen ..."_s);

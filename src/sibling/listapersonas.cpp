@@ -1,12 +1,12 @@
 #include "sibling/listapersonas.h"
 
+#include "sibling/campospersona.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/nif.h"
 #include "sibling/registrodatos.h"
 
 #include <QHash>
-#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -14,81 +14,88 @@ namespace quelt {
 
 namespace {
 
-bool esClaveFila(const QString& campo) { return campo.toUpper().startsWith(u"CLAVE_INSERCION"_s); }
+using Campo = CamposPersona::Campo;
 
-// The name of a person or company, as different records keep it.
-const QStringList& camposNombre() {
-  static const QStringList campos{u"APEL_NOM"_s, u"NOMBRE"_s, u"SOC_PAR"_s};
-  return campos;
+const TipoDato kMarca(u"MR"_s);
+
+bool booEsMarca(const Campo& c) { return !c.si.isEmpty(); }
+
+const DefinicionCampo* campoEscalar(const RegistroDatos& registro, const QString& nombre) {
+  const DefinicionCampo* d = registro.objDefinicion() ? registro.objDefinicion()->objCampo(nombre) : nullptr;
+  return d && d->objTipo().booEscalar() ? d : nullptr;
 }
 
-bool booCampoTexto(const RegistroDatos& registro, const QString& campo) {
-  const DefinicionCampo* d = registro.objDefinicion()->objCampo(campo);
-  return d && d->objTipo().booEscalar();
-}
+// One person named by a record: its record and the fields that hold its data.
+struct Fuente {
+  RegistroPtr registro;
+  QList<Campo> campos;
+  QString numero() const {
+    for (const Campo& c : campos)
+      if (c.dato == CamposPersona::kNumero) return registro->strValor(c.campo).trimmed();
+    return {};
+  }
+};
 
-void reunir(const RegistroPtr& registro, QList<RegistroPtr>& fuentes) {
+void reunir(const RegistroPtr& registro, const CamposPersona& campos, QList<Fuente>& fuentes) {
   if (!registro || !registro->objDefinicion()) return;
   const DefinicionRegistro& def = *registro->objDefinicion();
-  if (const DefinicionCampo* nif = def.objCampo(u"NIF"_s); nif && nif->objTipo().booEscalar() &&
-                                                            !registro->strValor(u"NIF"_s).trimmed().isEmpty()) {
-    fuentes.append(registro);
+  for (const QList<Campo>& persona : campos.colPersonas(def.strNombre())) {
+    QList<Campo> presentes;
+    for (const Campo& c : persona)
+      if (campoEscalar(*registro, c.campo)) presentes.append(c);
+    Fuente f{registro, presentes};
+    if (!f.numero().isEmpty()) fuentes.append(f);
   }
   for (int i = 0; i < def.intNumCampos(); ++i) {
-    if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, fuentes);
+    if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, campos, fuentes);
     if (const ListaPtr lista = registro->objListaIndice(i)) {
-      for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, fuentes);
+      for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, campos, fuentes);
     }
   }
+}
+
+// The datum a field holds, in the person's form: a text mark as "1" or "0".
+QString valorDato(const RegistroDatos& registro, const Campo& c) {
+  if (!booEsMarca(c)) return registro.strValor(c.campo);
+  const QString t = registro.strValor(c.campo).trimmed();
+  if (t.isEmpty()) return {};
+  return t.compare(c.si, Qt::CaseInsensitive) == 0 ? u"1"_s : u"0"_s;
 }
 
 }  // namespace
 
-ListaPtr ListaPersonas::objConstruir(const RegistroPtr& raiz) {
-  QList<RegistroPtr> fuentes;
-  reunir(raiz, fuentes);
-  // The definition: every value field of the sources, first type seen.
+ListaPtr ListaPersonas::objConstruir(const RegistroPtr& raiz, const CamposPersona& campos) {
+  QList<Fuente> fuentes;
+  reunir(raiz, campos, fuentes);
+  // The definition: one field per datum, the type of the first field seen
+  // (a text mark is a mark).
   auto def = std::make_shared<DefinicionRegistro>(u"PERSONA"_s, u"Persona"_s, u"Pertsona"_s);
-  for (const RegistroPtr& f : fuentes) {
-    const DefinicionRegistro& d = *f->objDefinicion();
-    for (int c = 1; c <= d.intNumCampos(); ++c) {
-      const DefinicionCampo* campo = d.objCampo(c);
-      if (!campo->objTipo().booEscalar() || esClaveFila(campo->strNombre()) || def->objCampo(campo->strNombre()))
-        continue;
-      def->AgregarCampo(DefinicionCampo(campo->strNombre(), campo->objTipo()));
-    }
-  }
+  for (const Fuente& f : fuentes)
+    for (const Campo& c : f.campos)
+      if (!def->objCampo(c.dato))
+        def->AgregarCampo(DefinicionCampo(c.dato, booEsMarca(c) ? kMarca : campoEscalar(*f.registro, c.campo)->objTipo()));
   ListaPtr lista = def->objNuevaLista();
-  QSet<QString> vistos;
-  for (const RegistroPtr& f : fuentes) {
-    const QString numero = nif::normalizar(f->strValor(u"NIF"_s));
-    if (vistos.contains(numero)) continue;
-    vistos.insert(numero);
-    booCopiar(*f, *lista->objAgregarNuevo());
+  QHash<QString, RegistroPtr> porNumero;
+  for (const Fuente& f : fuentes) {
+    const QString numero = nif::normalizar(f.numero());
+    RegistroPtr& persona = porNumero[numero];
+    if (!persona) persona = lista->objAgregarNuevo();
+    for (const Campo& c : f.campos)
+      if (persona->booEsNulo(c.dato)) persona->strValor(c.dato, valorDato(*f.registro, c));
   }
   return lista;
 }
 
-bool ListaPersonas::booCopiar(const RegistroDatos& persona, RegistroDatos& destino) {
+bool ListaPersonas::booCopiar(const RegistroDatos& persona, RegistroDatos& destino, const CamposPersona& campos) {
   if (!persona.objDefinicion() || !destino.objDefinicion()) return false;
-  const DefinicionRegistro& d = *persona.objDefinicion();
-  for (int c = 1; c <= d.intNumCampos(); ++c) {
-    const DefinicionCampo* campo = d.objCampo(c);
-    const QString nombre = campo->strNombre();
-    if (!campo->objTipo().booEscalar() || esClaveFila(nombre) || persona.booEsNulo(nombre)) continue;
-    const DefinicionCampo* suyo = destino.objDefinicion()->objCampo(nombre);
-    if (!suyo || !suyo->objTipo().booEscalar()) continue;
-    destino.strValor(nombre, persona.strValor(nombre));
-  }
-  // A name field the person has no value for takes the person's name kept
-  // under one of the other names.
-  for (const QString& campo : camposNombre()) {
-    if (!booCampoTexto(destino, campo) || (booCampoTexto(persona, campo) && !persona.booEsNulo(campo))) continue;
-    for (const QString& otro : camposNombre())
-      if (booCampoTexto(persona, otro) && !persona.booEsNulo(otro)) {
-        destino.strValor(campo, persona.strValor(otro));
-        break;
-      }
+  const QList<QList<Campo>> personas = campos.colPersonas(destino.objDefinicion()->strNombre());
+  if (personas.isEmpty()) return false;
+  for (const Campo& c : personas.first()) {
+    if (!campoEscalar(persona, c.dato) || persona.booEsNulo(c.dato) || !campoEscalar(destino, c.campo)) continue;
+    if (booEsMarca(c))
+      destino.strValor(c.campo, persona.booValor(c.dato) ? c.si : c.no);
+    else
+      destino.strValor(c.campo, persona.strValor(c.dato));
   }
   return true;
 }

@@ -6,25 +6,26 @@
 
 namespace quelt {
 
+class CamposPersona;
 class RegistroDatos;
 
 // The list of people and companies a declaration already names, so that a
-// page can offer to copy one of them when its number is typed again: one row
-// for each record or list row of the declaration whose field NIF holds a
-// number, the first one of each number (compared as identification numbers
-// are, without blanks and letter case), in the order of the declaration's
-// records. The rows are records of definition PERSONA, whose fields are the
-// value fields of every record that gave a person (row keys left out); each
-// row holds the values of its source.
+// page can offer to copy one of them when its number is typed again. Each
+// record or list row of the declaration gives the persons that the mapping
+// `CamposPersona` names for its record definition; a person counts when its
+// number (datum NIF) is not empty. One row per number (compared as
+// identification numbers are, without blanks and letter case), in the order
+// of the declaration's records: the first record that names it gives its
+// data, later ones fill only the data still empty. The rows are records of
+// definition PERSONA, one field per datum (marks as marks).
 class ListaPersonas {
  public:
-  static ListaPtr objConstruir(const RegistroPtr& raiz);
-  // Writes every value of the person into the target's fields of the same
-  // name (row keys excepted); the person's empty fields leave the target's
-  // values as they are. The name, which records keep as APEL_NOM, NOMBRE or
-  // SOC_PAR, reaches the target's name field whichever it is. False when
-  // either is missing.
-  static bool booCopiar(const RegistroDatos& persona, RegistroDatos& destino);
+  static ListaPtr objConstruir(const RegistroPtr& raiz, const CamposPersona& campos);
+  // Writes every datum of the person into the field where the target's
+  // record keeps it (its first person in the mapping); the person's empty
+  // data leave the target's values as they are. False when either is
+  // missing or the target's record names no person.
+  static bool booCopiar(const RegistroDatos& persona, RegistroDatos& destino, const CamposPersona& campos);
 };
 
 }  // namespace quelt

@@ -208,6 +208,19 @@ ListaValoresPtr ServidorAplicaciones::objListaValores(const QString& nombre, con
   return lista;
 }
 
+const CamposPersona& ServidorAplicaciones::objCamposPersona() {
+  static const CamposPersona ninguno;
+  if (!bdLectura_.booAbierta()) return ninguno;
+  if (!camposPersona_) {
+    camposPersona_ = std::make_unique<CamposPersona>();
+    QString error;
+    if (!camposPersona_->booCargar(bdLectura_, error))
+      informar(u"objCamposPersona"_s,
+               u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(CamposPersona::kTabla, error));
+  }
+  return *camposPersona_;
+}
+
 ListaValoresPtr ServidorAplicaciones::objListaAuxiliar(const QString& nombre) {
   const QList<Fila> filas = leerFilas(u"objListaAuxiliar"_s, u"ListasAuxiliares"_s, u"AUXILIAR"_s, nombre);
   if (filas.isEmpty()) {
@@ -264,6 +277,7 @@ void ServidorAplicaciones::Terminar() {
   listas_.clear();
   mensajes_.clear();
   pantallas_.clear();
+  camposPersona_.reset();
   bdLectura_.Cerrar();
 }
 

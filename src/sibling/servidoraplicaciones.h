@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sibling/campospersona.h"
 #include "sibling/conexionbd.h"
 #include "sibling/definicioncolumna.h"
 #include "sibling/definicionmenu.h"
@@ -90,6 +91,10 @@ class ServidorAplicaciones {
   // is element i - 1).
   QList<DefinicionColumna> colDefLista(const QString& clave, const QString& tabla = QStringLiteral("DefListas"));
 
+  // Where the declaration's records keep the persons they name (table
+  // DefPersonas), read once; empty when the database has no such table.
+  const CamposPersona& objCamposPersona();
+
   // Forgets every definition and closes the definitions database.
   void Terminar();
 
@@ -106,6 +111,7 @@ class ServidorAplicaciones {
   QHash<QString, ListaValoresPtr> listas_;
   QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
   QHash<QString, QPair<Fila, QList<Fila>>> pantallas_;
+  std::unique_ptr<CamposPersona> camposPersona_;
 };
 
 }  // namespace quelt

@@ -77,7 +77,9 @@ std::optional<double> numeroDesdeBaseDatos(const QString& texto) {
 std::optional<Moneda> importeDesdeBaseDatos(const QString& texto) {
   const auto p = trocear(texto);
   if (!p || p->entero.size() > 16) return std::nullopt;
-  return curBAS_VAL(unir(*p));
+  const ImporteLeido leido = leerImporteBaseDatos(unir(*p));
+  if (!leido.objFallo) return std::nullopt;
+  return leido.curImporte;
 }
 
 QString importeABaseDatos(Moneda importe) { return strCurrencyVAL_BAS(importe); }

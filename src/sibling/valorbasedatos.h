@@ -25,8 +25,9 @@ QString numeroABaseDatos(double valor, int decimales);
 // A number in database form (any text normalizarNumeroBaseDatos accepts).
 std::optional<double> numeroDesdeBaseDatos(const QString& texto);
 
-// Amounts in database form: nothing when the text is not a number; the
-// conversion itself is the common module's (rounded to the cent).
+// Amounts in database form: nothing when the text is not a number or is
+// beyond the range of the amounts; the conversion itself is the common
+// module's (rounded to the cent).
 std::optional<Moneda> importeDesdeBaseDatos(const QString& texto);
 QString importeABaseDatos(Moneda importe);
 

@@ -31,12 +31,16 @@ QString strValorPantalla(const RegistroDatos& registro, const QString& campo) {
   return registro.strValorFormateado(campo);
 }
 
-bool booValorDesdePantalla(RegistroDatos& registro, const QString& campo, const QString& texto) {
+bool booValorDesdePantalla(RegistroDatos& registro, const QString& campo, const QString& texto, Resultado& aviso) {
   const DefinicionCampo* d = escalar(registro, campo);
   if (!d) return false;
   if (texto.trimmed().isEmpty()) return registro.EstablecerNulo(campo);
   const TipoDato& tipo = d->objTipo();
-  if (tipo.booImporte()) return registro.curValor(campo, curPAN_VAL(texto));
+  if (tipo.booImporte()) {
+    const ImporteLeido importe = leerImportePantalla(texto);
+    aviso = importe.objFallo;
+    return registro.curValor(campo, importe.curImporte);
+  }
   if (tipo.booNumerico()) return registro.strValor(campo, strFormalizarValorBaseDatos(texto));
   return registro.strValor(campo, texto);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "common/resultado.h"
+
 namespace quelt {
 
 class RegistroDatos;
@@ -15,7 +17,9 @@ class RegistroDatos;
 // An empty text makes the field empty.
 QString strValorPantalla(const RegistroDatos& registro, const QString& campo);
 // False (the field unchanged) for a field the record lacks or a text that
-// does not fit its type.
-bool booValorDesdePantalla(RegistroDatos& registro, const QString& campo, const QString& texto);
+// does not fit its type. An amount out of range keeps its rounded fraction
+// and gives its failure in `aviso`, for the caller to show
+// (sibling/ui/valorpantallaventana.h does).
+bool booValorDesdePantalla(RegistroDatos& registro, const QString& campo, const QString& texto, Resultado& aviso);
 
 }  // namespace quelt

@@ -271,7 +271,8 @@ void clsGestorDeclaraciones::RegistrarFechaHora(const QString& p_strFichero, con
   entrada->strPrintFecha = strFechaCatalogo(ahora);
   entrada->strPrintHora = strHoraCatalogo(ahora);
   entrada->strPrintTipo =
-      servicios_->strMensaje(QStringLiteral("DECLARACIONES"), p_strDestino == QStringLiteral("I") ? 1 : 2);
+      servicios_ ? servicios_->strMensaje(QStringLiteral("DECLARACIONES"), p_strDestino == QStringLiteral("I") ? 1 : 2)
+                 : QString();
 }
 
 bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngModelo,

@@ -198,7 +198,9 @@ bool ImportacionDeducciones::booImportarTablaDeduccion(const QString& strFichero
   for (std::size_t i = 0; correcto && i < filas.size(); ++i) {
     const FilaPendiente& fila = filas[i];
     FilaDetalle detalle;
-    detalle.importe = curBAS_VAL(fila.pendiente);
+    const ImporteLeido pendiente = leerImporteBaseDatos(fila.pendiente);
+    if (!pendiente.objFallo) avisos_.append(pendiente.objFallo);
+    detalle.importe = pendiente.curImporte;
     if (detalle.importe <= Moneda()) continue;
     const QString concepto = lngTipo == 3 ? fila.concepto : conceptoDeEsteAno(lngTipo, fila.concepto);
     const auto configuracion = servicios_.objConfiguracion(fila.deduccion, booDiferimiento, true);

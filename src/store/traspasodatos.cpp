@@ -154,7 +154,11 @@ bool TraspasoDatos::copiarDeOrigen(ConexionBD& c, bool ejAnterior, Moneda& base4
                   kEnConjunto)) {
     return fallar(c.strUltimoError());
   }
-  if (ejAnterior) base437 = curBAS_VAL(strRecuperarPartida(c, 437, avisos_, kOrigen));
+  if (ejAnterior) {
+    const ImporteLeido base = leerImporteBaseDatos(strRecuperarPartida(c, 437, avisos_, kOrigen));
+    if (!base.objFallo) avisos_.append(base.objFallo);
+    base437 = base.curImporte;
+  }
   return true;
 }
 

@@ -29,13 +29,15 @@ struct CasoLectura {
   qint64 centimos;
 };
 
-using Lector = Moneda (*)(const QString&, QStringView);
+using Lector = ImporteLeido (*)(const QString&, QStringView);
 
 void comprobarLecturas(Lector leer, const std::vector<CasoLectura>& casos) {
   pruebas::InteraccionGrabadora grabadora;
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.texto.toStdString() + " " + caso.unidad.toStdString());
-    EXPECT_EQ(leer(caso.texto, caso.unidad).centimos(), caso.centimos);
+    const ImporteLeido leido = leer(caso.texto, caso.unidad);
+    EXPECT_EQ(leido.curImporte.centimos(), caso.centimos);
+    EXPECT_TRUE(leido.objFallo) << leido.objFallo.strMensaje().toStdString();
   }
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
@@ -92,7 +94,7 @@ TEST(Importes, LaFormaDeBaseDeDatosSeLeeRedondeandoALaUnidad) {
       {u"-0.5"_s, u"P"_s, -100},
       {u"922337203685477.99"_s, u"E"_s, 92233720368547799},
   };
-  comprobarLecturas(curBAS_VAL, casos);
+  comprobarLecturas(leerImporteBaseDatos, casos);
 }
 
 TEST(Importes, LaFormaDePantallaSeLeeConComaDecimalYPuntosDeMiles) {
@@ -108,15 +110,15 @@ TEST(Importes, LaFormaDePantallaSeLeeConComaDecimalYPuntosDeMiles) {
       {u"-0,004"_s, u"E"_s, 0},
       {u"1.234,5"_s, u"P"_s, 123500},
   };
-  comprobarLecturas(curPAN_VAL, casos);
+  comprobarLecturas(leerImportePantalla, casos);
 }
 
 TEST(Importes, CadaFormaLeidaYEscritaDevuelveElMismoImporte) {
   pruebas::InteraccionGrabadora grabadora;
   for (const qint64 c : {0LL, 1LL, -1LL, 10LL, 99LL, 100LL, -12345LL, 100000000LL, 92233720368547799LL}) {
     SCOPED_TRACE(c);
-    EXPECT_EQ(curBAS_VAL(strCurrencyVAL_BAS(centimos(c))).centimos(), c);
-    EXPECT_EQ(curPAN_VAL(strCurrencyVAL_PAN(centimos(c))).centimos(), c);
+    EXPECT_EQ(leerImporteBaseDatos(strCurrencyVAL_BAS(centimos(c))).curImporte.centimos(), c);
+    EXPECT_EQ(leerImportePantalla(strCurrencyVAL_PAN(centimos(c))).curImporte.centimos(), c);
   }
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
@@ -131,22 +133,23 @@ TEST(Importes, ElMayorImporteVuelveIgualPorLasTresFormas) {
     SCOPED_TRACE(c);
     const QString base = strCurrencyVAL_BAS(centimos(c));
     const QString pantalla = strCurrencyVAL_PAN(centimos(c));
-    EXPECT_EQ(curBAS_VAL(base).centimos(), c);
-    EXPECT_EQ(curPAN_VAL(pantalla).centimos(), c);
-    EXPECT_EQ(curBAS_VAL(strCurrencyVAL_BAS(curPAN_VAL(pantalla))).centimos(), c);
+    EXPECT_EQ(leerImporteBaseDatos(base).curImporte.centimos(), c);
+    EXPECT_EQ(leerImportePantalla(pantalla).curImporte.centimos(), c);
+    EXPECT_EQ(leerImporteBaseDatos(strCurrencyVAL_BAS(leerImportePantalla(pantalla).curImporte)).curImporte.centimos(), c);
     EXPECT_EQ(strCurrencyVAL_FIC(centimos(c)), u"92233720368547799"_s);
   }
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
   for (const QString& texto : {u"922337203685477.999"_s, u"-922337203685477.995"_s}) {
     SCOPED_TRACE(texto.toStdString());
-    pruebas::InteraccionGrabadora desborde;
-    const Moneda leido = curBAS_VAL(texto);
-    EXPECT_EQ(desborde.textos(), QStringList{u"Desbordamiento"_s});
-    EXPECT_EQ(curBAS_VAL(strCurrencyVAL_BAS(leido)).centimos(), leido.centimos());
+    const ImporteLeido leido = leerImporteBaseDatos(texto);
+    EXPECT_EQ(leido.objFallo.strMensaje(), u"Desbordamiento"_s);
+    EXPECT_EQ(leerImporteBaseDatos(strCurrencyVAL_BAS(leido.curImporte)).curImporte.centimos(), leido.curImporte.centimos());
   }
-  pruebas::InteraccionGrabadora desborde;
-  EXPECT_EQ(curPAN_VAL(u"922.337.203.685.477,999"_s).centimos(), 100);
-  EXPECT_EQ(desborde.textos(), QStringList{u"Desbordamiento"_s});
+  const ImporteLeido pantalla = leerImportePantalla(u"922.337.203.685.477,999"_s);
+  EXPECT_EQ(pantalla.curImporte.centimos(), 100);
+  EXPECT_EQ(pantalla.objFallo.strMensaje(), u"Desbordamiento"_s);
+  // The conversions show nothing themselves.
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 TEST(Importes, NormalizarDejaLaFormaDeBaseDeDatos) {
@@ -180,23 +183,29 @@ TEST(Importes, UnaParteEnteraDemasiadoGrandeAvisaYSeQuedaConLaFraccion) {
       {u"+"_s, u"12a"_s, u"25"_s, 25, u"No coinciden los tipos"_s},
       {u"+"_s, u""_s, u"25"_s, 25, QString()},
   };
+  pruebas::InteraccionGrabadora grabadora;
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.entero.toStdString());
-    pruebas::InteraccionGrabadora grabadora;
-    EXPECT_EQ(curCrearCurrency(caso.signo, caso.entero, caso.fraccion).centimos(), caso.centimos);
+    const ImporteLeido leido = leerImporteDePartes(caso.signo, caso.entero, caso.fraccion);
+    EXPECT_EQ(leido.curImporte.centimos(), caso.centimos);
     if (caso.error.isEmpty()) {
-      EXPECT_TRUE(grabadora.mensajes().isEmpty());
+      EXPECT_TRUE(leido.objFallo);
     } else {
-      ASSERT_EQ(grabadora.mensajes().size(), 1);
-      EXPECT_EQ(grabadora.titulos().first(), u"KGZ_COMUN:curCrearCurrency"_s);
-      EXPECT_EQ(grabadora.textos().first(), caso.error);
-      EXPECT_EQ(grabadora.mensajes().first().icono, Icono::Informacion);
+      EXPECT_FALSE(leido.objFallo);
+      EXPECT_EQ(leido.objFallo.strTitulo(), u"KGZ_COMUN:curCrearCurrency"_s);
+      EXPECT_EQ(leido.objFallo.strMensaje(), caso.error);
     }
   }
+  // A fraction that is not digits counts as none, and is the failure given.
+  const ImporteLeido fraccion = leerImporteDePartes(u"+"_s, u"12a"_s, u"5x"_s);
+  EXPECT_EQ(fraccion.curImporte.centimos(), 0);
+  EXPECT_EQ(fraccion.objFallo.strTitulo(), u"KGZ_COMUN:strRedondearDecimales"_s);
+  EXPECT_EQ(fraccion.objFallo.strMensaje(), u"No coinciden los tipos"_s);
   // A database text beyond the range goes the same way.
-  pruebas::InteraccionGrabadora grabadora;
-  EXPECT_EQ(curBAS_VAL(u"-1000000000000000.25"_s).centimos(), -25);
-  EXPECT_EQ(grabadora.mensajes().size(), 1);
+  const ImporteLeido base = leerImporteBaseDatos(u"-1000000000000000.25"_s);
+  EXPECT_EQ(base.curImporte.centimos(), -25);
+  EXPECT_EQ(base.objFallo.strMensaje(), u"Desbordamiento"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 TEST(Moneda, LasCuentasSonExactasYLasTasasRedondeanAlCentimo) {

@@ -67,16 +67,16 @@ TEST(TextoNumerico, TrocearAdivinandoElSeparador) {
 
 TEST(TextoNumerico, AyudasDeCifrasYTextos) {
   const std::vector<pruebas::CasoTexto> casos = {
-      {"redondear", [] { return strRedondearDecimales(u"567"_s, 2); }, u"0.57"_s},
-      {"redondear", [] { return strRedondearDecimales(u"996"_s, 2); }, u"1"_s},
-      {"redondear", [] { return strRedondearDecimales(u"9949"_s, 2); }, u"0.99"_s},
-      {"redondear", [] { return strRedondearDecimales(u"125"_s, 2); }, u"0.13"_s},
-      {"redondear", [] { return strRedondearDecimales(u"5"_s, 2); }, u"0.5"_s},
-      {"redondear", [] { return strRedondearDecimales(u"05"_s, 2); }, u"0.05"_s},
-      {"redondear", [] { return strRedondearDecimales(u"5"_s, 0); }, u"1"_s},
-      {"redondear", [] { return strRedondearDecimales(u"49999"_s, 0); }, u"0"_s},
-      {"redondear", [] { return strRedondearDecimales(u"00"_s, 2); }, u"0"_s},
-      {"redondear", [] { return strRedondearDecimales(u"123456789012345678901234567"_s, 20); },
+      {"redondear", [] { return strRedondearDecimales(u"567"_s, 2).value(); }, u"0.57"_s},
+      {"redondear", [] { return strRedondearDecimales(u"996"_s, 2).value(); }, u"1"_s},
+      {"redondear", [] { return strRedondearDecimales(u"9949"_s, 2).value(); }, u"0.99"_s},
+      {"redondear", [] { return strRedondearDecimales(u"125"_s, 2).value(); }, u"0.13"_s},
+      {"redondear", [] { return strRedondearDecimales(u"5"_s, 2).value(); }, u"0.5"_s},
+      {"redondear", [] { return strRedondearDecimales(u"05"_s, 2).value(); }, u"0.05"_s},
+      {"redondear", [] { return strRedondearDecimales(u"5"_s, 0).value(); }, u"1"_s},
+      {"redondear", [] { return strRedondearDecimales(u"49999"_s, 0).value(); }, u"0"_s},
+      {"redondear", [] { return strRedondearDecimales(u"00"_s, 2).value(); }, u"0"_s},
+      {"redondear", [] { return strRedondearDecimales(u"123456789012345678901234567"_s, 20).value(); },
        u"0.12345678901234567890"_s.chopped(1)},
       {"pantalla", [] { return StrValorPantalla(u"+"_s, u"0"_s, u"0"_s, 2, true); }, u""_s},
       {"pantalla", [] { return StrValorPantalla(u"-"_s, u"1234567"_s, u"5"_s, 2, true); }, u"-1.234.567,50"_s},
@@ -107,11 +107,11 @@ TEST(TextoNumerico, AyudasDeCifrasYTextos) {
   pruebas::comprobarTextos(casos);
 }
 
-TEST(TextoNumerico, RedondearUnaFraccionQueNoSonCifrasAvisa) {
+TEST(TextoNumerico, RedondearUnaFraccionQueNoSonCifrasNoDaNada) {
   pruebas::InteraccionGrabadora grabadora;
-  EXPECT_EQ(strRedondearDecimales(u"5x"_s, 2), u"0"_s);
-  ASSERT_EQ(grabadora.mensajes().size(), 1);
-  EXPECT_EQ(grabadora.titulos().first(), u"KGZ_COMUN:strRedondearDecimales"_s);
+  EXPECT_EQ(strRedondearDecimales(u"5x"_s, 2), std::nullopt);
+  EXPECT_EQ(strRedondearDecimales(u" 5 "_s, 2), u"0.5"_s);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 TEST(TextoNumerico, JustificarRellenaOCortaAlAncho) {

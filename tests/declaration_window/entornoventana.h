@@ -49,6 +49,12 @@ class EntornoVentana final : public EntornoDeclaracion {
   QString strCaptionMDI() override { return QStringLiteral("Sociedades 2003 v1.0"); }
   void TituloPrincipal(const QString& titulo) override { tituloPrincipal = titulo; }
   QString strCarpetaPrograma() override { return strPrograma; }
+  QString strCarpetaTrabajo() override { return strTrabajo; }
+  iImpresion* objGesImpresion() override { return impresion; }
+  clsGestorDeclaraciones* objGesDeclaraciones() override { return declaraciones; }
+  clsGestorDeclaraciones* objGesDeclaracionesAnterior() override { return nullptr; }
+  bool booAbrirDeclaracionTemporal(const QString&, std::shared_ptr<DatosDeclaracion>&) override { return false; }
+  iOpcionesPresentacion* objOpcionesPresentacion() override { return opciones; }
 
   ServidorAplicaciones servidor;
   // The program's section catalogue, as shipped.
@@ -58,6 +64,11 @@ class EntornoVentana final : public EntornoDeclaracion {
   bool guardadoFalla = false;
   QString ruta = QStringLiteral("C:\\QUELT\\DATOS\\2003ABCD.S03");
   QString strPrograma = QStringLiteral("C:\\QUELT");
+  QString strTrabajo = QStringLiteral("C:\\QUELT");
+  // The presentation road's services; none unless a test gives them.
+  iImpresion* impresion = nullptr;
+  clsGestorDeclaraciones* declaraciones = nullptr;
+  iOpcionesPresentacion* opciones = nullptr;
   // What every calculation reports, and the states it sets.
   QList<MensajeValidacion> errores;
   bool estado14 = false;

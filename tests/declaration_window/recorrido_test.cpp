@@ -62,6 +62,12 @@ class EntornoRecorrido final : public EntornoDeclaracion {
   QString strCaptionMDI() override { return u"Sociedades 2003"_s; }
   void TituloPrincipal(const QString&) override {}
   QString strCarpetaPrograma() override { return {}; }
+  QString strCarpetaTrabajo() override { return {}; }
+  iImpresion* objGesImpresion() override { return nullptr; }
+  clsGestorDeclaraciones* objGesDeclaraciones() override { return nullptr; }
+  clsGestorDeclaraciones* objGesDeclaracionesAnterior() override { return nullptr; }
+  bool booAbrirDeclaracionTemporal(const QString&, std::shared_ptr<DatosDeclaracion>&) override { return false; }
+  iOpcionesPresentacion* objOpcionesPresentacion() override { return nullptr; }
 
   bool catalogoCargado = false;
   bool guardada = false;

@@ -365,20 +365,14 @@ TEST_F(Ventana, LosComandosGuardanOAvisanDeLoQueAunNoEstaDisponible) {
   EXPECT_EQ(entorno.aperturas[0].accion, u"GUARDAR"_s);
   EXPECT_EQ(entorno.aperturas[0].tipo, TipoAccion::Guardar);
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
-  struct Caso {
-    int boton;
-    QString titulo;
-  };
-  for (const Caso& caso : QList<Caso>{{1, u"Presentar en Impresos OFICIALES"_s},
-                                      {2, u"Generar fichero para INTERNET"_s},
-                                      {5, u"Imprimir hojas sueltas"_s},
-                                      {3, u"Registro Mercantil"_s}}) {
-    SCOPED_TRACE(caso.boton);
+  // The output roads (their tests drive them in the running program) need
+  // the print engine: without one they do nothing, and save nothing.
+  for (const int boton : {1, 2, 5, 3}) {
+    SCOPED_TRACE(boton);
     grabadora.limpiar();
-    pulsar(*v, u"Cmd"_s, caso.boton);
-    ASSERT_EQ(grabadora.mensajes().size(), 1);
-    EXPECT_EQ(grabadora.mensajes()[0].titulo, caso.titulo);
-    EXPECT_EQ(grabadora.mensajes()[0].texto, mensaje(52));
+    pulsar(*v, u"Cmd"_s, boton);
+    EXPECT_TRUE(grabadora.mensajes().isEmpty());
+    EXPECT_EQ(entorno.aperturas.size(), 1);
   }
   grabadora.limpiar();
   entorno.modos.clear();
@@ -448,9 +442,9 @@ TEST_F(Ventana, LosMenusMandanSusOrdenes) {
       {u"mnuAyuda"_s, 0, u"200"_s, u"CAS"_s, {}, {}, u"C:\\QUELT\\_HTML\\PT03C.HTM"_s},
       {u"mnuAyuda"_s, 0, u"200"_s, u"EUS"_s, {}, {}, u"C:\\QUELT\\_HTML\\PT03E.HTM"_s},
       {u"mnuAyuda"_s, 1, u"200"_s, u"CAS"_s, {}, u"AYUDAPGC"_s, {}},
-      {u"mnuAyuda"_s, 2, u"201"_s, u"CAS"_s, {}, {}, u"C:\\QUELT\\_PDF\\Instruc_201_03_CAS_INDEX.pdf"_s},
-      {u"mnuAyuda"_s, 2, u"200A"_s, u"EUS"_s, {}, {}, u"C:\\QUELT\\_PDF\\Instruc_200_03_EUS_INDEX.pdf"_s},
-      {u"mnuAyuda"_s, 2, u"200B"_s, u"CAS"_s, {}, {}, u"C:\\QUELT\\_PDF\\Instruc_200_03_CAS_INDEX.pdf"_s},
+      {u"mnuAyuda"_s, 2, u"201"_s, u"CAS"_s, {}, {}, u"C:\\QUELT\\_HTML\\Instruc_201_03_CAS_INDEX.HTM"_s},
+      {u"mnuAyuda"_s, 2, u"200A"_s, u"EUS"_s, {}, {}, u"C:\\QUELT\\_HTML\\Instruc_200_03_EUS_INDEX.HTM"_s},
+      {u"mnuAyuda"_s, 2, u"200B"_s, u"CAS"_s, {}, {}, u"C:\\QUELT\\_HTML\\Instruc_200_03_CAS_INDEX.HTM"_s},
       {u"mnuAyuda"_s, 3, u"200"_s, u"CAS"_s, {{u"VENTANA_INFORMATIVA"_s, {}}}, {}, {}},
       {u"mnuAyuda"_s, 5, u"200"_s, u"CAS"_s, {{u"ATCONSULTAS"_s, {}}}, {}, {}},
   };
@@ -468,10 +462,15 @@ TEST_F(Ventana, LosMenusMandanSusOrdenes) {
     if (!caso.apertura.isEmpty()) {
       EXPECT_EQ(entorno.aperturas[0].tipo, TipoAccion::Ayuda);
     }
-    // The documents are not installed here: the window names what is missing.
-    EXPECT_EQ(grabadora.textos(), caso.documento.isEmpty()
-                                      ? QStringList()
-                                      : QStringList{u"No se encuentra el archivo '"_s + caso.documento + u"'."_s});
+    // The documents are not installed here: the window names what is missing,
+    // in the user's language.
+    EXPECT_EQ(grabadora.textos(),
+              caso.documento.isEmpty()
+                  ? QStringList()
+                  : QStringList{entorno.servidor.strMensaje(u"DECLARACION"_s, 53).arg(caso.documento)});
+    if (caso.idioma == u"CAS" && !caso.documento.isEmpty()) {
+      EXPECT_EQ(grabadora.textos().value(0), u"No se encuentra el archivo '"_s + caso.documento + u"'."_s);
+    }
   }
   entorno.servidor.strIdioma(u"CAS"_s);
 }

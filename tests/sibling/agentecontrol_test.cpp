@@ -33,7 +33,15 @@ class AgenteControlTest : public ::testing::Test {
   }
 
   InteraccionGrabadora grabadora_;
-  EntornoCalculo entorno_;
+  // The persons the test records name: the rows of FILAS and of SOCIOS_LST.
+  EntornoCalculo entorno_{[](BaseDefinicionesPrueba& base) {
+    base.tabla(u"DefPersonas"_s, {u"REGISTRO"_s, u"PERSONA"_s, u"DATO"_s, u"CAMPO"_s},
+               {{u"INM_LST"_s, u"1"_s, u"NIF"_s, u"NIF"_s},
+                {u"INM_LST"_s, u"1"_s, u"NOMBRE"_s, u"NOMBRE"_s},
+                {u"SOCIO_LST"_s, u"1"_s, u"NIF"_s, u"NIF"_s},
+                {u"SOCIO_LST"_s, u"1"_s, u"NOMBRE"_s, u"NOMBRE"_s},
+                {u"SOCIO_LST"_s, u"1"_s, u"DOMICILIO"_s, u"DOMICILIO"_s}});
+  }};
 };
 
 class Progreso final : public IndicadorProgreso {

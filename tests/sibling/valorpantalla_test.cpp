@@ -3,6 +3,7 @@
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
 #include "sibling/valorpantalla.h"
+#include "common/resultado.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +41,38 @@ TEST(ValorPantalla, DeLaBaseDeDatosALaPantallaYDeVuelta) {
     SCOPED_TRACE((c.campo + u" "_s + c.base).toStdString());
     ASSERT_TRUE(r->strValor(c.campo, c.base));
     EXPECT_EQ(strValorPantalla(*r, c.campo), c.pantalla);
-    EXPECT_TRUE(booValorDesdePantalla(*r, c.campo, c.tecleado));
+    Resultado aviso;
+    EXPECT_TRUE(booValorDesdePantalla(*r, c.campo, c.tecleado, aviso));
+    EXPECT_TRUE(aviso);
     EXPECT_EQ(r->strValor(c.campo), c.leido);
   }
-  EXPECT_FALSE(booValorDesdePantalla(*r, u"FECHA"_s, u"32/13/2003"_s));
+  Resultado aviso;
+  EXPECT_FALSE(booValorDesdePantalla(*r, u"FECHA"_s, u"32/13/2003"_s, aviso));
   EXPECT_EQ(r->strValor(u"FECHA"_s), u"20030215"_s);
-  EXPECT_FALSE(booValorDesdePantalla(*r, u"NO_EXISTE"_s, u"1"_s));
+  EXPECT_FALSE(booValorDesdePantalla(*r, u"NO_EXISTE"_s, u"1"_s, aviso));
   EXPECT_EQ(strValorPantalla(*r, u"NO_EXISTE"_s), u""_s);
+  EXPECT_TRUE(aviso);
+}
+
+// An amount typed beyond the range keeps its rounded fraction and gives the
+// overflow for the page to show; one stored beyond the range is not an
+// amount, as a longer one never was, so it is refused instead of turning
+// into its fraction.
+TEST(ValorPantalla, UnImporteFueraDeRangoSeAvisaDesdeLaPantallaYSeRechazaDesdeLaBaseDeDatos) {
+  DefinicionesRegistrosPrueba defs;
+  defs.definir(u"R"_s, {u"IMPORTE:IM"_s});
+  const RegistroPtr r = defs.objDefinicion(u"R"_s)->objNuevoRegistro();
+  Resultado aviso;
+  EXPECT_TRUE(booValorDesdePantalla(*r, u"IMPORTE"_s, u"1.000.000.000.000.000,25"_s, aviso));
+  EXPECT_EQ(r->strValor(u"IMPORTE"_s), u"0.25"_s);
+  EXPECT_EQ(aviso.strTitulo(), u"KGZ_COMUN:curCrearCurrency"_s);
+  EXPECT_EQ(aviso.strMensaje(), u"Desbordamiento"_s);
+
+  for (const QString& base : {u"1000000000000000.25"_s, u"922337203685478"_s, u"-922337203685477.995"_s}) {
+    SCOPED_TRACE(base.toStdString());
+    EXPECT_FALSE(r->strValor(u"IMPORTE"_s, base));
+    EXPECT_EQ(r->strValor(u"IMPORTE"_s), u"0.25"_s);
+  }
+  EXPECT_TRUE(r->strValor(u"IMPORTE"_s, u"922337203685477.99"_s));
+  EXPECT_EQ(r->curValor(u"IMPORTE"_s).centimos(), 92233720368547799);
 }

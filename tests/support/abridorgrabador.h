@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <memory>
+#include <optional>
 
 namespace quelt::pruebas {
 
@@ -16,8 +17,15 @@ class AbridorGrabador final : public AbridorProgramas {
     peticiones.append(peticion);
     return respuesta;
   }
+  ResultadoAbrir abrirDocumento(const PeticionAbrir& peticion) override {
+    if (!resultadoDocumento) return AbridorProgramas::abrirDocumento(peticion);
+    peticiones.append(peticion);
+    return *resultadoDocumento;
+  }
   QList<PeticionAbrir> peticiones;
   bool respuesta = true;
+  // The answer to abrirDocumento; without one, that of abrir.
+  std::optional<ResultadoAbrir> resultadoDocumento;
 };
 
 // Installs a recording opener for the life of the object.

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "common/importes.h"
+#include "controls/logic/importeusuario.h"
 
 namespace quelt {
 

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <optional>
 
-#include "common/importes.h"
+#include "controls/logic/importeusuario.h"
 
 namespace quelt {
 namespace {

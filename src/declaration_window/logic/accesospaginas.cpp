@@ -14,7 +14,7 @@ QString AccesosPaginas::strOperacion(Tabla tabla) {
   return tabla == Tabla::Apartado ? u"PanMantenimiento"_s : u"PanMantenimientoLista"_s;
 }
 
-bool AccesosPaginas::booAgregar(Tabla tabla, const QString& clave, const QString& ventana) {
+bool AccesosPaginas::booAgregar(Tabla tabla, const QString& clave, const QString& ventana, bool modal) {
   const QString k = clave.trimmed();
   const QString v = ventana.trimmed();
   const QString donde = strOperacion(tabla);
@@ -33,7 +33,7 @@ bool AccesosPaginas::booAgregar(Tabla tabla, const QString& clave, const QString
       errores_.append(u"%1: the window %2 of '%3' already shows '%4'"_s.arg(donde, v, k, e.clave));
       return false;
     }
-  entradas(tabla).append({k, v});
+  entradas(tabla).append({k, v, modal});
   return true;
 }
 
@@ -55,16 +55,18 @@ bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
   const int cClave = filas.columna(u"CLAVE"_s);
   const int cVentana = filas.columna(u"VENTANA"_s);
   const int cOperacion = filas.columna(u"OPERACION"_s);
+  const int cModal = filas.columna(u"MODAL"_s);
   if (cClave < 0 || cVentana < 0 || cOperacion < 0) {
     informar(titulo, u"La tabla '%1' necesita las columnas CLAVE, VENTANA y OPERACION."_s.arg(kTabla));
     return false;
   }
   for (const QVariantList& fila : std::as_const(filas.filas)) {
     const QString operacion = fila.value(cOperacion).toString().trimmed();
+    const bool modal = cModal >= 0 && fila.value(cModal).toString().trimmed().compare(u"S"_s, Qt::CaseInsensitive) == 0;
     if (operacion.compare(strOperacion(Tabla::Apartado), Qt::CaseInsensitive) == 0)
-      booAgregar(Tabla::Apartado, fila.value(cClave).toString(), fila.value(cVentana).toString());
+      booAgregar(Tabla::Apartado, fila.value(cClave).toString(), fila.value(cVentana).toString(), modal);
     else if (operacion.compare(strOperacion(Tabla::Lista), Qt::CaseInsensitive) == 0)
-      booAgregar(Tabla::Lista, fila.value(cClave).toString(), fila.value(cVentana).toString());
+      booAgregar(Tabla::Lista, fila.value(cClave).toString(), fila.value(cVentana).toString(), modal);
     else
       errores_.append(u"%1: unknown OPERACION '%2' of the key '%3'"_s.arg(kTabla, operacion,
                                                                           fila.value(cClave).toString()));
@@ -81,6 +83,12 @@ QString AccesosPaginas::strVentana(Tabla tabla, const QString& clave) const {
   for (const Entrada& e : entradas(tabla))
     if (e.clave == clave) return e.ventana;
   return {};
+}
+
+bool AccesosPaginas::booModal(Tabla tabla, const QString& clave) const {
+  for (const Entrada& e : entradas(tabla))
+    if (e.clave == clave) return e.modal;
+  return false;
 }
 
 QStringList AccesosPaginas::colClaves(Tabla tabla) const {

@@ -199,10 +199,11 @@ void boundaryDeclaracion::entregarFilas(Apertura& a, PaginaSeccion& pagina, cons
   }
 }
 
-qint32 boundaryDeclaracion::mostrarYEsperar(Apertura& a, PaginaSeccion& pagina) {
+qint32 boundaryDeclaracion::mostrarYEsperar(Apertura& a, PaginaSeccion& pagina, bool modal) {
   a.espera(false);
-  pagina.Mostrar(false);
-  entornoPaginas().EsperarFormulario(pagina, iFormEsperaActiva::kMostrada);
+  // A modal window returns once it has closed; a child window is waited for.
+  pagina.Mostrar(modal);
+  if (!modal) entornoPaginas().EsperarFormulario(pagina, iFormEsperaActiva::kMostrada);
   a.espera(true);
   return pagina.Estado();
 }
@@ -304,7 +305,8 @@ void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla,
   const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] {
     return booFilasCambiadas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   });
-  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada)
+  const bool modal = objAccesos().booModal(AccesosPaginas::Tabla::Lista, p_strDefPantalla);
+  if (mostrarYEsperar(a, *pagina, modal) == iFormEsperaActiva::kAceptada)
     devolverFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
 }
 
@@ -328,10 +330,7 @@ void boundaryDeclaracion::PanDeduccionMNT(const QString& p_strDefPantalla, const
   const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] {
     return booFilasCambiadas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
   });
-  a.espera(false);
-  pagina->Mostrar(true);
-  a.espera(true);
-  if (pagina->Estado() == iFormEsperaActiva::kAceptada)
+  if (mostrarYEsperar(a, *pagina, true) == iFormEsperaActiva::kAceptada)
     devolverFilas(a, *pagina, nombres, p_intIndex, p_strClaveInsercion);
 }
 

@@ -67,7 +67,7 @@ class boundaryDeclaracion {
   void devolverCopias(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres);
   void devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                      const QString& claveInsercion);
-  qint32 mostrarYEsperar(Apertura& a, PaginaSeccion& pagina);
+  qint32 mostrarYEsperar(Apertura& a, PaginaSeccion& pagina, bool modal = false);
 
   AccesosPaginas accesos_;
 };

@@ -9,8 +9,11 @@
 
 namespace quelt {
 
+class clsGestorDeclaraciones;
 class clsGestorErrores;
 class DatosDeclaracion;
+class iImpresion;
+class iOpcionesPresentacion;
 class IndicadorProgreso;
 class InformeValidacion;
 class ServidorAplicaciones;
@@ -48,6 +51,27 @@ class EntornoDeclaracion {
   virtual void TituloPrincipal(const QString& titulo) = 0;
   // The program folder (program path).
   virtual QString strCarpetaPrograma() = 0;
+  // The work folder strCarpetaTrabajo (program path): home of DATOS and
+  // INTERNET.
+  virtual QString strCarpetaTrabajo() = 0;
+
+  // What the presentation road uses: the print engine
+  // boundaryMain.objGesImpresion, this year's declaration catalogue
+  // objGesDeclaraciones and the source of the options of a run; nullptr
+  // when there is none (the road then does nothing).
+  virtual iImpresion* objGesImpresion() = 0;
+  virtual clsGestorDeclaraciones* objGesDeclaraciones() = 0;
+  virtual iOpcionesPresentacion* objOpcionesPresentacion() = 0;
+
+  // What the register deposit uses besides: last year's catalogue
+  // objGesDeclaracionesAnterior (nullptr when there is none) and the
+  // loading of a declaration file of last year into a declaration of its
+  // own, the open one staying current (false, after its message, when the
+  // file cannot be loaded).
+  virtual clsGestorDeclaraciones* objGesDeclaracionesAnterior() = 0;
+  virtual bool booAbrirDeclaracionTemporal(const QString& p_strFichero,
+                                           std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) = 0;
+
   // The surroundings of the accounting-plan import; nullptr where the
   // import is not available.
   virtual std::unique_ptr<EntornoPGC> objEntornoPGC() { return nullptr; }

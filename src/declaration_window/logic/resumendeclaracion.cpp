@@ -5,7 +5,9 @@
 #include "common/rutas.h"
 #include "pages/template/logic/paginasabiertas.h"
 #include "declaration_window/logic/clsgestorerrores.h"
+#include "declaration_window/logic/depositoregistro.h"
 #include "declaration_window/logic/entornodeclaracion.h"
+#include "declaration_window/logic/presentaciondeclaracion.h"
 #include "declaration_window/logic/vistadeclaracion.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/definicionpantalla.h"
@@ -47,7 +49,12 @@ const QString ResumenDeclaracion::kNombreVentana = u"frmDeclaracion"_s;
 const QString ResumenDeclaracion::kPantalla = u"DECLARACION"_s;
 
 ResumenDeclaracion::ResumenDeclaracion(EntornoDeclaracion& entorno, VistaDeclaracion& vista)
-    : entorno_(entorno), vista_(vista), objInforme_(std::make_unique<InformeValidacion>()) {}
+    : entorno_(entorno),
+      vista_(vista),
+      objInforme_(std::make_unique<InformeValidacion>()),
+      presentacion_(std::make_unique<PresentacionDeclaracion>(entorno, vista, colFicherosTemporales_,
+                                                              [this] { Cmd_Click(0); })),
+      deposito_(std::make_unique<DepositoRegistro>(entorno, vista, colFicherosTemporales_, [this] { Cmd_Click(0); })) {}
 
 ResumenDeclaracion::~ResumenDeclaracion() = default;
 
@@ -321,11 +328,11 @@ void ResumenDeclaracion::Cmd_Click(int indice) {
     case 0:
       entorno_.EjecutarDeclaracion(u"GUARDAR"_s, TipoAccion::Guardar, -1, QString(), QString(), false);
       break;
-    case 1: vista_.ImprimirDeclaracion(u"P"_s); break;
-    case 2: vista_.ImprimirDeclaracion(u"I"_s); break;
-    case 3: vista_.ObtenerRM(); break;
+    case 1: presentacion_->ImprimirDeclaracion(u"P"_s); break;
+    case 2: presentacion_->ImprimirDeclaracion(u"I"_s); break;
+    case 3: deposito_->ObtenerRM(); break;
     case 4: vista_.MostrarListaErrores(*objInforme_); break;
-    case 5: vista_.ImprimirDeclaracion(u"H"_s); break;
+    case 5: presentacion_->ImprimirDeclaracion(u"H"_s); break;
     default: break;
   }
 }
@@ -387,7 +394,7 @@ void ResumenDeclaracion::mnuAyuda_Click(int indice) {
     case 2: {
       const QString modelo = strModelo() == u"201" ? u"201"_s : u"200"_s;
       const QString fichero =
-          u"_PDF\\Instruc_%1_03_%2_INDEX.pdf"_s.arg(modelo, castellano ? u"CAS"_s : u"EUS"_s);
+          u"_HTML\\Instruc_%1_03_%2_INDEX.HTM"_s.arg(modelo, castellano ? u"CAS"_s : u"EUS"_s);
       const QString ruta = strComponerRuta(programa, fichero);
       if (!ruta.isEmpty()) vista_.AbrirDocumentoPDF(ruta);
       break;
@@ -409,7 +416,7 @@ void ResumenDeclaracion::Terminar() {
 }
 
 void ResumenDeclaracion::BorrarFicherosTemporales(QStringList& ficheros) {
-  while (!ficheros.isEmpty()) booBorrarFichero(ficheros.takeFirst());
+  PresentacionDeclaracion::BorrarFicherosTemporales(ficheros);
 }
 
 }  // namespace quelt

@@ -13,6 +13,8 @@ namespace quelt {
 
 class EntornoDeclaracion;
 class InformeValidacion;
+class DepositoRegistro;
+class PresentacionDeclaracion;
 class VistaDeclaracion;
 
 // The logic of the declaration window, the home of the open declaration: it
@@ -100,6 +102,8 @@ class ResumenDeclaracion {
   std::unique_ptr<InformeValidacion> objInforme_;
   int intApartadoPendiente_ = 0;
   QStringList colFicherosTemporales_;
+  std::unique_ptr<PresentacionDeclaracion> presentacion_;
+  std::unique_ptr<DepositoRegistro> deposito_;
   bool avisadoSinModelo_ = false;
   // Ends with the window: a section page may outlive it ("Salir" while the
   // page is open unloads the window under the page's wait).

@@ -3,10 +3,13 @@
 #include "declaration_window/logic/ventanaapartados.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 namespace quelt {
+
+class AsistenteRegistro;
 
 class DefinicionPantalla;
 class IndicadorProgreso;
@@ -47,10 +50,25 @@ class VistaDeclaracion : public VentanaApartados {
   // A new progress window, not shown, for the calculation.
   virtual std::unique_ptr<IndicadorProgreso> objNuevaActividad() = 0;
 
-  // Procedures of the window that printing, filing, the accounting-plan
-  // import and the companion windows provide.
-  virtual void ImprimirDeclaracion(const QString& p_strDestino) = 0;
-  virtual void ObtenerRM() = 0;
+  // The window's caption, the title of the presentation road's messages.
+  virtual QString strCaption() const = 0;
+  // Every control of the window disabled while a presentation runs, each
+  // remembering its state; and each given back exactly that state.
+  virtual void BloquearControles() = 0;
+  virtual void DesbloquearControles() = 0;
+  // The receipts the print module listed, one ticked box each (modal).
+  virtual void MostrarJustificantes(const QStringList& p_colDatos) = 0;
+  // The offer of the online filing service after an internet filing file.
+  virtual void MostrarValdomira() = 0;
+
+  // The installed printers in the system's order, and the default one.
+  virtual QStringList colImpresoras(QString& porDefecto) const = 0;
+  // The wizard of the commercial-register deposit (modal); its results stay
+  // in the wizard's logic.
+  virtual void MostrarAsistenteRegistro(AsistenteRegistro& asistente) = 0;
+
+  // Procedures of the window that the accounting-plan import and the
+  // companion windows provide.
   virtual void MostrarObservaciones() = 0;
   virtual bool booMostrarPGC() = 0;
   virtual void AbrirDocumentoPDF(const QString& p_strRuta) = 0;

@@ -1,11 +1,14 @@
 #include "output/print_engine/clsimpresion.h"
 
+#include "common/abridorprogramas.h"
 #include "common/ayudasformulario.h"
 #include "common/importes.h"
+#include "common/procesoexterno.h"
 #include "common/rutas.h"
 #include "output/print_engine/camposimpresion.h"
 #include "output/print_engine/clsimpresion02.h"
 #include "output/print_engine/mensajesimpresion.h"
+#include "output/print_engine/registroerrores.h"
 #include "sibling/consultabd.h"
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionregistro.h"
@@ -14,6 +17,7 @@
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cmath>
@@ -93,6 +97,16 @@ clsImpresion::ClaveModelo clsImpresion::objClaveModelo(const QString& modelo) {
   if (m == u"201") return {u"201"_s, u"N"_s, u"201"_s};
   // Any other code is its own master key, which no master has.
   return {m, u"N"_s, m};
+}
+
+QString clsImpresion::strApartadoImpreso(const ClaveModelo& modelo, const RegistroDatos& fila) {
+  // This box stands in another section of the forms of credit and
+  // insurance institutions.
+  if (fila.lngValor(u"CONTADOR"_s) == 1580 && modelo.forma == u"200") {
+    if (modelo.tipo == u"B") return u"230"_s;
+    if (modelo.tipo == u"A") return u"290"_s;
+  }
+  return fila.strValor(u"APARTADO"_s);
 }
 
 QString clsImpresion::strTraduccion(const QString& nombre) const {
@@ -354,13 +368,7 @@ bool clsImpresion::booGenerarRegistrosA03(const RegistroPtr& p_Dec, clsImpresion
   }
   for (qint32 i = 1; i <= maestro->lngNumElementos(); ++i) {
     const RegistroPtr fila = maestro->objElemento(i);
-    QString apartado = fila->strValor(u"APARTADO"_s);
-    // This box stands in another section of the forms of credit and
-    // insurance institutions.
-    if (fila->lngValor(u"CONTADOR"_s) == 1580 && m.forma == u"200") {
-      if (m.tipo == u"B") apartado = u"230"_s;
-      if (m.tipo == u"A") apartado = u"290"_s;
-    }
+    const QString apartado = strApartadoImpreso(m, *fila);
     if (!booGenerable(m.forma, m.tipo, apartado)) {
       mensajes_.Agregar(QString(), 3, {apartado, p_Dec->strValor(u"MODELO"_s)});
       return false;
@@ -420,6 +428,59 @@ bool clsImpresion::booGenerarFicheroImpresion(bool, const QString& p_strFichero,
     mensajes_.AgregarTexto(u"booGenerarFicheroImpresion"_s,
                            mensajes_.strTexto(16, {p_strFichero}) + u"\n"_s + fichero.errorString());
     return false;
+  }
+  return true;
+}
+
+bool clsImpresion::booLanzarProceso(const QString& p_strPrograma, const QStringList& p_argumentos,
+                                    bool p_booEsperar) {
+  if (p_strPrograma.trimmed().isEmpty()) return true;
+  const ResultadoProceso r =
+      EjecutarProceso(strProgramaNativo(p_strPrograma), p_argumentos, p_booEsperar, limiteEspera_);
+  switch (r.estado) {
+    case ResultadoProceso::Estado::Terminado: return true;
+    case ResultadoProceso::Estado::NoIniciado:
+      mensajes_.AgregarTexto(u"booLanzarProceso"_s, r.strError);
+      return false;
+    case ResultadoProceso::Estado::Agotado:
+      mensajes_.Agregar(u"booLanzarProceso"_s, 31,
+                        {p_strPrograma, QString::number((limiteEspera_ + 59999) / 60000)}, Icono::Exclamacion);
+      return false;
+  }
+  return false;
+}
+
+bool clsImpresion::booLanzarModuloImpresion(const QString& p_strEXE, const QString& p_strPARAMS,
+                                            const QString& p_strFicError, bool& p_booImpresionCorrecta) {
+  mensajes_.Vaciar();
+  p_booImpresionCorrecta = false;
+  if (!QFileInfo(strProgramaNativo(p_strEXE)).isFile()) {
+    mensajes_.Agregar(QString(), 30, {p_strEXE});
+    return false;
+  }
+  // The parameter file is the one argument, passed as it is.
+  if (!booLanzarProceso(p_strEXE, {rutaNativa(p_strPARAMS)}, true)) return false;
+  if (p_strFicError.trimmed().isEmpty()) return true;
+  QString detalle;
+  const QString formato = strComponerRuta(strCarpetaPrograma(), u"MODIMP\\_TAB\\F_LOG_200.TXT"_s);
+  switch (estadoRegistroErrores(p_strFicError, formato, detalle)) {
+    case EstadoRegistroErrores::SinErrorGrave: p_booImpresionCorrecta = true; break;
+    case EstadoRegistroErrores::ErrorGrave: {
+      // The log opens in the program that shows its kind of file.
+      PeticionAbrir peticion;
+      peticion.verbo = u"open"_s;
+      peticion.fichero = rutaNativa(p_strFicError);
+      peticion.parametros = u"3"_s;
+      if (!abridorProgramas().abrir(peticion)) mensajes_.Agregar(u"booLanzarModuloImpresion"_s, 34, {p_strFicError});
+      break;
+    }
+    // A run that left no readable log may have printed nothing.
+    case EstadoRegistroErrores::SinRegistro:
+      mensajes_.Agregar(u"booLanzarModuloImpresion"_s, 32, {p_strFicError}, Icono::Exclamacion);
+      break;
+    case EstadoRegistroErrores::Ilegible:
+      mensajes_.Agregar(u"booHayErrorGrave"_s, 33, {p_strFicError, detalle}, Icono::Exclamacion);
+      break;
   }
   return true;
 }

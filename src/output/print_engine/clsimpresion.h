@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace quelt {
 
@@ -49,7 +50,19 @@ class clsImpresion final : public iImpresion {
 
   bool booGenerarFicheroImpresion(bool p_booGenerarJE, const QString& p_strFichero, const RegistroPtr& p_Dec,
                                   bool p_booDomicialicion) override;
+  bool booLanzarModuloImpresion(const QString& p_strEXE, const QString& p_strPARAMS, const QString& p_strFicError,
+                                bool& p_booImpresionCorrecta) override;
+  // Starts a program with its arguments (never a command line) and, when
+  // asked, waits for it within the time limit; an empty program starts
+  // nothing and is no failure.
+  bool booLanzarProceso(const QString& p_strPrograma, const QStringList& p_argumentos, bool p_booEsperar);
   const QList<PeticionMensaje>& colMensajes() const override { return mensajes_.colMensajes(); }
+
+  // How long a sibling program may run before it is stopped (milliseconds):
+  // generous, since printing may be slow, but never for ever.
+  static constexpr qint64 kLimiteEsperaMs = 30 * 60 * 1000;
+  qint64 lngLimiteEspera() const { return limiteEspera_; }
+  void lngLimiteEspera(qint64 ms) { limiteEspera_ = ms; }
 
   // The box rows of a master key in section and box order (nullptr when
   // it was not loaded), and the name a record or list of the masters or the
@@ -64,6 +77,10 @@ class clsImpresion final : public iImpresion {
     QString forma, tipo, maestro;
   };
   static ClaveModelo objClaveModelo(const QString& modelo);
+  // The section in which a box master row is printed for a model: its own,
+  // but for the box that the forms of credit and insurance institutions
+  // place elsewhere.
+  static QString strApartadoImpreso(const ClaveModelo& modelo, const RegistroDatos& fila);
 
  private:
   RegistroPtr objMaestroContador(const QString& p_strModelo, qint32 p_lngContador);
@@ -88,6 +105,7 @@ class clsImpresion final : public iImpresion {
   QHash<QString, QHash<QString, qint16>> colIndicesMaestros_;  // master key -> "K_" + counter -> row
   QHash<QString, QString> colTraducciones_;     // upper-cased name -> declaration's name
   bool booOverFlow_ = false;
+  qint64 limiteEspera_ = kLimiteEsperaMs;
   MensajesImpresion mensajes_;
 };
 

@@ -32,6 +32,17 @@ class iImpresion {
   virtual bool booGenerarFicheroImpresion(bool p_booGenerarJE, const QString& p_strFichero, const RegistroPtr& p_Dec,
                                           bool p_booDomicialicion) = 0;
 
+  // Runs a sibling program of the program folder (program path, its ".EXE"
+  // optional) with the parameter file as its one argument, waits for it
+  // and reads its error log (the path the parameter file gave it). False
+  // when it is missing, could not be started or did not end in time (it is
+  // then stopped). True when it ran to its end; p_booImpresionCorrecta then
+  // says whether its output can be used: False when the log reports a
+  // grave error (the log is then opened for the user) and also when it left
+  // no log or one that cannot be read.
+  virtual bool booLanzarModuloImpresion(const QString& p_strEXE, const QString& p_strPARAMS,
+                                        const QString& p_strFicError, bool& p_booImpresionCorrecta) = 0;
+
   // What the last operation has to tell the user (the engine shows
   // nothing itself): its caller shows these messages, in order.
   virtual const QList<PeticionMensaje>& colMensajes() const = 0;

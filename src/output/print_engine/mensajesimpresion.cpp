@@ -7,7 +7,10 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 
 QString strMensajeImpresion(ServidorAplicaciones& servidor, int numero, const QStringList& valores) {
-  const QString plantilla = servidor.strMensaje(u"IMPRESION"_s, numero);
+  return strRellenarMensaje(servidor.strMensaje(u"IMPRESION"_s, numero), valores);
+}
+
+QString strRellenarMensaje(const QString& plantilla, const QStringList& valores) {
   QString texto;
   texto.reserve(plantilla.size());
   for (qsizetype i = 0; i < plantilla.size(); ++i) {

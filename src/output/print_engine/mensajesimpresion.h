@@ -10,9 +10,11 @@ namespace quelt {
 
 class ServidorAplicaciones;
 
+// A message text with each %1, %2 ... replaced by the value of that place
+// (once: a value holding "%1" stays as it is).
+QString strRellenarMensaje(const QString& plantilla, const QStringList& valores);
 // Message `numero` of group IMPRESION of table Mensajes in the user's
-// language, each %1, %2 ... replaced by the value of that place (once: a
-// value holding "%1" stays as it is).
+// language, filled in with the values.
 QString strMensajeImpresion(ServidorAplicaciones& servidor, int numero, const QStringList& valores = {});
 
 // The messages of one operation of the print engine, in the order they

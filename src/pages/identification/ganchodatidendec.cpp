@@ -73,10 +73,7 @@ void GanchoDatIdenDec::edText_LostFocus(PantallaApartado& pagina, int indice) {
     const edText* caja = PantallaDetalle::objCaja(pagina, indice);
     describir(pagina, indice, descripcion(caja ? caja->Text() : QString()).value_or(QString()));
   } else if (indice >= 11 && indice <= 14) {
-    if (edText* caja = PantallaDetalle::objCaja(pagina, indice)) {
-      const QString relleno = reglas_identificacion::strRellenarCeros(caja->Text(), caja->MaxLength());
-      if (relleno != caja->Text()) PantallaDetalle::PonerTexto(pagina, indice, relleno);
-    }
+    PantallaDetalle::RellenarCeros(pagina, indice, reglas_identificacion::Relleno::Izquierda);
   }
 }
 

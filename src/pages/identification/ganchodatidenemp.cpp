@@ -38,10 +38,7 @@ void GanchoDatIdenEmp::edText_LostFocus(PantallaApartado& pagina, int indice) {
     PantallaDetalle::NormalizarCaja(pagina, indice, kProvincias);
     municipio(pagina);
   } else if (indice == kCodigoPostal) {
-    if (edText* caja = PantallaDetalle::objCaja(pagina, indice)) {
-      const QString relleno = reglas_identificacion::strRellenarCeros(caja->Text(), caja->MaxLength());
-      if (relleno != caja->Text()) PantallaDetalle::PonerTexto(pagina, indice, relleno);
-    }
+    PantallaDetalle::RellenarCeros(pagina, indice, reglas_identificacion::Relleno::Derecha);
   } else if (indice == kMunicipio) {
     edText* caja = PantallaDetalle::objCaja(pagina, indice);
     if (caja && caja->isEnabled()) PantallaDetalle::NormalizarCaja(pagina, indice, u"LISTAMUNICIPIOS"_s);

@@ -1,6 +1,6 @@
 #include "pages/template/pantalladetalle.h"
 
-#include "common/importes.h"
+#include "controls/logic/importeusuario.h"
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
 #include "pages/identification/logic/reglasidentificacion.h"
@@ -14,6 +14,7 @@
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/ui/valorpantallaventana.h"
 #include "sibling/valorpantalla.h"
 
 #include <QAbstractButton>
@@ -130,6 +131,13 @@ void PantallaDetalle::NormalizarCaja(PantallaApartado& pagina, int indice, const
   bool encontrado = false;
   if (agente) agente->NormalizarValorLista(texto, strIdioma(), lista, lista, encontrado);
   caja->Text(texto);
+}
+
+void PantallaDetalle::RellenarCeros(PantallaApartado& pagina, int indice, r::Relleno lado) {
+  edText* caja = objCaja(pagina, indice);
+  if (!caja) return;
+  const QString relleno = r::strRellenarCeros(caja->Text(), caja->MaxLength(), lado);
+  if (relleno != caja->Text()) PonerTexto(pagina, indice, relleno);
 }
 
 void PantallaDetalle::MostrarCaracterControl(PantallaApartado& pagina) { entornoDetalle().MostrarCaracterControl(pagina); }

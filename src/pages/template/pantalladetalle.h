@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/template/ganchopagina.h"
+#include "pages/identification/logic/reglasidentificacion.h"
 #include "pages/template/logic/datosdetalle.h"
 
 #include <QString>
@@ -69,6 +70,9 @@ class PantallaDetalle final : public GanchoPagina {
   // The text of a box rewritten into the list's spelling (the Spanish
   // spelling of the home territory first becomes its own).
   static void NormalizarCaja(PantallaApartado& pagina, int indice, const QString& lista);
+  // The code in box `indice` filled with zeros up to the box's length, on
+  // the side its kind takes, into the box and its field.
+  static void RellenarCeros(PantallaApartado& pagina, int indice, reglas_identificacion::Relleno lado);
   // frmCAR_NIF, modal.
   static void MostrarCaracterControl(PantallaApartado& pagina);
 

@@ -7,6 +7,7 @@
 #include "pages/template/logic/ciclopagina.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "pages/template/logic/fabricapaginas.h"
+#include "pages/template/logic/ordenlista.h"
 #include "pages/template/pantallaapartado.h"
 #include "pages/template/pantalladetalle.h"
 #include "pages/transparency/logic/administradoresempresa.h"
@@ -232,12 +233,7 @@ void frmREL_EMP::refrescar(const QString& clave) {
 void frmREL_EMP::ordenar(int columna) {
   if (enOrden_ || columna <= 0) return;
   const QString clave = ObtenerClave(intFilaSeleccionada());
-  if (columna == columnaOrden_) {
-    descendente_ = !descendente_;
-  } else {
-    columnaOrden_ = columna;
-    descendente_ = false;
-  }
+  AlternarOrden(columna, columnaOrden_, descendente_);
   if (QTreeWidget* lsv = vista()) {
     lsv->header()->setSortIndicatorShown(true);
     lsv->header()->setSortIndicator(columna - 1, descendente_ ? Qt::DescendingOrder : Qt::AscendingOrder);

@@ -17,6 +17,7 @@
 #include "sibling/ui/dialogoseleccionvalor.h"
 #include "sibling/ui/formularioventana.h"
 #include "sibling/valorpantalla.h"
+#include "sibling/ui/valorpantallaventana.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

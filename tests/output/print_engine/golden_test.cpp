@@ -8,10 +8,10 @@
 // lines was checked by hand, and changes only on purpose: run the test with
 // QUELT_REGENERAR_GOLDEN=1 to write it again, then review the diff.
 
+#include "declaraciontsv.h"
 #include "entornoimpresion.h"
 #include "rutas.h"
 
-#include "fuentesdefiniciones.h"
 #include "output/print_engine/camposimpresion.h"
 #include "output/print_engine/clsimpresion.h"
 #include "sibling/listaregistros.h"
@@ -29,43 +29,17 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-QString carpetaCaso(const QString& caso) {
-  return QDir(carpetaFuentes()).filePath(u"tests/golden/"_s + caso);
-}
+QString carpetaCaso(const QString& caso) { return carpetaGolden(caso); }
 
 // The declaration of a case, on the generated definitions.
 RegistroPtr leerDeclaracion(EntornoImpresion& e, const QString& caso) {
-  QStringList cabecera, errores;
-  QList<QStringList> filas;
-  QList<int> lineas;
-  const QString ruta = QDir(carpetaCaso(caso)).filePath(u"declaracion.tsv"_s);
-  if (!FuentesDefiniciones::booLeerTsv(ruta, ruta, cabecera, filas, lineas, errores)) {
-    ADD_FAILURE() << errores.join(u'\n').toStdString();
+  DeclaracionTsv tsv;
+  if (!tsv.booLeer(QDir(carpetaCaso(caso)).filePath(u"declaracion.tsv"_s))) {
+    ADD_FAILURE() << tsv.errores().join(u'\n').toStdString();
     return nullptr;
   }
-  auto col = [&](const QStringList& fila, const char* nombre) {
-    return fila.value(cabecera.indexOf(QString::fromLatin1(nombre)));
-  };
-  QString modelo;
-  for (const QStringList& f : filas)
-    if (col(f, "REGISTRO") == u"DECLARACION" && col(f, "CAMPO") == u"MODELO") modelo = col(f, "VALOR");
-  const RegistroPtr dec = e.nuevaDeclaracion(modelo);
-  for (int i = 0; i < filas.size(); ++i) {
-    const QStringList& f = filas[i];
-    const QString donde = ruta + u':' + QString::number(lineas[i]);
-    RegistroPtr destino;
-    if (col(f, "FILA").trimmed().isEmpty()) {
-      destino = RegistroDatos::objRegistroDeclaracion(dec, col(f, "REGISTRO"));
-    } else {
-      const ListaPtr lista = RegistroDatos::objListaDeclaracion(dec, col(f, "REGISTRO"));
-      const int n = col(f, "FILA").toInt();
-      while (lista && lista->lngNumElementos() < n) lista->objAgregarNuevo();
-      destino = lista ? lista->objElemento(n) : nullptr;
-    }
-    if (!destino || !destino->strValor(col(f, "CAMPO"), col(f, "VALOR")))
-      ADD_FAILURE() << donde.toStdString() << ": " << col(f, "REGISTRO").toStdString() << "."
-                    << col(f, "CAMPO").toStdString() << " cannot take '" << col(f, "VALOR").toStdString() << "'";
-  }
+  const RegistroPtr dec = e.nuevaDeclaracion(tsv.strModelo());
+  if (!tsv.booLlenar(dec)) ADD_FAILURE() << tsv.errores().join(u'\n').toStdString();
   return dec;
 }
 

@@ -4,12 +4,15 @@
 #include "pages/identification/paginasidentificacion.h"
 #include "pages/template/pantallaapartado.h"
 #include "pages/template/registroganchos.h"
+#include "sibling/conexionbd.h"
+#include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -167,6 +170,98 @@ TEST_F(Detalle, LaProvinciaDaSuCodigo) {
       EXPECT_EQ(fila(p, filas(p))->strValor(u"COD_PRO"_s), c.codigo);
       EXPECT_EQ(fila(p, filas(p))->strValor(u"PROVINCIA"_s), c.mostrado);
     }
+}
+
+// Each list keeps a person in fields of its own: an administrator's name in
+// NOMBRE, a holding's number in CIF and its name in SOC_PAR, a partner's
+// code in COD_PROVINCIA and its mark as "X" or "R". Persons entered on their
+// pages are offered on the others with every datum in its place.
+TEST_F(Detalle, LaPersonaDeUnaListaSeImportaEnLasDemasConSuNombre) {
+  const auto aceptar = [&](const Pagina& p, const QList<std::pair<int, QString>>& tecleos, bool noResidente = false) {
+    nueva(p, [&](PantallaApartado& pagina) {
+      if (noResidente) pulsar(pagina, u"chk"_s, 0);
+      for (const auto& [i, t] : tecleos) {
+        teclear(pagina, i, t);
+        salir(pagina, i, p.nombre == i ? 0 : p.nombre);
+      }
+      pulsar(pagina, u"cmd"_s, 1);
+    });
+    rehacerPersonas();
+  };
+  aceptar(kAdministrador, {{0, u"B12345674"_s}, {2, u"ZUBIETA SA"_s}, {3, u"tarvenia"_s}});
+  aceptar(kAdministrador, {{0, u"FR4455"_s}, {1, u"J"_s}, {2, u"DUPONT SARL"_s}, {3, u"francia"_s}}, true);
+  aceptar(kParticipacionDec, {{0, u"A58818501"_s}, {1, u"TALLERES SA"_s}, {2, u"zaragoza"_s}});
+  interaccion.limpiar();
+
+  // A partner: the page's own fields for each datum of an administrator.
+  const Pagina socio{u"SOCIOS_LST"_s, u"frmSOCIOS_DET"_s, u"SOCIOS_LST"_s, u"SOC_PAR"_s, 2, 1, 3, 4};
+  struct Socio {
+    QString numero, nombre, provincia, codigo, marca;
+  };
+  for (const Socio& c : {Socio{u"B12345674"_s, u"ZUBIETA SA"_s, u"TARVENA"_s, u"48"_s, u"R"_s},
+                         Socio{u"FR4455"_s, u"DUPONT SARL"_s, u"FRANCIA"_s, u"250"_s, u"X"_s}}) {
+    SCOPED_TRACE(c.numero.toStdString());
+    interaccion.responder(Respuesta::Si);
+    nueva(socio, [&](PantallaApartado& pagina) {
+      teclear(pagina, 0, c.numero);
+      salir(pagina, 0, 2);
+      EXPECT_EQ(texto(pagina, 2), c.nombre);
+      EXPECT_EQ(texto(pagina, 1), u"J"_s);
+      EXPECT_EQ(qobject_cast<QAbstractButton*>(pagina.objWidget(u"chk"_s, 0))->isChecked(), c.marca == u"X"_s);
+      pulsar(pagina, u"cmd"_s, 1);
+    });
+    const RegistroPtr r = fila(socio, filas(socio));
+    EXPECT_EQ(r->strValor(u"SOC_PAR"_s), c.nombre);
+    EXPECT_EQ(r->strValor(u"PROVINCIA"_s), c.provincia);
+    EXPECT_EQ(r->strValor(u"COD_PROVINCIA"_s), c.codigo);
+    EXPECT_EQ(r->strValor(u"F_J"_s), u"J"_s);
+    EXPECT_EQ(r->strValor(u"MARCA_NO_RESI"_s), c.marca);
+  }
+
+  // A holding, kept under CIF, is offered to the administrators.
+  interaccion.responder(Respuesta::Si);
+  nueva(kAdministrador, [&](PantallaApartado& pagina) {
+    teclear(pagina, 0, u"A58818501"_s);
+    salir(pagina, 0, 2);
+    EXPECT_EQ(texto(pagina, 2), u"TALLERES SA"_s);
+    pulsar(pagina, u"cmd"_s, 1);
+  });
+  EXPECT_EQ(fila(kAdministrador, filas(kAdministrador))->strValor(u"NOMBRE"_s), u"TALLERES SA"_s);
+  EXPECT_EQ(fila(kAdministrador, filas(kAdministrador))->strValor(u"COD_PRO"_s), u"50"_s);
+
+  // And an administrator is the contact person of the declaration.
+  interaccion.responder(Respuesta::Si);
+  abrir(u"DAT_IDEN_DEC_G"_s, u"frmDAT_IDEN_DEC_G"_s, [&](PantallaApartado& pagina) {
+    teclear(pagina, 4, u"B12345674"_s);
+    salir(pagina, 4, 6);
+    EXPECT_EQ(texto(pagina, 5), u"ZUBIETA SA"_s);
+    pulsar(pagina, u"cmd"_s, 1);
+  });
+  EXPECT_EQ(interaccion.mensajes().size(), 4) << interaccion.textos().join(u'\n').toStdString();
+  for (const PeticionMensaje& m : interaccion.mensajes()) EXPECT_TRUE(m.texto.contains(u"N.I.F."_s));
+}
+
+// The persons of the definitions name fields their records have; every
+// record a page imports into gives its number and its name.
+TEST_F(Detalle, LasPersonasDeLasDefinicionesNombranCamposDeSusRegistros) {
+  FilasBD filas;
+  ASSERT_TRUE(servidor().objBDLectura().booLeerTabla({.tabla = u"DefPersonas"_s}, filas));
+  QHash<QString, QStringList> datos;
+  for (qsizetype i = 0; i < filas.filas.size(); ++i) {
+    const auto f = filas.porNombre(i);
+    const QString registro = f.value(u"REGISTRO"_s).toString();
+    const QString campo = f.value(u"CAMPO"_s).toString();
+    const DefRegistroPtr def = servidor().objDefRegistro(registro);
+    ASSERT_TRUE(def) << registro.toStdString();
+    const DefinicionCampo* c = def->objCampo(campo);
+    EXPECT_TRUE(c && c->objTipo().booEscalar()) << registro.toStdString() << "." << campo.toStdString();
+    datos[registro + u'/' + f.value(u"PERSONA"_s).toString()].append(f.value(u"DATO"_s).toString());
+  }
+  for (auto it = datos.cbegin(); it != datos.cend(); ++it)
+    EXPECT_TRUE(it->contains(u"NIF"_s)) << it.key().toStdString() << " names a person without a number";
+  for (const QString& registro : {u"REL_ADM_LST"_s, u"REL_PAR_DEC_LST"_s, u"REL_PAR_OTR_LST"_s, u"SOCIOS_LST"_s,
+                                 u"PERSONA_CON"_s})
+    EXPECT_TRUE(datos.value(registro + u"/1"_s).contains(u"NOMBRE"_s)) << registro.toStdString();
 }
 
 TEST_F(Detalle, UnNumeroConocidoOfreceImportarLaPersona) {

@@ -14,7 +14,11 @@
 #include "pages/template/registroganchos.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/conexionbd.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/gestordeducciones.h"
+#include "sibling/gestordefregistros.h"
 #include "sibling/informevalidacion.h"
+#include "sibling/mensajevalidacion.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
@@ -37,10 +41,15 @@ class EntornoIdentificacion final : public EntornoPaginasPrueba<Identificacion> 
  public:
   using EntornoPaginasPrueba::EntornoPaginasPrueba;
   QString strClaveDeduccion(const QString&, bool) override { return {}; }
-  // The first message under the title, as boundaryMain shows it.
-  void MostrarMensajeValidacion(FormularioPagina&, const DefinicionPantalla*, const InformeValidacion& informe,
+  // The first message under the title, with the focus on its box, as
+  // boundaryMain shows it.
+  void MostrarMensajeValidacion(FormularioPagina& f, const DefinicionPantalla* d, const InformeValidacion& informe,
                                 QString& titulo) override {
-    if (informe.lngNumMensajes() > 0) informar(titulo, u"Validación"_s);
+    const MensajeValidacion* m = informe.lngNumMensajes() > 0 ? informe.objMensaje(1) : nullptr;
+    if (!m) return;
+    const QString texto = p_.servidor().strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s);
+    informar(titulo, MensajeValidacion::strComponerTexto(texto, m->strTextoAdicional()));
+    if (d && !m->strCampo().isEmpty()) p_.interfaz().EnfocarCampo(f, const_cast<DefinicionPantalla&>(*d), m->strCampo());
   }
   void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
   void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros, const QString&,
@@ -90,6 +99,10 @@ Identificacion::Identificacion() : interfaz_(&servidor_) {
   declaracion_ = std::make_shared<DatosDeclaracion>(servidor_);
   EXPECT_TRUE(declaracion_->booCargar(*fichero_));
   agente_.objServidor(&servidor_);
+  // The program's rule tables: pages calculate and validate as they do there.
+  EXPECT_TRUE(agente_.objGestorDeducciones().booCargar());
+  EXPECT_TRUE(agente_.objControlCalculos().booCargar());
+  EXPECT_TRUE(agente_.objControlCalculos().objGestorDefRegistros().booCargar(servidor_.objBDLectura()));
   agente_.objDeclaracion(declaracion_);
   agente_.booDeclaracionAbierta(true);
   entornoAnterior_ = instalarEntornoPaginas(std::make_unique<EntornoIdentificacion>(*this));

@@ -61,7 +61,7 @@ TEST_F(DeclaracionNueva, LosDatosIdentificativosSobrevivenAGuardarYAbrir) {
            Valor{u"DAT_IDEN_EMP_G"_s, u"LETRA"_s, u"B"_s}, Valor{u"DAT_IDEN_EMP_G"_s, u"ESCALERA"_s, u"2"_s},
            Valor{u"DAT_IDEN_EMP_G"_s, u"PISO"_s, u"3"_s}, Valor{u"DAT_IDEN_EMP_G"_s, u"MANO"_s, u"IZDA"_s},
            Valor{u"DAT_IDEN_EMP_G"_s, u"PROVINCIA"_s, u"TARVENA"_s}, Valor{u"DAT_IDEN_EMP_G"_s, u"COD_PRO"_s, u"48"_s},
-           Valor{u"DAT_IDEN_EMP_G"_s, u"CP"_s, u"00048"_s}, Valor{u"DAT_IDEN_EMP_G"_s, u"MUNICIPIO"_s, u"ZUBIETA"_s},
+           Valor{u"DAT_IDEN_EMP_G"_s, u"CP"_s, u"48000"_s}, Valor{u"DAT_IDEN_EMP_G"_s, u"MUNICIPIO"_s, u"ZUBIETA"_s},
            Valor{u"DAT_IDEN_EMP_G"_s, u"TELEFONO"_s, u"944000000"_s}, Valor{u"DAT_IDEN_EMP_G"_s, u"FAX"_s, u"944000001"_s},
            Valor{u"DAT_IDEN_DEC_G"_s, u"FECHA_INI"_s, u"20030101"_s}, Valor{u"DAT_IDEN_DEC_G"_s, u"FECHA_FIN"_s, u"20031231"_s},
            Valor{u"DAT_IDEN_DEC_G"_s, u"PERSONAL_FIJO"_s, u"14"_s}, Valor{u"DAT_IDEN_DEC_G"_s, u"PERSONAL_NO_FIJO"_s, u"3"_s},

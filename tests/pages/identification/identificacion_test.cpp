@@ -51,9 +51,11 @@ TEST_F(PaginaEmpresa, LaProvinciaFijaSuCodigoYAbreElMunicipioDelTerritorio) {
   }
 }
 
-TEST_F(PaginaEmpresa, ElCodigoPostalCortoSeRellenaConCerosALaIzquierda) {
-  for (const auto& [tecleado, guardado] : {std::pair{u"48"_s, u"00048"_s}, std::pair{u"48001"_s, u"48001"_s},
-                                          std::pair{QString(), QString()}}) {
+// The first two digits of a postal code are its province: a short code is
+// filled on the right.
+TEST_F(PaginaEmpresa, ElCodigoPostalCortoSeRellenaConCerosALaDerecha) {
+  for (const auto& [tecleado, guardado] : {std::pair{u"48"_s, u"48000"_s}, std::pair{u"4801"_s, u"48010"_s},
+                                          std::pair{u"48001"_s, u"48001"_s}, std::pair{QString(), QString()}}) {
     abrir(kEmpresa, kVentanaEmpresa, [&](PantallaApartado& pagina) {
       teclear(pagina, 11, tecleado);
       salir(pagina, 11, 13);
@@ -62,6 +64,30 @@ TEST_F(PaginaEmpresa, ElCodigoPostalCortoSeRellenaConCerosALaIzquierda) {
     });
     EXPECT_EQ(registro(kEmpresa)->strValor(u"CP"_s), guardado);
   }
+}
+
+// The program's rule tables refuse a wrong number: the message is shown under
+// the page's title, the focus goes to the number and the page stays open
+// until the number is right.
+TEST_F(PaginaEmpresa, UnNifIncorrectoSeRechazaConSuMensajeYLaPaginaSigueAbierta) {
+  abrir(kEmpresa, kVentanaEmpresa, [&](PantallaApartado& pagina) {
+    teclear(pagina, 0, u"A58818502"_s);
+    salir(pagina, 0, 1);
+    teclear(pagina, 1, u"TALLERES ZUBIETA SA"_s);
+    salir(pagina, 1, 2);
+    pulsar(pagina, u"cmd"_s, 0);
+    EXPECT_EQ(pagina.Estado(), 4);
+    ASSERT_EQ(interaccion.mensajes().size(), 1);
+    EXPECT_EQ(interaccion.mensajes()[0].texto, u"El N.I.F. de la entidad declarante no es correcto. "_s);
+    EXPECT_EQ(interaccion.mensajes()[0].titulo, u"Datos identificativos de la empresa declarante"_s);
+    EXPECT_TRUE(caja(pagina, 0)->cajaTexto()->hasFocus() || caja(pagina, 0)->hasFocus());
+    teclear(pagina, 0, u"A58818501"_s);
+    salir(pagina, 0, 1);
+    pulsar(pagina, u"cmd"_s, 0);
+    EXPECT_EQ(pagina.Estado(), 5);
+  });
+  EXPECT_EQ(interaccion.mensajes().size(), 1);
+  EXPECT_EQ(registro(kEmpresa)->strValor(u"CIF"_s), u"A58818501"_s);
 }
 
 TEST_F(PaginaEmpresa, ElBotonDelNifAbreElDialogoYCancelarNoGuardaNada) {

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -315,6 +318,23 @@ TEST_F(Paginas16, UnNombreDeAdministradorEnBlancoSeRechaza) {
     EXPECT_EQ(devuelto, c.aceptado ? c.nombre : QString());
   }
   EXPECT_EQ(lista(u"LIST_ADM_EMP"_s)->lngNumElementos(), 1);
+}
+
+// The administrator of a foreign company is named in a modal dialog over the
+// company page; the other detail pages are ordinary windows.
+TEST_F(Paginas16, ElAdministradorDeUnaEmpresaExtranjeraSePideEnUnDialogoModal) {
+  for (const auto& [clave, ventana, modal] : {std::tuple{kAdministrador, kVentanaAdministrador, true},
+                                              std::tuple{kEstablecimiento, kVentanaEstablecimiento, false}}) {
+    SCOPED_TRACE(clave.toStdString());
+    bool visto = false;
+    nueva(clave, ventana, [&, modal = modal](PantallaApartado& pagina) {
+      visto = true;
+      EXPECT_EQ(pagina.isModal(), modal);
+      EXPECT_EQ(QApplication::activeModalWidget() == &pagina, modal);
+      pulsar(pagina, u"Cmd"_s, 1);
+    });
+    EXPECT_TRUE(visto);
+  }
 }
 
 // Each page opened from its list the way the list page opens it: new rows

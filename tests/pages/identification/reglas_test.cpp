@@ -42,15 +42,23 @@ TEST_F(Reglas, ElTerritorioYLosCodigosDeLasListas) {
         << c.texto.toStdString();
 }
 
-TEST(ReglasSinDeclaracion, LosCodigosCortosSeRellenanPorLaIzquierda) {
+// Bank codes take their zeros on the left, postal codes (province first) on
+// the right.
+TEST(ReglasSinDeclaracion, LosCodigosCortosSeRellenanPorSuLado) {
   struct Caso {
     QString texto;
     int longitud;
+    r::Relleno lado;
     QString resultado;
   };
-  for (const Caso& c : {Caso{u"49"_s, 4, u"0049"_s}, Caso{u"48"_s, 5, u"00048"_s}, Caso{u" 7 "_s, 2, u"07"_s},
-                        Caso{u"2095"_s, 4, u"2095"_s}, Caso{QString(), 4, QString()}, Caso{u"49"_s, 0, u"49"_s}})
-    EXPECT_EQ(r::strRellenarCeros(c.texto, c.longitud), c.resultado) << c.texto.toStdString() << c.longitud;
+  constexpr auto kIzquierda = r::Relleno::Izquierda;
+  constexpr auto kDerecha = r::Relleno::Derecha;
+  for (const Caso& c : {Caso{u"49"_s, 4, kIzquierda, u"0049"_s}, Caso{u"48"_s, 5, kDerecha, u"48000"_s},
+                        Caso{u" 7 "_s, 2, kIzquierda, u"07"_s}, Caso{u" 2 "_s, 5, kDerecha, u"20000"_s},
+                        Caso{u"2095"_s, 4, kIzquierda, u"2095"_s}, Caso{u"48001"_s, 5, kDerecha, u"48001"_s},
+                        Caso{QString(), 4, kIzquierda, QString()}, Caso{QString(), 5, kDerecha, QString()},
+                        Caso{u"49"_s, 0, kIzquierda, u"49"_s}, Caso{u"48"_s, 0, kDerecha, u"48"_s}})
+    EXPECT_EQ(r::strRellenarCeros(c.texto, c.longitud, c.lado), c.resultado) << c.texto.toStdString() << c.longitud;
   EXPECT_EQ(r::strPreguntaImportar(u"¿Importar?"_s, u"B12345674"_s), u"¿Importar? B12345674 ?"_s);
 }
 

@@ -117,32 +117,47 @@ TEST_F(PaginasLiquidacion, ElTransporteMaritimoMuestraSuPanelDeBase) {
   }
 }
 
-// The base of the special regime comes from its page, by tonnage band:
-// 1.500 tons x 730 days x 0,90 per 100 tons, over 2 ships = 4.927,50.
+// The base of the special regime comes from its page, which takes the
+// tonnage bands from the ship list: one ship of 1.500 tons sailing 365 days
+// has 1.000 tons in the first band (x 3,65 x 0,90 = 3.285,00) and 500 in the
+// second (x 3,65 x 0,70 = 1.277,50): 4.562,50.
 TEST_F(PaginasLiquidacion, LaBaseDelRegimenEspecialLlegaDesdeSuPagina) {
   marcar({u"REG_TRIB_EMP_TR_MAR"_s});
   base(20000);
   abrir(u"LIQ_CUO_EFE_G"_s, kCuota, [&](PantallaApartado& p) {
     EXPECT_EQ(texto(p, 21), u"20.000,00"_s);
     cuandoSeMuestre(u"frmBAS_IMP_DER_NAV_G"_s, [&](PantallaApartado& d) {
-      teclear(d, 12, u"2"_s, 0);
-      teclear(d, 0, u"2"_s, 4);
-      teclear(d, 4, u"1500"_s, 8);
-      teclear(d, 8, u"730"_s, 0);
-      EXPECT_EQ(texto(d, 13), u"4.927,50"_s);
+      cuandoSeMuestre(u"frmBuques"_s, [&](PantallaApartado& buques) {
+        cuandoSeMuestre(u"frmBuquesMNT"_s, [&](PantallaApartado& buque) {
+          teclear(buque, 0, u"7"_s, 1);
+          teclear(buque, 1, u"1500"_s, 2);
+          teclear(buque, 2, u"365"_s, 0);
+          pulsar(buque, u"Cmd"_s, 0);
+          EXPECT_EQ(buque.Estado(), 5) << interaccion.textos().join(u'\n').toStdString();
+        });
+        pulsar(buques, u"cmd"_s, 0);
+        pulsar(buques, u"cmd"_s, 3);
+        EXPECT_EQ(buques.Estado(), 5) << interaccion.textos().join(u'\n').toStdString();
+      });
+      pulsar(d, u"cmdPantalla"_s, 0);
+      EXPECT_EQ(texto(d, 12), u"1"_s);
+      EXPECT_EQ(texto(d, 4), u"1000"_s);
+      EXPECT_EQ(texto(d, 5), u"500"_s);
+      EXPECT_EQ(texto(d, 13), u"4.562,50"_s);
       pulsar(d, u"Cmd"_s, 0);
       EXPECT_EQ(d.Estado(), 5) << interaccion.textos().join(u'\n').toStdString();
     });
     pulsar(p, u"cmdPantalla"_s, 5);
-    EXPECT_EQ(texto(p, 23), u"4.927,50"_s);
-    EXPECT_EQ(texto(p, 24), u"24.927,50"_s);
-    EXPECT_EQ(texto(p, 3), u"24.927,50"_s);
+    EXPECT_EQ(texto(p, 23), u"4.562,50"_s);
+    EXPECT_EQ(texto(p, 24), u"24.562,50"_s);
+    EXPECT_EQ(texto(p, 3), u"24.562,50"_s);
     EXPECT_EQ(p.focusWidget(), p.objWidget(u"cmdPantalla"_s, 5));
     pulsar(p, u"Cmd"_s, 1);
   });
   // The special regime's page was accepted: its base stands.
-  EXPECT_EQ(valor(u"BAS_IMP_DER_NAV_G"_s, u"BASE"_s), u"4927.5"_s);
-  EXPECT_EQ(aperturas, (QStringList{u"LIQ_CUO_EFE_G/1"_s, u"BAS_IMP_DER_NAV_G/1"_s}));
+  EXPECT_EQ(valor(u"BAS_IMP_DER_NAV_G"_s, u"BASE"_s), u"4562.5"_s);
+  EXPECT_EQ(aperturas, (QStringList{u"LIQ_CUO_EFE_G/1"_s, u"BAS_IMP_DER_NAV_G/1"_s, u"LISTA_BUQUES/1"_s,
+                                    u"DATOS_BUQUE/3"_s}));
 }
 
 // Another tax rate applies only without fiscal transparency; model 201 has

@@ -2,6 +2,7 @@
 
 #include "common/moneda.h"
 #include "sibling/calculadorapantalla.h"
+#include "sibling/conexionbd.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/informevalidacion.h"
@@ -12,13 +13,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
 
 // Box numbers are those of each page (C07 is edText(7)); provisions and
-// accumulated depreciation are typed positive and subtracted.
+// accumulated depreciation are typed positive and subtracted. The euro
+// rounding income (INT_ING_ASIM_200.C03) is part of "Otros intereses" (C02):
+// the total counts it once.
 const CasoCalculo kCasos[] = {
     {"inmovilizado_inmaterial",
      {{u"INMOV_INMAT_200", u"C00", 1000}, {u"INMOV_INMAT_200", u"C01", 500}, {u"INMOV_INMAT_200", u"C07", 100},
@@ -60,10 +67,16 @@ const CasoCalculo kCasos[] = {
      {{u"HABER_200", u"PERDIDAS", 300}, {u"DEBE_200", u"TOTAL", 500}, {u"HABER_200", u"TOTAL", 500},
       {u"FONDOS_PROP_200", u"C15", -150}, {u"FONDOS_PROP_200", u"C16", -300}, {u"FONDOS_PROP_200", u"TOTAL", 500},
       {u"PASIVO_200", u"C16", 500}, {u"PASIVO_200", u"TOTAL", 500}, {u"BAS_REPARTO_200", u"C00", -300},
-      {u"BAS_REPARTO_200", u"TOTAL", 100}}},
+      {u"BAS_REPARTO_200", u"TOTAL", 100}, {u"DISTRIBUCION_200", u"C17", 300},
+      {u"DISTRIBUCION_200", u"TOTAL", -300}}},
+    // Own shares for capital reduction reduce equity, like the interim dividend.
+    {"acciones_propias_para_reduccion",
+     {{u"FONDOS_PROP_200", u"C00", 1000}, {u"FONDOS_PROP_200", u"C18", 100}},
+     {{u"FONDOS_PROP_200", u"TOTAL", 900}, {u"PASIVO_200", u"C16", 900}, {u"PASIVO_200", u"TOTAL", 900}}},
     {"ingresos_y_variaciones",
      {{u"ING_PAR_200", u"C00", 10}, {u"ING_PAR_200", u"C02", 5}, {u"ING_OTROS_200", u"C01", 7},
-      {u"INT_ING_ASIM_200", u"C03", 1}, {u"INT_ING_ASIM_200", u"C04", 2}, {u"TRAB_INMO_200", u"C02", 30},
+      {u"INT_ING_ASIM_200", u"C02", 1}, {u"INT_ING_ASIM_200", u"C03", 1}, {u"INT_ING_ASIM_200", u"C04", 2},
+      {u"TRAB_INMO_200", u"C02", 30},
       {u"VAR_INMO_200", u"C00", 8}, {u"VAR_INMO_200", u"C03", -3}, {u"VAR_TRAF_200", u"C01", 4},
       {u"APROVISIONAR_200", u"C00", 6}, {u"DOTACIONES_200", u"C02", 9}, {u"GAS_EXP_200", u"C09", 2},
       {u"GAS_EXP_200", u"C11", 3}, {u"GAS_FYA_200", u"C02", 11}},
@@ -102,6 +115,49 @@ TEST_P(Calculos, LasPaginasYLaDeclaracionCalculanLoMismo) {
   comprobarCalculos(ordenPaginas(), GetParam().entradas, GetParam().esperados);
 }
 
+// A line drawn further left than the column just left of its total (an "of
+// which" line, part of the line beside it) is never a term of that total:
+// on every model 200 page each term of a formula of the page stands in the
+// total's column or in the page's column just left of it.
+TEST_F(PruebaEstados, NingunaLineaDeLaQueSeSumaDosVeces) {
+  ConexionBD& definiciones = entorno().servidor().objBDLectura();
+  FilasBD cajas;
+  ASSERT_TRUE(definiciones.booLeerTabla(
+      {u"DefPantallas_DefRegistros"_s, {u"PANTALLA"_s, u"CONTROL"_s, u"REGISTRO"_s, u"CAMPO"_s, u"IZQUIERDA"_s}}, cajas));
+  // Box "RECORD.FIELD" -> (page, left edge); the columns of each page.
+  QHash<QString, std::pair<QString, int>> posicion;
+  QHash<QString, QList<int>> columnas;
+  for (qsizetype i = 0; i < cajas.filas.size(); ++i) {
+    const auto f = cajas.porNombre(i);
+    const QString pagina = f.value(u"PANTALLA"_s).toString();
+    if (!pagina.endsWith(u"_200"_s) || f.value(u"CONTROL"_s).toString() != u"edText"_s) continue;
+    const int x = f.value(u"IZQUIERDA"_s).toInt();
+    posicion.insert(f.value(u"REGISTRO"_s).toString() + u'.' + f.value(u"CAMPO"_s).toString(), {pagina, x});
+    if (!columnas[pagina].contains(x)) columnas[pagina].append(x);
+  }
+  for (QList<int>& c : columnas) std::sort(c.begin(), c.end());
+  FilasBD formulas;
+  ASSERT_TRUE(definiciones.booLeerTabla({u"REGLAS_FORMULAS"_s, {u"DESTINO"_s, u"TERMINOS"_s}}, formulas));
+  int comprobadas = 0;
+  for (qsizetype i = 0; i < formulas.filas.size(); ++i) {
+    const auto f = formulas.porNombre(i);
+    const QString destino = f.value(u"DESTINO"_s).toString();
+    if (!posicion.contains(destino)) continue;
+    const auto [pagina, x] = posicion.value(destino);
+    const QList<int>& cols = columnas.value(pagina);
+    const int anterior = cols.indexOf(x) > 0 ? cols.at(cols.indexOf(x) - 1) : x;
+    for (QString termino : f.value(u"TERMINOS"_s).toString().split(u' ', Qt::SkipEmptyParts)) {
+      termino.remove(0, 1);  // the sign
+      const auto donde = posicion.constFind(termino);
+      if (donde == posicion.constEnd() || donde->first != pagina) continue;
+      ++comprobadas;
+      EXPECT_TRUE(donde->second == x || donde->second == anterior)
+          << termino.toStdString() << " is drawn in an \"of which\" column and added into " << destino.toStdString();
+    }
+  }
+  EXPECT_GT(comprobadas, 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modelo200, Calculos, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<CasoCalculo>& info) { return info.param.nombre; });
 
@@ -124,6 +180,7 @@ struct CasoDistribucion {
   qint64 remanente;
   std::vector<std::pair<const char16_t*, qint64>> aplicaciones;
   bool valida;
+  qint64 perdida = 0;  // the loss of the year (model 200: expenses without income)
 };
 
 const CasoDistribucion kDistribuciones[] = {
@@ -131,6 +188,11 @@ const CasoDistribucion kDistribuciones[] = {
     {"completa", &kModelo200, 100, {{u"C05", 60}, {u"C12", 40}}, true},
     {"falta_por_distribuir", &kModelo200, 100, {{u"C05", 60}}, false},
     {"distribuye_de_mas", &kModelo200, 100, {{u"C05", 60}, {u"C12", 50}}, false},
+    // A loss goes to its own line, negative results of earlier years; the
+    // reserves given may compensate earlier losses; no line takes a negative.
+    {"perdida", &kModelo200, 0, {}, true, 500},
+    {"perdida_y_remanente_a_compensar", &kModelo200, 100, {{u"C15", 100}}, true, 500},
+    {"perdida_con_una_linea_negativa", &kModelo200, 0, {{u"C16", -500}}, false, 500},
     {"credito_vacia", &kModelo200B, 0, {}, true},
     {"credito_completa", &kModelo200B, 100, {{u"C06", 60}, {u"C13", 40}}, true},
     {"credito_falta_por_distribuir", &kModelo200B, 100, {{u"C10", 60}}, false},
@@ -150,6 +212,7 @@ TEST_P(Distribucion, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
   const QString base = QString::fromUtf16(caso.modelo->base);
   const QString distribucion = QString::fromUtf16(caso.modelo->distribucion);
   entrar(entorno().registro(base), u"C01"_s, caso.remanente);
+  if (caso.perdida) entrar(entorno().registro(u"DEBE_200"_s), u"C00"_s, caso.perdida);
   for (const auto& [campo, euros] : caso.aplicaciones)
     entrar(entorno().registro(distribucion), QString::fromUtf16(campo), euros);
   entorno().CalcularDeclaracion();

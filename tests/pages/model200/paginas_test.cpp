@@ -418,8 +418,9 @@ const PaginaEsperada kPaginas[] = {
       u"A remanente",
       u"A compensación de pérdidas de ejercicios anteriores",
       u"A otras aplicaciones",
+      u"A resultados negativos de ejercicios anteriores",
       u"Total distribución"},
-     {0, 4, 17}, {},
+     {0, 4, 17, 18}, {},
      {}},
 };
 

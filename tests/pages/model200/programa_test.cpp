@@ -35,6 +35,11 @@ namespace {
 constexpr int kGastosID = 20052;        // INMOV_INMAT_200.C00
 constexpr int kInmaterial = 20064;      // INMOV_INMAT_200.TOTAL
 constexpr int kTotalActivo = 9213;      // ACTIVO_200.TOTAL
+constexpr int kBaseResultado = 20284;   // BAS_REPARTO_200.C00
+constexpr int kAPerdidas = 20300;       // DISTRIBUCION_200.C17
+// Section buttons of the declaration window.
+constexpr int kCuenta = 11;
+constexpr int kDistribucion = 13;
 
 using Programa = ProgramaEstados;
 
@@ -83,6 +88,47 @@ TEST_F(Programa, ElBalanceSeAbreDesdeLaDeclaracionYGuardaSusDetalles) {
   });
   qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 12))->click();
   EXPECT_TRUE(reabierto);
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// A year closed with a loss: the distribution page carries the loss to
+// negative results of earlier years, is accepted without a message, and the
+// declaration keeps it through closing and opening again.
+TEST_F(Programa, UnAnoConPerdidasSeDistribuyeSeGuardaYSeReabre) {
+  ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+  interaccion_.limpiar();
+
+  ASSERT_TRUE(seccion(ventana, kCuenta, u"frm200_PYG"_s, [](PantallaApartado& pyg) {
+    teclear(pyg, 0, u"500"_s, 15);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 0);
+    EXPECT_EQ(pyg.Estado(), 5);
+  }));
+  const auto comprobar = [](PantallaApartado& dis) {
+    EXPECT_EQ(texto(dis, 0), u"-500,00"_s);
+    EXPECT_EQ(texto(dis, 4), u"-500,00"_s);
+    EXPECT_EQ(texto(dis, 17), u"500,00"_s);
+    EXPECT_EQ(texto(dis, 18), u"-500,00"_s);
+  };
+  ASSERT_TRUE(seccion(ventana, kDistribucion, u"frm200_DIS"_s, [&](PantallaApartado& dis) {
+    comprobar(dis);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
+    EXPECT_EQ(dis.Estado(), 5);
+  }));
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+
+  cerrarDeclaracion(ventana);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBaseResultado), u"-500"_s);
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kAPerdidas), u"500"_s);
+  ventana = abrirLaUnica();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  ASSERT_TRUE(seccion(ventana, kDistribucion, u"frm200_DIS"_s, [&](PantallaApartado& dis) {
+    comprobar(dis);
+    PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
+    EXPECT_EQ(dis.Estado(), 5);
+  }));
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 

@@ -32,13 +32,13 @@ bool ProgramaTransparencia::abrirSeccion(int boton, const QString& nombre,
   return visto;
 }
 
-bool ProgramaTransparencia::marcarRegimenes(const QList<int>& casillas) {
+bool ProgramaTransparencia::marcarRegimenes(const QList<int>& casillas, bool marcadas) {
   return abrirSeccion(kBotonRegimenes, u"frmREG_FIS"_s, [&](PantallaApartado& pagina) {
     for (int i : casillas) {
       auto* b = qobject_cast<QAbstractButton*>(pagina.objWidget(u"chk"_s, i));
       ASSERT_TRUE(b) << i;
       QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-      EXPECT_TRUE(b->isChecked()) << i;
+      EXPECT_EQ(b->isChecked(), marcadas) << i;
     }
     PaginasPrueba::pulsar(pagina, u"Cmd"_s, 0);
     EXPECT_EQ(pagina.Estado(), 5);

@@ -31,7 +31,8 @@ class ProgramaTransparencia : public ProgramaListas {
 
   // Ticks these check boxes (chk indices) on the regimes page, opened from
   // its section button, and accepts it.
-  bool marcarRegimenes(const QList<int>& casillas);
+  // (or unticks them).
+  bool marcarRegimenes(const QList<int>& casillas, bool marcadas = true);
   // The declaration under international fiscal transparency.
   bool conTransparenciaInternacional() { return marcarRegimenes({kInternacional}); }
   // The corrections page from its section button, its "..." button of

@@ -35,10 +35,10 @@ std::optional<QString> codigoLista(const AgenteControl& agente, const QString& t
   return noEncontrado;
 }
 
-QString strRellenarCeros(const QString& texto, int longitud) {
+QString strRellenarCeros(const QString& texto, int longitud, Relleno lado) {
   const QString t = texto.trimmed();
   if (t.isEmpty() || longitud <= 0 || t.size() >= longitud) return t.isEmpty() ? texto : t;
-  return t.rightJustified(longitud, u'0');
+  return lado == Relleno::Izquierda ? t.rightJustified(longitud, u'0') : t.leftJustified(longitud, u'0');
 }
 
 qint32 lngPosicionPersona(const DatosDeclaracion* declaracion, const QString& numero) {

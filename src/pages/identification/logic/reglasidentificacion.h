@@ -40,10 +40,15 @@ QString strTextoTerritorio(const QString& texto);
 std::optional<QString> codigoLista(const AgenteControl& agente, const QString& texto, const QString& idioma,
                                    const QString& lista, const QString& noEncontrado = QStringLiteral("000"));
 
-// A code typed short, filled with "0" up to the box's length on the left:
-// "49" in a box of four becomes "0049". An empty text, a box without a
-// length or a text already that long stays as it is (trimmed).
-QString strRellenarCeros(const QString& texto, int longitud);
+// Where a code typed short gets its zeros: a bank code on the left ("49" in
+// a box of four is "0049"); a postal code, whose first two digits are the
+// province, on the right ("48" in a box of five is "48000").
+enum class Relleno { Izquierda, Derecha };
+
+// A code typed short, filled with "0" up to the box's length on the side
+// its kind takes. An empty text, a box without a length or a text already
+// that long stays as it is (trimmed).
+QString strRellenarCeros(const QString& texto, int longitud, Relleno lado);
 
 // The position (from 1) of the person with that number in the declaration's
 // list of persons; 0 when there is none.

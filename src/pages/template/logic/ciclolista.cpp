@@ -189,8 +189,9 @@ void CicloLista::borrar() {
   QString vecina = ObtenerClave(fila + 1);
   if (vecina.isEmpty()) vecina = ObtenerClave(fila - 1);
   const RegistroPtr registro = lista->objElemento(fila);
-  const QString etiqueta =
+  QString etiqueta =
       registro->booTieneCampo(perfil_.strCampoEtiqueta) ? registro->strValor(perfil_.strCampoEtiqueta) : QString();
+  if (reglas_) etiqueta = reglas_->strEtiquetaBorrar(*this, *registro, etiqueta);
   const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
   const bool si = booBorrarConfirmado(
       strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1), etiqueta, mensaje.strMensaje(u"BORRAR"_s, 2)));
@@ -217,12 +218,7 @@ void CicloLista::despues(const QString& clave) {
 void CicloLista::ColumnClick(int columna) {
   if (enOrden_ || columna <= 0) return;
   const QString clave = ObtenerClave(intFilaSeleccionada());
-  if (columna == columnaOrden_) {
-    descendente_ = !descendente_;
-  } else {
-    columnaOrden_ = columna;
-    descendente_ = false;
-  }
+  AlternarOrden(columna, columnaOrden_, descendente_);
   DefinicionPantalla* definicion = ciclo_.objDefinicionPantalla();
   ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
   if (definicion && servidor) OrdenarListaVista(*definicion, colRegistros(), *servidor, kVista, 0, columna, descendente_);

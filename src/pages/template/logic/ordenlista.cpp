@@ -34,4 +34,13 @@ void OrdenarListaVista(DefinicionPantalla& definicion, ColeccionRegistros& regis
   }
 }
 
+void AlternarOrden(int columna, int& columnaOrden, bool& descendente) {
+  if (columna == columnaOrden) {
+    descendente = !descendente;
+  } else {
+    columnaOrden = columna;
+    descendente = false;
+  }
+}
+
 }  // namespace quelt

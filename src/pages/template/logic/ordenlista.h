@@ -16,4 +16,8 @@ class ServidorAplicaciones;
 void OrdenarListaVista(DefinicionPantalla& definicion, ColeccionRegistros& registros, ServidorAplicaciones& servidor,
                        const QString& vista, int indice, int columna, bool descendente);
 
+// A click on column `columna` of a list view's header: the column sorted last
+// turns the other way; another column becomes the one sorted, ascending.
+void AlternarOrden(int columna, int& columnaOrden, bool& descendente);
+
 }  // namespace quelt

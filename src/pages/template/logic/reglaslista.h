@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace quelt {
 
 class CicloLista;
@@ -17,6 +19,11 @@ class ReglasLista {
   // A command (0 Nuevo, 1 Modificar, 2 Borrar, 3 Salir) once the screen has
   // been read into the records; false ends the command there.
   virtual bool booComando(CicloLista& lista, int comando) { return true; }
+  // The row's label in the delete question; `etiqueta` is the value of the
+  // profile's label field.
+  virtual QString strEtiquetaBorrar(CicloLista& lista, const RegistroDatos& fila, const QString& etiqueta) {
+    return etiqueta;
+  }
   // A row the user confirmed deleting has left the list, before the
   // refresh: what hangs from it goes with it.
   virtual void Borrada(CicloLista& lista, const RegistroDatos& fila) {}

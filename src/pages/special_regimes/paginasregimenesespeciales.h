@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quelt {
+
+class RegistroGanchos;
+
+// The ship list of the maritime transport regime and the editors of the
+// tax-haven lists; their list pages and the ship editor are their layouts
+// alone.
+void registrarPaginasRegimenesEspeciales(RegistroGanchos& registro);
+
+}  // namespace quelt

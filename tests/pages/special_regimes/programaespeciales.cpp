@@ -1,0 +1,102 @@
+#include "programaespeciales.h"
+
+#include "paginasprueba.h"
+
+#include "declaration_window/frmdeclaracion.h"
+#include "pages/template/pantallaapartado.h"
+#include "shell/logic/aplicacion.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/controlcalculos.h"
+#include "sibling/informevalidacion.h"
+#include "sibling/registrodatos.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+
+namespace {
+using F = QList<std::pair<int, QString>>;
+}  // namespace
+
+const PaginaLista& ProgramaEspeciales::buques() {
+  static const PaginaLista p{"buques", u"LISTA_BUQUES"_s, u"frmBuques"_s, -1, u"frmBuquesMNT"_s, 0, 1,
+                             u"Buques a los que se aplica el régimen especial de empresas de transporte marítimo "_s,
+                             u"BUQUES_LST"_s, u"NUMERO"_s, true, 13, false, 2, u"TONELADAS"_s,
+                             {F{{0, u"7"_s}, {1, u"950"_s}, {2, u"300"_s}}, F{{0, u"12"_s}, {1, u"15000"_s}, {2, u"365"_s}},
+                              F{{2, u"310"_s}}, F{{0, u"20"_s}, {1, u"30000"_s}, {2, u"200"_s}}}};
+  return p;
+}
+
+const PaginaLista& ProgramaEspeciales::operaciones() {
+  static const PaginaLista p{"operaciones", u"OP_PARA_FISC"_s, u"frmOP_PARA_FISC"_s, 6, u"frmOP_PARA_FISC_DET"_s, 1, 2,
+                             u"Operaciones relacionadas con Paraísos Fiscales"_s, u"OP_PARA_FISC_LST"_s,
+                             u"DESC_OPER"_s, false, -1, false, 5, u"IMPORTE_OPERACION"_s,
+                             {F{{0, u"PRESTAMO"_s}, {1, u"ATLANTIC FINANCE LTD"_s}, {2, u"J"_s}, {3, u"gibraltar"_s},
+                                {4, u"150000"_s}},
+                              F{{0, u"SERVICIOS DE CONSULTORIA"_s}, {1, u"PEREZ, ANA"_s}, {2, u"F"_s},
+                                {3, u"bahamas"_s}, {4, u"12500,5"_s}},
+                              F{{0, u"PRESTAMO A LARGO PLAZO"_s}},
+                              F{{0, u"ROYALTIES"_s}, {1, u"ISLAND IP CORP"_s}, {2, u"J"_s}, {3, u"Islas cook"_s},
+                                {4, u"8000"_s}}}};
+  return p;
+}
+
+const PaginaLista& ProgramaEspeciales::valores() {
+  static const PaginaLista p{"valores", u"TEN_VAL_PARA_FISC"_s, u"frmTEN_VAL_PARA_FISC"_s, 7,
+                             u"frmTEN_VAL_PARA_FISC_DET"_s, 1, 2,
+                             u"Tenencia de valores relacionados con Paraísos Fiscales"_s, u"TEN_VAL_PARA_FISC_LST"_s,
+                             u"ENTIDAD"_s, false, -1, false, 4, u"VALOR_ADQUIS"_s,
+                             {F{{0, u"A"_s}, {1, u"ROCK HOLDINGS LTD"_s}, {2, u"gibraltar"_s}, {3, u"60000"_s},
+                                {4, u"25"_s}},
+                              F{{0, u"C"_s}, {1, u"OFFSHORE FUND SICAV"_s}, {2, u"luxemburgo"_s}, {3, u"20000"_s}},
+                              F{{1, u"ROCK HOLDINGS GROUP LTD"_s}},
+                              F{{0, u"A"_s}, {1, u"MONTE CARLO SAM"_s}, {2, u"malta"_s}, {3, u"5000"_s}, {4, u"2,5"_s}}}};
+  return p;
+}
+
+void ProgramaEspeciales::calcular() {
+  InformeValidacion informe;
+  aplicacion()->objAgenteControl->objControlCalculos().CalcularDeclaracion(informe, nullptr, u"1"_s);
+}
+
+QString ProgramaEspeciales::valor(const QString& registro, const QString& campo) {
+  const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz(), registro);
+  return r ? r->strValor(campo) : u"<sin registro>"_s;
+}
+
+void ProgramaEspeciales::marcar(const QString& marca) {
+  const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz(), u"REG_FIS"_s);
+  ASSERT_TRUE(r && r->booValor(marca, true)) << marca.toStdString();
+}
+
+bool ProgramaEspeciales::abrirBuques(const std::function<void(PantallaApartado&)>& accion,
+                                     const std::function<void(PantallaApartado&)>& enBase) {
+  marcar(u"REG_TRIB_EMP_TR_MAR"_s);
+  calcular();
+  bool lista = false;
+  bool base = false;
+  bool cuota = false;
+  PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& liquidacion) {
+    cuota = true;
+    PaginasPrueba::cuandoSeMuestre(u"frmBAS_IMP_DER_NAV_G"_s, [&](PantallaApartado& regimen) {
+      base = true;
+      PaginasPrueba::cuandoSeMuestre(buques().ventana, [&](PantallaApartado& l) {
+        lista = true;
+        accion(l);
+      });
+      PaginasPrueba::pulsar(regimen, u"cmdPantalla"_s, 0);
+      if (enBase) enBase(regimen);
+      PaginasPrueba::pulsar(regimen, u"Cmd"_s, 0);
+    });
+    PaginasPrueba::pulsar(liquidacion, u"cmdPantalla"_s, 5);
+    PaginasPrueba::pulsar(liquidacion, u"Cmd"_s, 0);
+  });
+  auto* boton = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
+  EXPECT_TRUE(boton && boton->isEnabled());
+  if (boton) boton->click();
+  return cuota && base && lista;
+}
+
+}  // namespace quelt::pruebas
