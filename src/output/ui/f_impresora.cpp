@@ -2,6 +2,7 @@
 
 #include "common/reloj.h"
 #include "controls/controlesventana.h"
+#include "output/ui/twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -17,16 +18,6 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 namespace {
 
-// Places are given in twips, 15 to a pixel.
-QRect twips(int x, int y, int ancho, int alto) { return QRect(x / 15, y / 15, ancho / 15, alto / 15); }
-
-template <class T>
-T* control(T* c, const QString& nombre, int indice = -1) {
-  c->setObjectName(nombre);
-  if (indice >= 0) ponerIndiceControl(c, indice);
-  return c;
-}
-
 // Texts of group "F_IMPRESORA" for the controls.
 enum Rotulo { kAceptar = 10, kCancelar = 11, kLocalidad = 12, kInteresado = 13, kAdministracion = 14, kFecha = 15,
               kFichero = 16, kInternet = 17, kIdioma = 18, kCastellano = 19, kEuskera = 20 };
@@ -37,64 +28,64 @@ F_IMPRESORA::F_IMPRESORA(ServidorAplicaciones* servidor, QWidget* padre) : QDial
   setObjectName(u"F_IMPRESORA"_s);
   setFixedSize(314, 170);  // 4710 x 2550 twips
 
-  fra0_ = control(new QFrame(this), u"Fra"_s, 0);
-  fra0_->setGeometry(twips(60, 45, 4545, 1485));
+  fra0_ = nombrado(new QFrame(this), u"Fra"_s, 0);
+  fra0_->setGeometry(rectTwips(60, 45, 4545, 1485));
   fra0_->setFrameShape(QFrame::StyledPanel);
-  lbl_[3] = control(new QLabel(fra0_), u"Lbl"_s, 3);
+  lbl_[3] = nombrado(new QLabel(fra0_), u"Lbl"_s, 3);
   lbl_[3]->move(300 / 15, 255 / 15 - 4);
-  txt_[3] = control(new QLineEdit(fra0_), u"txt"_s, 3);
-  txt_[3]->setGeometry(twips(270, 450, 930, 240));
+  txt_[3] = nombrado(new QLineEdit(fra0_), u"txt"_s, 3);
+  txt_[3]->setGeometry(rectTwips(270, 450, 930, 240));
   txt_[3]->setMaxLength(10);
-  lbl_[0] = control(new QLabel(fra0_), u"Lbl"_s, 0);
+  lbl_[0] = nombrado(new QLabel(fra0_), u"Lbl"_s, 0);
   lbl_[0]->move(1290 / 15, 255 / 15 - 4);
-  txt_[0] = control(new QLineEdit(fra0_), u"txt"_s, 0);
-  txt_[0]->setGeometry(twips(1260, 450, 2745, 240));
+  txt_[0] = nombrado(new QLineEdit(fra0_), u"txt"_s, 0);
+  txt_[0]->setGeometry(rectTwips(1260, 450, 2745, 240));
   txt_[0]->setMaxLength(20);
-  lbl_[1] = control(new QLabel(fra0_), u"Lbl"_s, 1);
+  lbl_[1] = nombrado(new QLabel(fra0_), u"Lbl"_s, 1);
   lbl_[1]->move(915 / 15, 870 / 15);
-  txt_[1] = control(new QLineEdit(fra0_), u"txt"_s, 1);
-  txt_[1]->setGeometry(twips(2550, 810, 630, 240));
-  lbl_[2] = control(new QLabel(fra0_), u"Lbl"_s, 2);
+  txt_[1] = nombrado(new QLineEdit(fra0_), u"txt"_s, 1);
+  txt_[1]->setGeometry(rectTwips(2550, 810, 630, 240));
+  lbl_[2] = nombrado(new QLabel(fra0_), u"Lbl"_s, 2);
   lbl_[2]->move(915 / 15, 1140 / 15);
-  txt_[2] = control(new QLineEdit(fra0_), u"txt"_s, 2);
-  txt_[2]->setGeometry(twips(2550, 1095, 645, 240));
+  txt_[2] = nombrado(new QLineEdit(fra0_), u"txt"_s, 2);
+  txt_[2]->setGeometry(rectTwips(2550, 1095, 645, 240));
   for (int i : {1, 2}) {
     txt_[i]->setMaxLength(2);
     txt_[i]->setAlignment(Qt::AlignCenter);
   }
 
   // The internet file's frame stands on the place of the forms' frame.
-  fra1_ = control(new QFrame(this), u"Fra"_s, 1);
+  fra1_ = nombrado(new QFrame(this), u"Fra"_s, 1);
   fra1_->setGeometry(fra0_->geometry());
   fra1_->setFrameShape(QFrame::StyledPanel);
-  lbl_[5] = control(new QLabel(fra1_), u"Lbl"_s, 5);
+  lbl_[5] = nombrado(new QLabel(fra1_), u"Lbl"_s, 5);
   lbl_[5]->move(135 / 15, 285 / 15 - 4);
-  txtFichero_ = control(new QLineEdit(fra1_), u"txtFichero"_s);
-  txtFichero_->setGeometry(twips(150, 495, 3960, 285));
+  txtFichero_ = nombrado(new QLineEdit(fra1_), u"txtFichero"_s);
+  txtFichero_->setGeometry(rectTwips(150, 495, 3960, 285));
   txtFichero_->setReadOnly(true);
   txtFichero_->setStyleSheet(u"QLineEdit { background-color: #FFFFC0; }"_s);
-  lblInternet_ = control(new QLabel(fra1_), u"LblInternet"_s);
-  lblInternet_->setGeometry(twips(135, 1080, 4335, 255));
+  lblInternet_ = nombrado(new QLabel(fra1_), u"LblInternet"_s);
+  lblInternet_->setGeometry(rectTwips(135, 1080, 4335, 255));
   lblInternet_->setWordWrap(true);
 
-  fra4_ = control(new QFrame(this), u"Fra"_s, 4);
-  fra4_->setGeometry(twips(60, 1530, 4545, 450));
+  fra4_ = nombrado(new QFrame(this), u"Fra"_s, 4);
+  fra4_->setGeometry(rectTwips(60, 1530, 4545, 450));
   fra4_->setFrameShape(QFrame::StyledPanel);
-  lbl_[6] = control(new QLabel(fra4_), u"Lbl"_s, 6);
+  lbl_[6] = nombrado(new QLabel(fra4_), u"Lbl"_s, 6);
   lbl_[6]->move(120 / 15, 150 / 15);
-  opt_[0] = control(new QRadioButton(fra4_), u"opt"_s, 0);
+  opt_[0] = nombrado(new QRadioButton(fra4_), u"opt"_s, 0);
   opt_[0]->move(2100 / 15, 150 / 15 - 2);
-  opt_[1] = control(new QRadioButton(fra4_), u"opt"_s, 1);
+  opt_[1] = nombrado(new QRadioButton(fra4_), u"opt"_s, 1);
   opt_[1]->move(3330 / 15, 150 / 15 - 2);
 
-  cboImpresoras_ = control(new QComboBox(this), u"cboImpresoras"_s);
-  cboImpresoras_->setGeometry(twips(120, 2145, 2175, 285));
+  cboImpresoras_ = nombrado(new QComboBox(this), u"cboImpresoras"_s);
+  cboImpresoras_->setGeometry(rectTwips(120, 2145, 2175, 285));
   cboImpresoras_->setEditable(false);
-  cmd_[0] = control(new QPushButton(this), u"Cmd"_s, 0);
-  cmd_[0]->setGeometry(twips(2385, 2085, 1095, 375));
+  cmd_[0] = nombrado(new QPushButton(this), u"Cmd"_s, 0);
+  cmd_[0]->setGeometry(rectTwips(2385, 2085, 1095, 375));
   cmd_[0]->setDefault(true);
-  cmd_[1] = control(new QPushButton(this), u"Cmd"_s, 1);
-  cmd_[1]->setGeometry(twips(3510, 2085, 1095, 375));
+  cmd_[1] = nombrado(new QPushButton(this), u"Cmd"_s, 1);
+  cmd_[1]->setGeometry(rectTwips(3510, 2085, 1095, 375));
 
   setTabOrder(txt_[3], txt_[0]);
   setTabOrder(txt_[0], txt_[1]);

@@ -38,9 +38,7 @@ F_VALDOMIRA::F_VALDOMIRA(ServidorAplicaciones* servidor, const QString& carpetaP
   caja->addWidget(lblCheck_, 1);
   rejilla->addLayout(caja, 2, 0, 1, 2);
   for (int i = 0; i < 2; ++i) {
-    cmd_[i] = new QPushButton(this);
-    cmd_[i]->setObjectName(u"cmd"_s);
-    ponerIndiceControl(cmd_[i], i);
+    cmd_[i] = nombrado(new QPushButton(this), u"cmd"_s, i);
     rejilla->addWidget(cmd_[i], 3, i);
     connect(cmd_[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
   }

@@ -1,6 +1,7 @@
 #include "output/ui/frmhojassueltas.h"
 
 #include "controls/controlesventana.h"
+#include "output/ui/twips.h"
 #include "output/impresoras.h"
 #include "sibling/etiquetaspantalla.h"
 #include "sibling/servidoraplicaciones.h"
@@ -15,35 +16,23 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt {
-namespace {
-
-QRect twips(int x, int y, int ancho, int alto) { return QRect(x / 15, y / 15, ancho / 15, alto / 15); }
-
-template <class T>
-T* control(T* c, const QString& nombre, int indice = -1) {
-  c->setObjectName(nombre);
-  if (indice >= 0) ponerIndiceControl(c, indice);
-  return c;
-}
-
-}  // namespace
 
 frmHojasSueltas::frmHojasSueltas(ServidorAplicaciones* servidor, const QString& modelo, QWidget* padre)
     : QDialog(padre), servidor_(servidor) {
   setObjectName(u"frmHojasSueltas"_s);
   setFixedSize(678, 398);  // 10170 x 5970 twips
-  pnl_ = control(new QFrame(this), u"pnl"_s);
-  pnl_->setGeometry(twips(60, 60, 10005, 5325));
+  pnl_ = nombrado(new QFrame(this), u"pnl"_s);
+  pnl_->setGeometry(rectTwips(60, 60, 10005, 5325));
   pnl_->setFrameShape(QFrame::StyledPanel);
-  lstPaginas_ = control(new QListWidget(pnl_), u"lstPaginas"_s);
-  lstPaginas_->setGeometry(twips(90, 90, 9795, 4785));
-  cboImpresoras_ = control(new QComboBox(pnl_), u"cboImpresoras"_s);
-  cboImpresoras_->setGeometry(twips(90, 4920, 9795, 315));
-  cmd_[0] = control(new QPushButton(this), u"cmd"_s, 0);
-  cmd_[0]->setGeometry(twips(7230, 5430, 1365, 450));
-  cmd_[1] = control(new QPushButton(this), u"cmd"_s, 1);
-  cmd_[1]->setGeometry(twips(8670, 5430, 1365, 450));
-  lblTitulo_ = control(new QLabel(this), u"lblTitulo"_s, 0);
+  lstPaginas_ = nombrado(new QListWidget(pnl_), u"lstPaginas"_s);
+  lstPaginas_->setGeometry(rectTwips(90, 90, 9795, 4785));
+  cboImpresoras_ = nombrado(new QComboBox(pnl_), u"cboImpresoras"_s);
+  cboImpresoras_->setGeometry(rectTwips(90, 4920, 9795, 315));
+  cmd_[0] = nombrado(new QPushButton(this), u"cmd"_s, 0);
+  cmd_[0]->setGeometry(rectTwips(7230, 5430, 1365, 450));
+  cmd_[1] = nombrado(new QPushButton(this), u"cmd"_s, 1);
+  cmd_[1]->setGeometry(rectTwips(8670, 5430, 1365, 450));
+  lblTitulo_ = nombrado(new QLabel(this), u"lblTitulo"_s, 0);
   lblTitulo_->hide();
   setTabOrder(lstPaginas_, cboImpresoras_);
   setTabOrder(cboImpresoras_, cmd_[0]);
