@@ -17,12 +17,6 @@ namespace {
 const QString kSeccion = u"PARAMETROS"_s;
 const QString kSeccionTablas = u"TABLAS"_s;
 
-bool soloDigitos(const QString& texto) {
-  for (const QChar c : texto)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
-
 QString sinCeros(const QString& digitos) {
   qsizetype i = 0;
   while (i + 1 < digitos.size() && digitos[i] == u'0') ++i;
@@ -84,8 +78,9 @@ ConversorCuentas::Codigo ConversorCuentas::convertir(const QString& parametros, 
   const QString usuario = strRutaTabla(parametros, u"Usuario"_s, u"_PGC\\KX03_USUARIO.TXT"_s);
   if (booExisteFichero(usuario) && !tabla_.booCargar(rutaNativa(usuario)))
     return fallar(kTablas, tabla_.errores().join(u'\n'));
-  // The model is the declaration's own: none is assumed.
-  if (!tabla_.booTieneModelo(modelo)) return fallar(kModelo, u"no accounts for the model '"_s + modelo + u"'"_s);
+  // The model is the declaration's own: none is assumed. A model without
+  // rows places no account, and every account is reported.
+  if (!TablaCuentas::colModelos().contains(modelo)) return fallar(kModelo, u"unknown model '"_s + modelo + u"'"_s);
 
   QFile fichero(rutaNativa(entrada));
   if (!fichero.open(QIODevice::ReadOnly)) return fallar(kEntrada, u"cannot read "_s + entrada);
@@ -103,7 +98,7 @@ ConversorCuentas::Codigo ConversorCuentas::convertir(const QString& parametros, 
     const QString cuenta = formato_.strLeerCampo(linea, u"PARTIDA"_s, u"A03"_s).trimmed();
     const QString signo = formato_.strLeerCampo(linea, u"SIGNO"_s, u"A03"_s).trimmed();
     const QString valor = formato_.strLeerCampo(linea, u"VALOR"_s, u"A03"_s).trimmed();
-    if (cuenta.isEmpty() || !soloDigitos(cuenta) || !soloDigitos(valor) ||
+    if (!booSoloDigitos(cuenta) || (!valor.isEmpty() && !booSoloDigitos(valor)) ||
         (!signo.isEmpty() && signo != u"+" && signo != u"-"))
       return fallar(kEntrada, donde + u"damaged account line"_s);
     const qint64 centimos = (signo == u"-" ? -1 : 1) * valor.toLongLong();

@@ -15,7 +15,8 @@ namespace quelt::kx03 {
 //   Modelo, and writes FicheroSalida: one "A03" line per box that received
 //   an account, in box order, then one "N03" line per account that goes
 //   nowhere; then writes that path under FicheroObtenido. A damaged entry
-//   line, a model without rows or an empty path writes nothing at all.
+//   line, a model other than 200, 200A, 200B and 201 or an empty path
+//   writes nothing at all.
 // - Accion CONFIGURAR: makes sure the user's own account table exists (an
 //   empty one with its explanation) and writes its path under
 //   FicheroConfiguracion, for the program to open it.

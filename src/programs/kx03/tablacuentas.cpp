@@ -6,18 +6,17 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt::kx03 {
-namespace {
-
-bool soloDigitos(const QString& texto) {
+bool booSoloDigitos(const QString& texto) {
   if (texto.isEmpty()) return false;
   for (const QChar c : texto)
     if (c < u'0' || c > u'9') return false;
   return true;
 }
 
-const QStringList kModelos{u"200"_s, u"200A"_s, u"200B"_s, u"201"_s};
-
-}  // namespace
+const QStringList& TablaCuentas::colModelos() {
+  static const QStringList modelos{u"200"_s, u"200A"_s, u"200B"_s, u"201"_s};
+  return modelos;
+}
 
 QString TablaCuentas::clave(const QString& modelo, const QString& prefijo) {
   return modelo.trimmed().toUpper() + u'|' + prefijo;
@@ -54,7 +53,7 @@ bool TablaCuentas::booCargar(const QString& rutaNativa) {
     const QString partida = valor(u"PARTIDA"_s);
     const QString signo = valor(u"SIGNO"_s);
     const QString donde = u"%1:%2: "_s.arg(rutaNativa).arg(n + 1);
-    if (!kModelos.contains(modelo) || !soloDigitos(cuenta) || !soloDigitos(partida) ||
+    if (!colModelos().contains(modelo) || !booSoloDigitos(cuenta) || !booSoloDigitos(partida) ||
         (signo != u"+" && signo != u"-")) {
       errores_.append(donde + u"a row needs a model, an account, a box and a sign + or -"_s);
       bien = false;

@@ -8,6 +8,9 @@
 
 namespace quelt::kx03 {
 
+// Whether a text is digits only (and not empty).
+bool booSoloDigitos(const QString& texto);
+
 // Where the balance of an account goes: a box of the model and whether the
 // balance is turned round on its way.
 struct DestinoCuenta {
@@ -31,6 +34,8 @@ class TablaCuentas {
   bool booBuscar(const QString& modelo, const QString& cuenta, DestinoCuenta& destino) const;
 
   bool booTieneModelo(const QString& modelo) const;
+  // The models a row may name: "200", "200A", "200B", "201".
+  static const QStringList& colModelos();
   // Every row, for the checks of the table: model, prefix and destination.
   QList<std::tuple<QString, QString, DestinoCuenta>> colFilas() const;
 
