@@ -16,7 +16,6 @@
 #include "sibling/iformesperaactiva.h"
 #include "sibling/listaregistros.h"
 #include "sibling/listavalores.h"
-#include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
@@ -212,11 +211,7 @@ void frmREL_EMP::borrar(int elemento) {
   if (posicion == 0) return;
   QString vecina = ObtenerClave(elemento + 1);
   if (vecina.isEmpty()) vecina = ObtenerClave(elemento - 1);
-  const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
-  const QString pregunta =
-      CicloLista::strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1),
-                                    todos->strValor(posicion, AdministradoresEmpresa::kNombre),
-                                    mensaje.strMensaje(u"BORRAR"_s, 2));
+  const QString pregunta = CicloLista::strPreguntaBorrar(todos->strValor(posicion, AdministradoresEmpresa::kNombre));
   if (preguntar(pagina_->strTitulo(), pregunta, Botones::SiNo, Respuesta::Si, Icono::Pregunta) != Respuesta::Si)
     return;
   todos->Eliminar(posicion);

@@ -160,5 +160,27 @@ TEST_F(SeccionesTransparencia, LaPaginaDeTransparenciaFiscalComprueba) {
   EXPECT_EQ(transparencia()->strValor(u"C12"_s), u"75"_s);
 }
 
+// No longer a transparent entity: the regimes page asks, and on Yes empties
+// the fiscal transparency section; the declaration's compensation and
+// double-taxation records the page showed beside it are not that section's.
+TEST_F(SeccionesTransparencia, SinCaracterTransparenteSeVaciaLaSeccionYNadaMas) {
+  ASSERT_TRUE(marcarRegimenes({kTransparente}));
+  ASSERT_TRUE(abrirSeccion(kBotonTransparencia, kPagina, [&](PantallaApartado& pagina) {
+    rellenar(pagina, {{0, u"40"_s}, {12, u"75"_s}});
+    PaginasPrueba::pulsar(pagina, u"Cmd"_s, 0);
+  }));
+  const RegistroPtr compensacion = RegistroDatos::objRegistroDeclaracion(raiz(), u"DED_COMP_BAS"_s);
+  compensacion->strValor(u"APLICACION"_s, u"A"_s);
+  ASSERT_EQ(transparencia()->strValor(u"C00"_s), u"40"_s);
+  interaccion_.responder(Respuesta::Si);
+  ASSERT_TRUE(marcarRegimenes({kTransparente}, false));
+  ASSERT_EQ(interaccion_.mensajes().size(), 1);
+  EXPECT_EQ(interaccion_.mensajes().first().botones, Botones::SiNoCancelar);
+  EXPECT_EQ(transparencia()->strValor(u"C00"_s), QString());
+  EXPECT_EQ(transparencia()->strValor(u"C12"_s), QString());
+  EXPECT_EQ(compensacion->strValor(u"APLICACION"_s), u"A"_s);
+  EXPECT_FALSE(habilitadoEnVentana(u"cmdApartado"_s, kBotonTransparencia));
+}
+
 }  // namespace
 }  // namespace quelt::pruebas

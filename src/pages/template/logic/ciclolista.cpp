@@ -84,6 +84,11 @@ QString CicloLista::strPreguntaBorrar(const QString& texto1, const QString& etiq
   return texto1 + salto + u" => "_s + etiqueta + salto + texto2;
 }
 
+QString CicloLista::strPreguntaBorrar(const QString& etiqueta) {
+  const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
+  return strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1), etiqueta, mensaje.strMensaje(u"BORRAR"_s, 2));
+}
+
 QString CicloLista::strCuenta(qint64 filas) {
   // "###,###,###,##0": every group of three digits, whatever the locale's
   // own habit for short numbers.
@@ -192,9 +197,7 @@ void CicloLista::borrar() {
   QString etiqueta =
       registro->booTieneCampo(perfil_.strCampoEtiqueta) ? registro->strValor(perfil_.strCampoEtiqueta) : QString();
   if (reglas_) etiqueta = reglas_->strEtiquetaBorrar(*this, *registro, etiqueta);
-  const MensajeUsuario mensaje(entornoPaginas().objServidorAplicaciones());
-  const bool si = booBorrarConfirmado(
-      strPreguntaBorrar(mensaje.strMensaje(u"BORRAR"_s, 1), etiqueta, mensaje.strMensaje(u"BORRAR"_s, 2)));
+  const bool si = booBorrarConfirmado(strPreguntaBorrar(etiqueta));
   if (si && lista->Eliminar(fila) && reglas_) reglas_->Borrada(*this, *registro);
   if (const RegistroPtr registroLista = objRegistroLista()) registroLista->Limpiar();
   if (si) despues(vecina);

@@ -78,6 +78,8 @@ class CicloLista {
   // The delete question: text 1, two line breaks, " => ", the row's label,
   // two line breaks, text 2.
   static QString strPreguntaBorrar(const QString& texto1, const QString& etiqueta, const QString& texto2);
+  // The same with texts 1 and 2 of message group BORRAR.
+  static QString strPreguntaBorrar(const QString& etiqueta);
   // The number of rows as the count box shows it: grouped by thousands with
   // the locale's separator.
   static QString strCuenta(qint64 filas);
