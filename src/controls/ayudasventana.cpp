@@ -1,9 +1,8 @@
 #include "controls/ayudasventana.h"
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
@@ -12,24 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace quelt {
-namespace {
-
-QPointer<QWidget>& ventanaPrincipalRegistrada() {
-  static QPointer<QWidget> ventana;
-  return ventana;
-}
-
-QWidget* ventanaPrincipal(QWidget* pagina) {
-  if (QWidget* registrada = ventanaPrincipalRegistrada()) return registrada;
-  const QList<QWidget*> ventanas = QApplication::topLevelWidgets();
-  for (QWidget* w : ventanas)
-    if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
-  return pagina->window();
-}
-
-}  // namespace
-
-void EstablecerVentanaPrincipal(QWidget* ventana) { ventanaPrincipalRegistrada() = ventana; }
 
 void CentrarControl(QWidget* p_Control, qint32 p_lngWidth, qint32 p_lngHeight) {
   if (!p_Control) return;
@@ -45,9 +26,12 @@ void CentrarFormulario(QWidget* p_Form, const QString& p_strContenedor, bool) {
     informar(QString(), u"No se encontró el Frame: FraArea "_s);
     return;
   }
-  QWidget* principal = ventanaPrincipal(p_Form);
-  CentrarControl(marco, twipsDePixeles(principal->width()),
-                 twipsDePixeles(principal->height()) - 500);
+  // The area is centred in the space its window gives it, which is the main
+  // window's only when the window fills it; an area larger than that space
+  // keeps its top left corner in view.
+  const QWidget* espacio = marco->parentWidget() ? marco->parentWidget() : p_Form;
+  CentrarControl(marco, twipsDePixeles(espacio->width()), twipsDePixeles(espacio->height()));
+  marco->move(std::max(0, marco->x()), std::max(0, marco->y()));
   if (p_strContenedor.isEmpty()) return;
   auto* contenedor = qobject_cast<QWidget*>(buscarControl(p_Form, p_strContenedor));
   if (!contenedor) {

@@ -9,13 +9,10 @@ namespace quelt {
 // Helpers that every page calls to lay out its work area and to move the
 // focus. Sizes are twips (15 to the pixel).
 
-// The frame in whose size pages centre their work area; without one, the
-// first visible main window of the application, else the page's own window.
-void EstablecerVentanaPrincipal(QWidget* ventana);
-
-// Centres the page's frame "FRAAREA" in the main window's width and in its
-// height less 500 twips, then the container of that name (when one is given)
-// within the control that holds it. A missing frame or container is
+// Centres the page's frame "FRAAREA" in the space of the widget that holds
+// it (its top left corner kept in view when the space is smaller), then the
+// container of that name (when one is given) within the control that holds
+// it. A missing frame or container is
 // reported; the lock request has no effect (there is no read-only mode).
 void CentrarFormulario(QWidget* p_Form, const QString& p_strContenedor, bool p_booBloquear);
 

@@ -541,6 +541,8 @@ RegistroFecha edText::registroFecha() const {
 
 bool edText::teclaPulsada(QKeyEvent* evento) {
   if (txt_->isEnabled()) colorNormal();
+  // Selecting the whole text changes nothing, whatever the box takes.
+  if (evento->matches(QKeySequence::SelectAll)) return false;
 
   int codigo = codigoTeclaVB(evento->key());
   if (codigo > 0) {
@@ -553,6 +555,12 @@ bool edText::teclaPulsada(QKeyEvent* evento) {
 
   int caracter = caracterTeclaVB(evento->key(), evento->text());
   if (caracter == 0 || caracter == teclaTabulador) return false;
+  // A letter with Alt (not AltGr, which comes with Ctrl) is a button's
+  // access key: the window takes it.
+  if ((evento->modifiers() & Qt::AltModifier) && !(evento->modifiers() & Qt::ControlModifier)) {
+    evento->ignore();
+    return true;
+  }
   if (caracter == teclaIntro && enterAsTab_) {
     // Enter moves on as Tab does.
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

@@ -1,5 +1,7 @@
 #include "controls/marcopagina.h"
 
+#include "controls/logic/colocacionventana.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -27,6 +29,9 @@ void MarcoPagina::Mostrar() {
     marco->setWidget(pagina_);
     area->addSubWindow(marco);
     marco_ = marco;
+    // Its whole form and buttons in view where the area is large enough (the
+    // frame's size is known once it is inside the area).
+    marco->setGeometry(rectVentanaHija(marco->sizeHint(), area->viewport()->rect()));
     marco->show();
   } else {
     pagina_->show();

@@ -1,7 +1,9 @@
 #include "shell/frmmain.h"
 
 #include "shell/logic/boundarymain.h"
+#include "controls/logic/colocacionventana.h"
 #include "shell/logic/imaindeclaracion.h"
+#include "shell/logic/posicionventanaprincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <functional>
@@ -32,6 +36,13 @@ frmMain::frmMain(boundaryMain& boundary) : boundary_(boundary) {
   area_ = new QMdiArea(this);
   area_->setObjectName(QStringLiteral("areaHijas"));
   setCentralWidget(area_);
+  // A window keeps the state its user gave it when another one comes to the
+  // front, and a page larger than the area is scrolled to.
+  area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // The status line is there from the start, so the area keeps its size.
+  statusBar()->setObjectName(QStringLiteral("barraEstado"));
   resize(1024, 720);
   // A pointer left as the hourglass goes back to normal when the mouse
   // moves over the frame.
@@ -45,6 +56,7 @@ void frmMain::Mostrar() {
   if (!cargada_) {
     cargada_ = true;
     estado_ = 1;
+    restaurarPosicion();
     boundary_.Ejecutar(QStringLiteral("CONFIGURARMAIN"), QString());
     estado_ = 4;
   }
@@ -52,10 +64,25 @@ void frmMain::Mostrar() {
 }
 
 void frmMain::Descargar() {
+  if (cargada_ && !descargandoDesdeCodigo_) guardarPosicion();
   descargandoDesdeCodigo_ = true;
   area_->closeAllSubWindows();
   // Inside the user's close the window goes when that close is accepted.
   if (!cerrandoPorUsuario_) close();
+}
+
+void frmMain::restaurarPosicion() {
+  const auto posicion = PosicionVentanaPrincipal::leer(boundary_.strFicheroIniPrograma());
+  if (!posicion) return;
+  const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+  setGeometry(pantalla ? rectEnPantalla(posicion->rectNormal, pantalla->availableGeometry()) : posicion->rectNormal);
+  if (posicion->booMaximizada) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::guardarPosicion() const {
+  // A place that cannot be kept only costs the user a resize next time.
+  PosicionVentanaPrincipal{isMaximized() ? normalGeometry() : geometry(), isMaximized()}.booEscribir(
+      boundary_.strFicheroIniPrograma());
 }
 
 void frmMain::closeEvent(QCloseEvent* evento) {
@@ -206,6 +233,8 @@ void frmMain::ActualizarIdiomaVentanas() {
     QCoreApplication::sendEvent(w, &evento);
   }
 }
+
+void frmMain::MostrarEstado(const QString& strTexto) { statusBar()->showMessage(strTexto); }
 
 void frmMain::clic(const QString& strNombre, int intIndice) {
   const QString nada;

@@ -37,6 +37,7 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   bool booCerrarVentanaDeclaracion() override;
   bool booCerrarVentanasHijas() override;
   void ActualizarIdiomaVentanas() override;
+  void MostrarEstado(const QString& strTexto) override;
 
   QMdiArea* areaHijas() const { return area_; }
   // The action of a menu item (a sub-menu's own action for an item with
@@ -51,6 +52,9 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   using Clave = QPair<QString, int>;
 
   void clic(const QString& strNombre, int intIndice);
+  // The size and place the user left the window in, from the program INI.
+  void restaurarPosicion();
+  void guardarPosicion() const;
   void abrirMenuSuperior(const QString& strNombre, int intIndice);
   QString strTag(const QString& strNombre, int intIndice) const;
 

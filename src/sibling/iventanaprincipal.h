@@ -41,6 +41,9 @@ class iVentanaPrincipal {
   // Tells every open window that the interface language has changed, so
   // that each shows its texts again (a QEvent::LanguageChange).
   virtual void ActualizarIdiomaVentanas() {}
+  // A short note for the user in the window's status line ("Datos
+  // guardados."), until another one replaces it.
+  virtual void MostrarEstado(const QString& strTexto) {}
 };
 
 }  // namespace quelt

@@ -32,8 +32,6 @@ TEST(CentrarControl, EnMitadDelEspacioEnTwips) {
 class Centrado : public ::testing::Test {
  protected:
   void SetUp() override {
-    principal.resize(900, 700);
-    EstablecerVentanaPrincipal(&principal);
     pagina.resize(900, 700);
     area = new QFrame(&pagina);
     area->setObjectName(u"fraArea"_s);
@@ -42,20 +40,22 @@ class Centrado : public ::testing::Test {
     panel->setObjectName(u"ssPnlCentrar"_s);
     panel->resize(100, 100);
   }
-  void TearDown() override { EstablecerVentanaPrincipal(nullptr); }
 
   pruebas::InteraccionGrabadora grabadora;
-  QMainWindow principal;
   QWidget pagina;
   QFrame* area = nullptr;
   QFrame* panel = nullptr;
 };
 
-TEST_F(Centrado, ElAreaEnLaVentanaPrincipalYElPanelEnElArea) {
+TEST_F(Centrado, ElAreaEnSuVentanaYElPanelEnElArea) {
   CentrarFormulario(&pagina, u"ssPnlCentrar"_s, true);
-  EXPECT_EQ(area->pos(), QPoint(300, 233));  // height less 500 twips
+  EXPECT_EQ(area->pos(), QPoint(300, 250));
   EXPECT_EQ(panel->pos(), QPoint(100, 50));
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  // A window smaller than its area shows the area from its top left corner.
+  pagina.resize(200, 150);
+  CentrarFormulario(&pagina, u"ssPnlCentrar"_s, true);
+  EXPECT_EQ(area->pos(), QPoint(0, 0));
 }
 
 TEST_F(Centrado, SinAreaNiContenedorSeAvisa) {

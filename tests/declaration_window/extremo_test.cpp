@@ -219,7 +219,8 @@ TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaRe
   qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 0))->click();
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 0))->text(), u"B12345674"_s);
   EXPECT_EQ(qobject_cast<QLabel*>(ventana->control(u"pnlDato"_s, 1))->text(), u"ZUBIETA, S.A."_s);
-  EXPECT_TRUE(marco()->windowTitle().endsWith(u": B12345674 Nombre: ZUBIETA, S.A."_s))
+  // (The maximised declaration window adds its own caption after it.)
+  EXPECT_TRUE(marco()->windowTitle().contains(u": B12345674 Nombre: ZUBIETA, S.A."_s))
       << marco()->windowTitle().toStdString();
 
   // The corrections page takes an increase; the summary shows the prior tax

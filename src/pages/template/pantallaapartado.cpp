@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -204,6 +205,46 @@ void PantallaApartado::LineaAplicable(const QString& control, int indice, bool a
   } else if (QWidget* otro = objWidget(control, indice)) {
     otro->setEnabled(false);
   }
+}
+
+QAbstractButton* PantallaApartado::botonDeTecla(const QKeyEvent& tecla) const {
+  if (tecla.key() == Qt::Key_Escape && tecla.modifiers() == Qt::NoModifier) {
+    // Escape is the page's cancel button.
+    auto* boton = qobject_cast<QAbstractButton*>(objWidget(u"Cmd"_s, diseno_.intBotonCancelar()));
+    return boton && boton->isVisible() && boton->isEnabled() ? boton : nullptr;
+  }
+  if (!(tecla.modifiers() & Qt::AltModifier)) return nullptr;
+  const QKeySequence pulsada(tecla.keyCombination());
+  for (QAbstractButton* boton : findChildren<QAbstractButton*>())
+    if (boton->isVisible() && boton->isEnabled() && QKeySequence::mnemonic(boton->text()) == pulsada) return boton;
+  return nullptr;
+}
+
+bool PantallaApartado::event(QEvent* evento) {
+  // The page's own buttons come before the main window's menus, whose
+  // letters they share ("&Aceptar" and "&Ayuda").
+  if (evento->type() == QEvent::ShortcutOverride && botonDeTecla(*static_cast<QKeyEvent*>(evento))) {
+    evento->accept();
+    return true;
+  }
+  return QWidget::event(evento);
+}
+
+void PantallaApartado::keyPressEvent(QKeyEvent* evento) {
+  if (QAbstractButton* boton = botonDeTecla(*evento)) {
+    evento->accept();
+    // As a click would: the box being left is read first.
+    boton->setFocus(Qt::ShortcutFocusReason);
+    boton->click();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
+}
+
+void PantallaApartado::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  // A page the user maximises, or brings back, keeps its work area centred.
+  if (isVisible() && booCentrar() && objWidget(u"fraArea"_s)) CentrarFormulario(this, QString(), false);
 }
 
 void PantallaApartado::closeEvent(QCloseEvent* evento) {

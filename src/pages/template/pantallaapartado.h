@@ -17,6 +17,9 @@
 
 #include <memory>
 
+class QAbstractButton;
+class QKeyEvent;
+
 namespace quelt {
 
 class DefinicionPantalla;
@@ -95,12 +98,18 @@ class PantallaApartado final : public QWidget, public PaginaSeccion, public Form
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  bool event(QEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
 
  private:
   void conectar(const ControlDiseno& fila, QWidget* control);
   void pulsado(const ControlDiseno& fila);
   void abrirDetalle(const ControlDiseno& fila);
   void cajaValidada(int indice);
+  // The page's usable button whose underlined letter the key is; null when
+  // none is.
+  QAbstractButton* botonDeTecla(const QKeyEvent& tecla) const;
 
   DisenoPagina diseno_;
   CicloPagina ciclo_;

@@ -92,6 +92,7 @@ class boundaryMain final : public ibouControl, public AperturaDeclaracion {
   GestorFicheros& objGesFic() const { return *gesFic_; }
   clsGestorUltimasDec* objGesUltimasDec() const { return ultimasDec_.get(); }
   iServidorShell* servidor() const { return entorno_.servidor; }
+  const QString& strFicheroIniPrograma() const { return entorno_.strFicheroIniPrograma; }
 
  private:
   void ejecutarComando(const QString& p_strAccion, const QString& p_strParametros);

@@ -288,6 +288,10 @@ bool boundaryMainDeclaracion::booGuardar() {
   bien = declaracion && (declaracion->booGuardar() || mostrar(declaracion->objUltimoFallo()));
   // "Datos guardados." only after a save that happened.
   actividad->strMensaje(strMensaje(kActividad, bien ? 11 : 12));
+  // The save is confirmed where the user looks after it, the main window.
+  if (bien && entorno_.boundary)
+    if (iVentanaPrincipal* principal = entorno_.boundary->ventanaPrincipal())
+      principal->MostrarEstado(strMensaje(kActividad, 11));
   // Only a declaration really saved becomes the most recent one.
   if (bien && objBDDeclaracion_ && entorno_.boundary && entorno_.boundary->objGesUltimasDec()) {
     const RegistroPtr empresa =

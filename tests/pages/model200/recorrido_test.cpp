@@ -99,7 +99,8 @@ TEST_F(Recorrido, CuentaDeResultadosCanceladaConservaElDetalleAceptado) {
     EXPECT_EQ(PaginasPrueba::texto(pyg, 16), u"4.000,00"_s);
     EXPECT_EQ(PaginasPrueba::texto(pyg, 17), u"4.800,00"_s);
     EXPECT_EQ(PaginasPrueba::texto(pyg, 32), QString());
-    // "Total haber" takes typing; the calculation decides what it shows.
+    // "Total haber" is computed: an output box, whatever is typed at it.
+    PaginasPrueba::comprobarCaja(pyg, 33, true);
     teclear(pyg, 33, u"1"_s, 30);
     EXPECT_EQ(PaginasPrueba::texto(pyg, 33), u"4.800,00"_s);
     PaginasPrueba::pulsar(pyg, u"Cmd"_s, 1);

@@ -106,6 +106,13 @@ QString DisenoPagina::strPlantilla() const {
   return f && !f->strPlantilla.isEmpty() ? f->strPlantilla : u"APARTADO"_s;
 }
 
+int DisenoPagina::intBotonCancelar() const {
+  const QString plantilla = strPlantilla();
+  if (plantilla == u"DETALLE") return 2;
+  if (plantilla == u"LISTA") return 3;
+  return 1;
+}
+
 const ControlDiseno* DisenoPagina::objControl(const QString& nombre, int indice) const {
   for (const ControlDiseno& f : filas_)
     if (f.tipo != ControlDiseno::Tipo::Formulario && f.intIndice == indice &&

@@ -37,6 +37,9 @@ class DisenoPagina {
   const ControlDiseno* objFormulario() const;
   // The template: "APARTADO" unless the screen says otherwise.
   QString strPlantilla() const;
+  // The index in the "Cmd" array of the template's cancel button (Salir on
+  // a list page), which the Escape key presses.
+  int intBotonCancelar() const;
 
   const QList<ControlDiseno>& colFilas() const { return filas_; }
   // The row of a control (index -1: outside any array); nullptr when there
