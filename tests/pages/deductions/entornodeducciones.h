@@ -43,6 +43,7 @@ class EntornoDeducciones final : public EntornoPaginas {
 
   ServidorAplicaciones* objServidorAplicaciones() override { return servidor_.get(); }
   RegistroPtr objRegistroRaiz() override;
+  const DatosDeclaracion* objDeclaracion() override { return control_.objDeclaracion().get(); }
   QString strClaveDeduccion(const QString& deduccion, bool diferimiento) override;
   GestorDeducciones* objGestorDeducciones() override;
   AgenteInterface* objAgenteListas() override { return agente_.get(); }
@@ -94,6 +95,13 @@ class EntornoDeducciones final : public EntornoPaginas {
   AgenteControl control_;
   std::unique_ptr<AgenteInterface> agente_;
   boundaryDeclaracion opener_;
+};
+
+// A box of a worked case: typed before the calculation, or expected after it.
+struct ValorCaso {
+  const char16_t* registro;
+  const char16_t* campo;
+  const char16_t* valor;
 };
 
 // Installs the environment, the engine's page factory with the program's
