@@ -2,6 +2,7 @@
 
 #include "shell/f_selecdirect.h"
 #include "shell/montardialogoinstalacion.h"
+#include "sibling/textosprograma.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,12 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quelt {
 
 F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
   auto* marco = new QGroupBox(this);
   auto* explicacion =
-      new QLabel(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"), marco);
+      new QLabel(strTextoPrograma(u"INSTALACION"_s, 4), marco);
   explicacion->setWordWrap(true);
   txtRuta_ = new QLineEdit(marco);
   txtRuta_->setObjectName(QStringLiteral("txtRuta"));
