@@ -25,7 +25,7 @@ F_RED::F_RED(QWidget* parent) : QDialog(parent) {
   opciones->addWidget(optRed_);
   opciones->addWidget(optLocal);
 
-  auto* continuar = new QPushButton(QStringLiteral("Continuar"), this);
+  auto* continuar = new QPushButton(strTextoPrograma(u"INSTALACION"_s, 7), this);
   continuar->setObjectName(QStringLiteral("cmdContinuar"));
   continuar->setDefault(true);
   connect(continuar, &QPushButton::clicked, this, [this] {
