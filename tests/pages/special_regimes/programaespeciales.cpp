@@ -10,7 +10,11 @@
 #include "sibling/informevalidacion.h"
 #include "sibling/registrodatos.h"
 
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +58,59 @@ const PaginaLista& ProgramaEspeciales::valores() {
                               F{{1, u"ROCK HOLDINGS GROUP LTD"_s}},
                               F{{0, u"A"_s}, {1, u"MONTE CARLO SAM"_s}, {2, u"malta"_s}, {3, u"5000"_s}, {4, u"2,5"_s}}}};
   return p;
+}
+
+const QList<PaginaLista>& ProgramaEspeciales::otrasDeducciones() {
+  const QList<F> filas{F{{0, u"A58818501"_s}, {1, u"ARANTZA, S.A."_s}, {2, u"Por inversiones"_s}, {3, u"2001"_s},
+                         {4, u"1500"_s}},
+                       F{{0, u"B12345674"_s}, {1, u"BIDEA, S.L."_s}, {2, u"Por formacion de personal"_s}, {3, u"2002"_s},
+                         {4, u"800,5"_s}},
+                       F{{4, u"900,5"_s}},
+                       F{{0, u"F20000006"_s}, {1, u"KALEA, S.COOP."_s}, {2, u"Por creacion de empleo"_s}, {3, u"2003"_s},
+                         {4, u"250"_s}}};
+  const auto pagina = [&](const char* nombre, const QString& clave, const QString& titulo) {
+    return PaginaLista{nombre, clave, u"frm"_s + clave, -1, u"frm"_s + clave + u"_DET"_s, 1, 2, titulo,
+                       clave + u"_LST"_s, u"RAZON_SOCIAL"_s, false, -1, false, 5, u"IMPORTE_DED"_s, filas};
+  };
+  static const QList<PaginaLista> paginas{
+      pagina("desafectacion", u"DESAFECTACION_INV"_s, u"Desafectación de inversiones"_s),
+      pagina("transparencia", u"REG_ESP_TRAN_FIS"_s,
+             u"Régimen especial Título VIII Capítulo VIII NF 3/1996. Régimen en transparencia fiscal."_s),
+      pagina("cambio_de_normativa", u"DED_BAS_IMP_NEG_ANT"_s,
+             u"Deducciones y/o Bases imponibles negativas pendientes de ejercicios anteriores por cambio de normativa"_s),
+      pagina("absorbidas", u"REG_ESP_SOC_ABS_ESC"_s,
+             u"Regímenes especiales Título VIII capítulo X NF 3/1996. Sociedades Absorbidas o escindidas"_s)};
+  return paginas;
+}
+
+int ProgramaEspeciales::intMarcas(const PaginaLista& p) {
+  return p.clave == u"REG_ESP_TRAN_FIS" ? 0 : p.clave == u"REG_ESP_SOC_ABS_ESC" ? 2 : 1;
+}
+
+bool ProgramaEspeciales::abrirOtraDeduccion(int item, const std::function<void(PantallaApartado&)>& accion) {
+  const PaginaLista& p = otrasDeducciones().at(item - 1);
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(p.ventana, [&](PantallaApartado& lista) {
+    visto = true;
+    accion(lista);
+  });
+  auto* boton = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 16));
+  EXPECT_TRUE(boton && boton->isEnabled());
+  if (!boton) return false;
+  boton->click();
+  auto* opcion = qobject_cast<QAction*>(ventana()->control(u"mnuPU_OTRAS_DEDUCCIONES"_s, item));
+  EXPECT_TRUE(opcion) << item;
+  if (!opcion) return false;
+  // The item picked in the popup with the keyboard, which closes it.
+  QMenu* menu = ventana()->menuOtrasDeducciones();
+  EXPECT_TRUE(menu->isVisible());
+  menu->setActiveAction(opcion);
+  QTest::keyClick(menu, Qt::Key_Return);
+  // The window opens the page from its timer once the popup has closed.
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!visto && reloj.elapsed() < 5000) QTest::qWait(10);
+  return visto;
 }
 
 void ProgramaEspeciales::calcular() {

@@ -16,6 +16,11 @@ class ProgramaEspeciales : public ProgramaListas {
   static const PaginaLista& buques();
   static const PaginaLista& operaciones();
   static const PaginaLista& valores();
+  // The four lists of other deductions, in the order of the items of the
+  // declaration window's popup of "* Otras deducciones" (item 1 first), and
+  // how many marks each page has.
+  static const QList<PaginaLista>& otrasDeducciones();
+  static int intMarcas(const PaginaLista& p);
 
  protected:
 
@@ -31,6 +36,11 @@ class ProgramaEspeciales : public ProgramaListas {
   // regime's base on that page, then its button of the ship list; `accion`
   // runs on the ship list, `enBase` on the base's page once the ship list
   // has closed, before that page is accepted. False when a page never showed.
+  // The user's road to a list of other deductions: the declaration window's
+  // button "* Otras deducciones" and item `item` of its popup, which opens
+  // the page once the popup has closed.
+  bool abrirOtraDeduccion(int item, const std::function<void(PantallaApartado&)>& accion);
+
   bool abrirBuques(const std::function<void(PantallaApartado&)>& accion,
                    const std::function<void(PantallaApartado&)>& enBase = {});
 };
