@@ -17,6 +17,7 @@
 #include "declaration_window/logic/textoobservaciones.h"
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/resumendeclaracion.h"
+#include "output/ui/f_valdomira.h"
 #include "output/ui/frmjustificantes.h"
 #include "pages/accounting_plan/frmpgc.h"
 #include "pages/accounting_plan/logic/documentosinstrucciones.h"
@@ -496,9 +497,18 @@ void frmDeclaracion::MostrarJustificantes(const QStringList& p_colDatos) {
   ventana.Mostrar();
 }
 
-// The online filing prompt is not part of the program yet: after an
-// internet filing file nothing is offered.
-void frmDeclaracion::MostrarValdomira() {}
+// The online filing prompt, with its settings in the program INI.
+void frmDeclaracion::MostrarValdomira() {
+  ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
+  auto mensaje = [servidor](int numero) {
+    return servidor ? servidor->strMensaje(u"VALDOMIRA"_s, numero) : QString();
+  };
+  const QString idioma = servidor && servidor->strIdioma() == u"EUS" ? u"E"_s : u"C"_s;
+  // A window of its own: the declaration window stays locked meanwhile.
+  F_VALDOMIRA prompt(servidor, entorno_.strCarpetaPrograma());
+  prompt.booConectarValdomira(idioma, mensaje(ConexionValdomira::kPregunta), mensaje(ConexionValdomira::kCheck),
+                              mensaje(ConexionValdomira::kAviso), entorno_.strFicheroIniPrograma());
+}
 
 QStringList frmDeclaracion::colImpresoras(QString& porDefecto) const {
   porDefecto = QPrinterInfo::defaultPrinterName();

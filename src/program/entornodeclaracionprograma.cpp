@@ -10,7 +10,7 @@
 #include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
 #include "sibling/controlcalculos.h"
-#include "output/opcionesomision.h"
+#include "output/ui/opcionesventanas.h"
 #include "sibling/servidoraplicaciones.h"
 #include "shell/logic/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
@@ -122,9 +122,14 @@ iOpcionesPresentacion* EntornoDeclaracionPrograma::objOpcionesPresentacion() {
   if (!opciones_) {
     ServidorAplicaciones* servidor = objServidorAplicaciones();
     if (!servidor) return nullptr;
-    opciones_ = std::make_unique<OpcionesPresentacionOmision>(*servidor);
+    opciones_ = std::make_unique<OpcionesPresentacionVentanas>(*servidor);
   }
   return opciones_.get();
+}
+
+QString EntornoDeclaracionPrograma::strFicheroIniPrograma() {
+  Aplicacion* app = aplicacion();
+  return app ? app->strFicheroIniPrograma : QString();
 }
 
 std::unique_ptr<EntornoPGC> EntornoDeclaracionPrograma::objEntornoPGC() {

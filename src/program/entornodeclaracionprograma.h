@@ -7,7 +7,7 @@
 namespace quelt {
 
 class boundaryMainDeclaracion;
-class OpcionesPresentacionOmision;
+class OpcionesPresentacionVentanas;
 
 // The declaration window's surroundings in the running program: the
 // start-up's application server, control agent, section catalogue and
@@ -32,9 +32,9 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
   clsGestorDeclaraciones* objGesDeclaracionesAnterior() override;
   bool booAbrirDeclaracionTemporal(const QString& p_strFichero,
                                    std::shared_ptr<DatosDeclaracion>& p_objDeclaracion) override;
-  // Until the print options dialog and the loose-sheets window are part of
-  // the program, the options their windows would propose.
+  // The print options dialog and the loose-sheets window.
   iOpcionesPresentacion* objOpcionesPresentacion() override;
+  QString strFicheroIniPrograma() override;
 
   EntornoDeclaracionPrograma();
   ~EntornoDeclaracionPrograma() override;
@@ -43,7 +43,7 @@ class EntornoDeclaracionPrograma final : public EntornoDeclaracion {
  private:
   static boundaryMainDeclaracion* mainDeclaracion();
 
-  std::unique_ptr<OpcionesPresentacionOmision> opciones_;
+  std::unique_ptr<OpcionesPresentacionVentanas> opciones_;
 };
 
 }  // namespace quelt

@@ -6,6 +6,7 @@
 #include "program/arranque.h"
 #include "shell/ui/interaccionqt.h"
 #include "program/ventanasaplicacionqt.h"
+#include "output/ui/impresorassistema.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
   quelt::instalarInteraccion(std::make_unique<quelt::InteraccionQt>());
   // Section pages are built by the page engine on the program's objects.
   quelt::instalarMotorPaginas();
+  // The windows that ask for a printer list the system's.
+  quelt::instalarListaImpresoras(std::make_unique<quelt::ImpresorasSistema>());
 
   if (quelt::Arranque::booEsAyudaTelematica(QApplication::arguments().mid(1))) {
     quelt::frmMsgInformativo ventana;

@@ -6,6 +6,8 @@
 
 #include "common/moneda.h"
 #include "declaration_window/frmdeclaracion.h"
+#include "output/ui/f_impresora.h"
+#include "output/ui/f_valdomira.h"
 #include "output/ui/frmjustificantes.h"
 #include "shell/frmmain.h"
 #include "shell/frmmsginformativo.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringDecoder>
 
@@ -92,14 +95,30 @@ Vistos ProgramaPresentacion::pulsar(frmDeclaracion* ventana, int boton, const st
     } else if (otro) {
       otro(d);
     } else {
-      vistos.otros << d->objectName();
-      if (auto* dialogo = qobject_cast<QDialog*>(d)) dialogo->reject();
+      responder(d, vistos);
     }
   };
-  GuionModal guion({paso, paso, paso});
+  GuionModal guion({paso, paso, paso, paso, paso});
   qobject_cast<QPushButton*>(ventana->control(u"Cmd"_s, boton))->click();
   EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
   return vistos;
+}
+
+void ProgramaPresentacion::responder(QWidget* d, Vistos& vistos) {
+  if (auto* opciones = qobject_cast<F_IMPRESORA*>(d)) {
+    ++vistos.opciones;
+    if (opciones->txt(0)->text().isEmpty()) opciones->txt(0)->setText(u"BILBAO"_s);
+    opciones->Cmd(0)->click();
+  } else if (auto* prompt = qobject_cast<F_VALDOMIRA*>(d)) {
+    ++vistos.valdomira;
+    prompt->cmd(1)->click();
+  } else {
+    vistos.otros << d->objectName();
+    if (auto* dialogo = qobject_cast<QDialog*>(d))
+      dialogo->reject();
+    else
+      d->close();
+  }
 }
 
 std::shared_ptr<CabeceraDeclaracion> ProgramaPresentacion::entrada() const {

@@ -22,6 +22,8 @@ namespace quelt::pruebas {
 struct Vistos {
   QStringList justificantes;  // the receipts' boxes: "[x] text"
   int avisosDomiciliacion = 0;
+  int opciones = 0;   // print options dialogs answered
+  int valdomira = 0;  // online filing prompts answered no
   QStringList otros;
 };
 
@@ -42,8 +44,12 @@ class ProgramaPresentacion : public ProgramaPrueba {
   frmDeclaracion* declaracionRellena(bool euskera = false);
   // Presses a command button of the declaration window; the notice on
   // direct debit is closed, the receipts are read and closed, any other
-  // dialog goes to `otro` (or is closed).
+  // dialog goes to `otro`, or else is answered as `responder` does.
   Vistos pulsar(frmDeclaracion* ventana, int boton, const std::function<void(QWidget*)>& otro = {});
+  // The user's plain answers: the print options accepted with the place
+  // "BILBAO" and what they propose, the online filing prompt answered no;
+  // any other dialog is noted and closed.
+  static void responder(QWidget* d, Vistos& vistos);
 
   std::shared_ptr<CabeceraDeclaracion> entrada() const;
   QString internet() const;

@@ -1,5 +1,7 @@
 #include "guionmodal.h"
 
+#include "output/ui/f_valdomira.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QWidget>
@@ -24,8 +26,17 @@ GuionModal::GuionModal(std::deque<Paso> pasos, int plazoMs) : pasos_(std::move(p
   temporizador_.start();
 }
 
+// The online filing prompt asks without being modal: the program waits for
+// its answer all the same.
+static QWidget* ventanaQuePregunta() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<F_VALDOMIRA*>(w) && w->isVisible() && !w->property(kAtendido).toBool()) return w;
+  return nullptr;
+}
+
 void GuionModal::revisar() {
-  QWidget* dialogo = QApplication::activeModalWidget();
+  QWidget* dialogo = ventanaQuePregunta();
   if (!dialogo) return;
   if (transcurrido_.elapsed() > plazoMs_) {
     incidencias_ << QStringLiteral("fuera de plazo: ") + dialogo->windowTitle();

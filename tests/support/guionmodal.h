@@ -13,7 +13,8 @@ class QWidget;
 namespace quelt::pruebas {
 
 // Plays the user in front of modal dialogs: each modal dialog that opens gets
-// the next step of the script. A dialog nobody scripted, or any dialog once
+// the next step of the script, and so does the online filing prompt, which
+// asks without being modal. A dialog nobody scripted, or any dialog once
 // the time is up, is closed as with its close box and noted, so no test waits
 // for ever.
 class GuionModal : public QObject {

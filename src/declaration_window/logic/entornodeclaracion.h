@@ -62,6 +62,9 @@ class EntornoDeclaracion {
   virtual iImpresion* objGesImpresion() = 0;
   virtual clsGestorDeclaraciones* objGesDeclaraciones() = 0;
   virtual iOpcionesPresentacion* objOpcionesPresentacion() = 0;
+  // The program INI strFicheroIniPrograma (program path), where the online
+  // filing prompt keeps its settings; "" for none.
+  virtual QString strFicheroIniPrograma() { return {}; }
 
   // What the register deposit uses besides: last year's catalogue
   // objGesDeclaracionesAnterior (nullptr when there is none) and the

@@ -6,6 +6,7 @@
 #include "declaration_window/logic/entornodeclaracion.h"
 #include "declaration_window/logic/vistadeclaracion.h"
 #include "output/justificantes.h"
+#include "output/opcionesimpresora.h"
 #include "output/opcionespresentacion.h"
 #include "output/parametrosmodulo.h"
 #include "output/print_engine/iimpresion.h"
@@ -217,7 +218,7 @@ bool PresentacionDeclaracion::booOpciones(Ejecucion& e) {
   if (!o.booAceptado) return false;
   p.strImpresora = o.strImpresora;
   if (e.strDestino == u"P") {
-    const QDate fecha = QDate::fromString(o.strFecha, u"dd/MM/yyyy"_s);
+    const QDate fecha = OpcionesImpresora::datFecha(o.strFecha);
     poner(u"LOCALIDAD"_s, o.strLocalidad);
     poner(u"FEC_MES"_s, o.strMes);
     poner(u"FEC_DIA"_s, fecha.isValid() ? QString::number(fecha.day()) : QString());

@@ -83,7 +83,7 @@ void comprobarClaves(const TablaDefiniciones& tabla, QStringList& errores) {
 
 QStringList FuentesDefiniciones::colTablasDerivadas() {
   return {u"DefRegistros_Campos"_s, u"LST_MAESTRO"_s, u"PARTIDAS_MAESTRO"_s, u"APARTADOS_PDF"_s,
-          u"TRADUCCION_REGISTROS"_s};
+          u"HOJAS_IMPRESO"_s, u"TRADUCCION_REGISTROS"_s};
 }
 
 bool FuentesDefiniciones::booLeerTsv(const QString& ruta, const QString& nombre, QStringList& cabecera,

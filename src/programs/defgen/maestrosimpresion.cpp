@@ -18,6 +18,12 @@ QPair<QString, QString> formaYTipo(const QString& maestro) {
   return {u"200"_s, u"N"_s};
 }
 
+// Master key -> the declaration model whose loose sheets these are.
+QString modeloDeclaracion(const QString& maestro) {
+  const QString m = maestro.trimmed().toUpper();
+  return m == u"200N" ? u"200"_s : m;
+}
+
 }  // namespace
 
 MaestrosImpresion::MaestrosImpresion(const ModeloDefiniciones& modelo) {
@@ -50,9 +56,11 @@ QString MaestrosImpresion::strApartado(const QString& registro, const QString& c
 
 void MaestrosImpresion::EscribirMaestros(ModeloDefiniciones& modelo, QStringList& errores) const {
   TablaDefiniciones* apartados = modelo.objTabla(u"APARTADOS_PDF"_s);
+  TablaDefiniciones* hojas = modelo.objTabla(u"HOJAS_IMPRESO"_s);
   TablaDefiniciones* traducciones = modelo.objTabla(u"TRADUCCION_REGISTROS"_s);
-  if (!apartados || !traducciones) {
-    errores.append(u"esquema.tsv: the derived tables APARTADOS_PDF and TRADUCCION_REGISTROS must be declared"_s);
+  if (!apartados || !hojas || !traducciones) {
+    errores.append(
+        u"esquema.tsv: the derived tables APARTADOS_PDF, HOJAS_IMPRESO and TRADUCCION_REGISTROS must be declared"_s);
     return;
   }
   if (const TablaDefiniciones* lst = modelo.objTabla(u"LST_MAESTRO"_s)) {
@@ -68,6 +76,11 @@ void MaestrosImpresion::EscribirMaestros(ModeloDefiniciones& modelo, QStringList
                               {u"ORDEN"_s, p.orden > 0 ? QString::number(p.orden) : QString()},
                               {u"DES_CAS"_s, p.desCas}, {u"DES_EUS"_s, p.desEus}},
                              lst->colOrigenes[f]);
+      // Each printable section is a loose sheet of its model.
+      hojas->AgregarFila({{u"MODELO"_s, modeloDeclaracion(lst->strValor(f, u"MODELO"_s))}, {u"PAGINA"_s, apartado},
+                          {u"ORDEN"_s, p.orden > 0 ? QString::number(p.orden) : QString()},
+                          {u"DES_CAS"_s, p.desCas}, {u"DES_EUS"_s, p.desEus}},
+                         lst->colOrigenes[f]);
     }
   }
   if (const TablaDefiniciones* ded = modelo.objTabla(u"DED_CONFIGURACION"_s))
