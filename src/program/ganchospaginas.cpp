@@ -14,6 +14,7 @@
 #include "pages/identification/dat_est_g.h"
 #include "pages/identification/socios_det.h"
 #include "pages/deductions/act_fij_mat_nue_g.h"
+#include "pages/deductions/fechasolicitud.h"
 #include "pages/deductions/frmdeducciones_g.h"
 #include "pages/deductions/frmdeduccionesmnt_g.h"
 #include "pages/model200a_results/dis_200a.h"
@@ -42,6 +43,8 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registro.RegistrarVentana(frmObservaciones::kVentana, &frmObservaciones::objNueva);
   registro.RegistrarVentana(frmDeducciones_G::kVentana, &frmDeducciones_G::objNueva);
   registro.RegistrarGancho(u"frmACT_FIJ_MAT_NUE_G"_s, [] { return std::make_unique<ACT_FIJ_MAT_NUE_G>(); });
+  registro.RegistrarGancho(u"frmDED_CON_LIM_DT"_s, [] { return std::make_unique<DED_CON_LIM_DT>(); });
+  registro.RegistrarGancho(u"frmDED_SIN_LIM_DT"_s, [] { return std::make_unique<GanchoFechaSolicitud>(false); });
   registro.RegistrarVentana(frmDeduccionesMNT_G::kVentana, &frmDeduccionesMNT_G::objNueva);
 }
 

@@ -161,6 +161,31 @@ TEST_F(Opener, LosRegistrosDelLlamanteSeEditanEnSuSitioYNoSeDevuelven) {
   entorno().Ejecutar(u"BAL_PRUEBA"_s, TipoAccion::PanMantenimientoSinRegistros, -1, {}, {}, false, coleccion);
 }
 
+// A page that puts a record of its own before the copies it is handed: on
+// acceptance the opener takes back its copies by name, and the page's own
+// record reaches no record of the declaration.
+TEST_F(Opener, LasCopiasAceptadasVuelvenPorSuNombre) {
+  definiciones_.Pantalla(u"PROPIA"_s, u"ACTIVO_200"_s, u"frmPropia"_s, u"Propia_"_s);
+  definiciones_.Marco(u"PROPIA"_s, u"Propia_"_s);
+  definiciones_.Fila(u"AccesosPaginas"_s, {{u"CLAVE"_s, u"PROPIA"_s}, {u"VENTANA"_s, u"frmPropia"_s},
+                                          {u"OPERACION"_s, u"PanMantenimiento"_s}});
+  const RegistroPtr suyo = registro(u"PASIVO_200"_s)->objCopia(0);
+  suyo->curValor(u"A"_s, Moneda::desdeCentimos(99900));
+  ganchos().RegistrarVentana(u"frmPropia"_s, [&](const QString&) {
+    auto p = std::make_unique<PaginaFalsa>(u"frmPropia"_s, [](PaginaFalsa& pagina) {
+      ASSERT_EQ(pagina.registros->lngNumElementos(), 2);
+      pagina.registros->objElemento(u"ACTIVO_200"_s)->curValor(u"A"_s, Moneda::desdeCentimos(30000));
+      pagina.estado = 5;
+    });
+    p->registros->Agregar(suyo, u"PROPIO"_s);
+    return p;
+  });
+  abrir(u"PROPIA"_s, TipoAccion::PanMantenimiento);
+  EXPECT_EQ(registro(u"ACTIVO_200"_s)->curValor(u"A"_s).centimos(), 30000);
+  EXPECT_TRUE(registro(u"PASIVO_200"_s)->booEsNulo(u"A"_s));
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
 TEST_F(Opener, UnaPaginaQueNoRecibeSusRegistrosNoSeMuestra) {
   definiciones_.Pantalla(u"AUSENTE"_s, u"ACTIVO_200,NO_EXISTE"_s, u"frmAusente"_s, u"Ausente_"_s);
   definiciones_.Marco(u"AUSENTE"_s, u"Ausente_"_s);

@@ -92,10 +92,6 @@ qint32 posicionFila(const ListaRegistros& lista, qint32 indice, const QString& c
   return 0;
 }
 
-QString nombreDefinicion(const RegistroPtr& registro) {
-  return registro && registro->objDefinicion() ? registro->objDefinicion()->strNombre() : QString();
-}
-
 // The names of a detail page's definition, less the row records its boxes
 // are bound to: each row is the row of a list named before it.
 QStringList sinFilasDeLista(const RegistroPtr& raiz, const QStringList& nombres) {
@@ -212,11 +208,10 @@ qint32 boundaryDeclaracion::mostrarYEsperar(Apertura& a, PaginaSeccion& pagina, 
   return pagina.Estado();
 }
 
-bool boundaryDeclaracion::booCopiasCambiadas(Apertura& a, PaginaSeccion& pagina, qint32 n) {
-  for (qint32 i = 1; i <= n; ++i) {
-    const RegistroPtr copia = pagina.colRegistros().objElemento(i);
-    const RegistroPtr original =
-        copia && a.raiz() ? RegistroDatos::objRegistroDeclaracion(a.raiz(), nombreDefinicion(copia)) : nullptr;
+bool boundaryDeclaracion::booCopiasCambiadas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres) {
+  for (const QString& nombre : nombres) {
+    const RegistroPtr copia = pagina.colRegistros().objRegistro(nombre);
+    const RegistroPtr original = copia && a.raiz() ? RegistroDatos::objRegistroDeclaracion(a.raiz(), nombre) : nullptr;
     if (!original || !booRegistrosIguales(*copia, *original)) return true;
   }
   return false;
@@ -238,11 +233,13 @@ bool boundaryDeclaracion::booFilasCambiadas(Apertura& a, PaginaSeccion& pagina, 
   return false;
 }
 
-void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, qint32 n) {
+// The copies go back under the names they were handed with, wherever the
+// page keeps them: a record the page put in its collection itself (before
+// or after them) reaches no record of the declaration.
+void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres) {
   if (!a.booSigueAbierta()) return;
-  for (qint32 i = 1; i <= n; ++i) {
-    const RegistroPtr copia = pagina.colRegistros().objElemento(i);
-    const QString nombre = nombreDefinicion(copia);
+  for (const QString& nombre : nombres) {
+    const RegistroPtr copia = pagina.colRegistros().objRegistro(nombre);
     const RegistroPtr destino = copia ? RegistroDatos::objRegistroDeclaracion(a.raiz(), nombre) : nullptr;
     if (!destino || !destino->CopiarDesde(*copia))
       a.fallo(u"No se puede devolver a la declaración el registro '%1'."_s.arg(nombre));
@@ -288,12 +285,11 @@ void boundaryDeclaracion::PanMantenimiento(const QString& p_strDefPantalla,
   if (p_colRegistros)
     for (qint32 i = 1; i <= p_colRegistros->intNumElementos(); ++i)
       if (!pagina->AgregarRegistro(p_colRegistros->objElemento(i))) a.falloMostrado();
-  const qint32 n = static_cast<qint32>(nombres.size());
   // A page that did not get all its records is not shown: whatever the user
   // accepted on it could not be written back.
   if (a.booFallido()) return;
-  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] { return booCopiasCambiadas(a, *pagina, n); });
-  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, n);
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] { return booCopiasCambiadas(a, *pagina, nombres); });
+  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, nombres);
 }
 
 void boundaryDeclaracion::PanMantenimientoLista(const QString& p_strDefPantalla, qint16 p_intIndex,
@@ -346,7 +342,6 @@ void boundaryDeclaracion::PanPyGPatrimoniales(const QString& p_strDefPantalla) {
   if (!booNombresDefinicion(a, p_strDefPantalla, nombres)) return;
   pagina->Propiedad(u"strPantalla"_s, p_strDefPantalla);
   entregarCopias(a, *pagina, nombres);
-  const qint32 n = static_cast<qint32>(nombres.size());
   const bool inferior = p_strDefPantalla == u"GAN_PER_INF_PATR";
   const QString grupo = inferior ? u"DED_COMP_BAS_GR2"_s : u"DED_COMP_BAS_GR3"_s;
   pagina->Propiedad(u"strCB"_s, inferior ? u"CBP_GR2"_s : u"CBP_GR3"_s);
@@ -356,8 +351,8 @@ void boundaryDeclaracion::PanPyGPatrimoniales(const QString& p_strDefPantalla) {
   else if (!pagina->AgregarRegistro(deduccion, grupo))
     a.falloMostrado();
   if (a.booFallido()) return;
-  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] { return booCopiasCambiadas(a, *pagina, n); });
-  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, n);
+  const PaginasAbiertas::Abierta abierta(*pagina, a.raiz(), [&] { return booCopiasCambiadas(a, *pagina, nombres); });
+  if (mostrarYEsperar(a, *pagina) == iFormEsperaActiva::kAceptada) devolverCopias(a, *pagina, nombres);
 }
 
 void boundaryDeclaracion::PanDeduccion(const QString& p_strDefPantalla, const QString& p_strDeduccion,

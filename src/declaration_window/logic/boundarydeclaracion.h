@@ -61,10 +61,10 @@ class boundaryDeclaracion {
   void entregarFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                      const QString& claveInsercion);
   // Whether the page's copies (or rows) hold what the declaration has not.
-  bool booCopiasCambiadas(Apertura& a, PaginaSeccion& pagina, qint32 n);
+  bool booCopiasCambiadas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres);
   bool booFilasCambiadas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                          const QString& claveInsercion);
-  void devolverCopias(Apertura& a, PaginaSeccion& pagina, qint32 n);
+  void devolverCopias(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres);
   void devolverFilas(Apertura& a, PaginaSeccion& pagina, const QStringList& nombres, qint16 indice,
                      const QString& claveInsercion);
   qint32 mostrarYEsperar(Apertura& a, PaginaSeccion& pagina, bool modal = false);

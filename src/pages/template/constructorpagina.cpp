@@ -74,6 +74,13 @@ QWidget* ConstructorPagina::crear(const ControlDiseno& f, QWidget* padre) {
         caja->booActivo(false);
         caja->booDeSalida(true);
       }
+      // A box bound to no field with a caption shows that fixed text (a
+      // rate of a table of limits), read only.
+      if (!texto.isEmpty()) {
+        caja->Text(texto);
+        caja->Alignment(static_cast<qint16>(f.intAlineacion));
+        caja->booActivo(false);
+      }
       w = caja;
       break;
     }

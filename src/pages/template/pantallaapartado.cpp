@@ -75,8 +75,16 @@ void PantallaApartado::pulsado(const ControlDiseno& fila) {
 }
 
 void PantallaApartado::abrirDetalle(const ControlDiseno& fila) {
-  AbrirDesdeBoton(fila.strPantalla, static_cast<TipoAccion>(fila.intAccion), QString(), nullptr, fila.strNombre,
-                  fila.intIndice);
+  const auto tipo = static_cast<TipoAccion>(fila.intAccion);
+  // A deduction list edits the rows inside the page's own records.
+  const std::shared_ptr<ColeccionRegistros> propios =
+      tipo == TipoAccion::PanDeduccion ? ciclo_.objColRegistros() : nullptr;
+  AbrirDesdeBoton(
+      [&] {
+        entornoPaginas().Ejecutar(fila.strPantalla, tipo, -1, QString(), fila.strDeduccion, fila.booDiferimiento,
+                                  propios);
+      },
+      fila.strNombre, fila.intIndice);
 }
 
 void PantallaApartado::AbrirDesdeBoton(const QString& clave, TipoAccion tipo, const QString& deduccion,

@@ -43,6 +43,7 @@ class EntornoDeducciones final : public EntornoPaginas {
 
   ServidorAplicaciones* objServidorAplicaciones() override { return servidor_.get(); }
   RegistroPtr objRegistroRaiz() override;
+  const DatosDeclaracion* objDeclaracion() override { return control_.objDeclaracion().get(); }
   QString strClaveDeduccion(const QString& deduccion, bool diferimiento) override;
   GestorDeducciones* objGestorDeducciones() override;
   AgenteInterface* objAgenteListas() override { return agente_.get(); }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
@@ -132,6 +134,82 @@ TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
   const RegistroPtr totales = clase->objRegistro(u"DED_COMP_BAS_DAT"_s);
   EXPECT_EQ(totales->strValor(u"APLICADO"_s), u"6000"_s);
   EXPECT_EQ(totales->strValor(u"PENDIENTE"_s), u"2500.5"_s);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// A user's road through the summary of deductions with limit, opened from
+// the effective quota page's button: a row of earlier years added in the
+// list page through its "..." button, then the summary cancelled: the row
+// stands, since it lives in the declaration's own record; another change
+// accepted stands as well; the declaration saved, closed and opened again
+// gives all the figures back.
+TEST_F(ProgramaDeducciones, ElResumenConLimiteYSuLista) {
+  // A net quota of 13.000: a base of 40.000 at 32,5 %.
+  baseImponible(u"40000"_s);
+  auto abrirResumen = [&](const std::function<void(PantallaApartado&)>& accion) {
+    bool visto = false;
+    bool cuota = false;
+    PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& q) {
+      cuota = true;
+      PaginasPrueba::cuandoSeMuestre(u"frmDED_CON_LIM_G"_s, [&](PantallaApartado& p) {
+        visto = true;
+        accion(p);
+      });
+      PaginasPrueba::pulsar(q, u"cmdPantalla"_s, 2);
+      PaginasPrueba::pulsar(q, u"Cmd"_s, 0);
+      EXPECT_EQ(q.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+    });
+    auto* apartado = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
+    ASSERT_TRUE(apartado);
+    apartado->click();
+    EXPECT_TRUE(cuota);
+    EXPECT_TRUE(visto);
+  };
+  abrirResumen([&](PantallaApartado& p) {
+    const qint32 entradas = p.colRegistros().lngNumElementos();
+    bool vistaLista = false;
+    P::cuandoSeMuestre<frmDeducciones_G>(frmDeducciones_G::kVentana, [&](frmDeducciones_G& l) {
+      vistaLista = true;
+      EXPECT_TRUE(p.colRegistros().booExiste(u"DED_TEMPORAL"_s));
+      P::cuandoSeMuestre<frmDeduccionesMNT_G>(frmDeduccionesMNT_G::kVentana, [&](frmDeduccionesMNT_G& e) {
+        e.cbo(0)->setCurrentIndex(0);
+        e.cbo(1)->setCurrentIndex(0);
+        e.cbo(3)->setCurrentIndex(e.cbo(3)->findText(u"2000"_s));
+        P::teclear(&e, u"edTxt"_s, 1, u"3000"_s);
+        P::teclear(&e, u"edTxt"_s, 2, u"2000"_s);
+        P::pulsar(&e, u"cmd"_s, 0);
+      });
+      P::pulsar(&l, u"cmd"_s, 0);
+      EXPECT_EQ(l.lsv()->topLevelItemCount(), 1);
+      P::pulsar(&l, u"cmd"_s, 3);
+    });
+    PaginasPrueba::pulsar(p, u"cmdPantalla"_s, 0);
+    EXPECT_TRUE(vistaLista);
+    // Back on the summary: its collection as it was, its boxes recalculated.
+    EXPECT_EQ(p.colRegistros().lngNumElementos(), entradas);
+    EXPECT_EQ(PaginasPrueba::texto(p, 1), u"3.000,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(p, 2), u"2.000,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(p, 3), u"1.000,00"_s);
+    PaginasPrueba::pulsar(p, u"cmd"_s, 1);
+  });
+  ASSERT_EQ(lista(u"DED_CON_LIM_LST"_s)->lngNumElementos(), 1);
+  EXPECT_EQ(raiz()->objRegistro(u"DED_CON_LIM_G"_s)->strValor(u"ANT_APLICADO"_s), u"2000"_s);
+  abrirResumen([&](PantallaApartado& p) {
+    PaginasPrueba::teclearYSalir(p, 13, u"1000"_s, 17);
+    EXPECT_EQ(PaginasPrueba::texto(p, 14), u"1.000,00"_s);
+    PaginasPrueba::pulsar(p, u"cmd"_s, 0);
+  });
+  EXPECT_EQ(raiz()->objRegistro(u"DED_CON_LIM_G"_s)->strValor(u"ACT_FIJ_DEDUCCION"_s), u"1000"_s);
+
+  cerrarYReabrir();
+  ASSERT_TRUE(ventana());
+  ASSERT_EQ(lista(u"DED_CON_LIM_LST"_s)->lngNumElementos(), 1);
+  EXPECT_EQ(lista(u"DED_CON_LIM_LST"_s)->strValor(1, u"APLICADO"_s), u"2000"_s);
+  const RegistroPtr resumen = raiz()->objRegistro(u"DED_CON_LIM_G"_s);
+  EXPECT_EQ(resumen->strValor(u"ACT_FIJ_DEDUCCION"_s), u"1000"_s);
+  EXPECT_EQ(resumen->strValor(u"ACT_FIJ_APLICADO"_s), u"1000"_s);
+  EXPECT_EQ(resumen->strValor(u"ANT_PENDIENTE"_s), u"1000"_s);
+  EXPECT_EQ(resumen->strValor(u"TOPE_APLICADO"_s), u"3000"_s);
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 

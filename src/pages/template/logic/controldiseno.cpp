@@ -139,6 +139,8 @@ ControlDiseno ControlDiseno::desdeFila(const QHash<QString, QVariant>& fila, con
   c.intOrdenTab = f.entero(u"ORDEN"_s, -1);
   c.strPantalla = f.recortado(u"ACCION"_s);
   c.intAccion = f.entero(u"TIPO_ACCION"_s, 1);
+  c.strDeduccion = f.recortado(u"DEDUCCION"_s);
+  c.booDiferimiento = f.marca(u"DIFERIMIENTO"_s, false);
   c.booSalida = f.marca(u"SALIDA"_s, false);
   c.booVisible = f.marca(u"VISIBLE"_s, true);
   c.booHabilitado = f.marca(u"HABILITADO"_s, true) && !f.marca(u"DESHABILITADO"_s, false);

@@ -62,6 +62,10 @@ class ControlDiseno {
   // Detail buttons: the page key opened, and the action type of the opening.
   QString strPantalla;
   int intAccion = 1;
+  // A deduction list (action type 5): its request and deferral flag; it
+  // works on the page's own records, not on copies.
+  QString strDeduccion;
+  bool booDiferimiento = false;
   bool booSalida = false;
   bool booVisible = true;
   bool booHabilitado = true;
