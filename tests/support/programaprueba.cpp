@@ -1,5 +1,7 @@
 #include "programaprueba.h"
 
+#include "sibling/idiomaactual.h"
+
 #include "guionmodal.h"
 #include "rutas.h"
 
@@ -54,6 +56,9 @@ void ProgramaPrueba::TearDown() {
   else
     qunsetenv("QUELT_WINDOWS_DIR");
   establecerCarpetaPrograma(QString());
+  // The user's language is the process's: a test that chose Basque through
+  // the menu leaves the next one in Spanish, as a program starts.
+  establecerIdiomaActual(QStringLiteral("CAS"));
 }
 
 bool ProgramaPrueba::booArrancar() {

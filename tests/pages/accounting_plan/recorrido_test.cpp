@@ -7,6 +7,9 @@
 #include "pages/accounting_plan/frmpgc.h"
 #include "pages/accounting_plan/logic/asistentepgc.h"
 #include "shell/logic/aplicacion.h"
+#include "sibling/agentecontrol.h"
+#include "sibling/datosdeclaracion.h"
+#include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QAction>
@@ -126,6 +129,79 @@ TEST_F(RecorridoPGC, SalirSinImportarNoTocaLaDeclaracion) {
   EXPECT_EQ(interaccion_.textos(),
             QStringList{aplicacion()->objServidorAplicaciones->strMensaje(u"PGC"_s, 4)});
   EXPECT_EQ(importe(20211), std::nullopt);
+}
+
+// The wizard's edges on one road: the declaration's company is proposed,
+// going back and forward reads the same accounts again, a cancelled file
+// dialog changes nothing, a failed conversion keeps the wizard at the
+// accounts, and declining the import leaves the declaration as it was.
+TEST_F(RecorridoPGC, LosBordesDelAsistente) {
+  const RegistroPtr raiz = aplicacion()->objAgenteControl->objDeclaracion()->objRegistroRaiz();
+  RegistroDatos::objRegistroDeclaracion(raiz, u"DAT_IDEN_EMP_G"_s)->strValor(u"CIF"_s, u"B22222222"_s);
+  const QString buena = escribir(
+      u"DOS.TXT"_s, {lineaEmpresa(u"A11111111"_s, u"PRIMERA"_s), lineaCuenta({u"700"_s, -1000}),
+                     lineaEmpresa(u"B22222222"_s, u"SEGUNDA"_s), lineaCuenta({u"700"_s, -2000}),
+                     lineaCuenta({u"572"_s, 2000})});
+  const QString danada = escribir(u"MAL.TXT"_s, {lineaCuenta({u"700"_s, -1000}), u"A03ABC"_s});
+  ServidorAplicaciones* servidor = aplicacion()->objServidorAplicaciones.get();
+  auto mensaje = [&](int n) { return servidor->strMensaje(u"PGC"_s, n); };
+  const QString ini = aplicacion()->strFicheroIniPrograma;
+
+  interaccion_.responderFichero(danada);
+  interaccion_.responderFichero(QString());  // the dialog cancelled
+  interaccion_.responderFichero(buena);
+  GuionModal guion({[&](QWidget* d) {
+    auto* asistente = qobject_cast<frmPGC*>(d);
+    ASSERT_TRUE(asistente);
+    asistente->cmdOpcion(0)->click();
+    // A damaged file: its accounts are shown, their conversion fails.
+    asistente->cmdEscoger()->click();
+    asistente->cmd(1)->click();
+    ASSERT_EQ(asistente->logica().intPaso(), 3);
+    const qsizetype antes = interaccion_.mensajes().size();
+    asistente->cmd(1)->click();
+    EXPECT_EQ(asistente->logica().intPaso(), 3);
+    EXPECT_EQ(interaccion_.textos().mid(antes), QStringList{mensaje(23)});
+    asistente->cmd(0)->click();
+    ASSERT_EQ(asistente->logica().intPaso(), 1);
+    // A cancelled dialog keeps the file and the remembered path.
+    asistente->cmdEscoger()->click();
+    EXPECT_EQ(asistente->lblFichero()->text(), danada);
+    EXPECT_EQ(strLeerIni(ini, u"PGC"_s, u"Fichero"_s, QString()), danada);
+    asistente->cmdEscoger()->click();
+    asistente->cmd(1)->click();
+    // The declaration's company is proposed.
+    ASSERT_EQ(asistente->logica().intPaso(), 2);
+    ASSERT_EQ(asistente->lstEmpresas()->count(), 2);
+    EXPECT_EQ(asistente->lstEmpresas()->currentRow(), 1);
+    asistente->cmd(1)->click();
+    ASSERT_EQ(asistente->logica().intPaso(), 3);
+    EXPECT_EQ(asistente->lsv(0)->topLevelItemCount(), 2);
+    // Back and forward again: the same two accounts, not four.
+    asistente->cmd(0)->click();
+    EXPECT_EQ(asistente->logica().intPaso(), 2);
+    asistente->cmd(1)->click();
+    EXPECT_EQ(asistente->lsv(0)->topLevelItemCount(), 2);
+    asistente->cmd(1)->click();
+    ASSERT_EQ(asistente->logica().intPaso(), 4);
+    EXPECT_EQ(asistente->lsv(1)->topLevelItemCount(), 2);
+    // Declining the import leaves everything as it was.
+    for (Respuesta r : {Respuesta::No, Respuesta::Cancelar}) {
+      interaccion_.responder(r);
+      asistente->cmd(1)->click();
+      EXPECT_EQ(asistente->logica().intPaso(), 4);
+    }
+    EXPECT_EQ(importe(20200), std::nullopt);
+    // Back to the accounts, the forward button says "next" again.
+    asistente->cmd(0)->click();
+    EXPECT_EQ(asistente->cmd(1)->text(), mensaje(2));
+    asistente->cmd(2)->click();
+  }});
+  qobject_cast<QAction*>(ventana_->control(u"mnuImp"_s, 0))->trigger();
+  EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
+  EXPECT_EQ(guion.pasosSinUsar(), 0);
+  EXPECT_EQ(importe(20200), std::nullopt);
+  EXPECT_EQ(importe(20244), std::nullopt);
 }
 
 }  // namespace

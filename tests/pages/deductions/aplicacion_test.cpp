@@ -29,11 +29,7 @@ struct Fila {
   const char16_t* pendiente;
 };
 
-struct Valor {
-  const char16_t* registro;
-  const char16_t* campo;
-  const char16_t* valor;
-};
+using Valor = ValorCaso;
 
 struct Caso {
   const char* nombre;

@@ -26,11 +26,7 @@ namespace {
 
 using PP = PaginasPrueba;
 
-struct Valor {
-  const char16_t* registro;
-  const char16_t* campo;
-  const char16_t* valor;
-};
+using Valor = ValorCaso;
 
 struct Caso {
   const char* nombre;

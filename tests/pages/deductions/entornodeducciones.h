@@ -97,6 +97,13 @@ class EntornoDeducciones final : public EntornoPaginas {
   boundaryDeclaracion opener_;
 };
 
+// A box of a worked case: typed before the calculation, or expected after it.
+struct ValorCaso {
+  const char16_t* registro;
+  const char16_t* campo;
+  const char16_t* valor;
+};
+
 // Installs the environment, the engine's page factory with the program's
 // hooks and a recording user-interaction service for one test.
 class PruebaDeducciones : public ::testing::Test {

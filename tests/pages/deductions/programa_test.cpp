@@ -64,6 +64,22 @@ class ProgramaDeducciones : public ProgramaPrueba {
     EXPECT_TRUE(visto);
   }
 
+  // The effective quota page from its section button: its detail button
+  // `boton` pressed (what it opens is the caller's to drive), then accepted.
+  void desdeLaCuotaEfectiva(int boton) {
+    bool cuota = false;
+    PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
+      cuota = true;
+      PaginasPrueba::pulsar(p, u"cmdPantalla"_s, boton);
+      PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+      EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+    });
+    auto* apartado = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
+    ASSERT_TRUE(apartado);
+    apartado->click();
+    EXPECT_TRUE(cuota);
+  }
+
   // "Declaración > Cerrar": saved and closed; then "Abrir" on it in the list.
   void cerrarYReabrir() {
     qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
@@ -104,18 +120,8 @@ TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
     P::pulsar(&p, u"chk"_s, 0);
     P::pulsar(&p, u"cmd"_s, 3);
   });
-  // The effective quota page from its section button; its first button opens the list.
-  bool cuota = false;
-  PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
-    cuota = true;
-    PaginasPrueba::pulsar(p, u"cmdPantalla"_s, 0);
-    PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
-    EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
-  });
-  auto* apartado = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
-  ASSERT_TRUE(apartado);
-  apartado->click();
-  ASSERT_TRUE(cuota);
+  // The effective quota page's first button opens the list.
+  desdeLaCuotaEfectiva(0);
   ASSERT_TRUE(visto);
 
   cerrarYReabrir();
@@ -148,21 +154,11 @@ TEST_F(ProgramaDeducciones, ElResumenConLimiteYSuLista) {
   baseImponible(u"40000"_s);
   auto abrirResumen = [&](const std::function<void(PantallaApartado&)>& accion) {
     bool visto = false;
-    bool cuota = false;
-    PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& q) {
-      cuota = true;
-      PaginasPrueba::cuandoSeMuestre(u"frmDED_CON_LIM_G"_s, [&](PantallaApartado& p) {
-        visto = true;
-        accion(p);
-      });
-      PaginasPrueba::pulsar(q, u"cmdPantalla"_s, 2);
-      PaginasPrueba::pulsar(q, u"Cmd"_s, 0);
-      EXPECT_EQ(q.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
+    PaginasPrueba::cuandoSeMuestre(u"frmDED_CON_LIM_G"_s, [&](PantallaApartado& p) {
+      visto = true;
+      accion(p);
     });
-    auto* apartado = qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15));
-    ASSERT_TRUE(apartado);
-    apartado->click();
-    EXPECT_TRUE(cuota);
+    desdeLaCuotaEfectiva(2);
     EXPECT_TRUE(visto);
   };
   abrirResumen([&](PantallaApartado& p) {
