@@ -7,6 +7,7 @@
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 #include "controls/logic/twips.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +24,7 @@ void CentrarFormulario(QWidget* p_Form, const QString& p_strContenedor, bool) {
   if (!p_Form) return;
   auto* marco = qobject_cast<QWidget*>(buscarControl(p_Form, u"FRAAREA"_s));
   if (!marco) {
-    informar(QString(), u"No se encontró el Frame: FraArea "_s);
+    informar(QString(), strTextoPrograma(u"CONTROLES"_s, 1));
     return;
   }
   // The area is centred in the space its window gives it, which is the main
@@ -35,7 +36,7 @@ void CentrarFormulario(QWidget* p_Form, const QString& p_strContenedor, bool) {
   if (p_strContenedor.isEmpty()) return;
   auto* contenedor = qobject_cast<QWidget*>(buscarControl(p_Form, p_strContenedor));
   if (!contenedor) {
-    informar(QString(), u"No se encontró el objeto Contenedor: "_s + p_strContenedor);
+    informar(QString(), strTextoPrograma(u"CONTROLES"_s, 2) + p_strContenedor);
     return;
   }
   if (QWidget* padre = contenedor->parentWidget())

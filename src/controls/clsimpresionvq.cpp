@@ -11,6 +11,7 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/logic/eleccionimpresora.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,8 +84,8 @@ bool clsImpresionVQ::elegirDestino(const QString& p_strImpresora) {
       pdfElegido_ = ruta;
       return true;
     }
-    mensaje(QString(), u"No se puede imprimir si no hay ninguna impresora instalada en Windows"_s,
-            u"Ezin duzu inprimatu, Windowsen ez daukazulako ezein inprimagailu instalaturik"_s,
+    mensaje(QString(), strTextoPrograma(u"IMPRESION"_s, 1, u"CAS"_s),
+            strTextoPrograma(u"IMPRESION"_s, 1, u"EUS"_s),
             false);
     return false;
   }
@@ -111,8 +112,8 @@ bool clsImpresionVQ::abrirTrabajo() {
   if (!pintor_->begin(impresora_.get())) {
     pintor_.reset();
     impresora_.reset();
-    mensaje(kTituloElegir, u"No se ha podido empezar a imprimir en "_s + destino + u'.',
-            u"Ezin izan da inprimatzen hasi hemen: "_s + destino + u'.', true);
+    mensaje(kTituloElegir, strTextoPrograma(u"IMPRESION"_s, 2, u"CAS"_s).arg(destino),
+            strTextoPrograma(u"IMPRESION"_s, 2, u"EUS"_s).arg(destino), true);
     return false;
   }
   pintor_->setBackgroundMode(Qt::TransparentMode);
@@ -160,7 +161,8 @@ void clsImpresionVQ::voidImprimirLinea(const QString& p_strLinea, bool p_booNegr
                                        bool p_booSubrayado) {
   if (!iniciado_) return;
   if (!pintor_ || !pintor_->isActive()) {
-    mensaje(kTituloLinea, u"La impresión no está abierta."_s, u"Inprimaketa ez dago irekita."_s,
+    mensaje(kTituloLinea, strTextoPrograma(u"IMPRESION"_s, 3, u"CAS"_s),
+            strTextoPrograma(u"IMPRESION"_s, 3, u"EUS"_s),
             true);
     return;
   }
@@ -174,8 +176,8 @@ void clsImpresionVQ::voidImprimirLinea(const QString& p_strLinea, bool p_booNegr
   // A full page goes on to the next one.
   if (paginaPendiente_ || (paginaConTexto_ && y_ + alto > impresora_->height())) {
     if (!impresora_->newPage())
-      mensaje(kTituloLinea, u"No se ha podido empezar una página nueva."_s,
-              u"Ezin izan da orri berria hasi."_s, true);
+      mensaje(kTituloLinea, strTextoPrograma(u"IMPRESION"_s, 4, u"CAS"_s),
+            strTextoPrograma(u"IMPRESION"_s, 4, u"EUS"_s), true);
     y_ = 0;
     paginaPendiente_ = false;
   }

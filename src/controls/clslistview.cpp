@@ -10,14 +10,15 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "controls/logic/twips.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
 namespace quelt {
 namespace {
 
-const QString kSinControl = u"Variable de objeto o bloque With no establecido"_s;
-const QString kFueraDeIntervalo = u"El subíndice está fuera del intervalo"_s;
+QString sinControl() { return strTextoPrograma(u"CONTROLES"_s, 7); }
+QString fueraDeIntervalo() { return strTextoPrograma(u"CONTROLES"_s, 3); }
 
 void cajaError(const QString& titulo, const QString& descripcion) {
   informar(titulo, descripcion, Icono::Informacion);
@@ -78,7 +79,7 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar,
   if (control_) disconnect(control_->header(), nullptr, this, nullptr);
   control_ = p_Control;
   if (!p_Control) {
-    cajaError(u"Conectar"_s, kSinControl);
+    cajaError(u"Conectar"_s, sinControl());
     return;
   }
   if (p_booInicializar) {
@@ -102,7 +103,7 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar,
 bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAncho,
                                     qint32 p_lngAlineacion, bool p_booVisible) {
   if (!control_) {
-    cajaError(u"Agregar Columna"_s, kSinControl);
+    cajaError(u"Agregar Columna"_s, sinControl());
     return false;
   }
   const QString clave = u"K_"_s + QString::number(siguienteClave_++);
@@ -124,7 +125,7 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAnch
 void clsListView::AlineacionColumna(qint32 p_lngColumna, qint32 p_lngAlineacion) {
   const int c = p_lngColumna - 1;
   if (!control_ || c < 0 || c >= alineaciones_.size()) {
-    cajaError(u"Alineacion Columna"_s, control_ ? kFueraDeIntervalo : kSinControl);
+    cajaError(u"Alineacion Columna"_s, control_ ? fueraDeIntervalo() : sinControl());
     return;
   }
   alineaciones_[c] = alineacionDe(p_lngAlineacion);
@@ -136,7 +137,7 @@ void clsListView::AlineacionColumna(qint32 p_lngColumna, qint32 p_lngAlineacion)
 void clsListView::AnchoColumna(qint32 p_lngColumna, qint32 p_lngAncho) {
   const int c = p_lngColumna - 1;
   if (!control_ || c < 0 || c >= control_->columnCount()) {
-    cajaError(u"AnchoColumna"_s, control_ ? kFueraDeIntervalo : kSinControl);
+    cajaError(u"AnchoColumna"_s, control_ ? fueraDeIntervalo() : sinControl());
     return;
   }
   control_->setColumnWidth(c, pixelesDeTwips(p_lngAncho));
@@ -145,11 +146,11 @@ void clsListView::AnchoColumna(qint32 p_lngColumna, qint32 p_lngAncho) {
 bool clsListView::booAgregarFila(const QStringList& p_colFila, const QString& p_strKey,
                                  qint32 p_lngIcono, bool p_booBold) {
   if (!control_) {
-    cajaError(u"Agregar Fila"_s, kSinControl);
+    cajaError(u"Agregar Fila"_s, sinControl());
     return false;
   }
   if (p_colFila.size() < columnas_.size() || columnas_.isEmpty()) {
-    cajaError(u"Agregar Fila"_s, kFueraDeIntervalo);
+    cajaError(u"Agregar Fila"_s, fueraDeIntervalo());
     return false;
   }
   auto* fila = new Fila(orden_);
@@ -239,7 +240,7 @@ void clsListView::OrdenarPorColumna(qint32 p_lngColumna, bool p_booInvertirOrden
 
 bool clsListView::booElementosSeleccionados(QList<qint32>& p_colElementos) {
   if (!control_) {
-    cajaError(u"Elementos seleccionados"_s, kSinControl);
+    cajaError(u"Elementos seleccionados"_s, sinControl());
     return false;
   }
   for (int i = 0; i < control_->topLevelItemCount(); ++i)
@@ -249,7 +250,7 @@ bool clsListView::booElementosSeleccionados(QList<qint32>& p_colElementos) {
 
 void clsListView::SeleccionarTodos() {
   if (!control_) {
-    cajaError(u"Seleccionar Todos"_s, kSinControl);
+    cajaError(u"Seleccionar Todos"_s, sinControl());
     return;
   }
   for (int i = 0; i < control_->topLevelItemCount(); ++i)

@@ -13,6 +13,7 @@
 #include "controls/controlesventana.h"
 #include "controls/logic/disposicionadaptable.h"
 #include "controls/logic/twips.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +24,11 @@ const QString kObjAdaptable = u"OBJ1"_s;
 const QString kObjMemoria = u"OBJ2"_s;
 
 const QString kTituloDesarrollo = u"Desarrollo"_s;
-const QString kNoInicializado = u"No ha inicializado todavía el control"_s;
+QString noInicializado() { return strTextoPrograma(u"CONTROLES"_s, 4); }
 
 QString descripcionNoEncontrado(const QString& nombre, qint32 indice) {
-  QString texto = u"No se encuentra el control '"_s + nombre + u"'"_s;
-  if (indice >= 0) texto += u" ("_s + QString::number(indice) + u")"_s;
-  return texto + u'.';
+  if (indice < 0) return strTextoPrograma(u"CONTROLES"_s, 8).arg(nombre);
+  return strTextoPrograma(u"CONTROLES"_s, 9).arg(nombre, QString::number(indice));
 }
 
 // Shows, when an operation ends, the boxes the object store left.
@@ -151,7 +151,7 @@ void clsManejadorControles::InicializarFormularioNormal(QWidget* p_Form) {
   if (esHijaMdi(p_Form)) {
     informar(
         QString(),
-        u"Lo formularios MDIChild deben inicilizarse con la función InicializarFormularioMDIChild"_s,
+        strTextoPrograma(u"CONTROLES"_s, 5),
         Icono::Ninguno);
     return;
   }
@@ -178,7 +178,7 @@ void clsManejadorControles::InicializarFormularioMdiChild(QWidget* p_Form, qint3
 bool clsManejadorControles::booNuevoRegistro(const QString& objeto, QObject* control,
                                              ValoresObjeto& valores) {
   if (!booFormularioInicializado()) {
-    cajaFallo(kTituloDesarrollo, kNoInicializado);
+    cajaFallo(kTituloDesarrollo, noInicializado());
     return false;
   }
   if (!control || !objGesObj_.booCrearObjeto(objeto, valores)) return false;
@@ -216,7 +216,7 @@ void clsManejadorControles::Resize(QWidget* p_Form) {
   const AvisosAlSalir avisos(objGesObj_);
   if (colControlesAdaptables_.isEmpty() || !p_Form) return;
   if (!booFormularioInicializado()) {
-    cajaFallo(kTituloDesarrollo, kNoInicializado);
+    cajaFallo(kTituloDesarrollo, noInicializado());
     return;
   }
   const qint32 dW = lngAnchoInicial_ - twipsDePixeles(p_Form->width());
@@ -234,9 +234,9 @@ void clsManejadorControles::ResizeControl(QWidget* p_Form, const ValoresObjeto& 
   auto* control = qobject_cast<QWidget*>(buscar(p_Form, nombre, indice));
   if (!control) {
     cajaFallo(titulo, descripcionNoEncontrado(nombre, indice));
-    QString texto = u"No se pudo recuperar el control '"_s + nombre + u"'"_s;
-    if (indice >= 0) texto += u" de índice '"_s + QString::number(indice) + u"'"_s;
-    informar(QString(), texto + u'.', Icono::Informacion);
+    const QString texto = indice < 0 ? strTextoPrograma(u"CONTROLES"_s, 10).arg(nombre)
+                                     : strTextoPrograma(u"CONTROLES"_s, 11).arg(nombre, QString::number(indice));
+    informar(QString(), texto, Icono::Informacion);
     return;
   }
   ReglaAdaptable regla;
@@ -253,7 +253,7 @@ void clsManejadorControles::ResizeControl(QWidget* p_Form, const ValoresObjeto& 
   registrada.height = objGesObj_.lngValor(v, o, u"lngHeight"_s);
 
   const CambioDisposicion cambio = calcularDisposicion(registrada, regla, dW, dH);
-  for (int i = 0; i < cambio.divisionesPorCero; ++i) cajaFallo(titulo, u"División por cero"_s);
+  for (int i = 0; i < cambio.divisionesPorCero; ++i) cajaFallo(titulo, strTextoPrograma(u"CONTROLES"_s, 6));
   QRect geometria = control->geometry();
   if (cambio.height) geometria.setHeight(pixelesDeTwips(*cambio.height));
   if (cambio.top) geometria.moveTop(pixelesDeTwips(*cambio.top));

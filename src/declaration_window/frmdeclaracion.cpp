@@ -27,6 +27,7 @@
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
+#include "sibling/textosprograma.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -537,7 +538,7 @@ void frmDeclaracion::MostrarObservaciones() {
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
   const RegistroPtr raiz = declaracion ? declaracion->objRegistroRaiz() : nullptr;
   if (!raiz) {
-    informar(u"MostrarObservaciones"_s, u"No hay ninguna declaración abierta."_s);
+    informar(u"MostrarObservaciones"_s, strTextoPrograma(u"VENTANA"_s, 1));
     return;
   }
   // The page works on a copy; only its acceptance replaces the remarks.

@@ -15,6 +15,7 @@
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "pages/template/logic/paginasabiertas.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -206,10 +207,10 @@ void frmDeclaracionLista::Borrar() {
       const UsoDeclaracion uso = entorno_.booAbierta(e->strFichero) ? UsoDeclaracion{true, QString()}
                                                                      : retenerDeclaracion(retenida, rutaNativa(ruta));
       if (uso.booEnUso)
-        error = u"La declaración está abierta y no se puede borrar: "_s + ruta +
+        error = strTextoPrograma(u"DECLARACIONES"_s, 18) + ruta +
                 (uso.strTitular.isEmpty() ? QString() : u"\n"_s + uso.strTitular);
       else if (!booBorrarFichero(ruta))
-        error = u"No se puede borrar el archivo: "_s + ruta;
+        error = strTextoPrograma(u"DECLARACIONES"_s, 19) + ruta;
       if (!error.isEmpty()) {
         informar(strTitulo(), error);
         break;

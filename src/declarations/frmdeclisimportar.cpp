@@ -6,6 +6,7 @@
 #include "declarations/copiaconprogreso.h"
 #include "declarations/logic/ficherosdeclaracion.h"
 #include "declarations/selectorcarpeta.h"
+#include "sibling/textosprograma.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -140,8 +141,8 @@ void frmDecLisImportar::Importar() {
     QStringList libres;
     for (const QString& f : std::as_const(elegidos)) {
       if (entorno_.booAbierta(f))
-        informar(u"Reemplazar Declaración"_s,
-                 u"La declaración existente está abierta y no se puede reemplazar:\r\n"_s +
+        informar(strTextoPrograma(u"DECLARACIONES"_s, 13),
+                 strTextoPrograma(u"DECLARACIONES"_s, 14) + u"\r\n"_s +
                      strComponerRuta(entorno_.strCarpetaDatos(), f));
       else
         libres << f;

@@ -29,6 +29,7 @@
 #include "store/iactividad.h"
 #include "shell/logic/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
+#include "sibling/textosprograma.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -74,18 +75,18 @@ void Arranque::definirPasos() {
     secuencia_.agregar(Paso{QString::fromLatin1(nombre), aviso, std::move(accion), fatal});
   };
 
-  paso("instancia", QStringLiteral("Comprobando instancias del programa ..."),
+  paso("instancia", strTextoPrograma(QStringLiteral("ARRANQUE"), 1),
        [this] { return booComprobarInstancia(); });
   paso("primera-vez", QString(), [this] { return booLeerPrimeraVez(); });
   paso("instalacion", QString(), [this] { return booCompletarInstalacion(); });
   paso("marcar-instalada", QString(), [this] { return booMarcarInstalada(); });
-  paso("servidor", QStringLiteral("Creando servidor de aplicaciones ..."),
+  paso("servidor", strTextoPrograma(QStringLiteral("ARRANQUE"), 2),
        [this] { return booCrearServidor(); });
-  paso("bd-lectura", QStringLiteral("Abriendo base datos de lectura ..."),
+  paso("bd-lectura", strTextoPrograma(QStringLiteral("ARRANQUE"), 3),
        [this] { return booAbrirBDLectura(); });
-  paso("bd-escritura", QStringLiteral("Abriendo base datos de escritura ..."),
+  paso("bd-escritura", strTextoPrograma(QStringLiteral("ARRANQUE"), 4),
        [this] { return booAbrirBDEscritura(); });
-  paso("definiciones", QStringLiteral("Cargado servidor de aplicaciones ..."), [this] {
+  paso("definiciones", strTextoPrograma(QStringLiteral("ARRANQUE"), 5), [this] {
     return app_.objServidorAplicaciones &&
            app_.objServidorAplicaciones->CargarDefiniciones(QStringLiteral("DECLARACION"));
   });
@@ -95,30 +96,30 @@ void Arranque::definirPasos() {
     if (app_.objServidorShell) app_.objServidorShell->establecerIdioma(idioma);
     return true;
   });
-  paso("agente-interface", QStringLiteral("Cargando Agente Interface ..."),
+  paso("agente-interface", strTextoPrograma(QStringLiteral("ARRANQUE"), 6),
        [this] { return booCrearAgenteInterface(); });
-  paso("agente-control", QStringLiteral("Cargando Agente Control ..."),
+  paso("agente-control", strTextoPrograma(QStringLiteral("ARRANQUE"), 7),
        [this] { return booCrearAgenteControl(); });
-  paso("boundary", QStringLiteral("Cargando Agente Bounday ..."), [this] { return booCrearBoundary(); });
-  paso("gestor-ficheros", QStringLiteral("Cargando Gestor de Ficheros ..."),
+  paso("boundary", strTextoPrograma(QStringLiteral("ARRANQUE"), 8), [this] { return booCrearBoundary(); });
+  paso("gestor-ficheros", strTextoPrograma(QStringLiteral("ARRANQUE"), 9),
        [this] { return booCargarGestorFicheros(); });
-  paso("impresion", QStringLiteral("Cargando Gestor de Impresión ..."),
+  paso("impresion", strTextoPrograma(QStringLiteral("ARRANQUE"), 10),
        [this] { return booCargarImpresion(); });
-  paso("control-calculos", QStringLiteral("Cargando Control de Calculos ..."),
+  paso("control-calculos", strTextoPrograma(QStringLiteral("ARRANQUE"), 11),
        [this] { return booCargarControlCalculos(); });
-  paso("defregistros", QStringLiteral("Cargando Gestor Defregistros ..."),
+  paso("defregistros", strTextoPrograma(QStringLiteral("ARRANQUE"), 12),
        [this] { return booCargarDefRegistros(); });
-  paso("declaraciones", QStringLiteral("Cargando Gestor Declaraciones Actual ..."), [this] {
+  paso("declaraciones", strTextoPrograma(QStringLiteral("ARRANQUE"), 13), [this] {
     return booCargarCatalogo(app_.objGesDeclaraciones, "declaraciones", 2003);
   });
   // Last year's catalogue may be missing: the start goes on without it.
-  paso("declaraciones-anterior", QStringLiteral("Cargando Gestor Declaraciones Ej anterior ..."),
+  paso("declaraciones-anterior", strTextoPrograma(QStringLiteral("ARRANQUE"), 14),
        [this] {
          return booCargarCatalogo(app_.objGesDeclaracionesAnterior, "declaraciones-anterior", 2002);
        },
        false);
   paso("recuperar-anterior", QString(), [this] { return booRecuperarAnterior(); }, false);
-  paso("gestor-errores", QStringLiteral("Cargando el gestor de errores ..."),
+  paso("gestor-errores", strTextoPrograma(QStringLiteral("ARRANQUE"), 15),
        [this] { return booCargarGestorErrores(); });
   paso("red", QString(), [this] { return booConfigurarRed(); });
 }
@@ -179,8 +180,7 @@ bool Arranque::booComprobarInstancia() {
   app_.instancia.reset();
   interaccion().mostrarMensaje(
       {QStringLiteral("Razovovo vovud Ivaderiviz - Uzizad 200/201"),
-       QStringLiteral("Error iniciando la aplicación.\nPosiblemente la aplicación ya esté "
-                      "ejecutándose."),
+       strTextoPrograma(QStringLiteral("ARRANQUE"), 16),
        Icono::Critico, Botones::Aceptar, Respuesta::Aceptar});
   return false;
 }
@@ -407,8 +407,7 @@ void Arranque::RecuperarDeclaracionesEjAnterior() {
   const ListaCabeceras filas = anterior.lstDeclaraciones();
   for (qsizetype i = 0; i < filas.size(); ++i) {
     const CabeceraDeclaracion& fila = *filas.at(i);
-    secuencia_.anunciar(QStringLiteral("Importando declaración ") + QString::number(i + 1) +
-                        QStringLiteral(" ..."));
+    secuencia_.anunciar(strTextoPrograma(QStringLiteral("ARRANQUE"), 17).arg(i + 1));
     // A declaration that cannot be carried over is reported with the
     // catalogue's messages; the next one is tried.
     QString fichero, modelo;

@@ -2,6 +2,7 @@
 
 #include "shell/f_selecdirect.h"
 #include "shell/montardialogoinstalacion.h"
+#include "sibling/textosprograma.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,17 +11,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quelt {
 
 F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
   auto* marco = new QGroupBox(this);
   auto* explicacion =
-      new QLabel(QStringLiteral("Indique la Carpeta de Red donde el programa ubicará los datos compartidos"), marco);
+      new QLabel(strTextoPrograma(u"INSTALACION"_s, 4), marco);
   explicacion->setWordWrap(true);
   txtRuta_ = new QLineEdit(marco);
   txtRuta_->setObjectName(QStringLiteral("txtRuta"));
   txtRuta_->setMinimumWidth(320);
-  auto* examinar = new QPushButton(QStringLiteral("Examinar"), marco);
+  auto* examinar = new QPushButton(strTextoPrograma(u"INSTALACION"_s, 8), marco);
   examinar->setObjectName(QStringLiteral("cmdExaminar"));
   auto* linea = new QHBoxLayout;
   linea->addWidget(txtRuta_, 1);
@@ -29,10 +32,10 @@ F_RUTA_BD::F_RUTA_BD(QWidget* parent) : QDialog(parent) {
   dentro->addWidget(explicacion);
   dentro->addLayout(linea);
 
-  auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+  auto* aceptar = new QPushButton(strTextoPrograma(u"INSTALACION"_s, 9), this);
   aceptar->setObjectName(QStringLiteral("cmdAceptar"));
   aceptar->setDefault(true);
-  auto* cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  auto* cancelar = new QPushButton(strTextoPrograma(u"INSTALACION"_s, 10), this);
   cancelar->setObjectName(QStringLiteral("cmdCancelar"));
 
   connect(examinar, &QPushButton::clicked, this, &F_RUTA_BD::Examinar);

@@ -2,6 +2,9 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "sibling/textosprograma.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quelt {
 
@@ -9,7 +12,7 @@ void F_SELECDIRECT::exec() {
   booAceptado_ = false;
   strPath_.clear();
   const QString elegida =
-      interaccion().elegirCarpeta({QStringLiteral("Seleccionar directorio"), rutaNativa(QStringLiteral("C:\\"))});
+      interaccion().elegirCarpeta({strTextoPrograma(QStringLiteral("INSTALACION"), 11), rutaNativa(QStringLiteral("C:\\"))});
   if (elegida.isEmpty()) return;
   booAceptado_ = true;
   strPath_ = elegida;

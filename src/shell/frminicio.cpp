@@ -1,12 +1,15 @@
 #include "shell/frminicio.h"
 
 #include "version.h"
+#include "sibling/textosprograma.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace quelt {
 
@@ -25,11 +28,11 @@ frmInicio::frmInicio() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
   titulo.setPointSizeF(titulo.pointSizeF() * 1.6);
   titulo.setBold(true);
   lbl_[0]->setFont(titulo);
-  lbl_[0]->setText(QStringLiteral("Impuesto sobre Sociedades 2003"));
+  lbl_[0]->setText(strTextoPrograma(u"PROGRAMA"_s, 7));
   lbl_[1]->setText(QStringLiteral("v") + QString::number(version::kMajor) + u'.' +
                    QString::number(version::kMinor) + u'.' + QString::number(version::kRevision));
-  lbl_[2]->setText(QStringLiteral("Versión en desarrollo"));
-  lbl_[3]->setText(QStringLiteral("Cargando programa ..."));
+  lbl_[2]->setText(strTextoPrograma(u"PROGRAMA"_s, 1));
+  lbl_[3]->setText(strTextoPrograma(u"PROGRAMA"_s, 8));
   const bool pruebas = version::kRevision > 0;
   lbl_[1]->setVisible(pruebas);
   lbl_[2]->setVisible(pruebas);

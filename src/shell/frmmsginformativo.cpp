@@ -4,6 +4,7 @@
 #include "common/rutas.h"
 #include "shell/logic/aplicacion.h"
 #include "shell/logic/punteroespera.h"
+#include "sibling/textosprograma.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -53,8 +54,7 @@ frmMsgInformativo::~frmMsgInformativo() = default;
 void frmMsgInformativo::Inicializar(int p_lngTipoVentana, bool p_booMostrarChek) {
   if (p_lngTipoVentana != 1) return;
   const bool euskera = strIdioma == u"E";
-  strTitulo = euskera ? QStringLiteral("Telematikoaren bidalketako helbideratzea")
-                      : QStringLiteral("Domiciliación de los envíos telemáticos");
+  strTitulo = strTextoPrograma(QStringLiteral("PROGRAMA"), 6, euskera ? QStringLiteral("EUS") : QStringLiteral("CAS"));
   strDocumento = strComponerRuta(strCarpetaPrograma(),
                                  euskera ? QStringLiteral("_HTML\\Info-Domiciliacion_E.html")
                                          : QStringLiteral("_HTML\\Info-Domiciliacion_C.html"));

@@ -1,4 +1,5 @@
 #include "shell/montardialogoinstalacion.h"
+#include "sibling/textosprograma.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -6,11 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace quelt {
 
 void montarDialogoInstalacion(QDialog* dialogo, QStyle::StandardPixmap dibujo, QWidget* marco,
                               const QList<QPushButton*>& botones) {
-  const QString titulo = QStringLiteral("Instalación en Red");
+  const QString titulo = strTextoPrograma(u"INSTALACION"_s, 1);
   dialogo->setWindowTitle(titulo);
   dialogo->setModal(true);
 

@@ -6,16 +6,20 @@
 #include "shell/dialogosinstalacionqt.h"
 #include "shell/logic/punteroespera.h"
 #include "shell/ui/interaccionqt.h"
+#include "sibling/idiomaactual.h"
 
 #include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QAbstractButton>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 using namespace quelt;
+using namespace Qt::StringLiterals;
 using namespace quelt::pruebas;
 
 namespace {
@@ -96,6 +100,67 @@ TEST_F(DialogosDeInstalacion, CancelarLaCarpetaYCerrarElTipoAcabanEnLocal) {
   EXPECT_FALSE(QDir(rutaNativa(programa() + QStringLiteral("\\NoSeUsara"))).exists());
 }
 
+
+// The installation's dialogs speak the user's language, Spanish or Basque,
+// every caption and message from the program's own texts.
+TEST_F(DialogosDeInstalacion, LosDialogosEnCadaIdioma) {
+  struct Caso {
+    const char* idioma;
+    QStringList tipo;  // title, then the texts inside: question, the two choices, the button
+    QStringList ruta;  // explanation, browse, accept, cancel
+    QString sinRuta;
+  };
+  const QList<Caso> casos = {
+      {"CAS",
+       {u"Instalación en Red"_s, u"Seleccione el tipo de Instalación"_s, u"Instalación en Red"_s,
+        u"Instalación NO de Red"_s, u"Continuar"_s},
+       {u"Indique la Carpeta de Red donde el programa ubicará los datos compartidos"_s, u"Examinar"_s,
+        u"&Aceptar"_s, u"&Cancelar"_s},
+       u"Debe especificar la ruta."_s},
+      {"EUS",
+       {u"Sareko instalazioa"_s, u"Hautatu instalazio mota"_s, u"Sareko instalazioa"_s,
+        u"Sarekoa EZ den instalazioa"_s, u"Jarraitu"_s},
+       {u"Adierazi programak datu partekatuak kokatuko dituen sareko karpeta"_s, u"Arakatu"_s, u"&Onartu"_s,
+        u"&Utzi"_s},
+       u"Bidea adierazi behar duzu."_s},
+  };
+  // Every text the dialog shows, its window title first.
+  auto textos = [](QWidget* d) {
+    QStringList r;
+    for (auto* w : d->findChildren<QLabel*>())
+      if (!w->text().isEmpty()) r.append(w->text());
+    for (auto* w : d->findChildren<QAbstractButton*>()) r.append(w->text());
+    r.sort();
+    return QStringList{d->windowTitle()} + r;
+  };
+  auto esperado = [](const QStringList& propios, const QString& titulo) {
+    QStringList r = propios + QStringList{titulo};
+    r.sort();
+    return QStringList{titulo} + r;
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    establecerIdiomaActual(QString::fromLatin1(c.idioma));
+    pruebas::InteraccionGrabadora grabadora;
+    QStringList vistoTipo, vistoRuta;
+    GuionModal guion({[&](QWidget* d) {
+                        vistoTipo = textos(d);
+                        hijo<QRadioButton>(d, "optRed")->setChecked(true);
+                        hijo<QPushButton>(d, "cmdContinuar")->click();
+                      },
+                      [&](QWidget* d) {
+                        vistoRuta = textos(d);
+                        hijo<QPushButton>(d, "cmdAceptar")->click();
+                        hijo<QPushButton>(d, "cmdCancelar")->click();
+                      },
+                      [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }});
+    instalarConDialogos(guion);
+    EXPECT_EQ(vistoTipo, esperado(c.tipo.mid(1), c.tipo[0]));
+    EXPECT_EQ(vistoRuta, esperado(c.ruta, c.tipo[0]));
+    EXPECT_EQ(grabadora.textos(), QStringList{c.sinRuta});
+  }
+  establecerIdiomaActual(u"CAS"_s);
+}
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
+#include "sibling/textosprograma.h"
 
 
 using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ bool AccesosPaginas::booAgregar(Tabla tabla, const QString& clave, const QString
 }
 
 bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
-  const QString titulo = u"Accesos de páginas"_s;
+  const QString titulo = strTextoPrograma(u"VENTANA"_s, 2);
   apartados_.clear();
   listas_.clear();
   errores_.clear();

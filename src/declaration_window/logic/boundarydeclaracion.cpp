@@ -12,6 +12,7 @@
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ class boundaryDeclaracion::Apertura {
   // The page's declaration is still the open one (else nothing goes back).
   bool booSigueAbierta() {
     if (raiz_ && entornoPaginas().objRegistroRaiz() == raiz_) return true;
-    fallo(u"La declaración de la página ya no está abierta: sus cambios no se le pueden devolver."_s);
+    fallo(strTextoPrograma(u"VENTANA"_s, 3));
     return false;
   }
 
@@ -159,12 +160,12 @@ void boundaryDeclaracion::entregarCopias(Apertura& a, PaginaSeccion& pagina, con
   for (const QString& nombre : nombres) {
     const RegistroPtr& raiz = a.raiz();
     if (!raiz) {
-      a.fallo(u"No hay ninguna declaración abierta."_s);
+      a.fallo(strTextoPrograma(u"VENTANA"_s, 1));
       continue;
     }
     const RegistroPtr registro = RegistroDatos::objRegistroDeclaracion(raiz, nombre);
     if (!registro) {
-      a.fallo(u"La declaración no tiene el registro '%1'."_s.arg(nombre));
+      a.fallo(strTextoPrograma(u"VENTANA"_s, 4).arg(nombre));
       continue;
     }
     if (!pagina.AgregarRegistro(registro->objCopia(0))) a.falloMostrado();
@@ -177,7 +178,7 @@ void boundaryDeclaracion::entregarFilas(Apertura& a, PaginaSeccion& pagina, cons
     const RegistroPtr& raiz = a.raiz();
     const ListaPtr lista = raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
     if (!lista) {
-      a.fallo(raiz ? u"La declaración no tiene la lista '%1'."_s.arg(nombre) : u"No hay ninguna declaración abierta."_s);
+      a.fallo(raiz ? strTextoPrograma(u"VENTANA"_s, 5).arg(nombre) : strTextoPrograma(u"VENTANA"_s, 1));
       continue;
     }
     RegistroPtr fila;
@@ -242,7 +243,7 @@ void boundaryDeclaracion::devolverCopias(Apertura& a, PaginaSeccion& pagina, con
     const RegistroPtr copia = pagina.colRegistros().objRegistro(nombre);
     const RegistroPtr destino = copia ? RegistroDatos::objRegistroDeclaracion(a.raiz(), nombre) : nullptr;
     if (!destino || !destino->CopiarDesde(*copia))
-      a.fallo(u"No se puede devolver a la declaración el registro '%1'."_s.arg(nombre));
+      a.fallo(strTextoPrograma(u"VENTANA"_s, 6).arg(nombre));
   }
 }
 
@@ -254,11 +255,11 @@ void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, cons
     const QString nombreFila = lista && lista->objDefinicion() ? lista->objDefinicion()->strNombre() : QString();
     const RegistroPtr fila = nombreFila.isEmpty() ? nullptr : pagina.colRegistros().objRegistro(nombreFila);
     if (!fila) {
-      a.fallo(u"No se puede devolver a la declaración la fila de la lista '%1'."_s.arg(nombre));
+      a.fallo(strTextoPrograma(u"VENTANA"_s, 7).arg(nombre));
       continue;
     }
     if (p_intIndex == 0) {
-      if (!lista->Insertar(0, fila)) a.fallo(u"No se puede añadir la fila a la lista '%1'."_s.arg(nombre));
+      if (!lista->Insertar(0, fila)) a.fallo(strTextoPrograma(u"VENTANA"_s, 8).arg(nombre));
       continue;
     }
     const qint32 indice = posicionFila(*lista, p_intIndex, claveInsercion);
@@ -347,7 +348,7 @@ void boundaryDeclaracion::PanPyGPatrimoniales(const QString& p_strDefPantalla) {
   pagina->Propiedad(u"strCB"_s, inferior ? u"CBP_GR2"_s : u"CBP_GR3"_s);
   const RegistroPtr deduccion = a.raiz() ? a.raiz()->objRegistro(grupo) : nullptr;
   if (!deduccion)
-    a.fallo(u"La declaración no tiene el registro '%1'."_s.arg(grupo));
+    a.fallo(strTextoPrograma(u"VENTANA"_s, 4).arg(grupo));
   else if (!pagina->AgregarRegistro(deduccion, grupo))
     a.falloMostrado();
   if (a.booFallido()) return;

@@ -9,6 +9,7 @@
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +19,7 @@ namespace {
 const QString kApartado = u"GE_APARTADO"_s;
 const QString kControl = u"GE_CONTROL"_s;
 const QString kRegistro = u"GE_REGISTRO"_s;
-const QString kDuplicada = u"Esta clave ya está asociada a un elemento de esta colección."_s;
+QString duplicada() { return strTextoPrograma(u"VENTANA"_s, 9); }
 
 QString normalizado(const QString& texto) { return texto.trimmed().toUpper(); }
 
@@ -90,7 +91,7 @@ bool clsGestorErrores::booCrearIndiceApartados() {
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
     const QString clave = normalizado(lstApartados_->strValor(i, u"NOMBRE"_s));
     if (colIndiceApartados_.contains(clave)) {
-      informar(u"booCrearIndiceApartados"_s, kDuplicada);
+      informar(u"booCrearIndiceApartados"_s, duplicada());
       aviso(u"Apartado duplicado: '%1'."_s.arg(clave), Icono::Ninguno);
       correcto = false;
       continue;
@@ -111,7 +112,7 @@ bool clsGestorErrores::booCrearIndiceRegistros() {
       // Names are kept as stored: blanks count, letter case does not.
       const QString clave = nombre.toUpper();
       if (colIndiceRegistros_.contains(clave)) {
-        informar(u"booCrearIndiceRegistros"_s, kDuplicada);
+        informar(u"booCrearIndiceRegistros"_s, duplicada());
         aviso(u"Registro Duplicado: '%1'"_s.arg(nombre), Icono::Ninguno);
         correcto = false;
         continue;
@@ -125,14 +126,14 @@ bool clsGestorErrores::booCrearIndiceRegistros() {
 qint16 clsGestorErrores::intIndiceApartado(const QString& p_strApartado) {
   const auto it = colIndiceApartados_.constFind(normalizado(p_strApartado));
   if (it != colIndiceApartados_.constEnd()) return *it;
-  aviso(u"Apartado Genérico no encontrado: '%1'."_s.arg(p_strApartado), Icono::Informacion);
+  aviso(strTextoPrograma(u"VENTANA"_s, 10).arg(p_strApartado), Icono::Informacion);
   return 0;
 }
 
 QString clsGestorErrores::strApartadoDeUnRegistro(const QString& p_strRegistro) {
   const auto it = colIndiceRegistros_.constFind(p_strRegistro.toUpper());
   if (it != colIndiceRegistros_.constEnd()) return *it;
-  aviso(u"Registro no asociado a ningún apartado genérico '%1'"_s.arg(p_strRegistro), Icono::Informacion);
+  aviso(strTextoPrograma(u"VENTANA"_s, 11).arg(p_strRegistro), Icono::Informacion);
   return {};
 }
 
@@ -142,7 +143,7 @@ void clsGestorErrores::HabilitarApartados(const QString& p_strModelo, VentanaApa
   const DefRegistroPtr& def = lstApartados_->objDefinicion();
   const bool conColumna = def && def->objCampo(modelo);
   if (!conColumna)
-    informar(u"HabilitarApartados"_s, u"El catálogo de apartados no tiene la columna del modelo '%1'."_s.arg(modelo));
+    informar(u"HabilitarApartados"_s, strTextoPrograma(u"VENTANA"_s, 12).arg(modelo));
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
     const RegistroPtr apartado = lstApartados_->objElemento(i);
     const bool ofrecido = conColumna && normalizado(apartado->strValor(modelo)) == u"X";

@@ -17,6 +17,7 @@
 #include "sibling/registrodatos.h"
 #include "sibling/resultadoliquidacion.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +27,7 @@ namespace {
 const QString kArea = u"fraArea"_s;
 const QString kApartado = u"cmdApartado"_s;
 const QString kEtiqueta = u"lbl"_s;
-const QString kSinDeclaracion = u"No hay ninguna declaración abierta."_s;
+QString sinDeclaracion() { return strTextoPrograma(u"VENTANA"_s, 1); }
 
 // Messages of group "DECLARACION" the window shows.
 enum Mensaje {
@@ -89,10 +90,10 @@ void ResumenDeclaracion::Cargar() {
   if (objDefinicionPantalla_) {
     vista_.Inicializar(*objDefinicionPantalla_, 0);
   } else {
-    informar(titulo, u"No se encuentra la definición de la pantalla '%1'."_s.arg(kPantalla));
+    informar(titulo, strTextoPrograma(u"VENTANA"_s, 13).arg(kPantalla));
   }
   const std::shared_ptr<DatosDeclaracion> declaracion = entorno_.objDeclaracion();
-  if (!declaracion || !declaracion->objRegistroRaiz()) informar(titulo, kSinDeclaracion);
+  if (!declaracion || !declaracion->objRegistroRaiz()) informar(titulo, sinDeclaracion());
   HabilitarApartados();
   colModelos_.ConfigurarCampos(declaracion && declaracion->booEstado14());
   vista_.PonerTexto(u"lblDato"_s, 26, entorno_.strRutaDeclaracion());
@@ -134,7 +135,7 @@ bool ResumenDeclaracion::booPintarEnlaces(const QString& modelo, const RegistroP
   if (!enlaces) {
     // A declaration without a model has been told so; it has no summary.
     if (!modelo.isEmpty())
-      informar(titulo, u"No se encuentra la colección de controles correspondiente al modelo '%1'."_s.arg(modelo));
+      informar(titulo, strTextoPrograma(u"VENTANA"_s, 14).arg(modelo));
     return false;
   }
   for (const EnlaceResumen& e : *enlaces) {
@@ -203,7 +204,7 @@ void ResumenDeclaracion::Mem_Pan() {
   vista_.PermitirEventos();
   const RegistroPtr r = raiz();
   if (!r) {
-    informar(u"MEM_PAN:"_s + kNombreVentana, kSinDeclaracion);
+    informar(u"MEM_PAN:"_s + kNombreVentana, sinDeclaracion());
     return;
   }
   // A declaration without a model keeps it empty: the window says what it
@@ -263,7 +264,7 @@ bool ResumenDeclaracion::booAbrirApartado(int indice) {
   const QString titulo = u"cmdApartado_Click"_s;
   const RegistroPtr r = raiz();
   if (!r) {
-    informar(titulo, kSinDeclaracion);
+    informar(titulo, sinDeclaracion());
     return false;
   }
   const QString modelo = r->strValor(u"MODELO"_s);
@@ -341,7 +342,7 @@ void ResumenDeclaracion::chkRenuncia_Click(int indice) {
   if (indice != 0) return;
   const RegistroPtr r = raiz();
   if (!r) {
-    informar(u"chkRenuncia_Click"_s, kSinDeclaracion);
+    informar(u"chkRenuncia_Click"_s, sinDeclaracion());
   } else {
     r->booValor(u"RENUNCIA_DEVOLUCION"_s, vista_.booMarcado(u"chkRenuncia"_s, 0));
   }

@@ -5,6 +5,7 @@
 #include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
+#include "sibling/textosprograma.h"
 
 #include <cmath>
 
@@ -69,8 +70,8 @@ const Fila kFilas[] = {
 QString texto(const char16_t* s) { return QString::fromUtf16(s); }
 
 void faltaModelo(const QString& titulo, const QString& modelo) {
-  informar(titulo, u"Llamada a procedimiento o argumento no válidos"_s);
-  informar(QString(), u"No se encuentra la colección de controles correspondiente al modelo '%1'."_s.arg(modelo),
+  informar(titulo, strTextoPrograma(u"VENTANA"_s, 15));
+  informar(QString(), strTextoPrograma(u"VENTANA"_s, 14).arg(modelo),
            Icono::Ninguno);
 }
 
@@ -114,9 +115,9 @@ void ResumenModelos::Cargar(const QString& p_strClave, const ControlResumen& p_C
   if (!m) return;
   for (const EnlaceResumen& e : m->enlaces) {
     if (e.strClave.compare(p_strClave, Qt::CaseInsensitive) != 0) continue;
-    informar(u"Cargar"_s, u"Esta clave ya está asociada a un elemento de esta colección."_s);
+    informar(u"Cargar"_s, strTextoPrograma(u"VENTANA"_s, 9));
     informar(QString(),
-             u"Ya existe el elemento '%1' en la colección de controles del modelo '%2'."_s.arg(p_strClave, p_strModelo));
+             strTextoPrograma(u"VENTANA"_s, 16).arg(p_strClave, p_strModelo));
     return;
   }
   m->enlaces.append({p_strClave, p_Control, p_strRegistro, p_strCampo});
@@ -130,9 +131,9 @@ void ResumenModelos::desCargar(const QString& p_strClave, const QString& p_strMo
     m->enlaces.removeAt(i);
     return;
   }
-  informar(u"desCargar"_s, u"Llamada a procedimiento o argumento no válidos"_s);
+  informar(u"desCargar"_s, strTextoPrograma(u"VENTANA"_s, 15));
   informar(QString(),
-           u"No existe el elemento '%1' en la colección de controles del modelo '%2'."_s.arg(p_strClave, p_strModelo));
+           strTextoPrograma(u"VENTANA"_s, 17).arg(p_strClave, p_strModelo));
 }
 
 const QList<EnlaceResumen>* ResumenModelos::colEnlaces(const QString& p_strModelo) const {

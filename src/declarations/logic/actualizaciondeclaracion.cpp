@@ -4,6 +4,7 @@
 #include "common/rutas.h"
 #include "common/declaracionenuso.h"
 #include "sibling/conexionbd.h"
+#include "sibling/textosprograma.h"
 
 #include <QFile>
 
@@ -16,7 +17,7 @@ namespace {
 
 const QString kSalto = u"\r\n"_s;
 const QString kTituloComprobar = u"Comprobar BD"_s;
-const QString kTituloActualizar = u"Actualizar Declaración"_s;
+QString tituloActualizar() { return strTextoPrograma(u"DECLARACIONES"_s, 1); }
 
 bool booRenombrar(const QString& de, const QString& a) {
   // rename() replaces the target in one step: the name always holds a whole file.
@@ -25,7 +26,7 @@ bool booRenombrar(const QString& de, const QString& a) {
 }
 
 void avisoRenombrar(const QString& de, const QString& a) {
-  informar(kTituloActualizar, u"Error al renombrar: "_s + kSalto + de + kSalto + a);
+  informar(tituloActualizar(), strTextoPrograma(u"DECLARACIONES"_s, 2) + kSalto + de + kSalto + a);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
   if (!bloqueo.booBloquear(nativa)) {
     // Open in another program: the user is told who has it, when known.
     const QString titular = strTitularDeclaracion(nativa);
-    informar(kTituloComprobar, u"No se puede acceder de forma exclusiva al archivo de la declaración: "_s + kSalto +
+    informar(kTituloComprobar, strTextoPrograma(u"DECLARACIONES"_s, 3) + kSalto +
                                    ruta + (titular.isEmpty() ? QString() : kSalto + titular));
     return false;
   }
@@ -51,21 +52,21 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
   switch (revision.estado) {
     case EstadoFichero::NoBaseDatos:
     case EstadoFichero::NoDeclaracion:
-      informar(kTituloComprobar, u"El archivo no es una declaración o está dañado: "_s + kSalto + ruta);
+      informar(kTituloComprobar, strTextoPrograma(u"DECLARACIONES"_s, 4) + kSalto + ruta);
       return false;
     case EstadoFichero::VersionPosterior:
-      informar(kTituloActualizar,
-               u"Esta declaración fue confeccionada con una versión posterior del programa (versión %1)."_s
+      informar(tituloActualizar(),
+               strTextoPrograma(u"DECLARACIONES"_s, 5)
                        .arg(revision.version) +
-                   kSalto + u"No se puede abrir con esta versión; el archivo no se ha modificado."_s);
+                   kSalto + strTextoPrograma(u"DECLARACIONES"_s, 6));
       return false;
     case EstadoFichero::Declaracion:
       break;
   }
   if (revision.version == versionActual) return true;
 
-  informar(kTituloActualizar, u"Esta declaración fue confeccionada con una versión anterior del programa."_s +
-                                  kSalto + u"A continuación se procederá a su actualización"_s);
+  informar(tituloActualizar(), strTextoPrograma(u"DECLARACIONES"_s, 7) +
+                                  kSalto + strTextoPrograma(u"DECLARACIONES"_s, 8));
 
   const QString tmp = strCambiarExtension(ruta, u"TMP"_s);
   const QString bak = strCambiarExtension(ruta, u"BAK"_s);
@@ -78,9 +79,9 @@ bool booComprobarVersion(const QString& carpetaDatos, const QString& fichero,
   QString tablaFallida;
   if (!booTraspasarDatos(nativa, rutaNativa(tmp), rutaNativa(plantilla), tablaFallida)) {
     const QString causa = tablaFallida.isEmpty()
-                              ? u"No se pudo traspasar los datos de la declaración."_s
-                              : u"No se pudo traspasar los datos de la tabla '"_s + tablaFallida + u"'."_s;
-    informar(kTituloActualizar, causa + kSalto + u"La declaración no se ha modificado."_s);
+                              ? strTextoPrograma(u"DECLARACIONES"_s, 9)
+                              : strTextoPrograma(u"DECLARACIONES"_s, 10).arg(tablaFallida);
+    informar(tituloActualizar(), causa + kSalto + strTextoPrograma(u"DECLARACIONES"_s, 11));
     return descartar();
   }
   // The old file is kept whole under the BAK name before the new one takes

@@ -4,6 +4,7 @@
 #include "common/rutas.h"
 #include "common/declaracionenuso.h"
 #include "declarations/logic/catalogodeclaraciones.h"
+#include "sibling/textosprograma.h"
 
 #include <optional>
 
@@ -25,7 +26,7 @@ std::optional<CabeceraDeclaracion> entradaDe(CatalogoDeclaraciones& catalogo, co
 
 QString strDescripcionDeclaracion(const CabeceraDeclaracion& e) {
   return QString(5, u' ') + e.strNif + u" - "_s + e.strNombre + kSalto + QString(10, u' ') +
-         u"con última modificación  "_s + e.strFecha + u' ' + e.strHora;
+         strTextoPrograma(u"DECLARACIONES"_s, 12) + e.strFecha + u' ' + e.strHora;
 }
 
 bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, CatalogoDeclaraciones& catalogo) {
@@ -36,18 +37,18 @@ bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, Catal
   if (booExisteFichero(p_strDestino)) {
     copiar = false;
     if (const UsoDeclaracion uso = retenerDeclaracion(retenida, rutaNativa(p_strDestino)); uso.booEnUso) {
-      informar(u"Reemplazar Declaración"_s,
-               u"La declaración existente está abierta y no se puede reemplazar:"_s + kSalto + p_strDestino +
+      informar(strTextoPrograma(u"DECLARACIONES"_s, 13),
+               strTextoPrograma(u"DECLARACIONES"_s, 14) + kSalto + p_strDestino +
                    (uso.strTitular.isEmpty() ? QString() : kSalto + uso.strTitular));
       return true;
     }
     const auto origen = entradaDe(catalogo, p_strOrigen);
     const auto destino = origen ? entradaDe(catalogo, p_strDestino) : std::nullopt;
     if (!origen || !destino) return true;
-    const QString pregunta = u"¿Desear reemplazar la declaración la declaración existente "_s + kSalto + kSalto +
-                             strDescripcionDeclaracion(*destino) + kSalto + kSalto + u" por esta otra? "_s +
+    const QString pregunta = strTextoPrograma(u"DECLARACIONES"_s, 15) + kSalto + kSalto +
+                             strDescripcionDeclaracion(*destino) + kSalto + kSalto + strTextoPrograma(u"DECLARACIONES"_s, 16) +
                              kSalto + kSalto + strDescripcionDeclaracion(*origen);
-    switch (preguntar(u"Reemplazar Declaración"_s, pregunta, Botones::SiNoCancelar, Respuesta::Si)) {
+    switch (preguntar(strTextoPrograma(u"DECLARACIONES"_s, 13), pregunta, Botones::SiNoCancelar, Respuesta::Si)) {
       case Respuesta::Si: copiar = true; break;
       case Respuesta::Cancelar: return false;
       default: break;
@@ -57,7 +58,7 @@ bool booCopiarDec(const QString& p_strOrigen, const QString& p_strDestino, Catal
   for (;;) {
     const Resultado copia = booCopiarFichero(p_strOrigen, p_strDestino);
     if (copia) return true;
-    switch (preguntar(u"Copiar Declaración"_s, copia.strMensaje(), Botones::AnularReintentarOmitir,
+    switch (preguntar(strTextoPrograma(u"DECLARACIONES"_s, 17), copia.strMensaje(), Botones::AnularReintentarOmitir,
                       Respuesta::Anular, Icono::Informacion)) {
       case Respuesta::Reintentar: continue;
       case Respuesta::Omitir: return true;

@@ -17,6 +17,7 @@
 #include "sibling/mensajeusuario.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
+#include "sibling/textosprograma.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -96,7 +97,7 @@ void frmDeducciones_G::colRegistros(std::shared_ptr<ColeccionRegistros> registro
 bool frmDeducciones_G::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
   if (relacion_.colRegistros->Agregar(registro, clave)) return true;
   const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
-  informar(u"Agregar Registro: "_s + nombre, u"La página ya tiene un registro '%1'."_s.arg(nombre));
+  informar(u"Agregar Registro: "_s + nombre, strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
   return false;
 }
 

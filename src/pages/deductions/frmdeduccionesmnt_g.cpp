@@ -11,6 +11,7 @@
 #include "sibling/mensajeusuario.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -68,7 +69,7 @@ QComboBox* frmDeduccionesMNT_G::cbo(int i) const { return qobject_cast<QComboBox
 bool frmDeduccionesMNT_G::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
   if (editor_.colRegistros.Agregar(registro, clave)) return true;
   const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
-  informar(u"Agregar Registro: "_s + nombre, u"La página ya tiene un registro '%1'."_s.arg(nombre));
+  informar(u"Agregar Registro: "_s + nombre, strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
   return false;
 }
 
@@ -108,7 +109,7 @@ void frmDeduccionesMNT_G::Form_Load() {
 void frmDeduccionesMNT_G::ConfigurarPantalla() {
   const auto conf = EditorDeduccion::objConfiguracion(editor_.strClave());
   if (!conf) {
-    informar(u"ConfigurarPantalla"_s, u"No se conoce la configuración de las deducciones '%1'."_s.arg(editor_.strDeduccion));
+    informar(u"ConfigurarPantalla"_s, strTextoPrograma(u"PAGINAS"_s, 2).arg(editor_.strDeduccion));
     return;
   }
   configurado_ = true;

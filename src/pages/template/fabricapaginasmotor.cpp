@@ -10,6 +10,7 @@
 #include "pages/template/pantallalista.h"
 #include "pages/template/registroganchos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -47,14 +48,14 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
   if (!l) return nullptr;
   const DisenoPagina diseno = l->objDiseno(clave);
   if (diseno.booVacio()) return nullptr;
-  const QString titulo = u"Diseño de página"_s;
+  const QString titulo = strTextoPrograma(u"PAGINAS"_s, 4);
   if (!diseno.strVentana().isEmpty() && diseno.strVentana().compare(ventana, Qt::CaseInsensitive) != 0) {
     informar(titulo, u"La pantalla '%1' se muestra en la ventana '%2', no en '%3'."_s.arg(clave, diseno.strVentana(),
                                                                                         ventana));
     return nullptr;
   }
   if (!colPlantillas().contains(diseno.strPlantilla())) {
-    informar(titulo, u"Las páginas de tipo '%1' (pantalla '%2') aún no se pueden mostrar."_s.arg(diseno.strPlantilla(),
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 5).arg(diseno.strPlantilla(),
                                                                                               clave));
     return nullptr;
   }
@@ -63,7 +64,7 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
     ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
     const std::optional<PerfilLista> perfil = servidor ? PerfilLista::objLeer(*servidor, clave) : std::nullopt;
     if (!perfil) {
-      informar(titulo, u"La página de lista '%1' no tiene su perfil en DefPantallas_Listas."_s.arg(clave));
+      informar(titulo, strTextoPrograma(u"PAGINAS"_s, 6).arg(clave));
       return nullptr;
     }
     return std::make_unique<PantallaApartado>(

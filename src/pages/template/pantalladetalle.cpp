@@ -16,6 +16,7 @@
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/valorpantallaventana.h"
 #include "sibling/valorpantalla.h"
+#include "sibling/textosprograma.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -85,7 +86,7 @@ bool PantallaDetalle::booSeleccionar(PantallaApartado& pagina, int indice, bool 
   DefinicionPantalla* definicion = pagina.objDefinicionPantalla();
   const CampoPantalla* campo = definicion ? definicion->BuscarCampoControl(u"edText"_s, indice) : nullptr;
   if (!campo) {
-    informar(tituloError, u"La casilla %1 no está enlazada a ningún campo."_s.arg(indice));
+    informar(tituloError, strTextoPrograma(u"PAGINAS"_s, 12).arg(indice));
     return false;
   }
   const RegistroPtr registro = pagina.colRegistros().objElemento(campo->strRegistro());

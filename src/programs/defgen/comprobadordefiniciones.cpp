@@ -98,7 +98,7 @@ void comprobarPantallas(const ModeloDefiniciones& m, QStringList& errores) {
 }
 
 void comprobarMensajes(const ModeloDefiniciones& m, QStringList& errores) {
-  for (const QString& nombre : {u"Mensajes"_s, u"MENSAJES_VALIDACION"_s, u"MENSAJESLARGOS"_s}) {
+  for (const QString& nombre : {u"Mensajes"_s, u"MENSAJES_VALIDACION"_s, u"MENSAJESLARGOS"_s, u"TEXTOS_PROGRAMA"_s}) {
     const TablaDefiniciones* t = m.objTabla(nombre);
     if (!t) continue;
     QHash<QString, int> vistos;

@@ -1,7 +1,7 @@
 #include "shell/logic/avisoatencionconsultas.h"
 
 #include "common/interaccionusuario.h"
-#include "sibling/idiomaactual.h"
+#include "sibling/textosprograma.h"
 
 namespace quelt {
 
@@ -34,8 +34,7 @@ QString AvisoAtencionConsultas::strTexto() const {
 void AvisoAtencionConsultas::Mostrar() const {
   QString texto = strTexto();
   if (texto.isEmpty())
-    texto = textoSegunIdioma(QStringLiteral("No se encuentran los textos del servicio de atención de consultas."),
-                             QStringLiteral("Ez dira aurkitzen kontsulten arreta-zerbitzuaren testuak."), idioma_);
+    texto = strTextoPrograma(QStringLiteral("PROGRAMA"), 5, idioma_);
   informar(strTitulo(), texto);
 }
 

@@ -26,8 +26,11 @@
 #include "store/iboundarydeclaracion.h"
 
 #include "version.h"
+#include "sibling/textosprograma.h"
 
 #include <exception>
+
+using namespace Qt::StringLiterals;
 
 namespace quelt {
 namespace {
@@ -36,7 +39,7 @@ const QString kGuardar = QStringLiteral("GUARDAR");
 // Messages of the question after a failed save.
 const QString kGrupoGuardar = QStringLiteral("GUARDAR");
 const QString kActividad = QStringLiteral("ACTIVIDAD");
-const QString kTituloEjecutar = QStringLiteral("Ejecutar: Main Declaración");
+QString tituloEjecutar() { return strTextoPrograma(u"PROGRAMA"_s, 4); }
 // The program's own title for notices.
 const QString kTituloAviso = QStringLiteral("Razovovo vovud Ivaderiviz - Uzizad 200/201");
 const QString kBaseTrabajo = QStringLiteral("QUELTW03.MDB");
@@ -147,7 +150,7 @@ void boundaryMainDeclaracion::Ejecutar(const QString& p_strAccion, TipoAccion p_
     }
   } catch (const std::exception& e) {
     // A failed page is still followed by the calculation.
-    informar(kTituloEjecutar, descripcion(e));
+    informar(tituloEjecutar(), descripcion(e));
   }
   if (recalcular) CalcularDeclaracion();
 }
@@ -173,7 +176,7 @@ bool boundaryMainDeclaracion::booCerrarAbierta() {
 }
 
 bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, QString& p_strModelo) {
-  const QString titulo = QStringLiteral("Abrir declaración");
+  const QString titulo = strTextoPrograma(u"PROGRAMA"_s, 2);
   // Another declaration open is saved and closed first; one that cannot be
   // saved stays open and nothing else is opened.
   if (!booCerrarAbierta()) return false;
@@ -189,7 +192,7 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
 
   ServidorAplicaciones* servidorDatos = entorno_.agente ? entorno_.agente->objServidor() : nullptr;
   if (!servidorDatos) {
-    informar(titulo, QStringLiteral("No se puede abrir la declaración '%1': no hay servidor de aplicaciones.")
+    informar(titulo, strTextoPrograma(u"PROGRAMA"_s, 3)
                          .arg(p_strFichero));
     bien = false;
   }

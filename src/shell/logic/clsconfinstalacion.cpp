@@ -4,8 +4,11 @@
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "shell/logic/punteroespera.h"
+#include "sibling/textosprograma.h"
 
 #include <QFile>
+
+using namespace Qt::StringLiterals;
 
 namespace quelt {
 namespace {
@@ -65,8 +68,7 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
         carpeta = *elegida;
         break;
       }
-      informar(QStringLiteral("KZR"), QStringLiteral("La ruta indicada: ") + *elegida +
-                                          QStringLiteral(" no es válida."));
+      informar(QStringLiteral("KZR"), strTextoPrograma(QStringLiteral("INSTALACION"), 6).arg(*elegida));
     }
     if (!carpeta.isEmpty() && booInstalarArchivosRed(carpeta)) break;
   }
@@ -76,7 +78,7 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
   if (!escrito) {
     // Without the choice on file the program would quietly work elsewhere.
     informar(QStringLiteral("Completar Instalacion"),
-             QStringLiteral("No se ha podido guardar la configuración de la instalación en ") + strFicheroINI_);
+             strTextoPrograma(u"INSTALACION"_s, 5) + strFicheroINI_);
   }
   return escrito;
 }

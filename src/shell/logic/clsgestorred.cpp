@@ -3,6 +3,7 @@
 #include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "sibling/textosprograma.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <pwd.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace quelt {
 namespace {
@@ -98,9 +101,7 @@ bool clsGestorRed::booReclamarPuesto() {
   if (!habilitado_) {
     interaccion().mostrarMensaje(
         {QString(),
-         QStringLiteral("La Aplicación se ejecutará sin gestión de usuarios en Red.\n\n"
-                        "Comprobar configuración en: '") +
-             ficheroInterruptor_ + QStringLiteral("'."),
+         strTextoPrograma(QStringLiteral("RED_PUESTOS"), 4).arg(ficheroInterruptor_),
          Icono::Exclamacion});
     return true;
   }
@@ -143,13 +144,13 @@ bool clsGestorRed::booConectarAccesoExclusivo() {
 bool clsGestorRed::booConectar(bool exclusivo) {
   if (!habilitado_) return true;
   if (!booActivo()) {
-    informar(QString(), QStringLiteral("No se puede conectar si el usuario no está dado de alta."));
+    informar(QString(), strTextoPrograma(u"RED_PUESTOS"_s, 1));
     return false;
   }
   Desconectar();
   if (strBD_RED_.trimmed().isEmpty()) {
     informar(QString(),
-             QStringLiteral("Debe establecer la propiedad strBD_RED antes de utilizar la función booConectar"),
+             strTextoPrograma(u"RED_PUESTOS"_s, 2),
              Icono::Ninguno);
     return false;
   }

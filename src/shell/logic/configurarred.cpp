@@ -2,6 +2,9 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "sibling/textosprograma.h"
+
+using namespace Qt::StringLiterals;
 
 namespace quelt {
 
@@ -23,7 +26,7 @@ std::unique_ptr<clsGestorRed> ConfigurarRed(const QString& strCarpetaTrabajo, co
   }
   gestor->setStrBD_RED(strComponerRuta(strCarpetaTrabajo, QStringLiteral("QV03RED.mdb")));
   if (!gestor->booConectarAccesoCompartido())
-    informar(texto(QStringLiteral("GENERAL"), 100), QStringLiteral("El programa está bloqueado por otro usuario."),
+    informar(texto(QStringLiteral("GENERAL"), 100), strTextoPrograma(u"RED_PUESTOS"_s, 3),
              Icono::Exclamacion);
   return gestor;
 }

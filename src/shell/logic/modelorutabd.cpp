@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "sibling/textosprograma.h"
 
 namespace quelt {
 namespace {
@@ -22,7 +23,7 @@ bool ModeloRutaBD::booAceptar(const QString& texto) {
   // Folders chosen in the folder dialog come with "/"; keep one form.
   QString carpeta = rutaPrograma(texto.trimmed());
   if (carpeta.isEmpty()) {
-    informar(QString(), QStringLiteral("Debe especificar la ruta."));
+    informar(QString(), strTextoPrograma(QStringLiteral("INSTALACION"), 12));
     return false;
   }
   // One closing "\" goes, unless it is all there is of a root ("\", "C:\").

@@ -9,6 +9,7 @@
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 #include <QLocale>
 
@@ -63,7 +64,7 @@ bool RelacionDeducciones::CargarValoresConstantes() {
   const QString titulo = u"Cargar Valores Constantes"_s;
   const RegistroPtr conf = gestor_ ? gestor_->objConfiguracion(strDeduccion, booDiferimiento) : nullptr;
   if (!conf) {
-    informar(titulo, u"No se conoce la configuración de las deducciones '%1'."_s.arg(strDeduccion));
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 2).arg(strDeduccion));
     return false;
   }
   datos_ = conf->strValor(u"OBJ_DATOS"_s).trimmed();
@@ -96,7 +97,7 @@ bool RelacionDeducciones::AgregarTemporal() {
   const DefRegistroPtr def = servidor ? servidor->objDefRegistro(kTemporal) : nullptr;
   if (!def) return false;
   if (colRegistros->Agregar(def->objNuevoRegistro(), kTemporal)) return true;
-  informar(u"Agregar Registro: "_s + kTemporal, u"La página ya tiene un registro '%1'."_s.arg(kTemporal));
+  informar(u"Agregar Registro: "_s + kTemporal, strTextoPrograma(u"PAGINAS"_s, 1).arg(kTemporal));
   return false;
 }
 
@@ -125,7 +126,7 @@ void RelacionDeducciones::INICIALIZAR_VALORES() {
   const RegistroPtr temporal = colRegistros->objElemento(kTemporal);
   const RegistroPtr maestro = objMaestro();
   if (!temporal) {
-    informar(u"INICIALIZAR_VALORES"_s, u"La página no tiene el registro '%1'."_s.arg(kTemporal));
+    informar(u"INICIALIZAR_VALORES"_s, strTextoPrograma(u"PAGINAS"_s, 3).arg(kTemporal));
     return;
   }
   temporal->EstablecerNulo(u"LIMITE"_s);
@@ -139,7 +140,7 @@ void RelacionDeducciones::Leido(bool aplicacionAutomatica) {
   const RegistroPtr temporal = colRegistros->objElemento(kTemporal);
   const RegistroPtr maestro = objMaestro();
   if (!maestro) {
-    informar(u"PAN_MEM"_s, u"La página no tiene el registro '%1'."_s.arg(maestro_));
+    informar(u"PAN_MEM"_s, strTextoPrograma(u"PAGINAS"_s, 3).arg(maestro_));
     return;
   }
   if (temporal && limite_) maestro->curValor(u"LIMITE"_s, temporal->curValor(u"LIMITE"_s));

@@ -14,6 +14,7 @@
 #include "sibling/definicionregistro.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,7 +38,7 @@ bool CicloPagina::AgregarRegistro(const RegistroPtr& registro, const QString& cl
   if (!registro)
     informar(titulo, u"No hay registro que agregar."_s);
   else
-    informar(titulo, u"La página ya tiene un registro '%1'."_s.arg(nombre));
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
   return false;
 }
 
@@ -49,7 +50,7 @@ void CicloPagina::Form_Load() {
   ServidorAplicaciones* servidor = entorno.objServidorAplicaciones();
   definicion_ = servidor ? servidor->objDefPantalla(pantalla_) : nullptr;
   if (!definicion_)
-    informar(u"Form Load: "_s + pantalla_, u"No se puede cargar la definición de pantalla '%1'."_s.arg(pantalla_));
+    informar(u"Form Load: "_s + pantalla_, strTextoPrograma(u"PAGINAS"_s, 7).arg(pantalla_));
   else
     AgregarRegistrosDeclaracion();
   if (definicion_) entorno.Inicializar(formulario_, *definicion_, 0);
@@ -67,7 +68,7 @@ void CicloPagina::AgregarRegistrosDeclaracion() {
   for (const QString& nombre : definicion_->colRegistrosDeclaracion()) {
     const RegistroPtr registro = raiz ? raiz->objRegistro(nombre) : nullptr;
     if (!registro) {
-      informar(u"Agregar Registro: "_s + nombre, u"La declaración no tiene el registro '%1'."_s.arg(nombre));
+      informar(u"Agregar Registro: "_s + nombre, strTextoPrograma(u"VENTANA"_s, 4).arg(nombre));
       continue;
     }
     AgregarRegistro(registro, nombre);

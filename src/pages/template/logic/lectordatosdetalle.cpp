@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
+#include "sibling/textosprograma.h"
 
 
 using namespace Qt::StringLiterals;
@@ -30,7 +31,7 @@ std::optional<DatosDetalle> LectorDatosDetalle::objDatos(ConexionBD& definicione
     leida = definiciones.booLeerTabla(lectura, pantallas);
   }
   if (!leida) {
-    informar(u"Diseño de página"_s, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, definiciones.strUltimoError()));
+    informar(strTextoPrograma(u"PAGINAS"_s, 4), strTextoPrograma(u"PAGINAS"_s, 8).arg(kTabla, definiciones.strUltimoError()));
     return std::nullopt;
   }
   if (detalle.filas.isEmpty()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "sibling/conexionbd.h"
+#include "sibling/textosprograma.h"
 
 
 using namespace Qt::StringLiterals;
@@ -57,7 +58,7 @@ bool LectorDisenos::leerTabla(const QString& tabla, const QString& pantalla, boo
 
 bool LectorDisenos::leer(const QString& pantalla, Filas& filas, QString& error) {
   if (!bd_.booAbierta()) {
-    error = u"La base de datos de definiciones no está abierta."_s;
+    error = strTextoPrograma(u"PAGINAS"_s, 9);
     return false;
   }
   return leerTabla(kTablaPantallas, pantalla, true, filas.pantalla, error) &&
@@ -75,7 +76,7 @@ bool LectorDisenos::booExisteDiseno(const QString& pantalla) {
 
 DisenoPagina LectorDisenos::objDiseno(const QString& pantalla) {
   if (const auto it = disenos_.constFind(pantalla); it != disenos_.constEnd()) return *it;
-  const QString titulo = u"Diseño de página"_s;
+  const QString titulo = strTextoPrograma(u"PAGINAS"_s, 4);
   Filas filas;
   QString error;
   if (!leer(pantalla, filas, error)) {
@@ -83,7 +84,7 @@ DisenoPagina LectorDisenos::objDiseno(const QString& pantalla) {
     return {};
   }
   if (filas.pantalla.isEmpty() || (filas.enlaces.isEmpty() && filas.controles.isEmpty())) {
-    informar(titulo, u"No existe el diseño de la página '%1'."_s.arg(pantalla));
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 10).arg(pantalla));
     return {};
   }
   QStringList errores;
@@ -99,7 +100,7 @@ DisenoPagina LectorDisenos::objDiseno(const QString& pantalla) {
   const DisenoPagina diseno(pantalla, formulario, controles, textosMarco());
   errores.append(diseno.colErrores());
   if (!errores.isEmpty()) {
-    informar(titulo, u"El diseño de la página '%1' no es correcto:\n%2"_s.arg(pantalla, errores.join(u'\n')));
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 11).arg(pantalla, errores.join(u'\n')));
     return {};
   }
   disenos_.insert(pantalla, diseno);
