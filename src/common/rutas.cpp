@@ -197,6 +197,13 @@ QString strCarpetaPrograma() {
   return rutaPrograma(QCoreApplication::applicationDirPath());
 }
 
+QString strCarpetaDatosUsuario() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME").trimmed();
+  // A relative value is not a base folder at all.
+  if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/share");
+  return rutaPrograma(QDir(base).filePath(QStringLiteral("quelt2003")));
+}
+
 void establecerCarpetaPrograma(const QString& carpeta) {
   carpetaProgramaFijada() = rutaPrograma(carpeta.trimmed());
 }

@@ -65,6 +65,10 @@ QString strDirectorioWindows();
 // The program folder as program path: the executable's folder unless a
 // test set another one.
 QString strCarpetaPrograma();
+// The folder "quelt2003" in this system user's data folder
+// ($XDG_DATA_HOME, else ~/.local/share), as program path: the work folder
+// of the default installation, which a rebuild of the program never touches.
+QString strCarpetaDatosUsuario();
 // Sets the program folder (a native or program path); an empty text goes
 // back to the executable's folder.
 void establecerCarpetaPrograma(const QString& carpeta);

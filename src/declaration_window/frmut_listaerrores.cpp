@@ -18,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -60,9 +62,11 @@ frmUT_ListaErrores::frmUT_ListaErrores(ServidorAplicaciones* servidor, QWidget* 
   cmd_->setAutoDefault(false);
   const QIcon imprimir = QIcon::fromTheme(u"document-print"_s);
   const QString textoImprimir = servidor_ ? servidor_->strMensaje(kGrupo, 6) : QString();
-  if (imprimir.isNull())
+  if (imprimir.isNull()) {
     cmd_->setText(textoImprimir);
-  else
+    // As wide as its caption needs in the user's language.
+    cmd_->resize(std::max(cmd_->width(), cmd_->sizeHint().width()), cmd_->height());
+  } else
     cmd_->setIcon(imprimir);
   cmd_->setToolTip(textoImprimir);
 

@@ -201,7 +201,7 @@ bool Arranque::booCompletarInstalacion() {
   conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTW03.MDB")));
   conf.AgregarArchivosRed(strComponerRuta(strCarpetaPrograma(), QStringLiteral("QV03RED.mdb")));
   conf.setStrFicheroINI(app_.strFicheroIniPrograma);
-  if (!conf.booCompletarInstalacion()) return false;
+  if (!conf.booCompletarInstalacion() || !conf.booPrepararCarpetaUsuario()) return false;
   app_.strCarpetaTrabajo = conf.strCarpetaTrabajo();
   return true;
 }

@@ -1,7 +1,8 @@
 # Files of the shell laid out in the program folder by the build:
 # - the informative documents, into _HTML;
 # - the program INI, written for a ready local installation (no first-run
-#   dialogue) unless the folder already has one, which is never touched;
+#   dialogue) whose work folder is the user's data folder, unless the folder
+#   already has one, which is never touched;
 # - the empty lock database QV03RED.mdb, unless there is one already.
 #
 # Included from src/CMakeLists.txt; also run as a script (cmake -P) to write
@@ -17,7 +18,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endif()
   endforeach()
   file(WRITE ${CARPETA}/QUELT_2003.ini
-       "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nCarpetaRed=\r\n")
+       "[Instalacion]\r\nPrimeraVez=N\r\nTipoInstalacion=LOCAL\r\nCarpetaRed=\r\nCarpetaUsuario=S\r\n")
   return()
 endif()
 

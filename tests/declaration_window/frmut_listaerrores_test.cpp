@@ -108,6 +108,22 @@ TEST_F(VentanaListaErrores, LosControlesSiguenAlTamanoDeLaVentana) {
   EXPECT_EQ(v.cmd(0)->geometry(), boton.translated(0, 60));
 }
 
+// The print button shows its whole caption in either language.
+TEST_F(VentanaListaErrores, ElBotonDeImprimirMuestraSuTextoEntero) {
+  for (const QString& idioma : {u"CAS"_s, u"EUS"_s}) {
+    SCOPED_TRACE(idioma.toStdString());
+    escenario.servidor().strIdioma(idioma);
+    frmUT_ListaErrores v(&escenario.servidor());
+    v.show();
+    QPushButton* imprimir = v.cmd(0);
+    EXPECT_FALSE(imprimir->toolTip().isEmpty());
+    if (imprimir->icon().isNull()) {
+      EXPECT_GE(imprimir->width(), imprimir->sizeHint().width()) << imprimir->text().toStdString();
+    }
+  }
+  escenario.servidor().strIdioma(u"CAS"_s);
+}
+
 TEST_F(VentanaListaErrores, ElAnchoDeLaColumnaSeGuardaAlCerrar) {
   {
     frmUT_ListaErrores v(&escenario.servidor());

@@ -33,7 +33,12 @@ bool ClsConfInstalacion::booPrimeraVez() const { return leer(QStringLiteral("Pri
 
 QString ClsConfInstalacion::strTipoInstalacion() const { return leer(QStringLiteral("TipoInstalacion"), kLocal); }
 
+bool ClsConfInstalacion::booCarpetaUsuario() const {
+  return strTipoInstalacion() == kLocal && leer(QStringLiteral("CarpetaUsuario"), QStringLiteral("N")) == u"S";
+}
+
 QString ClsConfInstalacion::strCarpetaTrabajo() const {
+  if (booCarpetaUsuario()) return strCarpetaDatosUsuario();
   if (strTipoInstalacion() == kLocal) return strCarpetaPrograma();
   return leer(QStringLiteral("CarpetaRed"), strCarpetaPrograma());
 }
@@ -76,6 +81,16 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
              strTextoPrograma(u"INSTALACION"_s, 5) + strFicheroINI_);
   }
   return escrito;
+}
+
+bool ClsConfInstalacion::booPrepararCarpetaUsuario() {
+  if (!booCarpetaUsuario()) return true;
+  const QString carpeta = strCarpetaDatosUsuario();
+  if (!booCrearRuta(carpeta)) {
+    informar(QStringLiteral("Completar Instalacion"), QStringLiteral("No se ha podido crear la carpeta ") + carpeta);
+    return false;
+  }
+  return booInstalarArchivosRed(carpeta);
 }
 
 bool ClsConfInstalacion::booMarcarPrimeraVezHecha() {

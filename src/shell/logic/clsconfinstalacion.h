@@ -28,9 +28,14 @@ class ClsConfInstalacion {
   bool booPrimeraVez() const;
   // "TipoInstalacion" (default "LOCAL"), trimmed and upper-cased.
   QString strTipoInstalacion() const;
-  // The program folder for a local installation, else "CarpetaRed" (default
-  // the program folder), trimmed and upper-cased.
+  // For a local installation the program folder, or the user's data folder
+  // when "CarpetaUsuario" is "S"; else "CarpetaRed" (default the program
+  // folder), trimmed and upper-cased.
   QString strCarpetaTrabajo() const;
+  // A local installation that works in the user's data folder: the folder
+  // is made and gets the work files it lacks (never overwritten). False,
+  // with the reason shown, when it cannot be; true for any other kind.
+  bool booPrepararCarpetaUsuario();
 
   // On the first run, the dialogue with the user until a local installation
   // is chosen or the shared files are in a network folder; then the choice
@@ -43,6 +48,7 @@ class ClsConfInstalacion {
 
  private:
   QString leer(const QString& clave, const QString& porDefecto) const;
+  bool booCarpetaUsuario() const;
   int contarArchivosEn(const QString& carpeta) const;
   bool booInstalarArchivosRed(const QString& carpeta);
 
