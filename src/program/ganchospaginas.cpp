@@ -7,7 +7,7 @@
 #include "pages/liquidation/paginasliquidacion.h"
 #include "pages/lists/paginaslistas.h"
 #include "pages/regimes/paginasregimenes.h"
-#include "pages/special_regimes/paginasregimenesespeciales.h"
+#include "pages/special_regimes/paginasbuquesparaisos.h"
 #include "pages/transparency/paginastransparencia.h"
 
 #include "pages/identification/dat_adm_emp.h"
@@ -34,7 +34,7 @@ void registrarGanchosPaginas(RegistroGanchos& registro) {
   registrarPaginasListas(registro);
   registrarPaginasLiquidacion(registro);
   registrarPaginasRegimenes(registro);
-  registrarPaginasRegimenesEspeciales(registro);
+  registrarPaginasBuquesYParaisos(registro);
   registrarPaginasTransparencia(registro);
   registro.RegistrarGancho(u"frmDAT_EST_G"_s, [] { return std::make_unique<DAT_EST_G>(); });
   registro.RegistrarGancho(u"frmSOCIOS_DET"_s, [] { return std::make_unique<SOCIOS_DET>(); });

@@ -17,7 +17,7 @@ namespace quelt {
 // the row's type is the one that has no percentage, and empties the
 // percentage when the row is accepted with that type: a hidden value is
 // never stored nor printed.
-class EditorParaisos final : public GanchoPagina {
+class GanchoParaFisc final : public GanchoPagina {
  public:
   struct Datos {
     QString strClave;
@@ -37,7 +37,7 @@ class EditorParaisos final : public GanchoPagina {
   static const QString kListaPaises;
   static const QString kCodigoNoEncontrado;
 
-  explicit EditorParaisos(Datos datos);
+  explicit GanchoParaFisc(Datos datos);
 
   static Datos objOperaciones();
   static Datos objValores();

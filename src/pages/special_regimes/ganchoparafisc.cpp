@@ -1,4 +1,4 @@
-#include "pages/special_regimes/editorparaisos.h"
+#include "pages/special_regimes/ganchoparafisc.h"
 
 #include "controls/edtext.h"
 #include "pages/template/pantallaapartado.h"
@@ -9,40 +9,40 @@ using namespace Qt::StringLiterals;
 
 namespace quelt {
 
-const QString EditorParaisos::kCampoPais = u"PAIS"_s;
-const QString EditorParaisos::kCampoCodigo = u"COD_PAIS"_s;
-const QString EditorParaisos::kListaParaisos = u"LISTAPARAISOS"_s;
-const QString EditorParaisos::kListaPaises = u"LISTAPAISES"_s;
-const QString EditorParaisos::kCodigoNoEncontrado = u"000"_s;
+const QString GanchoParaFisc::kCampoPais = u"PAIS"_s;
+const QString GanchoParaFisc::kCampoCodigo = u"COD_PAIS"_s;
+const QString GanchoParaFisc::kListaParaisos = u"LISTAPARAISOS"_s;
+const QString GanchoParaFisc::kListaPaises = u"LISTAPAISES"_s;
+const QString GanchoParaFisc::kCodigoNoEncontrado = u"000"_s;
 
-EditorParaisos::EditorParaisos(Datos datos)
+GanchoParaFisc::GanchoParaFisc(Datos datos)
     : datos_(std::move(datos)),
       detalle_(DatosDetalle::Reducida(datos_.strClave, datos_.strVentana, datos_.strRegistroFila, datos_.strCampoFJ)) {}
 
-EditorParaisos::Datos EditorParaisos::objOperaciones() {
+GanchoParaFisc::Datos GanchoParaFisc::objOperaciones() {
   return {u"OP_PARA_FISC_LST"_s, u"frmOP_PARA_FISC_DET"_s, u"OP_PARA_FISC_LST"_s, u"F_J"_s, {}, {}, {}};
 }
 
-EditorParaisos::Datos EditorParaisos::objValores() {
+GanchoParaFisc::Datos GanchoParaFisc::objValores() {
   return {u"TEN_VAL_PARA_FISC_LST"_s, u"frmTEN_VAL_PARA_FISC_DET"_s, u"TEN_VAL_PARA_FISC_LST"_s, u"TIPO"_s,
           u"TIPO"_s, u"C"_s, u"PORC_PARTICIPACION"_s};
 }
 
-bool EditorParaisos::booSinPorcentaje(const QString& tipo) const {
+bool GanchoParaFisc::booSinPorcentaje(const QString& tipo) const {
   return !datos_.strCampoPorcentaje.isEmpty() && tipo == datos_.strTipoSinPorcentaje;
 }
 
-void EditorParaisos::Construida(PantallaApartado& pagina) {
+void GanchoParaFisc::Construida(PantallaApartado& pagina) {
   detalle_.Construida(pagina);
   PantallaDetalle::ConectarCajas(pagina, nullptr, [this, &pagina](int indice) { edText_LostFocus(pagina, indice); });
 }
 
-void EditorParaisos::edText_LostFocus(PantallaApartado& pagina, int indice) {
+void GanchoParaFisc::edText_LostFocus(PantallaApartado& pagina, int indice) {
   if (indice == PantallaDetalle::intIndiceCampo(pagina, kCampoPais))
     PantallaDetalle::NormalizarCaja(pagina, indice, kListaParaisos);
 }
 
-void EditorParaisos::Leido(PantallaApartado& pagina) {
+void GanchoParaFisc::Leido(PantallaApartado& pagina) {
   detalle_.Leido(pagina);
   PantallaDetalle::FijarCodigo(pagina, datos_.strRegistroFila, kCampoPais, kCampoCodigo, kListaPaises,
                                kCodigoNoEncontrado);
@@ -51,7 +51,7 @@ void EditorParaisos::Leido(PantallaApartado& pagina) {
     fila->strValor(datos_.strCampoPorcentaje, QString());
 }
 
-void EditorParaisos::Pintado(PantallaApartado& pagina) {
+void GanchoParaFisc::Pintado(PantallaApartado& pagina) {
   detalle_.Pintado(pagina);
   if (datos_.strCampoPorcentaje.isEmpty()) return;
   const RegistroPtr fila = pagina.colRegistros().objElemento(datos_.strRegistroFila);
@@ -61,11 +61,11 @@ void EditorParaisos::Pintado(PantallaApartado& pagina) {
   if (QWidget* etiqueta = indice >= 0 ? pagina.objWidget(u"lbl"_s, indice) : nullptr) etiqueta->setVisible(visible);
 }
 
-void EditorParaisos::edText_ClickBoton(PantallaApartado& pagina, int indice) {
+void GanchoParaFisc::edText_ClickBoton(PantallaApartado& pagina, int indice) {
   detalle_.edText_ClickBoton(pagina, indice);
 }
 
-bool EditorParaisos::Click(PantallaApartado& pagina, const QString& control, int indice) {
+bool GanchoParaFisc::Click(PantallaApartado& pagina, const QString& control, int indice) {
   const bool aceptar = control.compare(u"cmd"_s, Qt::CaseInsensitive) == 0 && indice == DatosDetalle::kAceptar;
   aceptando_ = aceptar;
   const bool hecho = detalle_.Click(pagina, control, indice);

@@ -9,7 +9,7 @@ namespace quelt {
 // The ship list of the maritime transport regime (frmBuques): its delete
 // question names the ship by its number, tonnes and days, each with its name
 // from message group LISTA_BUQUES.
-class ReglasBuques final : public ReglasLista {
+class ReglasListaBuques final : public ReglasLista {
  public:
   static const QString kVentana;
 
