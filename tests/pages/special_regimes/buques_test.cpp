@@ -7,9 +7,16 @@
 #include "paginasprueba.h"
 #include "programaespeciales.h"
 
+#include "declaration_window/frmdeclaracion.h"
 #include "pages/template/pantallaapartado.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +197,56 @@ TEST_F(Buques, ElEditorRechazaUnBuqueSinDiasYCancelarONoBorrarDejanLaLista) {
   ASSERT_TRUE(mostrada) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_EQ(listaDeclaracion(u"BUQUES_LST"_s)->lngNumElementos(), 1);
   EXPECT_EQ(valor(u"BAS_IMP_DER_NAV_G"_s, u"BASE"_s), u"2565"_s);
+}
+
+// The declaration closed from its menu while the ship list is open over the
+// regime's base and the effective quota: the pages end first with one
+// question, and whatever the answer the ship stays, since the list keeps its
+// rows in the declaration itself as each row is accepted; opened again, the
+// regime's base is worked out from it.
+TEST_F(Buques, CerrarLaDeclaracionConLaListaDeBuquesAbiertaConservaSusBuques) {
+  for (const Respuesta respuesta : {Respuesta::No, Respuesta::Si}) {
+    SCOPED_TRACE(respuesta == Respuesta::Si ? "aceptando" : "sin aceptar");
+    if (!ventana()) {
+      ASSERT_TRUE(nuevaDeclaracion(1));
+    }
+    const QString fichero = ficheroDeclaracion();
+    const QString ruta = rutaDeclaracion();
+    marcar(u"REG_TRIB_EMP_TR_MAR"_s);
+    calcular();
+    interaccion_.limpiar();
+    interaccion_.responder(respuesta);
+    bool vista = false;
+    PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& liquidacion) {
+      QPointer<PantallaApartado> cuota(&liquidacion);
+      PaginasPrueba::cuandoSeMuestre(u"frmBAS_IMP_DER_NAV_G"_s, [&](PantallaApartado& regimen) {
+        QPointer<PantallaApartado> base(&regimen);
+        PaginasPrueba::cuandoSeMuestre(buques().ventana, [&](PantallaApartado& lista) {
+          vista = true;
+          nuevo(lista, buques(), 0);
+          interaccion_.limpiar();
+          qobject_cast<QAction*>(ventana()->control(u"mnuDec"_s, 1))->trigger();
+        });
+        PaginasPrueba::pulsar(regimen, u"cmdPantalla"_s, 0);
+        if (base && base->Estado() == 4) PaginasPrueba::pulsar(*base, u"Cmd"_s, 1);
+      });
+      PaginasPrueba::pulsar(liquidacion, u"cmdPantalla"_s, 5);
+      if (cuota && cuota->Estado() == 4) PaginasPrueba::pulsar(*cuota, u"Cmd"_s, 1);
+    });
+    qobject_cast<QPushButton*>(ventana()->control(u"cmdApartado"_s, 15))->click();
+    ASSERT_TRUE(vista) << interaccion_.textos().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ventana(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(interaccion_.mensajes().size(), 1) << interaccion_.textos().join(u'\n').toStdString();
+    {
+      Fichero f(ruta);
+      EXPECT_EQ(f.columna(u"SELECT TONELADAS FROM BUQUES"_s), QStringList{u"950"_s});
+    }
+    ASSERT_TRUE(abrirDeLaLista(fichero)) << interaccion_.textos().join(u'\n').toStdString();
+    EXPECT_EQ(listaDeclaracion(u"BUQUES_LST"_s)->lngNumElementos(), 1);
+    EXPECT_EQ(valor(u"BAS_IMP_DER_NAV_G"_s, u"BASE"_s), u"2565"_s);
+    cerrarDeclaracion();
+  }
 }
 
 }  // namespace

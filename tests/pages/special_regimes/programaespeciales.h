@@ -23,7 +23,6 @@ class ProgramaEspeciales : public ProgramaListas {
   static int intMarcas(const PaginaLista& p);
 
  protected:
-
   // The whole declaration calculated, as after a page.
   static void calcular();
   // A field of a record of the open declaration, in database form.
@@ -31,16 +30,16 @@ class ProgramaEspeciales : public ProgramaListas {
   // Ticks a mark of the regimes record.
   static void marcar(const QString& marca);
 
-  // The user's road to the ship list: the maritime transport regime ticked,
-  // the declaration window's effective-quota button, the button of the
-  // regime's base on that page, then its button of the ship list; `accion`
-  // runs on the ship list, `enBase` on the base's page once the ship list
-  // has closed, before that page is accepted. False when a page never showed.
   // The user's road to a list of other deductions: the declaration window's
   // button "* Otras deducciones" and item `item` of its popup, which opens
   // the page once the popup has closed.
   bool abrirOtraDeduccion(int item, const std::function<void(PantallaApartado&)>& accion);
 
+  // The user's road to the ship list: the maritime transport regime ticked,
+  // the declaration window's effective-quota button, the button of the
+  // regime's base on that page, then its button of the ship list; `accion`
+  // runs on the ship list, `enBase` on the base's page once the ship list
+  // has closed, before that page is accepted. False when a page never showed.
   bool abrirBuques(const std::function<void(PantallaApartado&)>& accion,
                    const std::function<void(PantallaApartado&)>& enBase = {});
 };
