@@ -96,12 +96,17 @@ qint64 intLecturasIni() {
 
 EscrituraIni escribirIni(const QString& fichero, const QString& seccion, const QString& clave,
                          const QString& valor) {
-  if (fichero.trimmed().isEmpty() || seccion.trimmed().isEmpty() || clave.trimmed().isEmpty()) {
-    return {};
-  }
+  return escribirIni(fichero, seccion, {{clave, valor}});
+}
+
+EscrituraIni escribirIni(const QString& fichero, const QString& seccion,
+                         const QList<QPair<QString, QString>>& valores) {
+  if (fichero.trimmed().isEmpty() || seccion.trimmed().isEmpty()) return {};
+  for (const auto& [clave, valor] : valores)
+    if (clave.trimmed().isEmpty()) return {};
   FicheroIni ini;
   if (Resultado carga = cargar(ini, fichero); !carga) return {false, carga};
-  ini.establecer(seccion, clave, valor);
+  for (const auto& [clave, valor] : valores) ini.establecer(seccion, clave, valor);
   const bool escrito = ini.guardar(rutaNativa(fichero));
   QMutexLocker bloqueo(&cerrojoLeidos());
   leidos().remove(rutaNativa(fichero));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,11 @@ struct EscrituraIni {
 // file that exists but cannot be read is left alone and gives its failure.
 EscrituraIni escribirIni(const QString& fichero, const QString& seccion, const QString& clave,
                          const QString& valor);
+// Several keys of one section written at once, in their order, with one
+// replacement of the file: the file as the keys written one by one leave it.
+// Nothing is written when any key is blank.
+EscrituraIni escribirIni(const QString& fichero, const QString& seccion,
+                         const QList<QPair<QString, QString>>& valores);
 
 // How many times a file was read and parsed by leerIni since the program
 // started: a file is read again only once it changed.

@@ -62,10 +62,8 @@ sqlite3* manejador(const QSqlDatabase& db) {
   return *static_cast<sqlite3* const*>(v.constData());
 }
 
-bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error,
-              bool soloAvance = false) {
+bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error) {
   q = QSqlQuery(db);
-  q.setForwardOnly(soloAvance);
   if (!q.prepare(s.texto)) {
     error = q.lastError().text();
     return false;
@@ -255,9 +253,13 @@ bool ConexionBD::booLeerTabla(const Lectura& lectura, FilasBD& filas) {
 }
 
 bool ConexionBD::booLeerTextos(const Lectura& lectura, TextosBD& textos) {
-  textos = TextosBD();
   QVariantList valores;
   const QString sql = sqlLectura(lectura, valores);
+  return leerTextos(sql, valores, textos);
+}
+
+bool ConexionBD::leerTextos(const QString& sql, const QVariantList& valores, TextosBD& textos) {
+  textos = TextosBD();
   if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
   if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
     QString motivo;
@@ -421,22 +423,22 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
   s.texto = u"SELECT * FROM %1"_s.arg(strIdentificadorSql(consulta.strTabla()));
   if (!condicion.isEmpty()) s.texto += u" WHERE "_s + condicion;
   s.texto += u" ORDER BY "_s + consulta.strOrden();
-  QSqlQuery q;
-  QString error;
-  if (!ejecutar(db_, s, q, error, true))
-    return fallo(u"CargarLista"_s, u"No se pueden leer las filas de '%1'.\n%2"_s.arg(consulta.strTabla(), error));
-  // Column position -> field position, worked out once.
-  const QSqlRecord columnas = q.record();
-  QList<QPair<int, int>> mapa;
+  TextosBD leidas;
+  if (!leerTextos(s.texto, s.valores, leidas))
+    return fallo(u"CargarLista"_s, u"No se pueden leer las filas de '%1'.\n%2"_s.arg(consulta.strTabla(), ultimoError_));
+  // Column position -> field position and type, worked out once.
+  struct Destino {
+    int columna;
+    int campo;
+    const TipoDato* tipo;
+  };
+  QList<Destino> mapa;
   for (const auto& [columna, campo] : colCamposEnTabla(consulta.strTabla(), *def))
-    if (const int c = columnas.indexOf(columna); c >= 0) mapa.append({c, campo});
-  while (q.next()) {
+    if (const int c = leidas.columna(columna); c >= 0) mapa.append({c, campo, &def->objCampo(campo + 1)->objTipo()});
+  for (const QList<std::optional<QString>>& valores : std::as_const(leidas.filas)) {
     RegistroPtr fila = def->objNuevoRegistro();
-    for (const auto& [columna, campo] : mapa) {
-      const ValorLeido v = normalizarValorLeido(textoDesdeSql(q.value(columna)),
-                                                def->objCampo(campo + 1)->objTipo());
-      fila->EstablecerValorBaseDatos(campo, v.valor);
-    }
+    for (const Destino& d : std::as_const(mapa))
+      fila->EstablecerValorBaseDatos(d.campo, normalizarValorLeido(valores.at(d.columna), *d.tipo).valor);
     lista.Insertar(0, fila);
   }
   return true;

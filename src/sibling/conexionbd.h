@@ -191,6 +191,8 @@ class ConexionBD {
   // fails.
   // The statement of a reading, its values in `valores`.
   static QString sqlLectura(const Lectura& lectura, QVariantList& valores);
+  // The rows of a statement as texts (booLeerTextos).
+  bool leerTextos(const QString& sql, const QVariantList& valores, TextosBD& textos);
   bool leerEsquema(const QString& sql, const QVariantList& valores, QStringList& primeras) const;
   // Inserts `filas` rows, asking `valor(fila, columna)` for each value.
   bool insertar(const QString& tabla, const QStringList& columnas, qsizetype filas,

@@ -26,8 +26,17 @@ bool esNombre(const QString& texto) {
 
 // A number in database form ("1500", "-0.35"); a decimal comma is taken too.
 std::optional<QString> numero(const QString& texto) {
-  static const QRegularExpression patron(u"^[+-]?\\d+([.,]\\d+)?$"_s);
-  if (!patron.match(texto).hasMatch()) return std::nullopt;
+  // Signed digits, then optionally "." or "," and more digits; looked at
+  // by hand, as every token of every formula comes here.
+  auto digito = [&](qsizetype i) { return i < texto.size() && texto.at(i) >= u'0' && texto.at(i) <= u'9'; };
+  qsizetype i = !texto.isEmpty() && (texto.at(0) == u'+' || texto.at(0) == u'-') ? 1 : 0;
+  if (!digito(i)) return std::nullopt;
+  while (digito(i)) ++i;
+  if (i < texto.size() && (texto.at(i) == u'.' || texto.at(i) == u',')) {
+    if (!digito(++i)) return std::nullopt;
+    while (digito(i)) ++i;
+  }
+  if (i != texto.size()) return std::nullopt;
   QString n = texto;
   n.replace(u',', u'.');
   if (n.startsWith(u'+')) n.remove(0, 1);

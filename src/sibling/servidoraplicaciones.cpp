@@ -18,10 +18,20 @@ QString texto(const QHash<QString, QVariant>& fila, const QString& columna) {
   return fila.value(columna).toString();
 }
 
-qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint64 porDefecto = 0) {
-  const QString t = fila.value(columna).toString();
+qint64 entero(const QVariant& valor, qint64 porDefecto = 0) {
+  // A whole number stored as one is taken as it is, as its text would read.
+  constexpr qint64 kMayorLeido = 999'999'999'999'999'999;
+  if (valor.typeId() == QMetaType::LongLong) {
+    const qint64 n = valor.toLongLong();
+    if (n >= -kMayorLeido && n <= kMayorLeido) return n;
+  }
+  const QString t = valor.toString();
   if (t.trimmed().isEmpty()) return porDefecto;
   return enteroDesdeBaseDatos(t).value_or(porDefecto);
+}
+
+qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint64 porDefecto = 0) {
+  return entero(fila.value(columna), porDefecto);
 }
 
 // Rows in their ORDEN, those of the same ORDEN as they came.
@@ -82,24 +92,37 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
   auto it = grupos_.constFind(clave);
   if (it == grupos_.constEnd()) {
     // In the order a full scan gives them, as the filtered reading does.
-    FilasBD leidas;
+    Agrupadas agrupadas;
+    FilasBD& leidas = agrupadas.filas;
     const int columna = bdLectura_.booAbierta() &&
                                 bdLectura_.booLeerTabla({.tabla = tabla, .ordenEscritura = false}, leidas)
                             ? leidas.columna(columnaClave)
                             : -1;
     // Whatever fails is reported by the reading of the rows asked for.
     if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave);
-    QHash<QString, QList<Fila>> grupos;
+    const int orden = leidas.columna(u"ORDEN"_s);
+    QList<qint64> ordenes;
     for (qsizetype i = 0; i < leidas.filas.size(); ++i) {
-      const QVariant v = leidas.filas[i].value(columna);
+      const QVariant& v = leidas.filas[i].at(columna);
+      ordenes.append(orden >= 0 ? entero(leidas.filas[i].at(orden)) : 0);
       if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull())) continue;  // NULL matches nothing
-      grupos[sinMayusculas(v.toString())].append(leidas.porNombre(i));
+      agrupadas.grupos[sinMayusculas(v.toString())].append(i);
     }
-    if (leidas.columna(u"ORDEN"_s) >= 0)
-      for (QList<Fila>& g : grupos) ordenar(g);
-    it = grupos_.insert(clave, grupos);
+    if (orden >= 0)
+      for (QList<qsizetype>& g : agrupadas.grupos)
+        std::stable_sort(g.begin(), g.end(), [&](qsizetype a, qsizetype b) { return ordenes[a] < ordenes[b]; });
+    for (const QString& c : std::as_const(leidas.columnas)) agrupadas.nombres.append(c.toUpper());
+    it = grupos_.insert(clave, std::move(agrupadas));
   }
-  return it->value(sinMayusculas(valorClave.trimmed()));
+  QList<Fila> filas;
+  for (const qsizetype i : it->grupos.value(sinMayusculas(valorClave.trimmed()))) {
+    const QVariantList& valores = it->filas.filas.at(i);
+    Fila fila;
+    fila.reserve(it->nombres.size());
+    for (qsizetype c = 0; c < it->nombres.size(); ++c) fila.insert(it->nombres.at(c), valores.value(c));
+    filas.append(std::move(fila));
+  }
+  return filas;
 }
 
 bool ServidorAplicaciones::CargarDefiniciones(const QString& raiz) {

@@ -116,7 +116,14 @@ class ServidorAplicaciones {
   QHash<QString, ListaValoresPtr> listas_;
   QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
   QHash<QString, QPair<Fila, QList<Fila>>> pantallas_;
-  QHash<QString, QHash<QString, QList<Fila>>> grupos_;  // "TABLE|COLUMN" -> folded value -> rows
+  // A table read whole, its rows grouped by the folded value of one column,
+  // each group in ORDEN order.
+  struct Agrupadas {
+    FilasBD filas;
+    QStringList nombres;                         // upper-cased columns
+    QHash<QString, QList<qsizetype>> grupos;  // folded value -> rows
+  };
+  QHash<QString, Agrupadas> grupos_;  // "TABLE|COLUMN" -> its rows
   std::unique_ptr<CamposPersona> camposPersona_;
 };
 

@@ -172,6 +172,40 @@ TEST_F(Ini, LaEscrituraSustituyeElFicheroEnteroDeUnaVez) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);
 }
 
+TEST_F(Ini, VariasClavesDeUnaVezDejanElFicheroComoEscritasUnaAUna) {
+  const QList<QPair<QString, QString>> valores = {
+      {u"Fichero1"_s, u"D0001.Q03"_s}, {u"descripcion1"_s, u"Peña, S.A. €"_s}, {u"Fichero2"_s, u""_s},
+      {u"Nueva"_s, u"uno\r\ndos"_s}, {u"FICHERO1"_s, u"D0002.Q03"_s}};
+  const std::vector<std::pair<const char*, QByteArray>> casos = {
+      {"sin fichero", {}},
+      {"sin la seccion", "[Otra]\r\nk=1\r\n"},
+      {"claves con blancos y comentarios",
+       "; nota\r\n[Declaraciones]\r\nFichero1 = viejo \r\n; otra\r\nDescripcion1=x\r\n\r\n[B]\r\ny=2"},
+      {"seccion repetida y bytes ajenos", "[declaraciones]\nFichero2=\xF1\n[Declaraciones]\nFichero1=a\n\x81\xFF\n"},
+      {"marca utf-8", "\xEF\xBB\xBF[Declaraciones]\r\nDescripcion1=a\xC3\xB1o\r\n"},
+  };
+  for (const auto& [nombre, original] : casos) {
+    SCOPED_TRACE(nombre);
+    QFile::remove(nativa(u"UNA.INI"_s));
+    QFile::remove(nativa(u"TODAS.INI"_s));
+    if (!original.isNull()) {
+      escribir(u"UNA.INI"_s, original);
+      escribir(u"TODAS.INI"_s, original);
+    }
+    for (const auto& [clave, valor] : valores)
+      ASSERT_TRUE(escribirIni(programa(u"UNA.INI"_s), u"Declaraciones"_s, clave, valor).booEscrito);
+    ASSERT_TRUE(escribirIni(programa(u"TODAS.INI"_s), u"Declaraciones"_s, valores).booEscrito);
+    EXPECT_EQ(leer(u"TODAS.INI"_s), leer(u"UNA.INI"_s));
+    EXPECT_EQ(leerIni(programa(u"TODAS.INI"_s), u"Declaraciones"_s, u"Fichero1"_s, u""_s).strValor, u"D0002.Q03"_s);
+  }
+  // A blank key writes nothing at all.
+  escribir(u"V.INI"_s, "[Declaraciones]\r\nFichero1=a\r\n");
+  EXPECT_FALSE(escribirIni(programa(u"V.INI"_s), u"Declaraciones"_s, {{u"Fichero1"_s, u"b"_s}, {u" "_s, u"c"_s}})
+                   .booEscrito);
+  EXPECT_EQ(leer(u"V.INI"_s), "[Declaraciones]\r\nFichero1=a\r\n");
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
 TEST_F(Ini, UnFicheroIlegibleDaSuFalloSinPerderNadaYUnaEscrituraImposibleFalla) {
   // A folder where the INI should be: it cannot be read nor replaced.
   QDir().mkpath(nativa(u"CARPETA.INI/dentro"_s));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using namespace quelt;
@@ -106,6 +107,27 @@ TEST(LectorReglas, LeeValidacionesEstadosParametrosYTablasDeDeducciones) {
   ASSERT_EQ(conceptos.size(), 5);
   EXPECT_EQ(conceptos[1].value(u"COD_CONCEPTO"_s), u"BE01"_s);
   EXPECT_EQ(conceptos[0].value(u"TIPO"_s), u""_s);
+}
+
+TEST(LectorReglas, UnValorDeParametroEsUnNumeroConSignoYComaOPuntoDecimal) {
+  const std::vector<std::pair<QString, std::optional<QString>>> casos = {
+      {u"100"_s, u"100"_s},       {u"32,5"_s, u"32.5"_s},   {u"+7"_s, u"7"_s},
+      {u"-0.35"_s, u"-0.35"_s},   {u"007.50"_s, u"007.50"_s}, {u"1."_s, std::nullopt},
+      {u".5"_s, std::nullopt},    {u"1,2,3"_s, std::nullopt}, {u"1e5"_s, std::nullopt},
+      {u"+"_s, std::nullopt},     {u"--1"_s, std::nullopt},   {u"1 2"_s, std::nullopt},
+      {u"\u0663"_s, std::nullopt}, {u"12a"_s, std::nullopt},
+  };
+  for (const auto& [valor, esperado] : casos) {
+    SCOPED_TRACE(valor.toStdString());
+    TablaReglas tabla;
+    LectorReglas lector(tabla);
+    EXPECT_EQ(lector.booAgregarFila(Clase::Parametros, {u"TIPO"_s, valor, u"Ley"_s}, u"p:1"_s), esperado.has_value());
+    const TablaReglas::Parametro* p = tabla.objParametro(u"TIPO"_s);
+    ASSERT_EQ(p != nullptr, esperado.has_value());
+    if (p) {
+      EXPECT_EQ(p->valor, *esperado);
+    }
+  }
 }
 
 TEST(LectorReglas, RechazaFilasDefectuosasYSigueConLasDemas) {

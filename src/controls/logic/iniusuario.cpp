@@ -24,6 +24,10 @@ bool EscribirIni(const QString& fichero, const QString& seccion, const QString& 
   return mostrado(escribirIni(fichero, seccion, clave, valor)).booEscrito;
 }
 
+bool EscribirIni(const QString& fichero, const QString& seccion, const QList<QPair<QString, QString>>& valores) {
+  return mostrado(escribirIni(fichero, seccion, valores)).booEscrito;
+}
+
 QStringList seccionesIni(const QString& fichero) { return mostrado(leerSeccionesIni(fichero)).colNombres; }
 
 QStringList clavesIni(const QString& fichero, const QString& seccion) {

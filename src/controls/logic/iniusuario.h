@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,8 @@ QString strLeerIni(const QString& fichero, const QString& seccion, const QString
 // False when nothing was written.
 bool EscribirIni(const QString& fichero, const QString& seccion, const QString& clave,
                  const QString& valor);
+// Several keys of one section, with one replacement of the file.
+bool EscribirIni(const QString& fichero, const QString& seccion, const QList<QPair<QString, QString>>& valores);
 QStringList seccionesIni(const QString& fichero);
 QStringList clavesIni(const QString& fichero, const QString& seccion);
 

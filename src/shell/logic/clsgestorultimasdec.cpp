@@ -41,19 +41,18 @@ void clsGestorUltimasDec::Cargar() {
 }
 
 void clsGestorUltimasDec::Guardar() {
+  // Every entry in one replacement of the file: the program's end does not
+  // wait for a dozen.
+  QList<QPair<QString, QString>> valores;
   for (int i = 1; i <= kEntradasMenu; ++i) {
     QString claveFichero, claveDescripcion;
     NombresClaveIni(i, claveFichero, claveDescripcion);
     const bool hay = i <= entradas_.size();
-    const QString fichero = hay ? entradas_.at(i - 1).FICHERO : QString();
-    const QString descripcion = hay ? entradas_.at(i - 1).DESCRIPCION : QString();
-    if (!EscribirIni(strFicheroIni_, kSeccion, claveFichero, fichero) ||
-        !EscribirIni(strFicheroIni_, kSeccion, claveDescripcion, descripcion)) {
-      informar(QStringLiteral("Guardar"),
-               QStringLiteral("No se ha podido escribir en el fichero ") + strFicheroIni_);
-      return;
-    }
+    valores.append({claveFichero, hay ? entradas_.at(i - 1).FICHERO : QString()});
+    valores.append({claveDescripcion, hay ? entradas_.at(i - 1).DESCRIPCION : QString()});
   }
+  if (!EscribirIni(strFicheroIni_, kSeccion, valores))
+    informar(QStringLiteral("Guardar"), QStringLiteral("No se ha podido escribir en el fichero ") + strFicheroIni_);
 }
 
 void clsGestorUltimasDec::ComprobarDeclaraciones() {
