@@ -76,6 +76,22 @@ bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error
   return true;
 }
 
+// A name as the engine compares names: only A-Z folded.
+QString nombrePlegado(QString nombre) {
+  for (QChar& c : nombre)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+  return nombre;
+}
+
+// Statements after which the tables or their columns may not be the ones
+// read before.
+bool cambiaEsquema(const QString& sql) {
+  const QString t = sql.trimmed();
+  for (const QLatin1StringView orden : {"CREATE"_L1, "ALTER"_L1, "DROP"_L1, "ROLLBACK"_L1})
+    if (t.startsWith(orden, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
 }  // namespace
 
 int posicionColumna(const QStringList& columnas, const QString& nombre) {
@@ -158,8 +174,13 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
 
 bool ConexionBD::booAbierta() const { return db_.isValid() && db_.isOpen(); }
 
-void ConexionBD::Cerrar() {
+void ConexionBD::OlvidarColumnas() {
   columnas_.clear();
+  tablasLeidas_ = false;
+}
+
+void ConexionBD::Cerrar() {
+  OlvidarColumnas();
   if (db_.isValid()) {
     db_.close();
     db_ = QSqlDatabase();
@@ -199,6 +220,7 @@ bool ConexionBD::booConsultar(const QString& sql, const QVariantList& valores, F
   filas = FilasBD();
   filasAfectadas_ = 0;
   if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  if (cambiaEsquema(sql)) OlvidarColumnas();
   if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
     QString motivo;
     if (!SentenciaSqlite::booEjecutar(directo, sql, valores, filas, filasAfectadas_, motivo)) return error(motivo);
@@ -392,7 +414,31 @@ bool ConexionBD::leerEsquema(const QString& sql, const QVariantList& valores, QS
   return true;
 }
 
+bool ConexionBD::leerTablas() const {
+  if (tablasLeidas_) return true;
+  if (!booAbierta()) return false;
+  sqlite3* directo = manejador(db_);
+  if (!directo) return false;
+  FilasBD filas;
+  int cambios = 0;
+  QString motivo;
+  // A view that cannot be read fails the whole statement: each table is then
+  // looked at on its own.
+  if (!SentenciaSqlite::booEjecutar(directo,
+                                    u"SELECT m.name, p.name FROM main.sqlite_master AS m, pragma_table_info(m.name) AS p "
+                                    u"WHERE m.type IN ('table', 'view') ORDER BY m.name, p.cid"_s,
+                                    {}, filas, cambios, motivo))
+    return false;
+  columnas_.clear();
+  for (const QVariantList& f : std::as_const(filas.filas))
+    columnas_[nombrePlegado(f.value(0).toString())].append(f.value(1).toString());
+  tablasLeidas_ = true;
+  return true;
+}
+
 bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) const {
+  if (esquema.compare(u"main"_s, Qt::CaseInsensitive) == 0 && leerTablas())
+    return columnas_.contains(nombrePlegado(tabla));
   QStringList encontradas;
   return leerEsquema(u"SELECT 1 FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s.arg(
                          strIdentificadorSql(esquema)),
@@ -402,7 +448,8 @@ bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) co
 
 QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema) const {
   const bool principal = esquema.compare(u"main"_s, Qt::CaseInsensitive) == 0;
-  const QString clave = tabla.toUpper();
+  const QString clave = nombrePlegado(tabla);
+  if (principal && leerTablas()) return columnas_.value(clave);
   if (principal)
     if (auto it = columnas_.constFind(clave); it != columnas_.constEnd()) return *it;
   QStringList columnas;
@@ -531,6 +578,7 @@ bool ConexionBD::booConfirmarTransaccion() {
 }
 
 bool ConexionBD::booDeshacerTransaccion() {
+  OlvidarColumnas();
   if (!booAbierta() || !db_.rollback()) return fallo(u"booDeshacerTransaccion"_s, db_.lastError().text());
   return true;
 }

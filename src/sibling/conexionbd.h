@@ -179,9 +179,10 @@ class ConexionBD {
   QStringList colTablas(const QString& esquema = QStringLiteral("main")) const;
   bool booExisteTabla(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
   QStringList colColumnas(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
-  // Forgets the columns read so far, after statements that changed the
-  // tables.
-  void OlvidarColumnas() { columnas_.clear(); }
+  // Forgets the tables and columns read so far, after statements that
+  // changed the tables (done by itself after a statement that creates,
+  // alters or drops, and after a rollback).
+  void OlvidarColumnas();
   QString strUltimoError() const { return ultimoError_; }
   Resultado objUltimoFallo() const { return Resultado::Fallo(operacionFallida_, ultimoError_); }
 
@@ -207,7 +208,12 @@ class ConexionBD {
   QString nombreConexion_;
   QSqlDatabase db_;
   BloqueoDeclaracion bloqueo_;  // held while the file is open exclusively
-  mutable QHash<QString, QStringList> columnas_;
+  // Every table and view of the main schema with its columns, read in one
+  // statement (schema look-ups come dozens at a time on opening); empty
+  // until the first look-up and after a statement that may change tables.
+  bool leerTablas() const;
+  mutable QHash<QString, QStringList> columnas_;  // folded name -> columns
+  mutable bool tablasLeidas_ = false;             // columnas_ holds every table
   mutable QString ultimoError_;
   mutable QString operacionFallida_;
   int filasAfectadas_ = 0;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace quelt;
 using namespace Qt::StringLiterals;
 
@@ -198,6 +200,56 @@ TEST(Conexion, VariasConexionesAbiertasALaVezYElAccesoExclusivo) {
   exclusiva.Cerrar();
   EXPECT_TRUE(otra.booAbrir(true));
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
+// Tables and columns are looked up from one reading of the schema; each
+// statement that may change them is followed by the schema as it then is.
+TEST(Conexion, LasTablasYColumnasSiguenAlEsquemaTrasCadaCambio) {
+  QTemporaryDir dir;
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(QDir(dir.path()).filePath(u"E.MDB"_s), ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Uno (A TEXT, b INTEGER)"_s));
+  struct Paso {
+    const char* nombre;
+    QStringList sentencias;
+    QStringList tablas;      // the tables asked for that exist
+    QStringList ausentes;    // and those that do not
+    QStringList columnasUno;
+  };
+  const std::vector<Paso> pasos = {
+      {"al empezar", {}, {u"uno"_s, u"UNO"_s}, {u"Dos"_s, u"Vista"_s}, {u"A"_s, u"b"_s}},
+      {"tabla y vista nuevas",
+       {u"CREATE TABLE Dos (X)"_s, u"  create view Vista AS SELECT A FROM Uno"_s},
+       {u"dos"_s, u"vista"_s, u"Uno"_s},
+       {u"Tres"_s},
+       {u"A"_s, u"b"_s}},
+      {"columna añadida", {u"ALTER TABLE uno ADD COLUMN Cé TEXT"_s}, {u"Uno"_s}, {}, {u"A"_s, u"b"_s, u"Cé"_s}},
+      {"tabla borrada", {u"DROP VIEW Vista"_s, u"DROP TABLE dos"_s}, {u"Uno"_s}, {u"Dos"_s, u"Vista"_s},
+       {u"A"_s, u"b"_s, u"Cé"_s}},
+      {"creada y deshecha",
+       {u"BEGIN"_s, u"CREATE TABLE Tres (Y)"_s, u"ALTER TABLE Uno ADD COLUMN D"_s, u"ROLLBACK"_s},
+       {u"Uno"_s},
+       {u"Tres"_s},
+       {u"A"_s, u"b"_s, u"Cé"_s}},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.nombre);
+    for (const QString& sql : p.sentencias) ASSERT_TRUE(c.booEjecutar(sql)) << c.strUltimoError().toStdString();
+    for (const QString& t : p.tablas) EXPECT_TRUE(c.booExisteTabla(t)) << t.toStdString();
+    for (const QString& t : p.ausentes) {
+      EXPECT_FALSE(c.booExisteTabla(t)) << t.toStdString();
+      EXPECT_TRUE(c.colColumnas(t).isEmpty()) << t.toStdString();
+      // Asking for its columns does not make it exist.
+      EXPECT_FALSE(c.booExisteTabla(t)) << t.toStdString();
+    }
+    EXPECT_EQ(c.colColumnas(u"uNO"_s), p.columnasUno);
+  }
+  // A transaction undone through the connection's own call.
+  ASSERT_TRUE(c.booIniciarTransaccion());
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Cuatro (Z)"_s));
+  EXPECT_TRUE(c.booExisteTabla(u"Cuatro"_s));
+  ASSERT_TRUE(c.booDeshacerTransaccion());
+  EXPECT_FALSE(c.booExisteTabla(u"Cuatro"_s));
 }
 
 }  // namespace
