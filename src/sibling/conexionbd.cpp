@@ -83,15 +83,6 @@ QString nombrePlegado(QString nombre) {
   return nombre;
 }
 
-// Statements after which the tables or their columns may not be the ones
-// read before.
-bool cambiaEsquema(const QString& sql) {
-  const QString t = sql.trimmed();
-  for (const QLatin1StringView orden : {"CREATE"_L1, "ALTER"_L1, "DROP"_L1, "ROLLBACK"_L1})
-    if (t.startsWith(orden, Qt::CaseInsensitive)) return true;
-  return false;
-}
-
 }  // namespace
 
 int posicionColumna(const QStringList& columnas, const QString& nombre) {
@@ -220,7 +211,6 @@ bool ConexionBD::booConsultar(const QString& sql, const QVariantList& valores, F
   filas = FilasBD();
   filasAfectadas_ = 0;
   if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
-  if (cambiaEsquema(sql)) OlvidarColumnas();
   if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
     QString motivo;
     if (!SentenciaSqlite::booEjecutar(directo, sql, valores, filas, filasAfectadas_, motivo)) return error(motivo);
@@ -415,13 +405,19 @@ bool ConexionBD::leerEsquema(const QString& sql, const QVariantList& valores, QS
 }
 
 bool ConexionBD::leerTablas() const {
-  if (tablasLeidas_) return true;
-  if (!booAbierta()) return false;
-  sqlite3* directo = manejador(db_);
+  sqlite3* directo = booAbierta() ? manejador(db_) : nullptr;
   if (!directo) return false;
+  // The file's schema counter moves with every change of its tables, made
+  // through this connection or any other, and comes back with a rollback.
   FilasBD filas;
   int cambios = 0;
   QString motivo;
+  if (!SentenciaSqlite::booEjecutar(directo, u"PRAGMA main.schema_version"_s, {}, filas, cambios, motivo) ||
+      filas.filas.isEmpty())
+    return false;
+  const qint64 version = filas.filas.first().value(0).toLongLong();
+  if (tablasLeidas_ && version == versionTablas_) return true;
+  filas = FilasBD();
   // A view that cannot be read fails the whole statement: each table is then
   // looked at on its own.
   if (!SentenciaSqlite::booEjecutar(directo,
@@ -433,6 +429,7 @@ bool ConexionBD::leerTablas() const {
   for (const QVariantList& f : std::as_const(filas.filas))
     columnas_[nombrePlegado(f.value(0).toString())].append(f.value(1).toString());
   tablasLeidas_ = true;
+  versionTablas_ = version;
   return true;
 }
 
@@ -578,7 +575,6 @@ bool ConexionBD::booConfirmarTransaccion() {
 }
 
 bool ConexionBD::booDeshacerTransaccion() {
-  OlvidarColumnas();
   if (!booAbierta() || !db_.rollback()) return fallo(u"booDeshacerTransaccion"_s, db_.lastError().text());
   return true;
 }

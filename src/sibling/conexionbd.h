@@ -180,8 +180,8 @@ class ConexionBD {
   bool booExisteTabla(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
   QStringList colColumnas(const QString& tabla, const QString& esquema = QStringLiteral("main")) const;
   // Forgets the tables and columns read so far, after statements that
-  // changed the tables (done by itself after a statement that creates,
-  // alters or drops, and after a rollback).
+  // changed the tables (a change of the file's tables is also seen by itself
+  // on the next look-up).
   void OlvidarColumnas();
   QString strUltimoError() const { return ultimoError_; }
   Resultado objUltimoFallo() const { return Resultado::Fallo(operacionFallida_, ultimoError_); }
@@ -209,11 +209,12 @@ class ConexionBD {
   QSqlDatabase db_;
   BloqueoDeclaracion bloqueo_;  // held while the file is open exclusively
   // Every table and view of the main schema with its columns, read in one
-  // statement (schema look-ups come dozens at a time on opening); empty
-  // until the first look-up and after a statement that may change tables.
+  // statement (schema look-ups come dozens at a time on opening) and again
+  // once the file's tables have changed; false when they cannot be read so.
   bool leerTablas() const;
   mutable QHash<QString, QStringList> columnas_;  // folded name -> columns
   mutable bool tablasLeidas_ = false;             // columnas_ holds every table
+  mutable qint64 versionTablas_ = 0;              // the schema counter they were read at
   mutable QString ultimoError_;
   mutable QString operacionFallida_;
   int filasAfectadas_ = 0;

@@ -250,6 +250,15 @@ TEST(Conexion, LasTablasYColumnasSiguenAlEsquemaTrasCadaCambio) {
   EXPECT_TRUE(c.booExisteTabla(u"Cuatro"_s));
   ASSERT_TRUE(c.booDeshacerTransaccion());
   EXPECT_FALSE(c.booExisteTabla(u"Cuatro"_s));
+  // Changes made through another connection to the same file.
+  ConexionBD otra;
+  ASSERT_TRUE(otra.booConectar(c.strRuta(), ConexionBD::Acceso::Escritura));
+  ASSERT_TRUE(otra.booEjecutar(u"CREATE TABLE Cinco (V)"_s));
+  ASSERT_TRUE(otra.booEjecutar(u"ALTER TABLE Uno ADD COLUMN E"_s));
+  EXPECT_TRUE(c.booExisteTabla(u"cinco"_s));
+  EXPECT_EQ(c.colColumnas(u"Uno"_s), (QStringList{u"A"_s, u"b"_s, u"Cé"_s, u"E"_s}));
+  ASSERT_TRUE(otra.booEjecutar(u"DROP TABLE Cinco"_s));
+  EXPECT_FALSE(c.booExisteTabla(u"Cinco"_s));
 }
 
 }  // namespace
