@@ -5,6 +5,7 @@
 // as a whole.
 
 #include "entornoliquidacion.h"
+#include "filadeduccion.h"
 
 #include "pages/template/pantallaapartado.h"
 #include "sibling/definicioncampo.h"
@@ -31,8 +32,12 @@ struct Caso {
   // Sales and staff costs of the model 200 account: the accounting result.
   qint64 ventas;
   qint64 personal;
-  // Typed on the pages of their records (or put into the declaration).
+  // Typed on the pages of their records (or put into the declaration); the
+  // deduction kinds' switches and limits are put into the declaration.
   std::vector<Importe> entradas;
+  // Rows of the deduction lists, in the declaration from the start: the
+  // liquidation takes what they apply.
+  std::vector<std::pair<const char16_t*, FilaDeduccion>> filas;
   // What the liquidation must give; "" is an empty (zero) box.
   std::vector<Importe> esperados;
   ResultadoLiquidacion::Tipo tipo;
@@ -46,18 +51,29 @@ const Caso kCasos[] = {
     // reinvestment exemption -1.000: prior base 104.000. Compensation 4.000:
     // base 100.000, taxable 100.000. Quota 100.000 x 32,5 % = 32.500; internal
     // double taxation 500: 32.000; deductions with limit 2.000: effective
-    // quota 30.000. Payments on account 12.000: 18.000 to pay.
+    // quota 30.000. Payments on account 12.000: 18.000 to pay. The
+    // compensation is a negative base of 6.000 applied automatically up to
+    // the limit of 4.000 (2.000 stay pending); the deductions with limit,
+    // applied automatically, fit well within 45 % of 32.000.
     {"beneficio_tipo_general",
      {},
      150000,
      50000,
      {{u"COR_G", u"C04", u"5000"},
       {u"COR_G", u"C29", u"1000"},
+      {u"DED_COMP_BAS", u"APLICACION", u"A"},
+      {u"DED_COMP_BAS", u"LIMITE", u"4000"},
+      {u"DED_CON_LIM", u"APLICACION", u"A"},
+      {u"LIQ_RDO_G", u"RET_ING_CTA", u"12000"}},
+     {{u"DED_COMP_BAS_LST", {u"F"_s, u"BF01"_s, 2001, u"6000"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"DF01"_s, 2002, u"500"_s, u"500"_s, u"I"_s}},
+      {u"DED_CON_LIM_LST", {u"F"_s, u"CL37"_s, 2000, u"2000"_s}}},
+     {{u"COR_G", u"BASE_IMP", u"104000"},
+      {u"DED_COMP_BAS_DAT", u"PENDIENTE", u"2000"},
       {u"LIQ_CUO_EFE_G", u"COMP_BAS", u"4000"},
       {u"LIQ_CUO_EFE_G", u"DDI_INTERNA", u"500"},
+      {u"LIQ_CUO_EFE_G", u"DDI_INTERNAC", u""},
       {u"LIQ_CUO_EFE_G", u"DED_CON_LIM", u"2000"},
-      {u"LIQ_RDO_G", u"RET_ING_CTA", u"12000"}},
-     {{u"COR_G", u"BASE_IMP", u"104000"},
       {u"LIQ_CUO_EFE_G", u"BAS_IMP", u"100000"},
       {u"LIQ_CUO_EFE_G", u"BAS_LIQ", u"100000"},
       {u"LIQ_CUO_EFE_G", u"BASE_RESTO", u"100000"},
@@ -77,6 +93,7 @@ const Caso kCasos[] = {
      180000,
      30000,
      {{u"LIQ_RDO_G", u"RET_ING_CTA", u"40000"}},
+     {},
      {{u"LIQ_CUO_EFE_G", u"BAS_LIQ", u"150000"},
       {u"LIQ_CUO_EFE_G", u"PEQ_HASTA", u"100000"},
       {u"LIQ_CUO_EFE_G", u"TIPO_PEQ_HASTA", u"30"},
@@ -95,6 +112,7 @@ const Caso kCasos[] = {
      20000,
      45000,
      {{u"COR_G", u"C04", u"2000"}},
+     {},
      {{u"COR_G", u"RESULTADO", u"-25000"},
       {u"COR_G", u"BASE_IMP", u"-23000"},
       {u"LIQ_CUO_EFE_G", u"BAS_IMP", u"-23000"},
@@ -104,16 +122,17 @@ const Caso kCasos[] = {
       {u"LIQ_RDO_G", u"TOTAL", u""}},
      T::Cero},
     // A refund: 30.000 - 20.000 = 10.000; quota 3.250; deductions without
-    // limit 250: 3.000. Withholdings 4.000 and 500: 3.000 - 4.500 = -1.500,
+    // limit 250 (applied by hand on their list): 3.000. Withholdings 4.000 and 500: 3.000 - 4.500 = -1.500,
     // not floored: 1.500 to refund.
     {"devolucion",
      {},
      30000,
      20000,
-     {{u"LIQ_CUO_EFE_G", u"DED_SIN_LIM", u"250"},
-      {u"LIQ_RDO_G", u"RET_ING_CTA", u"4000"},
+     {{u"LIQ_RDO_G", u"RET_ING_CTA", u"4000"},
       {u"LIQ_RDO_G", u"RET_CAP_INM", u"500"}},
+     {{u"DED_SIN_LIM_LST", {u"F"_s, u"SL44"_s, 2002, u"250"_s, u"250"_s}}},
      {{u"LIQ_CUO_EFE_G", u"CUO_INT", u"3250"},
+      {u"LIQ_CUO_EFE_G", u"DED_SIN_LIM", u"250"},
       {u"LIQ_CUO_EFE_G", u"CUO_EFE", u"3000"},
       {u"LIQ_RDO_G", u"CUO_EFE_RED", u"3000"},
       {u"LIQ_RDO_G", u"DIFERENCIA", u"-1500"},
@@ -122,7 +141,9 @@ const Caso kCasos[] = {
      T::Devolver},
     // A patrimonial company. Result 30.000 - 10.000 = 20.000, no corrections.
     // General base: 20.000 + gains of one year or less 5.000 = 25.000, less
-    // compensation 1.000 = 24.000 x 40 % = 9.600. Special base: gains of more
+    // compensation 1.000 (a negative base of 1.500 of group 1, applied
+    // automatically up to its limit of 1.000, all to the general base) =
+    // 24.000 x 40 % = 9.600. Special base: gains of more
     // than a year 12.000 less updating 2.000 = 10.000 x 15 % = 1.500. Quota
     // 11.100; patronage: donation 1.000 x 20 % = 200. Effective quota
     // 10.900; payments 3.000: 7.900 to pay.
@@ -134,9 +155,13 @@ const Caso kCasos[] = {
       {u"GAN_PER_SUP_PATR", u"C05", u"12000"},
       {u"GAN_PER_SUP_PATR", u"C08", u"2000"},
       {u"ACT_MEC_PATR", u"C00", u"1000"},
-      {u"LIQ_CUO_EFE_PATR", u"COMP_BAS", u"1000"},
+      {u"DED_COMP_BAS_GR1", u"APLICACION", u"A"},
+      {u"DED_COMP_BAS_GR1", u"LIMITE", u"1000"},
       {u"LIQ_RDO_G", u"RET_ING_CTA", u"3000"}},
+     {{u"DED_COMP_BAS_GR1_LST", {u"F"_s, u"BF01"_s, 2000, u"1500"_s}}},
      {{u"LIQ_CUO_EFE_PATR", u"RDO_CORREGIDO", u"20000"},
+      {u"LIQ_CUO_EFE_PATR", u"COMP_BAS", u"1000"},
+      {u"LIQ_CUO_EFE_PATR", u"COMP_BAS_ESP", u""},
       {u"LIQ_CUO_EFE_PATR", u"GP_INF", u"5000"},
       {u"LIQ_CUO_EFE_PATR", u"BASE_GEN", u"24000"},
       {u"LIQ_CUO_EFE_PATR", u"CUO_INT_GEN", u"9600"},
@@ -193,6 +218,8 @@ TEST_P(Liquidaciones, ElResultadoEsElMismoPorLasPaginasYPorLaDeclaracion) {
   marcar(c.marcas);
   poner(u"IMP_NET_CIF_200"_s, u"C00"_s, QString::number(c.ventas));
   poner(u"GAS_PERS_200"_s, u"C00"_s, QString::number(c.personal));
+
+  for (const auto& [lista, fila] : c.filas) agregarFilaDeduccion(raiz(), QString::fromUtf16(lista), fila);
 
   // The whole declaration, without opening any page.
   for (const Importe& e : c.entradas)
