@@ -271,6 +271,88 @@ TEST_P(Liquidaciones, ElResultadoEsElMismoPorLasPaginasYPorLaDeclaracion) {
 INSTANTIATE_TEST_SUITE_P(Casos, Liquidaciones, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nombre; });
 
+// The lines of the effective-quota pages that the deduction lists feed are
+// computed boxes: each page shows what the lists applied, and the effective
+// quota and the result take it, on the page and in the whole declaration.
+struct Caja {
+  int indice;
+  const char16_t* texto;
+};
+struct LineasDeListas {
+  const char* nombre;
+  QStringList marcas;
+  const char16_t* pantalla;
+  const char16_t* ventana;
+  std::vector<Importe> entradas;
+  std::vector<std::pair<const char16_t*, FilaDeduccion>> filas;
+  // The boxes the lists feed, then the effective quota's; the effective
+  // quota in database form.
+  std::vector<Caja> cajas;
+  const char16_t* cuotaEfectiva;
+};
+const LineasDeListas kLineas[] = {
+    // A prior base of 10.000, 1.000 compensated: 9.000 x 32,5 % = 2.925;
+    // double taxation 200 internal and 100 international: 2.625; with limit
+    // 300 (within 45 %), without limit 50: 2.275.
+    {"general",
+     {},
+     u"LIQ_CUO_EFE_G",
+     u"frmLIQ_CUO_EFE_G",
+     {},
+     {{u"DED_COMP_BAS_LST", {u"F"_s, u"BF01"_s, 2001, u"1000"_s, u"1000"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"DF01"_s, 2002, u"200"_s, u"200"_s, u"I"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"IF01"_s, 2002, u"100"_s, u"100"_s, u"N"_s}},
+      {u"DED_CON_LIM_LST", {u"F"_s, u"CL37"_s, 2000, u"300"_s, u"300"_s}},
+      {u"DED_SIN_LIM_LST", {u"F"_s, u"SL44"_s, 2002, u"50"_s, u"50"_s}}},
+     {{1, u"1.000,00"}, {22, u""}, {13, u"200,00"}, {14, u"100,00"}, {17, u"300,00"}, {18, u"50,00"}, {19, u"2.275,00"}},
+     u"2275"},
+    // A patrimonial company with a corrected result of 10.000: group 4
+    // compensates 500 and group 1 800, of which 300 go to the special base:
+    // general base 9.000 x 40 % = 3.600; internal double taxation 200, with
+    // limit 300, without limit 50: 3.050.
+    {"patrimonial",
+     {u"SOC_PATR"_s},
+     u"LIQ_CUO_EFE_PATR",
+     u"frmLIQ_CUO_EFE_PATR",
+     {{u"DED_COMP_BAS_GR4", u"LIMITE", u"500"},
+      {u"DED_COMP_BAS_GR1", u"LIMITE", u"800"},
+      {u"DED_COMP_BAS_GR1", u"LIQ_APLICADO_ESPECIAL", u"300"}},
+     {{u"DED_COMP_BAS_GR4_LST", {u"F"_s, u"BF01"_s, 2001, u"500"_s, u"500"_s}},
+      {u"DED_COMP_BAS_GR1_LST", {u"F"_s, u"BF01"_s, 2000, u"800"_s, u"800"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"DF01"_s, 2002, u"200"_s, u"200"_s, u"I"_s}},
+      {u"DED_CON_LIM_LST", {u"F"_s, u"CL37"_s, 2000, u"300"_s, u"300"_s}},
+      {u"DED_SIN_LIM_LST", {u"F"_s, u"SL44"_s, 2002, u"50"_s, u"50"_s}}},
+     {{5, u"500,00"}, {6, u"500,00"}, {13, u"300,00"}, {19, u"300,00"}, {20, u"50,00"}, {22, u"200,00"}, {23, u""}, {24, u"3.050,00"}},
+     u"3050"},
+};
+
+class LineasDeLasListas : public Liquidacion, public ::testing::WithParamInterface<LineasDeListas> {};
+
+TEST_P(LineasDeLasListas, SonCalculadasYMuestranLoAplicado) {
+  const LineasDeListas& c = GetParam();
+  marcar(c.marcas);
+  poner(u"COR_G"_s, u"C00"_s, u"10000"_s);
+  for (const Importe& e : c.entradas)
+    poner(QString::fromUtf16(e.registro), QString::fromUtf16(e.campo), QString::fromUtf16(e.valor));
+  for (const auto& [lista, fila] : c.filas) agregarFilaDeduccion(raiz(), QString::fromUtf16(lista), fila);
+  CalcularDeclaracion();
+  const QString pantalla = QString::fromUtf16(c.pantalla);
+  abrir(pantalla, QString::fromUtf16(c.ventana), [&](PantallaApartado& p) {
+    for (const Caja& k : c.cajas) {
+      PaginasPrueba::comprobarCaja(p, k.indice, true);
+      EXPECT_EQ(texto(p, k.indice), QString::fromUtf16(k.texto)) << k.indice;
+    }
+    pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion.textos().join(u'\n').toStdString();
+  });
+  EXPECT_EQ(valor(pantalla, u"CUO_EFE"_s), QString::fromUtf16(c.cuotaEfectiva));
+  EXPECT_EQ(valor(u"LIQ_RDO_G"_s, u"CUO_EFE"_s), QString::fromUtf16(c.cuotaEfectiva));
+  EXPECT_TRUE(interaccion.textos().isEmpty()) << interaccion.textos().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, LineasDeLasListas, ::testing::ValuesIn(kLineas),
+                         [](const ::testing::TestParamInfo<LineasDeListas>& info) { return info.param.nombre; });
+
 // Whether the declaration needs a bank account: to pay, and to receive a
 // refund the declarant has not waived. A base of 10.000 gives a quota of
 // 3.250; withholdings of 5.000 a refund of 1.750.
