@@ -1,6 +1,6 @@
-#include "sibling/textosprograma.h"
+#include "common/textosprograma.h"
 
-#include "sibling/idiomaactual.h"
+#include "common/idiomaactual.h"
 
 #include <gtest/gtest.h>
 

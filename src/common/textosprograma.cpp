@@ -1,6 +1,6 @@
-#include "sibling/textosprograma.h"
 
-#include "sibling/idiomaactual.h"
+#include "common/idiomaactual.h"
+#include "common/textosprograma.h"
 
 #include <QDir>
 #include <QFile>
