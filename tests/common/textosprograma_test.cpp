@@ -24,6 +24,7 @@ struct Fila {
 
 QString desescapar(QString t) {
   t.replace(u"\\n"_s, u"\n"_s);
+  t.replace(u"\\r"_s, u"\r"_s);
   return t;
 }
 
