@@ -1,6 +1,7 @@
 #include "sibling/motorreglas.h"
 
 #include "common/moneda.h"
+#include "common/textosprograma.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
@@ -460,7 +461,7 @@ void escribirImporte(RegistroDatos& r, const QString& campo, const TipoDato& tip
 }  // namespace
 
 MotorReglas::MotorReglas(TablaReglas tabla) : tabla_(std::move(tabla)) {
-  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(u"parámetro desconocido: @"_s + p);
+  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(strTextoPrograma(u"REGLAS"_s, 44).arg(p));
   ordenar();
   for (const auto& v : tabla_.colValidaciones()) {
     QStringList nombres{v.registro};
@@ -527,7 +528,7 @@ void MotorReglas::ordenar() {
     grupos_.append(grupos[g]);
     enCiclo.append(grupos[g].destino);
   }
-  if (!enCiclo.isEmpty()) errores_.append(u"fórmulas circulares: "_s + enCiclo.join(u", "_s));
+  if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
