@@ -1,5 +1,6 @@
 #include "shell/logic/clsgestorultimasdec.h"
 
+#include "common/textosprograma.h"
 #include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -52,7 +53,8 @@ void clsGestorUltimasDec::Guardar() {
     valores.append({claveDescripcion, hay ? entradas_.at(i - 1).DESCRIPCION : QString()});
   }
   if (!EscribirIni(strFicheroIni_, kSeccion, valores))
-    informar(QStringLiteral("Guardar"), QStringLiteral("No se ha podido escribir en el fichero ") + strFicheroIni_);
+    informar(strTextoPrograma(QStringLiteral("PROGRAMA"), 22),
+             strTextoPrograma(QStringLiteral("PROGRAMA"), 23).arg(strFicheroIni_));
 }
 
 void clsGestorUltimasDec::ComprobarDeclaraciones() {
