@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -99,20 +100,27 @@ class Ambito {
   Resuelto resolver(const QString& nombre) const {
     if (const auto it = ligados_.constFind(nombre); it != ligados_.constEnd()) return {it.value(), true};
     if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) return it.value();
-    Resuelto r;
-    if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
-        const RegistroPtr reg = pagina_->objElemento(i);
-        if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
-          r = {reg, true};
-        } else if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) {
-          r = {hijo, true};
-        }
-      }
-    }
+    Resuelto r = dePagina(nombre);
     if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
     cache_.insert(nombre, r);
     return r;
+  }
+
+  // Whether a rule may write into what the name stands for: a bound row, a
+  // record of the page, rows of the page's lists; with no page, anything.
+  // Unlike resolver, it never searches the declaration behind a page.
+  bool booEscribible(const QString& nombre) const {
+    if (!pagina_ || ligados_.contains(nombre)) return true;
+    if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) {
+      if (it.value().escribible) return true;
+    } else if (!fueraDePagina_.contains(nombre)) {
+      if (const Resuelto r = dePagina(nombre); r.registro) {
+        cache_.insert(nombre, r);
+        return true;
+      }
+      fueraDePagina_.insert(nombre);
+    }
+    return !filas(nombre).isEmpty();
   }
 
   // The rows of every list whose row definition has that name: among the
@@ -160,6 +168,18 @@ class Ambito {
   }
 
  private:
+  // The page's record of that name: one of the page's records, or a record
+  // one of them holds.
+  Resuelto dePagina(const QString& nombre) const {
+    if (!pagina_) return {};
+    for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) {
+      const RegistroPtr reg = pagina_->objElemento(i);
+      if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) return {reg, true};
+      if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) return {hijo, true};
+    }
+    return {};
+  }
+
   // The rows of every list below the record, each under its definition's
   // name, depth first in field order.
   void reunirFilas(const RegistroPtr& registro) const {
@@ -214,6 +234,7 @@ class Ambito {
   RegistroPtr raiz_;
   QHash<QString, RegistroPtr> ligados_;
   mutable QHash<QString, Resuelto> cache_;
+  mutable QSet<QString> fueraDePagina_;  // names no record of the page answers to
   mutable QHash<QString, QList<RegistroPtr>> filas_;
   mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
   mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
@@ -529,15 +550,31 @@ void MotorReglas::ordenar() {
     enCiclo.append(grupos[g].destino);
   }
   if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
+  QHash<QString, int> registros;
+  for (Grupo& grupo : grupos_) {
+    const QString& registro = formulas.at(grupo.formulas.first()).destino.registro;
+    grupo.registroDestino = registros.value(registro, -1);
+    if (grupo.registroDestino >= 0) continue;
+    grupo.registroDestino = static_cast<int>(registrosDestino_.size());
+    registros.insert(registro, grupo.registroDestino);
+    registrosDestino_.append(registro);
+  }
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
   Ambito ambito(pagina, raiz);
   const Evaluador evaluador(tabla_, ambito);
   const auto& formulas = tabla_.colFormulas();
+  // A page computes its own fields only: the rest of the declaration's
+  // formulas are passed over without looking for their records, each
+  // record asked about once.
+  std::vector<signed char> escribible(static_cast<size_t>(registrosDestino_.size()), -1);
   for (const Grupo& grupo : grupos_) {
+    const auto& destino = formulas.at(grupo.formulas.first()).destino;
+    signed char& suyo = escribible[static_cast<size_t>(grupo.registroDestino)];
+    if (suyo < 0) suyo = ambito.booEscribible(destino.registro) ? 1 : 0;
+    if (!suyo) continue;
     ambito.recorrer(grupo.nombres, [&] {
-      const auto& destino = formulas.at(grupo.formulas.first()).destino;
       const Ambito::Resuelto r = ambito.resolver(destino.registro);
       // A page never writes into the declaration behind its copies.
       if (!r.registro || !r.escribible) return;
