@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace quelt {
 
 class ColeccionRegistros;
 class InformeValidacion;
+class ReglasCompiladas;
 
 // Evaluates the rule tables on records: on the copies a page was handed (its
 // calculator) and on the whole declaration, with the same formulas in the
@@ -61,6 +64,7 @@ class MotorReglas {
     QString destino;  // "RECORD.FIELD"
     QList<int> formulas;
     QStringList nombres;  // record names the group refers to
+    QList<int> numeros;   // the same as numbers of the compiled rules
   };
 
   void ordenar();
@@ -69,7 +73,8 @@ class MotorReglas {
 
   TablaReglas tabla_;
   QList<Grupo> grupos_;  // in evaluation order
-  QList<QStringList> nombresValidacion_;
+  std::shared_ptr<ReglasCompiladas> reglas_;  // the same rules, as they are evaluated
+  QList<QList<int>> nombresValidacion_;
   QStringList errores_;
 };
 

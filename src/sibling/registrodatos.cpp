@@ -290,8 +290,9 @@ bool RegistroDatos::CopiarDesde(const RegistroDatos& origen) {
   return true;
 }
 
-std::optional<QString> RegistroDatos::valorBaseDatos(int indice) const {
-  if (indice < 0 || indice >= celdas_.size()) return std::nullopt;
+const std::optional<QString>& RegistroDatos::valorBaseDatos(int indice) const {
+  static const std::optional<QString> kNinguno;
+  if (indice < 0 || indice >= celdas_.size()) return kNinguno;
   return celdas_[indice].valor;
 }
 

@@ -1,0 +1,324 @@
+#include "sibling/evaluadorreglas.h"
+
+#include "sibling/coleccionregistros.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/listaregistros.h"
+#include "sibling/marcasdeclaracion.h"
+#include "sibling/nif.h"
+#include "sibling/registrodatos.h"
+#include "sibling/valorbasedatos.h"
+
+namespace quelt {
+
+namespace {
+
+using Operando = ReglasCompiladas::Operando;
+using Tipo = ReglasCompiladas::Tipo;
+
+// The amount a stored value reads as (zero for none or for no number).
+Moneda importeDe(const std::optional<QString>& valor) {
+  return valor ? importeDesdeBaseDatos(*valor).value_or(Moneda()) : Moneda();
+}
+
+const QList<RegistroPtr> kSinFilas;
+
+}  // namespace
+
+AmbitoReglas::AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz)
+    : reglas_(reglas),
+      pagina_(pagina),
+      raiz_(std::move(raiz)),
+      ligados_(static_cast<size_t>(reglas.intNumNombres())),
+      resueltos_(static_cast<size_t>(reglas.intNumNombres())),
+      filas_(static_cast<size_t>(reglas.intNumNombres()), nullptr),
+      ranuras_(static_cast<size_t>(reglas.intNumRanuras())) {}
+
+const AmbitoReglas::Resuelto& AmbitoReglas::resolver(int numero) const {
+  const size_t n = static_cast<size_t>(numero);
+  if (ligados_[n].registro) return ligados_[n];
+  std::optional<Resuelto>& cache = resueltos_[n];
+  if (cache) return *cache;
+  const QString& nombre = reglas_.strNombre(numero);
+  Resuelto r;
+  if (pagina_) {
+    for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
+      const RegistroPtr reg = pagina_->objElemento(i);
+      if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
+        r = {reg, true};
+      } else if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) {
+        r = {hijo, true};
+      }
+    }
+  }
+  if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
+  cache = r;
+  return *cache;
+}
+
+const QList<RegistroPtr>& AmbitoReglas::filas(int numero) const {
+  const QList<RegistroPtr>*& suyas = filas_[static_cast<size_t>(numero)];
+  if (suyas) return *suyas;
+  if (!filasPorDefinicion_) {
+    // Every row of the declaration (or of the page) by its definition, in
+    // one walk: the rules ask for the rows of many definitions.
+    filasPorDefinicion_.emplace();
+    if (pagina_) {
+      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
+    } else {
+      reunirFilas(raiz_);
+    }
+  }
+  const auto it = filasPorDefinicion_->constFind(reglas_.strNombre(numero).toUpper());
+  suyas = it == filasPorDefinicion_->constEnd() ? &kSinFilas : &it.value();
+  return *suyas;
+}
+
+int AmbitoReglas::intCampo(const RegistroPtr& registro, const Operando& o) const {
+  if (!registro || !registro->objDefinicion()) return -1;
+  const DefinicionRegistro* def = registro->objDefinicion().get();
+  Ranura& ranura = ranuras_[static_cast<size_t>(o.ranura)];
+  if (ranura.definicion != def) {
+    const int i = def->intIndiceCampo(o.campo);
+    ranura = {def, i >= 0 && def->objCampo(i + 1)->objTipo().booEscalar() ? i : -1};
+  }
+  return ranura.indice;
+}
+
+ListaPtr AmbitoReglas::objLista(const RegistroPtr& registro, const Operando& o) const {
+  if (!registro || !registro->objDefinicion()) return nullptr;
+  const DefinicionRegistro* def = registro->objDefinicion().get();
+  Ranura& ranura = ranuras_[static_cast<size_t>(o.ranuraLista)];
+  if (ranura.definicion != def) ranura = {def, def->intIndiceCampo(o.lista)};
+  return registro->objListaIndice(ranura.indice);
+}
+
+int AmbitoReglas::nombreFilas(const QList<int>& nombres) const {
+  for (int n : nombres) {
+    if (!resolver(n).registro && !filas(n).isEmpty()) return n;
+  }
+  return -1;
+}
+
+// The rows of every list below the record, each under its definition's
+// name, depth first in field order.
+void AmbitoReglas::reunirFilas(const RegistroPtr& registro) const {
+  if (!registro || !registro->objDefinicion()) return;
+  const DefinicionRegistro& def = *registro->objDefinicion();
+  for (int i = 0; i < def.intNumCampos(); ++i) {
+    if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;  // most fields of most rows
+    if (const ListaPtr lista = registro->objListaIndice(i)) {
+      QList<RegistroPtr>* suyas =
+          lista->objDefinicion() ? &(*filasPorDefinicion_)[lista->objDefinicion()->strNombre().toUpper()] : nullptr;
+      for (const RegistroPtr& fila : lista->colElementos()) {
+        if (suyas) suyas->append(fila);
+        reunirFilas(fila);
+      }
+    } else if (const RegistroPtr hijo = registro->objRegistroIndice(i)) {
+      reunirFilas(hijo);
+    }
+  }
+}
+
+// The declaration's record of that name, as RegistroDatos::
+// objRegistroDeclaracion finds it: every record is listed once, in the
+// order that search visits them, under its definition's name and the name
+// of the field that holds it; the first one listed under a name is the one
+// found.
+RegistroPtr AmbitoReglas::registroDeclaracion(const QString& nombre) const {
+  if (!registrosPorNombre_) {
+    registrosPorNombre_.emplace();
+    if (raiz_ && raiz_->objDefinicion()) {
+      registrosPorNombre_->insert(raiz_->objDefinicion()->strNombre().trimmed().toUpper(), raiz_);
+      reunirRegistros(raiz_);
+    }
+  }
+  return registrosPorNombre_->value(nombre.trimmed().toUpper());
+}
+
+void AmbitoReglas::reunirRegistros(const RegistroPtr& registro) const {
+  const DefinicionRegistro& def = *registro->objDefinicion();
+  for (int i = 0; i < def.intNumCampos(); ++i) {
+    if (!def.objCampo(i + 1)->objTipo().booRegistro()) continue;
+    const RegistroPtr hijo = registro->objRegistroIndice(i);
+    if (!hijo) continue;
+    for (const QString& nombre : {def.objCampo(i + 1)->strNombre(), hijo->objDefinicion()->strNombre()}) {
+      const QString clave = nombre.trimmed().toUpper();
+      if (!registrosPorNombre_->contains(clave)) registrosPorNombre_->insert(clave, hijo);
+    }
+    reunirRegistros(hijo);
+  }
+}
+
+ValorRegla EvaluadorReglas::leer(const Operando& o) const {
+  switch (o.tipo) {
+    case Tipo::Numero:
+    case Tipo::Parametro:
+    case Tipo::Texto: return o.literal;
+    case Tipo::Campo: {
+      const RegistroPtr& r = ambito_.resolver(o.registro).registro;
+      const int i = ambito_.intCampo(r, o);
+      ValorRegla v;
+      if (i < 0) return v;
+      const TipoDato& tipo = r->objDefinicion()->objCampo(i + 1)->objTipo();
+      const std::optional<QString>& valor = r->valorBaseDatos(i);
+      if (valor) v.texto = *valor;
+      v.nulo = v.texto.isEmpty();
+      v.numerico = tipo.booNumerico();
+      v.marca = tipo.booMarca();
+      if (v.numerico) v.importe = importeDe(valor);
+      return v;
+    }
+    case Tipo::TotalLista: {
+      ValorRegla v;
+      v.numerico = true;
+      const ListaPtr lista = ambito_.objLista(ambito_.resolver(o.registro).registro, o);
+      if (!lista) return v;
+      for (const RegistroPtr& fila : lista->colElementos()) {
+        const int i = ambito_.intCampo(fila, o);
+        if (i < 0 || !fila->objDefinicion()->objCampo(i + 1)->objTipo().booNumerico()) continue;
+        const std::optional<QString>& valor = fila->valorBaseDatos(i);
+        if (!valor) continue;
+        v.nulo = false;
+        v.importe += importeDe(valor);
+      }
+      return v;
+    }
+  }
+  return {};
+}
+
+bool EvaluadorReglas::cumple(const ReglasCompiladas::Condicion& condicion) const {
+  if (condicion.isEmpty()) return true;
+  for (const auto& conjuncion : condicion) {
+    bool todas = true;
+    for (const auto& c : conjuncion) {
+      if (!comparar(c)) {
+        todas = false;
+        break;
+      }
+    }
+    if (todas) return true;
+  }
+  return false;
+}
+
+Moneda EvaluadorReglas::suma(const QList<ReglasCompiladas::Termino>& terminos) const {
+  Moneda total;
+  for (const auto& t : terminos) total += leer(t.operando).importe * t.signo;
+  return total;
+}
+
+std::optional<std::pair<qint64, qint64>> EvaluadorReglas::fraccion(const Operando& o) const {
+  if (o.tipo != Tipo::Campo && o.tipo != Tipo::TotalLista) return o.fraccion;
+  const ValorRegla v = leer(o);
+  return v.nulo ? std::nullopt : fraccionDecimal(v.texto);
+}
+
+Moneda EvaluadorReglas::resultado(const ReglasCompiladas::Formula& f) const {
+  using Operacion = TablaReglas::Operacion;
+  switch (f.operacion) {
+    case Operacion::Suma: return suma(f.terminos);
+    case Operacion::Diferencia: {
+      const Moneda d = suma(f.terminos);
+      return d.esNegativa() ? Moneda() : d;
+    }
+    case Operacion::Minimo: {
+      std::optional<Moneda> menor;
+      for (const auto& t : f.terminos) {
+        const Moneda m = leer(t.operando).importe * t.signo;
+        if (!menor || m < *menor) menor = m;
+      }
+      return menor.value_or(Moneda());
+    }
+    case Operacion::Tasa: {
+      // A percentage in database form as the fraction of one (32.5 % is
+      // 325 / 1000).
+      auto porcentaje = fraccion(*f.factor);
+      if (!porcentaje) return {};
+      porcentaje->second *= 100;
+      return suma(f.terminos).multiplicada(porcentaje->first, porcentaje->second);
+    }
+    case Operacion::Porcentaje: {
+      // The first term as a per cent of the second: 100 x A / B.
+      const Moneda parte = leer(f.terminos.at(0).operando).importe * f.terminos.at(0).signo;
+      const Moneda todo = leer(f.terminos.at(1).operando).importe * f.terminos.at(1).signo;
+      return parte.multiplicada(10000, todo.centimos());
+    }
+    case Operacion::Cuenta: {
+      qint64 filas = 0;
+      for (const auto& t : f.terminos) {
+        if (const ListaPtr lista = ambito_.objLista(ambito_.resolver(t.operando.registro).registro, t.operando))
+          for (const RegistroPtr& fila : lista->colElementos())
+            if (const int i = ambito_.intCampo(fila, t.operando); i >= 0 && fila->valorBaseDatos(i)) ++filas;
+      }
+      return Moneda::desdeUnidades(filas);
+    }
+    case Operacion::Producto: return producto(f.terminos);
+    case Operacion::Copia: break;
+  }
+  return {};
+}
+
+// Exact in fractions, rounded to the cent once, half away from zero; an
+// empty factor or a divisor of zero gives zero.
+Moneda EvaluadorReglas::producto(const QList<ReglasCompiladas::Termino>& terminos) const {
+  __int128 numerador = 100, denominador = 1;
+  for (const auto& t : terminos) {
+    const auto f = fraccion(t.operando);
+    if (!f || f->first == 0) return {};
+    numerador *= t.divide ? f->second : f->first * t.signo;
+    denominador *= t.divide ? f->first : f->second;
+    if (denominador < 0) {
+      numerador = -numerador;
+      denominador = -denominador;
+    }
+  }
+  const bool negativo = numerador < 0;
+  const __int128 absoluto = negativo ? -numerador : numerador;
+  const __int128 centimos = (absoluto * 2 + denominador) / (denominador * 2);
+  return Moneda::desdeCentimos(static_cast<qint64>(negativo ? -centimos : centimos));
+}
+
+bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
+  using Funcion = ReglasCompiladas::Funcion;
+  using Operador = ReglasCompiladas::Operador;
+  bool r = false;
+  switch (c.funcion) {
+    case Funcion::Estado: r = c.estado >= 0 && cumple(reglas_.colEstados().at(c.estado)); break;
+    case Funcion::Marca:
+      r = MarcasDeclaracion::booMarca(ambito_.resolver(reglas_.intRegimenes()).registro, c.marca);
+      break;
+    case Funcion::Vacio: r = QStringView(leer(c.izquierda).texto).trimmed().isEmpty(); break;
+    case Funcion::NifInvalido: {
+      const ValorRegla izquierda = leer(c.izquierda);
+      r = !QStringView(izquierda.texto).trimmed().isEmpty() && !nif::clasificar(izquierda.texto).valido;
+      break;
+    }
+    case Funcion::Ninguna: {
+      const ValorRegla izquierda = leer(c.izquierda);
+      if (!c.derecha) {
+        r = izquierda.verdadero();
+        break;
+      }
+      const ValorRegla derecha = leer(*c.derecha);
+      int orden;
+      if (izquierda.numerico && derecha.numerico) {
+        orden = izquierda.importe < derecha.importe ? -1 : izquierda.importe > derecha.importe ? 1 : 0;
+      } else {
+        orden = QStringView(izquierda.texto).trimmed().compare(QStringView(derecha.texto).trimmed(), Qt::CaseInsensitive);
+      }
+      switch (c.operador) {
+        case Operador::Igual: r = orden == 0; break;
+        case Operador::Distinto: r = orden != 0; break;
+        case Operador::Menor: r = orden < 0; break;
+        case Operador::Mayor: r = orden > 0; break;
+        case Operador::MenorIgual: r = orden <= 0; break;
+        case Operador::MayorIgual: r = orden >= 0; break;
+      }
+      break;
+    }
+  }
+  return c.negada ? !r : r;
+}
+
+}  // namespace quelt

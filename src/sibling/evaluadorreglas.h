@@ -1,0 +1,99 @@
+#pragma once
+
+#include "sibling/punterosdatos.h"
+#include "sibling/reglascompiladas.h"
+
+#include <QHash>
+#include <QList>
+
+#include <optional>
+#include <vector>
+
+namespace quelt {
+
+class ColeccionRegistros;
+
+// Where the records named by rules are found during one pass of the rules:
+// a page's records first (when there is a page), then the declaration. Rows
+// bound for a rule stand for their row definition's name. What a name
+// resolves to, the rows of a row definition and the position of each field
+// a rule names are worked out once per pass.
+class AmbitoReglas {
+ public:
+  struct Resuelto {
+    RegistroPtr registro;
+    bool escribible = false;
+  };
+
+  AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz);
+
+  bool booPagina() const { return pagina_ != nullptr; }
+  const Resuelto& resolver(int nombre) const;
+  // The rows of every list whose row definition has that name: among the
+  // page's records, or in the whole declaration.
+  const QList<RegistroPtr>& filas(int nombre) const;
+
+  // The position of the record's value field of the operand, or -1.
+  int intCampo(const RegistroPtr& registro, const ReglasCompiladas::Operando& o) const;
+  // The record's child list of the operand, if any.
+  ListaPtr objLista(const RegistroPtr& registro, const ReglasCompiladas::Operando& o) const;
+
+  // Runs `accion` once, or once per row of the rows the names call for.
+  template <typename Accion>
+  void recorrer(const QList<int>& nombres, Accion accion) {
+    const int nombre = nombreFilas(nombres);
+    if (nombre < 0) {
+      accion();
+      return;
+    }
+    const QList<RegistroPtr> filasNombre = filas(nombre);
+    for (const RegistroPtr& fila : filasNombre) {
+      ligados_[nombre] = {fila, true};
+      accion();
+    }
+    ligados_[nombre] = {};
+  }
+
+ private:
+  struct Ranura {
+    const void* definicion = nullptr;
+    int indice = -1;
+  };
+
+  // The row definition among the names that the rule must run over, or -1.
+  int nombreFilas(const QList<int>& nombres) const;
+  void reunirFilas(const RegistroPtr& registro) const;
+  RegistroPtr registroDeclaracion(const QString& nombre) const;
+  void reunirRegistros(const RegistroPtr& registro) const;
+
+  const ReglasCompiladas& reglas_;
+  const ColeccionRegistros* pagina_;
+  RegistroPtr raiz_;
+  std::vector<Resuelto> ligados_;  // by name number; a bound row has its record
+  mutable std::vector<std::optional<Resuelto>> resueltos_;
+  mutable std::vector<const QList<RegistroPtr>*> filas_;
+  mutable std::vector<Ranura> ranuras_;
+  mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
+  mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
+};
+
+// Reads operands and decides conditions and formulas in a scope.
+class EvaluadorReglas {
+ public:
+  EvaluadorReglas(const ReglasCompiladas& reglas, const AmbitoReglas& ambito) : reglas_(reglas), ambito_(ambito) {}
+
+  ValorRegla leer(const ReglasCompiladas::Operando& o) const;
+  bool cumple(const ReglasCompiladas::Condicion& condicion) const;
+  Moneda resultado(const ReglasCompiladas::Formula& f) const;
+
+ private:
+  bool comparar(const ReglasCompiladas::Comparacion& c) const;
+  Moneda suma(const QList<ReglasCompiladas::Termino>& terminos) const;
+  Moneda producto(const QList<ReglasCompiladas::Termino>& terminos) const;
+  std::optional<std::pair<qint64, qint64>> fraccion(const ReglasCompiladas::Operando& o) const;
+
+  const ReglasCompiladas& reglas_;
+  const AmbitoReglas& ambito_;
+};
+
+}  // namespace quelt
