@@ -21,6 +21,9 @@ Moneda importeDe(const std::optional<QString>& valor) {
 }
 
 const QList<RegistroPtr> kSinFilas;
+const QString kSinTexto;
+
+ValorLeido leido(const ValorRegla& v) { return {v.nulo, v.numerico, v.marca, v.importe, &v.texto}; }
 
 }  // namespace
 
@@ -73,14 +76,16 @@ const QList<RegistroPtr>& AmbitoReglas::filas(int numero) const {
   return *suyas;
 }
 
-int AmbitoReglas::intCampo(const RegistroPtr& registro, const Operando& o) const {
+int AmbitoReglas::intCampo(const RegistroPtr& registro, const Operando& o, const TipoDato** tipo) const {
   if (!registro || !registro->objDefinicion()) return -1;
   const DefinicionRegistro* def = registro->objDefinicion().get();
   Ranura& ranura = ranuras_[static_cast<size_t>(o.ranura)];
   if (ranura.definicion != def) {
     const int i = def->intIndiceCampo(o.campo);
-    ranura = {def, i >= 0 && def->objCampo(i + 1)->objTipo().booEscalar() ? i : -1};
+    const TipoDato* t = i >= 0 ? &def->objCampo(i + 1)->objTipo() : nullptr;
+    ranura = t && t->booEscalar() ? Ranura{def, i, t} : Ranura{def, -1, nullptr};
   }
+  if (tipo) *tipo = ranura.tipo;
   return ranura.indice;
 }
 
@@ -104,6 +109,13 @@ int AmbitoReglas::nombreFilas(const QList<int>& nombres) const {
 void AmbitoReglas::reunirFilas(const RegistroPtr& registro) const {
   if (!registro || !registro->objDefinicion()) return;
   const DefinicionRegistro& def = *registro->objDefinicion();
+  if (ultimaDefinicion_ != &def) {
+    ultimaDefinicion_ = &def;
+    ultimaConHijos_ = false;
+    for (int i = 0; i < def.intNumCampos() && !ultimaConHijos_; ++i)
+      ultimaConHijos_ = !def.objCampo(i + 1)->objTipo().booEscalar();
+  }
+  if (!ultimaConHijos_) return;  // most rows
   for (int i = 0; i < def.intNumCampos(); ++i) {
     if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;  // most fields of most rows
     if (const ListaPtr lista = registro->objListaIndice(i)) {
@@ -149,33 +161,36 @@ void AmbitoReglas::reunirRegistros(const RegistroPtr& registro) const {
   }
 }
 
-ValorRegla EvaluadorReglas::leer(const Operando& o) const {
+ValorLeido EvaluadorReglas::leer(const Operando& o, bool conImporte) const {
   switch (o.tipo) {
     case Tipo::Numero:
     case Tipo::Parametro:
-    case Tipo::Texto: return o.literal;
+    case Tipo::Texto: return leido(o.literal);
     case Tipo::Campo: {
       const RegistroPtr& r = ambito_.resolver(o.registro).registro;
-      const int i = ambito_.intCampo(r, o);
-      ValorRegla v;
+      const TipoDato* tipo = nullptr;
+      const int i = ambito_.intCampo(r, o, &tipo);
+      ValorLeido v;
+      v.texto = &kSinTexto;
       if (i < 0) return v;
-      const TipoDato& tipo = r->objDefinicion()->objCampo(i + 1)->objTipo();
       const std::optional<QString>& valor = r->valorBaseDatos(i);
-      if (valor) v.texto = *valor;
-      v.nulo = v.texto.isEmpty();
-      v.numerico = tipo.booNumerico();
-      v.marca = tipo.booMarca();
-      if (v.numerico) v.importe = importeDe(valor);
+      if (valor) v.texto = &*valor;
+      v.nulo = v.texto->isEmpty();
+      v.numerico = tipo->booNumerico();
+      v.marca = tipo->booMarca();
+      if (v.numerico && conImporte) v.importe = importeDe(valor);
       return v;
     }
     case Tipo::TotalLista: {
-      ValorRegla v;
+      ValorLeido v;
+      v.texto = &kSinTexto;
       v.numerico = true;
       const ListaPtr lista = ambito_.objLista(ambito_.resolver(o.registro).registro, o);
       if (!lista) return v;
       for (const RegistroPtr& fila : lista->colElementos()) {
-        const int i = ambito_.intCampo(fila, o);
-        if (i < 0 || !fila->objDefinicion()->objCampo(i + 1)->objTipo().booNumerico()) continue;
+        const TipoDato* tipo = nullptr;
+        const int i = ambito_.intCampo(fila, o, &tipo);
+        if (i < 0 || !tipo->booNumerico()) continue;
         const std::optional<QString>& valor = fila->valorBaseDatos(i);
         if (!valor) continue;
         v.nulo = false;
@@ -184,7 +199,16 @@ ValorRegla EvaluadorReglas::leer(const Operando& o) const {
       return v;
     }
   }
-  return {};
+  ValorLeido v;
+  v.texto = &kSinTexto;
+  return v;
+}
+
+bool ValorLeido::verdadero() const {
+  if (nulo) return false;
+  if (marca) return marcaActiva(*texto);
+  if (numerico) return !importe.esCero();
+  return !QStringView(*texto).trimmed().isEmpty();
 }
 
 bool EvaluadorReglas::cumple(const ReglasCompiladas::Condicion& condicion) const {
@@ -210,8 +234,8 @@ Moneda EvaluadorReglas::suma(const QList<ReglasCompiladas::Termino>& terminos) c
 
 std::optional<std::pair<qint64, qint64>> EvaluadorReglas::fraccion(const Operando& o) const {
   if (o.tipo != Tipo::Campo && o.tipo != Tipo::TotalLista) return o.fraccion;
-  const ValorRegla v = leer(o);
-  return v.nulo ? std::nullopt : fraccionDecimal(v.texto);
+  const ValorLeido v = leer(o);
+  return v.nulo ? std::nullopt : fraccionDecimal(*v.texto);
 }
 
 Moneda EvaluadorReglas::resultado(const ReglasCompiladas::Formula& f) const {
@@ -288,24 +312,24 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
     case Funcion::Marca:
       r = MarcasDeclaracion::booMarca(ambito_.resolver(reglas_.intRegimenes()).registro, c.marca);
       break;
-    case Funcion::Vacio: r = QStringView(leer(c.izquierda).texto).trimmed().isEmpty(); break;
+    case Funcion::Vacio: r = QStringView(*leer(c.izquierda, false).texto).trimmed().isEmpty(); break;
     case Funcion::NifInvalido: {
-      const ValorRegla izquierda = leer(c.izquierda);
-      r = !QStringView(izquierda.texto).trimmed().isEmpty() && !nif::clasificar(izquierda.texto).valido;
+      const ValorLeido izquierda = leer(c.izquierda, false);
+      r = !QStringView(*izquierda.texto).trimmed().isEmpty() && !nif::clasificar(*izquierda.texto).valido;
       break;
     }
     case Funcion::Ninguna: {
-      const ValorRegla izquierda = leer(c.izquierda);
+      const ValorLeido izquierda = leer(c.izquierda);
       if (!c.derecha) {
         r = izquierda.verdadero();
         break;
       }
-      const ValorRegla derecha = leer(*c.derecha);
+      const ValorLeido derecha = leer(*c.derecha);
       int orden;
       if (izquierda.numerico && derecha.numerico) {
         orden = izquierda.importe < derecha.importe ? -1 : izquierda.importe > derecha.importe ? 1 : 0;
       } else {
-        orden = QStringView(izquierda.texto).trimmed().compare(QStringView(derecha.texto).trimmed(), Qt::CaseInsensitive);
+        orden = QStringView(*izquierda.texto).trimmed().compare(QStringView(*derecha.texto).trimmed(), Qt::CaseInsensitive);
       }
       switch (c.operador) {
         case Operador::Igual: r = orden == 0; break;

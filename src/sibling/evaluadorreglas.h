@@ -12,6 +12,7 @@
 namespace quelt {
 
 class ColeccionRegistros;
+class TipoDato;
 
 // Where the records named by rules are found during one pass of the rules:
 // a page's records first (when there is a page), then the declaration. Rows
@@ -33,8 +34,10 @@ class AmbitoReglas {
   // page's records, or in the whole declaration.
   const QList<RegistroPtr>& filas(int nombre) const;
 
-  // The position of the record's value field of the operand, or -1.
-  int intCampo(const RegistroPtr& registro, const ReglasCompiladas::Operando& o) const;
+  // The position of the record's value field of the operand, or -1; with
+  // the field's type when there is one.
+  int intCampo(const RegistroPtr& registro, const ReglasCompiladas::Operando& o,
+               const TipoDato** tipo = nullptr) const;
   // The record's child list of the operand, if any.
   ListaPtr objLista(const RegistroPtr& registro, const ReglasCompiladas::Operando& o) const;
 
@@ -58,6 +61,7 @@ class AmbitoReglas {
   struct Ranura {
     const void* definicion = nullptr;
     int indice = -1;
+    const TipoDato* tipo = nullptr;
   };
 
   // The row definition among the names that the rule must run over, or -1.
@@ -75,6 +79,22 @@ class AmbitoReglas {
   mutable std::vector<Ranura> ranuras_;
   mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
   mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
+  // Whether the definition last met holds records or lists (rows of one
+  // list share theirs).
+  mutable const void* ultimaDefinicion_ = nullptr;
+  mutable bool ultimaConHijos_ = false;
+};
+
+// A value a rule reads, as it stands: its text is the stored one or the
+// rule's own, read while the condition or formula is decided.
+struct ValorLeido {
+  bool nulo = true;
+  bool numerico = false;
+  bool marca = false;
+  Moneda importe;
+  const QString* texto = nullptr;  // database form; never null
+
+  bool verdadero() const;
 };
 
 // Reads operands and decides conditions and formulas in a scope.
@@ -82,7 +102,9 @@ class EvaluadorReglas {
  public:
   EvaluadorReglas(const ReglasCompiladas& reglas, const AmbitoReglas& ambito) : reglas_(reglas), ambito_(ambito) {}
 
-  ValorRegla leer(const ReglasCompiladas::Operando& o) const;
+  // `conImporte`: whether the amount of a number field is wanted (a test of
+  // its text reads none).
+  ValorLeido leer(const ReglasCompiladas::Operando& o, bool conImporte = true) const;
   bool cumple(const ReglasCompiladas::Condicion& condicion) const;
   Moneda resultado(const ReglasCompiladas::Formula& f) const;
 

@@ -26,6 +26,9 @@ namespace {
 using Operando = TablaReglas::Operando;
 using Condicion = TablaReglas::Condicion;
 
+// The most whole digits of an amount or whole number (a qint64 of cents).
+constexpr qsizetype kCifrasImporte = 19;
+
 QString claveCampo(const QString& registro, const QString& campo) { return registro + u'.' + campo; }
 
 void anotarNombre(QStringList& nombres, const Operando& o) {
@@ -63,14 +66,21 @@ QSet<QString> camposLeidos(const TablaReglas::Formula& f) {
   return leidos;
 }
 
-// The result into the field at that position, in the field's own form.
+// The result into the field at that position, in the field's own form. An
+// amount the field already holds in that form is left as it is: the
+// database form of a number is unique, and most totals come out as they
+// were at the last calculation.
 void escribirImporte(RegistroDatos& r, int indice, const TipoDato& tipo, Moneda importe) {
+  const std::optional<QString>& actual = r.valorBaseDatos(indice);
   if (importe.esCero()) {
-    r.EstablecerValorBaseDatos(indice, std::nullopt);
+    if (actual) r.EstablecerValorBaseDatos(indice, std::nullopt);
   } else if (tipo.booImporte()) {
-    r.EstablecerValorBaseDatos(indice, importeABaseDatos(importe));
+    if (!actual || !booEnFormaBaseDatos(*actual, kCifrasImporte, 2) || importeDesdeBaseDatos(*actual) != importe)
+      r.EstablecerValorBaseDatos(indice, importeABaseDatos(importe));
   } else if (tipo.booEntero()) {
-    r.EstablecerValorBaseDatos(indice, QString::number(importe.multiplicada(1, 100).centimos()));
+    const qint64 entero = importe.multiplicada(1, 100).centimos();
+    if (!actual || !booEnFormaBaseDatos(*actual, kCifrasImporte, 0) || enteroDesdeBaseDatos(*actual) != entero)
+      r.EstablecerValorBaseDatos(indice, QString::number(entero));
   } else {
     r.strValor(r.objDefinicion()->objCampo(indice + 1)->strNombre(), importeABaseDatos(importe));
   }

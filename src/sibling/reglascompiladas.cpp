@@ -41,17 +41,10 @@ ReglasCompiladas::Funcion funcion(const QString& nombre) {
 
 }  // namespace
 
-bool ValorRegla::verdadero() const {
-  if (nulo) return false;
-  if (marca) return marcaActiva(texto);
-  if (numerico) return !importe.esCero();
-  return !QStringView(texto).trimmed().isEmpty();
-}
-
 // A minus sign, digits, and up to nine decimals after a point: the digits
 // read as one whole number over the power of ten of the decimals.
 std::optional<std::pair<qint64, qint64>> fraccionDecimal(const QString& texto) {
-  const QString t = texto.trimmed();
+  const QStringView t = QStringView(texto).trimmed();
   qsizetype i = 0;
   const bool negativo = i < t.size() && t.at(i) == u'-';
   if (negativo) ++i;

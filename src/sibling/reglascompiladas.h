@@ -13,15 +13,13 @@
 
 namespace quelt {
 
-// A value a rule reads.
+// A literal or parameter of a rule, as the rule reads it.
 struct ValorRegla {
   bool nulo = true;
   bool numerico = false;
   Moneda importe;
   QString texto;  // database form
   bool marca = false;
-
-  bool verdadero() const;
 };
 
 // A number in database form as the fraction numerador / denominador
