@@ -23,6 +23,14 @@ Moneda importeDe(const std::optional<QString>& valor) {
 const QList<RegistroPtr> kSinFilas;
 const QString kSinTexto;
 
+// Whether the text is empty or blank; only a text with blanks at both ends
+// is trimmed to know.
+bool enBlanco(const QString& texto) {
+  if (texto.isEmpty()) return true;
+  if (!texto.front().isSpace() || !texto.back().isSpace()) return false;
+  return QStringView(texto).trimmed().isEmpty();
+}
+
 ValorLeido leido(const ValorRegla& v) { return {v.nulo, v.numerico, v.marca, v.importe, &v.texto}; }
 
 }  // namespace
@@ -36,11 +44,7 @@ AmbitoReglas::AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegist
       filas_(static_cast<size_t>(reglas.intNumNombres()), nullptr),
       ranuras_(static_cast<size_t>(reglas.intNumRanuras())) {}
 
-const AmbitoReglas::Resuelto& AmbitoReglas::resolver(int numero) const {
-  const size_t n = static_cast<size_t>(numero);
-  if (ligados_[n].registro) return ligados_[n];
-  std::optional<Resuelto>& cache = resueltos_[n];
-  if (cache) return *cache;
+const AmbitoReglas::Resuelto& AmbitoReglas::resolverPrimeraVez(int numero) const {
   const QString& nombre = reglas_.strNombre(numero);
   Resuelto r;
   if (pagina_) {
@@ -54,6 +58,7 @@ const AmbitoReglas::Resuelto& AmbitoReglas::resolver(int numero) const {
     }
   }
   if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
+  std::optional<Resuelto>& cache = resueltos_[static_cast<size_t>(numero)];
   cache = r;
   return *cache;
 }
@@ -76,17 +81,12 @@ const QList<RegistroPtr>& AmbitoReglas::filas(int numero) const {
   return *suyas;
 }
 
-int AmbitoReglas::intCampo(const RegistroPtr& registro, const Operando& o, const TipoDato** tipo) const {
-  if (!registro || !registro->objDefinicion()) return -1;
-  const DefinicionRegistro* def = registro->objDefinicion().get();
-  Ranura& ranura = ranuras_[static_cast<size_t>(o.ranura)];
-  if (ranura.definicion != def) {
-    const int i = def->intIndiceCampo(o.campo);
-    const TipoDato* t = i >= 0 ? &def->objCampo(i + 1)->objTipo() : nullptr;
-    ranura = t && t->booEscalar() ? Ranura{def, i, t} : Ranura{def, -1, nullptr};
-  }
-  if (tipo) *tipo = ranura.tipo;
-  return ranura.indice;
+AmbitoReglas::Ranura AmbitoReglas::ranuraDe(const RegistroDatos& registro, const QString& campo) {
+  const DefinicionRegistro* def = registro.objDefinicion().get();
+  if (!def) return {};
+  const int i = def->intIndiceCampo(campo);
+  const TipoDato* tipo = i >= 0 ? &def->objCampo(i + 1)->objTipo() : nullptr;
+  return tipo && tipo->booEscalar() ? Ranura{def, i, tipo} : Ranura{def, -1, nullptr};
 }
 
 ListaPtr AmbitoReglas::objLista(const RegistroPtr& registro, const Operando& o) const {
@@ -208,7 +208,7 @@ bool ValorLeido::verdadero() const {
   if (nulo) return false;
   if (marca) return marcaActiva(*texto);
   if (numerico) return !importe.esCero();
-  return !QStringView(*texto).trimmed().isEmpty();
+  return !enBlanco(*texto);
 }
 
 bool EvaluadorReglas::cumple(const ReglasCompiladas::Condicion& condicion) const {
@@ -312,10 +312,10 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
     case Funcion::Marca:
       r = MarcasDeclaracion::booMarca(ambito_.resolver(reglas_.intRegimenes()).registro, c.marca);
       break;
-    case Funcion::Vacio: r = QStringView(*leer(c.izquierda, false).texto).trimmed().isEmpty(); break;
+    case Funcion::Vacio: r = enBlanco(*leer(c.izquierda, false).texto); break;
     case Funcion::NifInvalido: {
       const ValorLeido izquierda = leer(c.izquierda, false);
-      r = !QStringView(*izquierda.texto).trimmed().isEmpty() && !nif::clasificar(*izquierda.texto).valido;
+      r = !enBlanco(*izquierda.texto) && !nif::clasificar(*izquierda.texto).valido;
       break;
     }
     case Funcion::Ninguna: {

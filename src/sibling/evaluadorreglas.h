@@ -2,6 +2,7 @@
 
 #include "sibling/punterosdatos.h"
 #include "sibling/reglascompiladas.h"
+#include "sibling/registrodatos.h"
 
 #include <QHash>
 #include <QList>
@@ -29,7 +30,11 @@ class AmbitoReglas {
   AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz);
 
   bool booPagina() const { return pagina_ != nullptr; }
-  const Resuelto& resolver(int nombre) const;
+  const Resuelto& resolver(int nombre) const {
+    const size_t n = static_cast<size_t>(nombre);
+    if (ligados_[n].registro) return ligados_[n];
+    return resueltos_[n] ? *resueltos_[n] : resolverPrimeraVez(nombre);
+  }
   // The rows of every list whose row definition has that name: among the
   // page's records, or in the whole declaration.
   const QList<RegistroPtr>& filas(int nombre) const;
@@ -37,7 +42,13 @@ class AmbitoReglas {
   // The position of the record's value field of the operand, or -1; with
   // the field's type when there is one.
   int intCampo(const RegistroPtr& registro, const ReglasCompiladas::Operando& o,
-               const TipoDato** tipo = nullptr) const;
+               const TipoDato** tipo = nullptr) const {
+    if (!registro) return -1;
+    Ranura& ranura = ranuras_[static_cast<size_t>(o.ranura)];
+    if (ranura.definicion != registro->objDefinicion().get()) ranura = ranuraDe(*registro, o.campo);
+    if (tipo) *tipo = ranura.tipo;
+    return ranura.indice;
+  }
   // The record's child list of the operand, if any.
   ListaPtr objLista(const RegistroPtr& registro, const ReglasCompiladas::Operando& o) const;
 
@@ -64,6 +75,8 @@ class AmbitoReglas {
     const TipoDato* tipo = nullptr;
   };
 
+  const Resuelto& resolverPrimeraVez(int nombre) const;
+  static Ranura ranuraDe(const RegistroDatos& registro, const QString& campo);
   // The row definition among the names that the rule must run over, or -1.
   int nombreFilas(const QList<int>& nombres) const;
   void reunirFilas(const RegistroPtr& registro) const;
