@@ -51,13 +51,13 @@ const AmbitoReglas::Resuelto& AmbitoReglas::resolverPrimeraVez(int numero) const
     for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
       const RegistroPtr reg = pagina_->objElemento(i);
       if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
-        r = {reg, true};
+        r = {reg.get(), true};
       } else if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) {
-        r = {hijo, true};
+        r = {hijo.get(), true};
       }
     }
   }
-  if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
+  if (!r.registro) r = {registroDeclaracion(nombre).get(), !pagina_};
   std::optional<Resuelto>& cache = resueltos_[static_cast<size_t>(numero)];
   cache = r;
   return *cache;
@@ -89,7 +89,7 @@ AmbitoReglas::Ranura AmbitoReglas::ranuraDe(const RegistroDatos& registro, const
   return tipo && tipo->booEscalar() ? Ranura{def, i, tipo} : Ranura{def, -1, nullptr};
 }
 
-ListaPtr AmbitoReglas::objLista(const RegistroPtr& registro, const Operando& o) const {
+ListaPtr AmbitoReglas::objLista(const RegistroDatos* registro, const Operando& o) const {
   if (!registro || !registro->objDefinicion()) return nullptr;
   const DefinicionRegistro* def = registro->objDefinicion().get();
   Ranura& ranura = ranuras_[static_cast<size_t>(o.ranuraLista)];
@@ -167,7 +167,7 @@ ValorLeido EvaluadorReglas::leer(const Operando& o, bool conImporte) const {
     case Tipo::Parametro:
     case Tipo::Texto: return leido(o.literal);
     case Tipo::Campo: {
-      const RegistroPtr& r = ambito_.resolver(o.registro).registro;
+      const RegistroDatos* r = ambito_.resolver(o.registro).registro;
       const TipoDato* tipo = nullptr;
       const int i = ambito_.intCampo(r, o, &tipo);
       ValorLeido v;
@@ -189,7 +189,7 @@ ValorLeido EvaluadorReglas::leer(const Operando& o, bool conImporte) const {
       if (!lista) return v;
       for (const RegistroPtr& fila : lista->colElementos()) {
         const TipoDato* tipo = nullptr;
-        const int i = ambito_.intCampo(fila, o, &tipo);
+        const int i = ambito_.intCampo(fila.get(), o, &tipo);
         if (i < 0 || !tipo->booNumerico()) continue;
         const std::optional<QString>& valor = fila->valorBaseDatos(i);
         if (!valor) continue;
@@ -273,7 +273,7 @@ Moneda EvaluadorReglas::resultado(const ReglasCompiladas::Formula& f) const {
       for (const auto& t : f.terminos) {
         if (const ListaPtr lista = ambito_.objLista(ambito_.resolver(t.operando.registro).registro, t.operando))
           for (const RegistroPtr& fila : lista->colElementos())
-            if (const int i = ambito_.intCampo(fila, t.operando); i >= 0 && fila->valorBaseDatos(i)) ++filas;
+            if (const int i = ambito_.intCampo(fila.get(), t.operando); i >= 0 && fila->valorBaseDatos(i)) ++filas;
       }
       return Moneda::desdeUnidades(filas);
     }

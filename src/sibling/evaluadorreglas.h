@@ -22,8 +22,10 @@ class TipoDato;
 // a rule names are worked out once per pass.
 class AmbitoReglas {
  public:
+  // The record a name stands for during the pass (held by the declaration,
+  // the page or the rows being run over).
   struct Resuelto {
-    RegistroPtr registro;
+    RegistroDatos* registro = nullptr;
     bool escribible = false;
   };
 
@@ -41,7 +43,7 @@ class AmbitoReglas {
 
   // The position of the record's value field of the operand, or -1; with
   // the field's type when there is one.
-  int intCampo(const RegistroPtr& registro, const ReglasCompiladas::Operando& o,
+  int intCampo(const RegistroDatos* registro, const ReglasCompiladas::Operando& o,
                const TipoDato** tipo = nullptr) const {
     if (!registro) return -1;
     Ranura& ranura = ranuras_[static_cast<size_t>(o.ranura)];
@@ -50,7 +52,7 @@ class AmbitoReglas {
     return ranura.indice;
   }
   // The record's child list of the operand, if any.
-  ListaPtr objLista(const RegistroPtr& registro, const ReglasCompiladas::Operando& o) const;
+  ListaPtr objLista(const RegistroDatos* registro, const ReglasCompiladas::Operando& o) const;
 
   // Runs `accion` once, or once per row of the rows the names call for.
   template <typename Accion>
@@ -62,7 +64,7 @@ class AmbitoReglas {
     }
     const QList<RegistroPtr> filasNombre = filas(nombre);
     for (const RegistroPtr& fila : filasNombre) {
-      ligados_[nombre] = {fila, true};
+      ligados_[nombre] = {fila.get(), true};
       accion();
     }
     ligados_[nombre] = {};

@@ -180,7 +180,7 @@ void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPt
         if (!evaluador.cumple(f.condicion)) continue;
         if (f.operacion == TablaReglas::Operacion::Copia) {
           const auto& o = f.terminos.first().operando;
-          const RegistroPtr& origen = ambito.resolver(o.registro).registro;
+          const RegistroDatos* origen = ambito.resolver(o.registro).registro;
           if (!origen || !origen->objDefinicion() || !origen->objDefinicion()->objCampo(o.campo) ||
               !registro.strValor(destino.campo, origen->strValor(o.campo)))
             registro.EstablecerNulo(destino.campo);

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 namespace {
 
+const std::optional<QString> kNinguno;
+
 struct Conversion {
   bool aceptado = false;
   std::optional<QString> valor;  // nullopt: null
@@ -291,7 +293,6 @@ bool RegistroDatos::CopiarDesde(const RegistroDatos& origen) {
 }
 
 const std::optional<QString>& RegistroDatos::valorBaseDatos(int indice) const {
-  static const std::optional<QString> kNinguno;
   if (indice < 0 || indice >= celdas_.size()) return kNinguno;
   return celdas_[indice].valor;
 }
