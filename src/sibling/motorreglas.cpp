@@ -239,14 +239,20 @@ int MotorReglas::intAviso(const QString& pantalla, const ColeccionRegistros& reg
   return 0;
 }
 
-bool MotorReglas::booEstado(int numero, const RegistroPtr& raiz) const {
+bool MotorReglas::booEstado(int numero, const RegistroPtr& raiz) const { return colEstados({numero}, raiz).first(); }
+
+QList<bool> MotorReglas::colEstados(const QList<int>& numeros, const RegistroPtr& raiz) const {
   AmbitoReglas ambito(*reglas_, nullptr, raiz);
   const EvaluadorReglas evaluador(*reglas_, ambito);
   const auto& estados = tabla_.colEstados();
-  for (int i = 0; i < estados.size(); ++i) {
-    if (estados.at(i).numero == numero) return evaluador.cumple(reglas_->colEstados().at(i));
+  QList<bool> valen;
+  for (int numero : numeros) {
+    // The first row of the number decides; false when no row names it.
+    int i = 0;
+    while (i < estados.size() && estados.at(i).numero != numero) ++i;
+    valen.append(i < estados.size() && evaluador.cumple(reglas_->colEstados().at(i)));
   }
-  return false;
+  return valen;
 }
 
 }  // namespace quelt

@@ -58,6 +58,8 @@ class MotorReglas {
   // Whether state `numero` of the states table holds for the declaration;
   // false when no row names it.
   bool booEstado(int numero, const RegistroPtr& raiz) const;
+  // The same for several states, looked for in the declaration once.
+  QList<bool> colEstados(const QList<int>& numeros, const RegistroPtr& raiz) const;
 
  private:
   struct Grupo {
