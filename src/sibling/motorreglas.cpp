@@ -1,6 +1,7 @@
 #include "sibling/motorreglas.h"
 
 #include "common/moneda.h"
+#include "common/textosprograma.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
@@ -90,7 +91,7 @@ void escribirImporte(RegistroDatos& r, int indice, const TipoDato& tipo, Moneda 
 
 MotorReglas::MotorReglas(TablaReglas tabla)
     : tabla_(std::move(tabla)), reglas_(std::make_shared<ReglasCompiladas>(tabla_)) {
-  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(u"parámetro desconocido: @"_s + p);
+  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(strTextoPrograma(u"REGLAS"_s, 44).arg(p));
   ordenar();
   for (Grupo& g : grupos_) g.numeros = reglas_->colNumeros(g.nombres);
   for (const auto& v : tabla_.colValidaciones()) {
@@ -158,7 +159,7 @@ void MotorReglas::ordenar() {
     grupos_.append(grupos[g]);
     enCiclo.append(grupos[g].destino);
   }
-  if (!enCiclo.isEmpty()) errores_.append(u"fórmulas circulares: "_s + enCiclo.join(u", "_s));
+  if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {

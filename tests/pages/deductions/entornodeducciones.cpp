@@ -1,5 +1,7 @@
 #include "entornodeducciones.h"
 
+#include "filadeduccion.h"
+
 #include "common/interaccionusuario.h"
 #include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
@@ -172,23 +174,11 @@ void EntornoDeducciones::poner(const QString& nombre, const QString& campo, cons
 RegistroPtr EntornoDeducciones::fila(const QString& nombre, const QString& normativa, const QString& concepto,
                                      qint32 ejercicio, const QString& generado, const QString& aplicado,
                                      qint32 primerEjercicio) {
-  const ListaPtr l = lista(nombre);
-  if (!l) {
-    ADD_FAILURE() << nombre.toStdString();
-    return nullptr;
-  }
-  RegistroPtr f = l->objAgregarNuevo();
-  f->strValor(u"CLAVE_INSERCION"_s, u"K"_s + QString::number(l->lngNumElementos()) + concepto);
-  f->strValor(u"NORMATIVA"_s, normativa);
-  f->strValor(u"CONCEPTO"_s, concepto);
   // The type of a double-taxation concept, as the row editor gives it.
-  if (const RegistroPtr regla = gestor().objNormativa(nombre.chopped(4), primerEjercicio != 0, concepto))
-    f->strValor(u"TIPO"_s, regla->strValor(u"TIPO"_s));
-  f->lngValor(u"EJERCICIO"_s, ejercicio);
-  if (primerEjercicio) f->lngValor(u"PRIMER_EJERCICIO"_s, primerEjercicio);
-  f->strValor(u"GENERADO"_s, generado);
-  f->strValor(u"APLICADO"_s, aplicado);
-  return f;
+  const RegistroPtr regla = gestor().objNormativa(nombre.chopped(4), primerEjercicio != 0, concepto);
+  return agregarFilaDeduccion(objRegistroRaiz(), nombre,
+                              {normativa, concepto, ejercicio, generado, aplicado,
+                               regla ? regla->strValor(u"TIPO"_s) : QString(), primerEjercicio});
 }
 
 PruebaDeducciones::PruebaDeducciones() {
