@@ -3,6 +3,8 @@
 #include "sibling/marcasdeclaracion.h"
 #include "sibling/valorbasedatos.h"
 
+#include <initializer_list>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -20,23 +22,25 @@ ValorRegla numeroLiteral(const QString& texto) {
   return v;
 }
 
+// The value a table of names gives a name, or the default.
+template <typename T>
+T segunNombre(const QString& nombre, std::initializer_list<std::pair<QStringView, T>> tabla, T otro) {
+  for (const auto& [n, valor] : tabla)
+    if (nombre == n) return valor;
+  return otro;
+}
+
 ReglasCompiladas::Operador operador(const QString& op) {
   using O = ReglasCompiladas::Operador;
-  if (op == u"="_s) return O::Igual;
-  if (op == u"<>"_s) return O::Distinto;
-  if (op == u"<"_s) return O::Menor;
-  if (op == u">"_s) return O::Mayor;
-  if (op == u"<="_s) return O::MenorIgual;
-  return O::MayorIgual;
+  return segunNombre(op, {{u"=", O::Igual}, {u"<>", O::Distinto}, {u"<", O::Menor}, {u">", O::Mayor}, {u"<=", O::MenorIgual}},
+                     O::MayorIgual);
 }
 
 ReglasCompiladas::Funcion funcion(const QString& nombre) {
   using F = ReglasCompiladas::Funcion;
-  if (nombre == u"ESTADO"_s) return F::Estado;
-  if (nombre == u"MARCA"_s) return F::Marca;
-  if (nombre == u"VACIO"_s) return F::Vacio;
-  if (nombre == u"NIF_INVALIDO"_s) return F::NifInvalido;
-  return F::Ninguna;
+  return segunNombre(nombre,
+                     {{u"ESTADO", F::Estado}, {u"MARCA", F::Marca}, {u"VACIO", F::Vacio}, {u"NIF_INVALIDO", F::NifInvalido}},
+                     F::Ninguna);
 }
 
 }  // namespace
