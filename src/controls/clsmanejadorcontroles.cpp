@@ -163,10 +163,7 @@ void clsManejadorControles::InicializarFormularioMdiChild(QWidget* p_Form, qint3
                                                           qint32 p_lngHeight) {
   if (!p_Form) return;
   if (!esHijaMdi(p_Form)) {
-    informar(QString(),
-             u"Lo formularios Normales (no MDIchild) deben inicilizarse con la función "
-             u"InicializarFormularioNormal"_s,
-             Icono::Ninguno);
+    informar(QString(), strTextoPrograma(u"CONTROLES"_s, 12), Icono::Ninguno);
     return;
   }
   lngAnchoInicial_ = p_lngWidth;

@@ -136,8 +136,12 @@ TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
     P::pulsar(&p, u"chk"_s, 0);
     P::pulsar(&p, u"cmd"_s, 3);
   });
-  // The effective quota page's first button opens the list.
-  desdeLaCuotaEfectiva(0);
+  // The effective quota page's first button opens the list; back on the
+  // page, its compensation line shows what the list applied.
+  enLaCuotaEfectiva([](PantallaApartado& p) {
+    PaginasPrueba::pulsar(p, u"cmdPantalla"_s, 0);
+    EXPECT_EQ(PaginasPrueba::texto(p, 1), u"6.000,00"_s);
+  });
   ASSERT_TRUE(visto);
 
   cerrarYReabrir();
