@@ -41,26 +41,42 @@ AmbitoReglas::AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegist
       raiz_(std::move(raiz)),
       ligados_(static_cast<size_t>(reglas.intNumNombres())),
       resueltos_(static_cast<size_t>(reglas.intNumNombres())),
+      fueraDePagina_(static_cast<size_t>(reglas.intNumNombres()), false),
       filas_(static_cast<size_t>(reglas.intNumNombres()), nullptr),
       ranuras_(static_cast<size_t>(reglas.intNumRanuras())) {}
 
+AmbitoReglas::Resuelto AmbitoReglas::dePagina(const QString& nombre) const {
+  if (!pagina_) return {};
+  for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) {
+    const RegistroPtr reg = pagina_->objElemento(i);
+    if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) return {reg.get(), true};
+    if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) return {hijo.get(), true};
+  }
+  return {};
+}
+
 const AmbitoReglas::Resuelto& AmbitoReglas::resolverPrimeraVez(int numero) const {
   const QString& nombre = reglas_.strNombre(numero);
-  Resuelto r;
-  if (pagina_) {
-    for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
-      const RegistroPtr reg = pagina_->objElemento(i);
-      if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
-        r = {reg.get(), true};
-      } else if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) {
-        r = {hijo.get(), true};
-      }
-    }
-  }
+  Resuelto r = dePagina(nombre);
   if (!r.registro) r = {registroDeclaracion(nombre).get(), !pagina_};
   std::optional<Resuelto>& cache = resueltos_[static_cast<size_t>(numero)];
   cache = r;
   return *cache;
+}
+
+bool AmbitoReglas::booEscribible(int numero) const {
+  const size_t n = static_cast<size_t>(numero);
+  if (!pagina_ || ligados_[n].registro) return true;
+  if (resueltos_[n]) {
+    if (resueltos_[n]->escribible) return true;
+  } else if (!fueraDePagina_[n]) {
+    if (const Resuelto r = dePagina(reglas_.strNombre(numero)); r.registro) {
+      resueltos_[n] = r;
+      return true;
+    }
+    fueraDePagina_[n] = true;
+  }
+  return !filas(numero).isEmpty();
 }
 
 const QList<RegistroPtr>& AmbitoReglas::filas(int numero) const {

@@ -37,6 +37,10 @@ class AmbitoReglas {
     if (ligados_[n].registro) return ligados_[n];
     return resueltos_[n] ? *resueltos_[n] : resolverPrimeraVez(nombre);
   }
+  // Whether a rule may write into what the name stands for: a bound row, a
+  // record of the page, rows of the page's lists; with no page, anything.
+  // Unlike resolver, it never searches the declaration behind a page.
+  bool booEscribible(int nombre) const;
   // The rows of every list whose row definition has that name: among the
   // page's records, or in the whole declaration.
   const QList<RegistroPtr>& filas(int nombre) const;
@@ -78,6 +82,9 @@ class AmbitoReglas {
   };
 
   const Resuelto& resolverPrimeraVez(int nombre) const;
+  // The page's record of that name: one of the page's records, or a record
+  // one of them holds.
+  Resuelto dePagina(const QString& nombre) const;
   static Ranura ranuraDe(const RegistroDatos& registro, const QString& campo);
   // The row definition among the names that the rule must run over, or -1.
   int nombreFilas(const QList<int>& nombres) const;
@@ -90,6 +97,7 @@ class AmbitoReglas {
   RegistroPtr raiz_;
   std::vector<Resuelto> ligados_;  // by name number; a bound row has its record
   mutable std::vector<std::optional<Resuelto>> resueltos_;
+  mutable std::vector<bool> fueraDePagina_;  // names no record of the page answers to
   mutable std::vector<const QList<RegistroPtr>*> filas_;
   mutable std::vector<Ranura> ranuras_;
   mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name

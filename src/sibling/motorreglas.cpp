@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -113,7 +114,7 @@ void MotorReglas::ordenar() {
     if (g < 0) {
       g = static_cast<int>(grupos.size());
       porDestino.insert(destino, g);
-      grupos.append({destino, {}, {}, {}});
+      grupos.append({destino, {}, {}, {}, -1});
     }
     Grupo& grupo = grupos[g];
     grupo.formulas.append(i);
@@ -160,14 +161,30 @@ void MotorReglas::ordenar() {
     enCiclo.append(grupos[g].destino);
   }
   if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
+  QHash<QString, int> registros;
+  for (Grupo& grupo : grupos_) {
+    const QString& registro = formulas.at(grupo.formulas.first()).destino.registro;
+    grupo.registroDestino = registros.value(registro, -1);
+    if (grupo.registroDestino >= 0) continue;
+    grupo.registroDestino = static_cast<int>(registrosDestino_.size());
+    registros.insert(registro, grupo.registroDestino);
+    registrosDestino_.append(registro);
+  }
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
   AmbitoReglas ambito(*reglas_, pagina, raiz);
   const EvaluadorReglas evaluador(*reglas_, ambito);
   const auto& formulas = reglas_->colFormulas();
+  // A page computes its own fields only: the rest of the declaration's
+  // formulas are passed over without looking for their records, each
+  // record asked about once.
+  std::vector<signed char> escribible(static_cast<size_t>(registrosDestino_.size()), -1);
   for (const Grupo& grupo : grupos_) {
     const auto& destino = formulas.at(grupo.formulas.first()).destino;
+    signed char& suyo = escribible[static_cast<size_t>(grupo.registroDestino)];
+    if (suyo < 0) suyo = ambito.booEscribible(destino.registro) ? 1 : 0;
+    if (!suyo) continue;
     ambito.recorrer(grupo.numeros, [&] {
       const AmbitoReglas::Resuelto& r = ambito.resolver(destino.registro);
       // A page never writes into the declaration behind its copies.

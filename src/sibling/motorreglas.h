@@ -67,6 +67,7 @@ class MotorReglas {
     QList<int> formulas;
     QStringList nombres;  // record names the group refers to
     QList<int> numeros;   // the same as numbers of the compiled rules
+    int registroDestino = -1;  // its target's record, in registrosDestino_
   };
 
   void ordenar();
@@ -75,6 +76,7 @@ class MotorReglas {
 
   TablaReglas tabla_;
   QList<Grupo> grupos_;  // in evaluation order
+  QStringList registrosDestino_;  // the records the formulas write, each once
   std::shared_ptr<ReglasCompiladas> reglas_;  // the same rules, as they are evaluated
   QList<QList<int>> nombresValidacion_;
   QStringList errores_;
