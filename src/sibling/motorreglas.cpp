@@ -406,6 +406,13 @@ class Evaluador {
         return Moneda::desdeUnidades(filas);
       }
       case TablaReglas::Operacion::Producto: return producto(f.terminos);
+      case TablaReglas::Operacion::Dias: {
+        // Both days counted; a date missing, or an end before the start, none.
+        const auto inicio = fechaDesdeBaseDatos(leer(f.terminos.at(0).operando).texto);
+        const auto fin = fechaDesdeBaseDatos(leer(f.terminos.at(1).operando).texto);
+        if (!inicio || !fin || *fin < *inicio) return {};
+        return Moneda::desdeUnidades(inicio->daysTo(*fin) + 1);
+      }
       case TablaReglas::Operacion::Copia: break;
     }
     return {};
