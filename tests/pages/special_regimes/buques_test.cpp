@@ -26,7 +26,17 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-using Buques = ProgramaEspeciales;
+class Buques : public ProgramaEspeciales {
+ protected:
+  // The editor's OK refuses the ship with that one message and stays open.
+  void rechazado(PantallaApartado& editor, const QString& mensaje) {
+    interaccion_.limpiar();
+    PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
+    ASSERT_EQ(interaccion_.mensajes().size(), 1);
+    EXPECT_EQ(interaccion_.mensajes()[0].texto, mensaje);
+    EXPECT_EQ(editor.Estado(), 4);
+  }
+};
 
 const QString kPregunta = u"Va a borrar de la relación el elemento:\r\n\r\n => %1\r\n\r\n¿Desea borrarlo?"_s;
 
@@ -136,12 +146,7 @@ TEST_F(Buques, LaListaMuestraLosDiasDelPeriodoYElEditorRechazaUnBuqueConMas) {
     PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& editor) {
       visto = true;
       rellenar(editor, {{0, u"3"_s}, {1, u"800"_s}, {2, u"182"_s}});
-      interaccion_.limpiar();
-      PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
-      ASSERT_EQ(interaccion_.mensajes().size(), 1);
-      EXPECT_EQ(interaccion_.mensajes()[0].texto,
-                u"El número de días operativo supera los días del periodo impositivo. "_s);
-      EXPECT_EQ(editor.Estado(), 4);
+      rechazado(editor, u"El número de días operativo supera los días del periodo impositivo. "_s);
       rellenar(editor, {{2, u"181"_s}});
       interaccion_.limpiar();
       PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
@@ -243,20 +248,11 @@ TEST_F(Buques, ElEditorRechazaUnBuqueSinDiasYCancelarONoBorrarDejanLaLista) {
       visto = true;
       PaginasPrueba::comprobarTitulo(editor, u"Datos de un buque "_s);
       rellenar(editor, {{0, u"3"_s}, {1, u"800"_s}});
-      interaccion_.limpiar();
-      PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
-      ASSERT_EQ(interaccion_.mensajes().size(), 1);
-      EXPECT_EQ(interaccion_.mensajes()[0].texto,
-                u"El número de días operativo del buque ha de ser mayor que cero. "_s);
-      EXPECT_EQ(editor.Estado(), 4);
+      rechazado(editor, u"El número de días operativo del buque ha de ser mayor que cero. "_s);
       EXPECT_EQ(PaginasPrueba::texto(editor, 1), u"800"_s);
       // The days beyond the year are refused too.
       rellenar(editor, {{2, u"400"_s}});
-      interaccion_.limpiar();
-      PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
-      ASSERT_EQ(interaccion_.mensajes().size(), 1);
-      EXPECT_EQ(interaccion_.mensajes()[0].texto,
-                u"El número de días operativo no puede superar los 366 días de un año. "_s);
+      rechazado(editor, u"El número de días operativo no puede superar los 366 días de un año. "_s);
       PaginasPrueba::pulsar(editor, u"Cmd"_s, 1);
       EXPECT_EQ(editor.Estado(), 6);
     });
