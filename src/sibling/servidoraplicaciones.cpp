@@ -1,12 +1,14 @@
 #include "sibling/servidoraplicaciones.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/idiomaactual.h"
 #include "sibling/listavalores.h"
+#include "sibling/textosprograma.h"
 #include "sibling/valorbasedatos.h"
+
+#include <utility>
 
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,11 @@ QString sinMayusculas(QString texto) {
   return texto;
 }
 
+// The server's own texts (group "SERVIDOR"): they must show when the
+// definitions database cannot be read.
+enum Aviso { kNoAbierta = 1, kTablaIlegible = 2, kSinRegistro = 3, kRegistroCircular = 4, kSinAcceso = 5,
+             kSinLista = 6, kSinAuxiliar = 7, kSinPantalla = 8 };
+
 QString claveMensaje(const QString& grupo, qint64 numero) {
   return grupo.trimmed().toUpper() + u'|' + QString::number(numero);
 }
@@ -47,6 +54,18 @@ QString claveMensaje(const QString& grupo, qint64 numero) {
 ServidorAplicaciones::ServidorAplicaciones() { bdLectura_.booSoloLectura(true); }
 
 ServidorAplicaciones::~ServidorAplicaciones() { Terminar(); }
+
+void ServidorAplicaciones::avisar(const QString& operacion, int numero, const QString& a1, const QString& a2) {
+  QString texto = strTextoPrograma(u"SERVIDOR"_s, numero);
+  if (texto.contains(u"%1"_s)) texto = texto.contains(u"%2"_s) ? texto.arg(a1, a2) : texto.arg(a1);
+  const Resultado aviso = Resultado::Fallo(operacion, texto);
+  for (const Resultado& r : avisos_)
+    if (r.strTitulo() == aviso.strTitulo() && r.strMensaje() == aviso.strMensaje()) return;
+  avisos_.append(aviso);
+  if (avisos_.size() == 1 && alAvisar_) alAvisar_();
+}
+
+QList<Resultado> ServidorAplicaciones::colTomarAvisos() { return std::exchange(avisos_, {}); }
 
 bool ServidorAplicaciones::Inicializar(qint32) {
   bdLectura_.booSoloLectura(true);
@@ -58,14 +77,14 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
                                                                   const QString& valorClave, bool exacto) {
   QList<Fila> filas;
   if (!bdLectura_.booAbierta()) {
-    informar(operacion, u"La base de datos de definiciones no está abierta."_s);
+    avisar(operacion, kNoAbierta);
     return filas;
   }
   ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
   if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
   FilasBD leidas;
   if (!bdLectura_.booLeerTabla(lectura, leidas)) {
-    informar(operacion, u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(tabla, bdLectura_.strUltimoError()));
+    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
     return filas;
   }
   for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
@@ -118,7 +137,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
   const QList<Fila> cabecera = leerFilasAgrupadas(operacion, tabla, u"REGISTRO"_s, nombre);
   if (cabecera.isEmpty()) {
     if (bdLectura_.booAbierta())
-      informar(operacion, u"No existe la definición de registro '%1'."_s.arg(nombre));
+      avisar(operacion, kSinRegistro, nombre);
     return nullptr;
   }
   auto definicion = std::make_shared<DefinicionRegistro>(texto(cabecera.first(), u"REGISTRO"_s),
@@ -141,7 +160,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
     if (!campo.objTipo().booEscalar()) {
       const QString claveHija = tabla.trimmed().toUpper() + u'|' + campo.strDefinicion().toUpper();
       if (campo.objTipo().booRegistro() && registrosEnCurso_.contains(claveHija)) {
-        informar(operacion, u"La definición de registro '%1' se contiene a sí misma."_s.arg(nombre));
+        avisar(operacion, kRegistroCircular, nombre);
         completa = false;
       } else if (DefRegistroPtr hija = objDefRegistro(campo.strDefinicion(), 0, tabla)) {
         campo.EstablecerDefinicionHija(hija);
@@ -165,7 +184,7 @@ DefAccesoPtr ServidorAplicaciones::objDefAccesoBD(const QString& nombre, const Q
   if (auto it = accesos_.constFind(clave); it != accesos_.constEnd()) return *it;
   const QList<Fila> cabecera = leerFilas(operacion, tabla, u"ACCESO"_s, nombre);
   if (cabecera.isEmpty()) {
-    if (bdLectura_.booAbierta()) informar(operacion, u"No existe la definición de acceso '%1'."_s.arg(nombre));
+    if (bdLectura_.booAbierta()) avisar(operacion, kSinAcceso, nombre);
     return nullptr;
   }
   const Fila& f = cabecera.first();
@@ -240,7 +259,7 @@ ListaValoresPtr ServidorAplicaciones::objListaValores(const QString& nombre, con
     elementos.append({texto(f, u"CODIGO"_s), texto(f, u"TEXTO_CAS"_s), texto(f, u"TEXTO_EUS"_s)});
   auto lista = std::make_shared<const ListaValores>(nombre.trimmed(), elementos);
   if (filas.isEmpty()) {
-    if (bdLectura_.booAbierta()) informar(u"objListaValores"_s, u"No existe la lista de valores '%1'."_s.arg(nombre));
+    if (bdLectura_.booAbierta()) avisar(u"objListaValores"_s, kSinLista, nombre);
     return lista;
   }
   listas_.insert(clave, lista);
@@ -254,8 +273,7 @@ const CamposPersona& ServidorAplicaciones::objCamposPersona() {
     camposPersona_ = std::make_unique<CamposPersona>();
     QString error;
     if (!camposPersona_->booCargar(bdLectura_, error))
-      informar(u"objCamposPersona"_s,
-               u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(CamposPersona::kTabla, error));
+      avisar(u"objCamposPersona"_s, kTablaIlegible, CamposPersona::kTabla, error);
   }
   return *camposPersona_;
 }
@@ -264,7 +282,7 @@ ListaValoresPtr ServidorAplicaciones::objListaAuxiliar(const QString& nombre) {
   const QList<Fila> filas = leerFilas(u"objListaAuxiliar"_s, u"ListasAuxiliares"_s, u"AUXILIAR"_s, nombre);
   if (filas.isEmpty()) {
     if (bdLectura_.booAbierta())
-      informar(u"objListaAuxiliar"_s, u"No existe la lista auxiliar '%1'."_s.arg(nombre));
+      avisar(u"objListaAuxiliar"_s, kSinAuxiliar, nombre);
     return std::make_shared<const ListaValores>(nombre.trimmed(), QList<ListaValores::Elemento>());
   }
   return objListaValores(texto(filas.first(), u"LISTA"_s));
@@ -278,7 +296,7 @@ DefPantallaPtr ServidorAplicaciones::objDefPantalla(const QString& clave, const 
   if (it == pantallas_.constEnd()) {
     const QList<Fila> cabecera = leerFilas(operacion, tabla, u"PANTALLA"_s, clave, true);
     if (cabecera.isEmpty()) {
-      if (bdLectura_.booAbierta()) informar(operacion, u"No existe la definición de pantalla '%1'."_s.arg(clave));
+      if (bdLectura_.booAbierta()) avisar(operacion, kSinPantalla, clave);
       return nullptr;
     }
     it = pantallas_.insert(claveCache, {cabecera.first(), leerFilas(operacion, tablaCampos, u"PANTALLA"_s, clave, true)});
