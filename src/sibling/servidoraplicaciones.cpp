@@ -74,8 +74,10 @@ bool ServidorAplicaciones::Inicializar(qint32) {
 
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString& operacion, const QString& tabla,
                                                                   const QString& columnaClave,
-                                                                  const QString& valorClave, bool exacto) {
+                                                                  const QString& valorClave, bool exacto,
+                                                                  bool* leida) {
   QList<Fila> filas;
+  if (leida) *leida = false;
   if (!bdLectura_.booAbierta()) {
     avisar(operacion, kNoAbierta);
     return filas;
@@ -87,6 +89,7 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
     avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
     return filas;
   }
+  if (leida) *leida = true;
   for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
   // Rows come in their ORDEN when the table has that column.
   if (leidas.columna(u"ORDEN"_s) >= 0) ordenar(filas);
@@ -96,7 +99,8 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const QString& operacion,
                                                                            const QString& tabla,
                                                                            const QString& columnaClave,
-                                                                           const QString& valorClave) {
+                                                                           const QString& valorClave,
+                                                                           bool* leida) {
   const QString clave = tabla.toUpper() + u'|' + columnaClave.toUpper();
   auto it = grupos_.constFind(clave);
   if (it == grupos_.constEnd()) {
@@ -107,7 +111,7 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
                             ? leidas.columna(columnaClave)
                             : -1;
     // Whatever fails is reported by the reading of the rows asked for.
-    if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave);
+    if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave, false, leida);
     QHash<QString, QList<Fila>> grupos;
     for (qsizetype i = 0; i < leidas.filas.size(); ++i) {
       const QVariant v = leidas.filas[i].value(columna);
@@ -118,6 +122,7 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
       for (QList<Fila>& g : grupos) ordenar(g);
     it = grupos_.insert(clave, grupos);
   }
+  if (leida) *leida = true;
   return it->value(sinMayusculas(valorClave.trimmed()));
 }
 
@@ -147,8 +152,10 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
   // definition finds it.
   registros_.insert(clave, definicion);
   registrosEnCurso_.insert(clave);
+  // A definition whose fields cannot be read is missing, not empty.
   bool completa = true;
-  for (const Fila& f : leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre)) {
+  const QList<Fila> campos = leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre, &completa);
+  for (const Fila& f : campos) {
     DefinicionCampo campo(texto(f, u"CAMPO"_s), TipoDato(texto(f, u"TIPO"_s)));
     campo.EstablecerDescripciones(texto(f, u"DES_CAS"_s), texto(f, u"DES_EUS"_s));
     campo.EstablecerContador(entero(f, u"CONTADOR"_s), entero(f, u"PARTIDA"_s));
@@ -299,7 +306,11 @@ DefPantallaPtr ServidorAplicaciones::objDefPantalla(const QString& clave, const 
       if (bdLectura_.booAbierta()) avisar(operacion, kSinPantalla, clave);
       return nullptr;
     }
-    it = pantallas_.insert(claveCache, {cabecera.first(), leerFilas(operacion, tablaCampos, u"PANTALLA"_s, clave, true)});
+    // A screen whose bindings cannot be read is missing, not empty.
+    bool leida = false;
+    QList<Fila> enlaces = leerFilas(operacion, tablaCampos, u"PANTALLA"_s, clave, true, &leida);
+    if (!leida) return nullptr;
+    it = pantallas_.insert(claveCache, {cabecera.first(), std::move(enlaces)});
   }
   QList<CampoPantalla> campos;
   for (const Fila& f : it->second) campos.append(CampoPantalla(f));

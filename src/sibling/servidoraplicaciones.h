@@ -113,13 +113,16 @@ class ServidorAplicaciones {
 
  private:
   using Fila = QHash<QString, QVariant>;  // upper-cased column -> value
+  // The rows of a table whose column holds the value (none: every row); a
+  // table that cannot be read gives none, keeps its notice and sets *leida
+  // to false.
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                        const QString& valorClave, bool exacto = false);
+                        const QString& valorClave, bool exacto = false, bool* leida = nullptr);
   // The rows leerFilas gives for a value of the column (compared without
   // regard to letter case), from the whole table read once and grouped: a
   // start reads hundreds of record definitions from the same two tables.
   QList<Fila> leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                                 const QString& valorClave);
+                                 const QString& valorClave, bool* leida = nullptr);
   DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
   // Keeps a notice: message `numero` of the server's own texts, %1 and %2
   // filled.

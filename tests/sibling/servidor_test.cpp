@@ -236,6 +236,18 @@ TEST(ServidorSinBase, UnaTablaDeDefinicionesQueFaltaSeAvisaConSuNombre) {
   EXPECT_EQ(avisos[0].strTitulo(), u"colDefLista"_s);
   EXPECT_TRUE(avisos[0].strMensaje().startsWith(u"No se puede leer la tabla de definiciones 'NO_HAY_TABLA'.\n"_s))
       << avisos[0].strMensaje().toStdString();
+  // A definition whose parts cannot be read is missing, not empty: a record
+  // whose fields table is not there (DefAccesoBD names records, and has no
+  // DefAccesoBD_Campos), a screen whose bindings table is not there.
+  EXPECT_EQ(servidor.objDefRegistro(u"CABECERA_DECLARACION"_s, 0, u"DefAccesoBD"_s), nullptr);
+  EXPECT_EQ(servidor.objDefPantalla(u"DECLARACION"_s, u"DefPantallas"_s, u"NO_HAY_TABLA"_s), nullptr);
+  QStringList textos;
+  for (const Resultado& r : servidor.colTomarAvisos()) textos << r.strMensaje().section(u'\n', 0, 0);
+  EXPECT_EQ(textos, (QStringList{u"No se puede leer la tabla de definiciones 'DefAccesoBD_Campos'."_s,
+                                 u"No se puede leer la tabla de definiciones 'NO_HAY_TABLA'."_s}));
+  // Read again with its own tables, each is whole.
+  EXPECT_TRUE(servidor.objDefRegistro(u"CABECERA_DECLARACION"_s));
+  EXPECT_TRUE(servidor.objDefPantalla(u"DECLARACION"_s));
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
