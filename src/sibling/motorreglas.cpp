@@ -1,6 +1,7 @@
 #include "sibling/motorreglas.h"
 
 #include "common/moneda.h"
+#include "common/textosprograma.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
@@ -98,20 +99,27 @@ class Ambito {
   Resuelto resolver(const QString& nombre) const {
     if (const auto it = ligados_.constFind(nombre); it != ligados_.constEnd()) return {it.value(), true};
     if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) return it.value();
-    Resuelto r;
-    if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
-        const RegistroPtr reg = pagina_->objElemento(i);
-        if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
-          r = {reg, true};
-        } else if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) {
-          r = {hijo, true};
-        }
-      }
-    }
+    Resuelto r = dePagina(nombre);
     if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
     cache_.insert(nombre, r);
     return r;
+  }
+
+  // Whether a rule may write into what the name stands for: a bound row, a
+  // record of the page, rows of the page's lists; with no page, anything.
+  // Unlike resolver, it never searches the declaration behind a page.
+  bool booEscribible(const QString& nombre) const {
+    if (!pagina_ || ligados_.contains(nombre)) return true;
+    if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) {
+      if (it.value().escribible) return true;
+    } else if (!fueraDePagina_.contains(nombre)) {
+      if (const Resuelto r = dePagina(nombre); r.registro) {
+        cache_.insert(nombre, r);
+        return true;
+      }
+      fueraDePagina_.insert(nombre);
+    }
+    return !filas(nombre).isEmpty();
   }
 
   // The rows of every list whose row definition has that name: among the
@@ -159,6 +167,18 @@ class Ambito {
   }
 
  private:
+  // The page's record of that name: one of the page's records, or a record
+  // one of them holds.
+  Resuelto dePagina(const QString& nombre) const {
+    if (!pagina_) return {};
+    for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) {
+      const RegistroPtr reg = pagina_->objElemento(i);
+      if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) return {reg, true};
+      if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) return {hijo, true};
+    }
+    return {};
+  }
+
   // The rows of every list below the record, each under its definition's
   // name, depth first in field order.
   void reunirFilas(const RegistroPtr& registro) const {
@@ -213,6 +233,7 @@ class Ambito {
   RegistroPtr raiz_;
   QHash<QString, RegistroPtr> ligados_;
   mutable QHash<QString, Resuelto> cache_;
+  mutable QSet<QString> fueraDePagina_;  // names no record of the page answers to
   mutable QHash<QString, QList<RegistroPtr>> filas_;
   mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
   mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
@@ -460,7 +481,7 @@ void escribirImporte(RegistroDatos& r, const QString& campo, const TipoDato& tip
 }  // namespace
 
 MotorReglas::MotorReglas(TablaReglas tabla) : tabla_(std::move(tabla)) {
-  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(u"parámetro desconocido: @"_s + p);
+  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(strTextoPrograma(u"REGLAS"_s, 44).arg(p));
   ordenar();
   for (const auto& v : tabla_.colValidaciones()) {
     QStringList nombres{v.registro};
@@ -527,7 +548,7 @@ void MotorReglas::ordenar() {
     grupos_.append(grupos[g]);
     enCiclo.append(grupos[g].destino);
   }
-  if (!enCiclo.isEmpty()) errores_.append(u"fórmulas circulares: "_s + enCiclo.join(u", "_s));
+  if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
@@ -535,8 +556,11 @@ void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPt
   const Evaluador evaluador(tabla_, ambito);
   const auto& formulas = tabla_.colFormulas();
   for (const Grupo& grupo : grupos_) {
+    const auto& destino = formulas.at(grupo.formulas.first()).destino;
+    // A page computes its own fields only: the rest of the declaration's
+    // formulas are passed over without looking for their records.
+    if (!ambito.booEscribible(destino.registro)) continue;
     ambito.recorrer(grupo.nombres, [&] {
-      const auto& destino = formulas.at(grupo.formulas.first()).destino;
       const Ambito::Resuelto r = ambito.resolver(destino.registro);
       // A page never writes into the declaration behind its copies.
       if (!r.registro || !r.escribible) return;

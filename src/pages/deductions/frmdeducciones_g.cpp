@@ -1,7 +1,6 @@
 #include "pages/deductions/frmdeducciones_g.h"
 
 #include "controls/logic/avisosservidor.h"
-#include "common/claveinsercion.h"
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 #include "controls/ayudasventana.h"
@@ -247,7 +246,7 @@ void frmDeducciones_G::cmd_Click(int indice) {
   ProcesarEventos();
   switch (indice) {
     case 0:
-      abrirEditor(0, strNuevaClaveInsercion());
+      abrirEditor(0, relacion_.strNuevaClave());
       return;
     case 1: {
       const int fila = intFilaSeleccionada();
