@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -110,32 +111,26 @@ class Ambito {
   // Unlike resolver, it never searches the declaration behind a page.
   bool booEscribible(const QString& nombre) const {
     if (!pagina_ || ligados_.contains(nombre)) return true;
-    if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) {
-      if (it.value().escribible) return true;
-    } else if (!fueraDePagina_.contains(nombre)) {
-      if (const Resuelto r = dePagina(nombre); r.registro) {
-        cache_.insert(nombre, r);
-        return true;
-      }
-      fueraDePagina_.insert(nombre);
-    }
-    return !filas(nombre).isEmpty();
+    if (const auto it = cache_.constFind(nombre); it != cache_.constEnd() ? it.value().escribible
+                                                                           : dePagina(nombre).registro != nullptr)
+      return true;
+    return booTieneFilas(nombre);
+  }
+
+  // Whether there are rows of that row definition (among the page's records,
+  // or in the whole declaration).
+  bool booTieneFilas(const QString& definicionFila) const {
+    if (const auto it = filas_.constFind(definicionFila); it != filas_.constEnd()) return !it.value().isEmpty();
+    reunirTodasLasFilas();
+    const auto it = filasPorDefinicion_->constFind(definicionFila.toUpper());
+    return it != filasPorDefinicion_->constEnd() && !it.value().isEmpty();
   }
 
   // The rows of every list whose row definition has that name: among the
   // page's records, or in the whole declaration.
   const QList<RegistroPtr>& filas(const QString& definicionFila) const {
     if (const auto it = filas_.constFind(definicionFila); it != filas_.constEnd()) return it.value();
-    if (!filasPorDefinicion_) {
-      // Every row of the declaration (or of the page) by its definition, in
-      // one walk: the rules ask for the rows of many definitions.
-      filasPorDefinicion_.emplace();
-      if (pagina_) {
-        for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
-      } else {
-        reunirFilas(raiz_);
-      }
-    }
+    reunirTodasLasFilas();
     return filas_.insert(definicionFila, filasPorDefinicion_->value(definicionFila.toUpper())).value();
   }
 
@@ -167,6 +162,18 @@ class Ambito {
   }
 
  private:
+  // Every row of the declaration (or of the page) by its definition, in one
+  // walk: the rules ask for the rows of many definitions.
+  void reunirTodasLasFilas() const {
+    if (filasPorDefinicion_) return;
+    filasPorDefinicion_.emplace();
+    if (pagina_) {
+      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
+    } else {
+      reunirFilas(raiz_);
+    }
+  }
+
   // The page's record of that name: one of the page's records, or a record
   // one of them holds.
   Resuelto dePagina(const QString& nombre) const {
@@ -233,7 +240,6 @@ class Ambito {
   RegistroPtr raiz_;
   QHash<QString, RegistroPtr> ligados_;
   mutable QHash<QString, Resuelto> cache_;
-  mutable QSet<QString> fueraDePagina_;  // names no record of the page answers to
   mutable QHash<QString, QList<RegistroPtr>> filas_;
   mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
   mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
@@ -549,17 +555,30 @@ void MotorReglas::ordenar() {
     enCiclo.append(grupos[g].destino);
   }
   if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
+  QHash<QString, int> registros;
+  for (Grupo& grupo : grupos_) {
+    const QString& registro = formulas.at(grupo.formulas.first()).destino.registro;
+    grupo.registroDestino = registros.value(registro, -1);
+    if (grupo.registroDestino >= 0) continue;
+    grupo.registroDestino = static_cast<int>(registrosDestino_.size());
+    registros.insert(registro, grupo.registroDestino);
+    registrosDestino_.append(registro);
+  }
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
   Ambito ambito(pagina, raiz);
   const Evaluador evaluador(tabla_, ambito);
   const auto& formulas = tabla_.colFormulas();
+  // A page computes its own fields only: the rest of the declaration's
+  // formulas are passed over without looking for their records, each
+  // record asked about once.
+  std::vector<signed char> escribible(static_cast<size_t>(registrosDestino_.size()), -1);
   for (const Grupo& grupo : grupos_) {
     const auto& destino = formulas.at(grupo.formulas.first()).destino;
-    // A page computes its own fields only: the rest of the declaration's
-    // formulas are passed over without looking for their records.
-    if (!ambito.booEscribible(destino.registro)) continue;
+    signed char& suyo = escribible[static_cast<size_t>(grupo.registroDestino)];
+    if (suyo < 0) suyo = ambito.booEscribible(destino.registro) ? 1 : 0;
+    if (!suyo) continue;
     ambito.recorrer(grupo.nombres, [&] {
       const Ambito::Resuelto r = ambito.resolver(destino.registro);
       // A page never writes into the declaration behind its copies.
