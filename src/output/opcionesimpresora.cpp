@@ -2,6 +2,7 @@
 
 #include "common/ini.h"
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QRegularExpression>
@@ -41,7 +42,8 @@ OpcionesImpresora::OpcionesImpresora(ServidorAplicaciones* servidor) : servidor_
 
 QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) {
   if (!parametros_.contains(p_strParametro)) {
-    avisos_.append(Resultado::Fallo(u"Get Parametros"_s, u"No existe la clave: "_s + p_strParametro));
+    avisos_.append(
+        Resultado::Fallo(strTextoPrograma(u"IMPRESION"_s, 5), strTextoPrograma(u"IMPRESION"_s, 6).arg(p_strParametro)));
     return {};
   }
   return parametros_.value(p_strParametro);
@@ -50,7 +52,7 @@ QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) {
 void OpcionesImpresora::strValorParametro(const QString& p_strParametro, const QString& valor) {
   if (!parametros_.contains(p_strParametro)) {
     avisos_.append(
-        Resultado::Fallo(u"Let Parametro"_s, u"Intentaba insertar una Clave "_s + p_strParametro + u" incorrecta"_s));
+        Resultado::Fallo(strTextoPrograma(u"IMPRESION"_s, 7), strTextoPrograma(u"IMPRESION"_s, 8).arg(p_strParametro)));
     return;
   }
   parametros_[p_strParametro] = valor;
