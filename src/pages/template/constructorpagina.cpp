@@ -1,5 +1,6 @@
 #include "pages/template/constructorpagina.h"
 
+#include "controls/anchorotulo.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "controls/logic/twips.h"
@@ -141,6 +142,14 @@ QList<ConstructorPagina::Control> ConstructorPagina::Construir(const DisenoPagin
     if (!w) continue;
     porNombre.insert(clave(f->strNombre, f->intIndice), w);
     hechos.append({f, w});
+  }
+  // Captions show whole in the language shown: a control too narrow for
+  // its caption takes the free room beside it.
+  for (const Control& hecho : std::as_const(hechos)) {
+    if (hecho.second == &ventana) continue;
+    AnchoSegunRotulo(*hecho.second);
+    if (hecho.first->tipo == ControlDiseno::Tipo::Panel)
+      for (QLabel* rotulo : hecho.second->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) AnchoSegunRotulo(*rotulo);
   }
   // The window's size: the screen's, or what its controls need.
   const ControlDiseno* formulario = diseno.objFormulario();

@@ -1,0 +1,180 @@
+// Every caption a user meets shows whole, in either language: no label,
+// button, check box, option button, frame title or column header of any
+// window or page of each model is wider (or, wrapped, taller) than its
+// control in its font.
+
+#include "recorridoventanas.h"
+
+#include "controls/controlesventana.h"
+#include "controls/edtext.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace quelt::pruebas {
+namespace {
+
+// The control's name as the layouts give it, "lbl(3)".
+QString nombreControl(const QWidget& w) {
+  QString nombre = w.objectName();
+  if (nombre.isEmpty()) nombre = QString::fromLatin1(w.metaObject()->className());
+  if (const std::optional<int> i = indiceControl(&w)) nombre += u"(%1)"_s.arg(*i);
+  return nombre;
+}
+
+// Whether `w` is part of the window's own face: not inside an entry box (it
+// holds data), a window inside a child area or a dialog of its own.
+bool propio(const QWidget& w, const QWidget& ventana) {
+  if (!w.isVisibleTo(&ventana)) return false;
+  for (const QWidget* x = &w; x && x != &ventana; x = x->parentWidget()) {
+    if (qobject_cast<const edText*>(x) || qobject_cast<const QMdiSubWindow*>(x)) return false;
+    if (x->isWindow()) return false;
+  }
+  return true;
+}
+
+QString medida(const QString& texto, QSize necesita, QSize tiene) {
+  return u"'%1' needs %2x%3, has %4x%5"_s.arg(texto)
+      .arg(necesita.width())
+      .arg(necesita.height())
+      .arg(tiene.width())
+      .arg(tiene.height());
+}
+
+// What a label shows cut: its text, laid out as the label lays it out, not
+// inside its contents.
+std::optional<QString> etiquetaCortada(const QLabel& l) {
+  const QString texto = l.text();
+  if (texto.trimmed().isEmpty() || l.textFormat() == Qt::RichText || Qt::mightBeRichText(texto)) return std::nullopt;
+  const QRect dentro = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+  const int ajuste = l.wordWrap() ? int(Qt::TextWordWrap) : 0;
+  const QRect ocupa = l.fontMetrics().boundingRect(QRect(0, 0, dentro.width(), 100000),
+                                                   ajuste | int(Qt::AlignLeft | Qt::AlignTop), texto);
+  if (ocupa.width() <= dentro.width() && ocupa.height() <= dentro.height()) return std::nullopt;
+  return medida(texto, ocupa.size(), dentro.size());
+}
+
+// A push button, check box or option button: its caption against the room
+// its style leaves for the caption.
+std::optional<QString> botonCortado(const QAbstractButton& b) {
+  const QString texto = b.text();
+  if (texto.trimmed().isEmpty()) return std::nullopt;
+  QStyleOptionButton opcion;
+  opcion.initFrom(&b);
+  opcion.text = texto;
+  opcion.icon = b.icon();
+  opcion.iconSize = b.iconSize();
+  QStyle::SubElement contenido = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(&b))
+    contenido = QStyle::SE_CheckBoxContents;
+  else if (qobject_cast<const QRadioButton*>(&b))
+    contenido = QStyle::SE_RadioButtonContents;
+  else if (!qobject_cast<const QPushButton*>(&b))
+    return std::nullopt;
+  const QRect sitio = b.style()->subElementRect(contenido, &opcion, &b);
+  QSize necesita = b.fontMetrics().size(Qt::TextShowMnemonic, texto);
+  if (!b.icon().isNull() && contenido == QStyle::SE_PushButtonContents)
+    necesita.rwidth() += b.iconSize().width() + 4;
+  if (necesita.width() <= sitio.width() && necesita.height() <= sitio.height()) return std::nullopt;
+  return medida(texto, necesita, sitio.size());
+}
+
+// A frame's title against the frame's width.
+std::optional<QString> marcoCortado(const QGroupBox& g) {
+  const QString texto = g.title();
+  if (texto.trimmed().isEmpty()) return std::nullopt;
+  QStyleOptionGroupBox opcion;
+  opcion.initFrom(&g);
+  opcion.text = texto;
+  opcion.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QFontMetrics letra = g.fontMetrics();
+  const QSize base(letra.horizontalAdvance(texto) + letra.horizontalAdvance(u' '), letra.height());
+  const QSize necesita = g.style()->sizeFromContents(QStyle::CT_GroupBox, &opcion, base, &g);
+  if (necesita.width() <= g.width()) return std::nullopt;
+  return medida(texto, necesita, g.size());
+}
+
+// Each visible column header against its section.
+QStringList cabecerasCortadas(const QHeaderView& h) {
+  QStringList cortadas;
+  if (h.orientation() != Qt::Horizontal || !h.model()) return cortadas;
+  const int margen = h.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &h);
+  for (int i = 0; i < h.count(); ++i) {
+    if (h.isSectionHidden(i)) continue;
+    const QString texto = h.model()->headerData(i, Qt::Horizontal).toString();
+    if (texto.trimmed().isEmpty()) continue;
+    const QSize necesita(h.fontMetrics().horizontalAdvance(texto) + 2 * margen, h.height());
+    if (necesita.width() > h.sectionSize(i))
+      cortadas << u"column %1 "_s.arg(i) + medida(texto, necesita, QSize(h.sectionSize(i), h.height()));
+  }
+  return cortadas;
+}
+
+// Every caption of the window that does not show whole, with its control.
+QStringList cortados(const QWidget& ventana) {
+  QStringList faltas;
+  auto anotar = [&faltas](const QWidget& w, const std::optional<QString>& falta) {
+    if (falta) faltas << nombreControl(w) + u": "_s + *falta;
+  };
+  for (QWidget* w : ventana.findChildren<QWidget*>()) {
+    if (!propio(*w, ventana)) continue;
+    if (auto* l = qobject_cast<QLabel*>(w)) anotar(*l, etiquetaCortada(*l));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) anotar(*b, botonCortado(*b));
+    if (auto* g = qobject_cast<QGroupBox*>(w)) anotar(*g, marcoCortado(*g));
+    if (auto* h = qobject_cast<QHeaderView*>(w))
+      for (const QString& c : cabecerasCortadas(*h)) faltas << nombreControl(*h->parentWidget()) + u": "_s + c;
+  }
+  return faltas;
+}
+
+// The wizard's option of each model: 201, 200, 200B and 200A.
+class RotulosPorModelo : public RecorridoVentanas, public ::testing::WithParamInterface<int> {
+ protected:
+  void visitar(const QString& nombre, const QWidget& ventana) override {
+    ++vistas_;
+    if (!qEnvironmentVariableIsEmpty("ROT_SHOTS")) {  // SCRATCH
+      QString f = (castellano() ? u"CAS_"_s : u"EUS_"_s) + nombre;
+      f.replace(u'/', u'_');
+      auto* v = const_cast<QWidget*>(&ventana);
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana.parentWidget())) v = sub;
+      v->grab().save(u"/tmp/rot/shots/"_s + f + u".png"_s);
+    }
+    const QString lugar = (castellano() ? u"CAS "_s : u"EUS "_s) + nombre + u' ';
+    for (const QString& falta : cortados(ventana)) faltas_ << lugar + falta;
+  }
+
+  int vistas_ = 0;
+  QStringList faltas_;
+};
+
+TEST_P(RotulosPorModelo, NingunRotuloEsMasAnchoQueSuControlEnNingunIdioma) {
+  recorrerTodo(GetParam());
+  cambiarIdioma(1);
+  recorrerTodo(GetParam());
+  EXPECT_GT(vistas_, 40);
+  faltas_.removeDuplicates();
+  EXPECT_TRUE(faltas_.isEmpty()) << faltas_.size() << " captions cut:\n" << faltas_.join(u'\n').toStdString();
+}
+
+const char* const kModelos[] = {"m201", "m200", "m200B", "m200A"};
+
+INSTANTIATE_TEST_SUITE_P(Modelos, RotulosPorModelo, ::testing::Range(0, 4),
+                         [](const ::testing::TestParamInfo<int>& i) { return std::string(kModelos[i.param]); });
+
+}  // namespace
+}  // namespace quelt::pruebas
