@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeView>
 
 namespace quelt {
@@ -14,6 +15,13 @@ void AjustarColumnas(QTreeView& lista, const QList<int>& minimos) {
     lista.resizeColumnToContents(i);
     if (cabecera->sectionSize(i) < minimos.value(i)) lista.setColumnWidth(i, minimos.value(i));
   }
+}
+
+void AnchoParaCabecera(QTreeView& lista, int columna, const QString& texto) {
+  const QHeaderView* cabecera = lista.header();
+  const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+  const int ancho = cabecera->fontMetrics().horizontalAdvance(texto) + 2 * margen;
+  if (lista.columnWidth(columna) < ancho) lista.setColumnWidth(columna, ancho);
 }
 
 int anchoParaColumnas(const QTreeView& lista) {

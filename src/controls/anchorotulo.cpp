@@ -1,5 +1,7 @@
 #include "controls/anchorotulo.h"
 
+#include "controls/edtext.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -30,9 +33,41 @@ int anchoBoton(const QAbstractButton& b) {
   else if (!qobject_cast<const QPushButton*>(&b))
     return b.width();
   const int sitio = b.style()->subElementRect(contenido, &opcion, &b).width();
+  // A check box or option laid out as its box alone shows no caption: a
+  // label beside it does.
+  if (sitio <= 0 && contenido != QStyle::SE_PushButtonContents) return b.width();
   const int texto = b.fontMetrics().size(Qt::TextShowMnemonic, b.text()).width();
   if (!b.icon().isNull()) return b.width();
   return std::max(b.width(), b.width() - sitio + texto);
+}
+
+// A check box or option as tall as two lines or more takes its caption on
+// as many lines as its height holds, broken between words, before it grows.
+void partirEnLineas(QAbstractButton& b) {
+  if (!qobject_cast<QCheckBox*>(&b) && !qobject_cast<QRadioButton*>(&b)) return;
+  const QString texto = b.text();
+  const QFontMetrics letra = b.fontMetrics();
+  if (texto.contains(u'\n') || b.height() < 2 * letra.height()) return;
+  QStyleOptionButton opcion;
+  opcion.initFrom(&b);
+  opcion.text = texto;
+  const QStyle::SubElement contenido =
+      qobject_cast<QCheckBox*>(&b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+  const int ancho = b.style()->subElementRect(contenido, &opcion, &b).width();
+  if (ancho <= 0 || letra.size(Qt::TextShowMnemonic, texto).width() <= ancho) return;
+  QStringList lineas;
+  QString linea;
+  for (const QString& palabra : texto.split(u' ', Qt::SkipEmptyParts)) {
+    const QString con = linea.isEmpty() ? palabra : linea + u' ' + palabra;
+    if (linea.isEmpty() || letra.size(Qt::TextShowMnemonic, con).width() <= ancho) {
+      linea = con;
+    } else {
+      lineas << linea;
+      linea = palabra;
+    }
+  }
+  if (!linea.isEmpty()) lineas << linea;
+  if (lineas.size() * letra.lineSpacing() <= b.height()) b.setText(lineas.join(u'\n'));
 }
 
 int anchoMarco(const QGroupBox& g) {
@@ -68,14 +103,15 @@ int anchoEtiqueta(const QLabel& l) {
   // On one line it needs the text's whole width; wrapped, the narrowest
   // width whose lines fit its height.
   const int enUnaLinea = ocupado(l, 100000).width();
-  if (!l.wordWrap() || !cabe(enUnaLinea)) return bordes + enUnaLinea;
+  if (!l.wordWrap() || !cabe(enUnaLinea)) return bordes + enUnaLinea + 1;
   int estrecho = dentro.width();
   int ancho = enUnaLinea;
   while (estrecho + 1 < ancho) {
     const int medio = (estrecho + ancho) / 2;
     (cabe(medio) ? ancho : estrecho) = medio;
   }
-  return bordes + ancho;
+  // A pixel more: text widths are not whole pixels.
+  return bordes + ancho + 1;
 }
 
 // Which side a control grows to first: away from where its text is aligned.
@@ -93,9 +129,46 @@ int anchoParaRotulo(const QWidget& control) {
   return control.width();
 }
 
-void AnchoSegunRotulo(QWidget& control) {
+namespace {
+
+// Grows `control` by `falta` pixels to the right, making room for it: what
+// lies to its right moves along (a column of boxes right of a label moves as
+// one), what spans its right edge grows with it, and its container grows
+// when it no longer holds it, up to the window.
+void ensanchar(QWidget& control, int falta, const QWidget& ventana) {
   QWidget* padre = control.parentWidget();
-  const int falta = anchoParaRotulo(control) - control.width();
+  const QRect antes = control.geometry();
+  control.resize(antes.width() + falta, antes.height());
+  if (!padre) return;
+  const int mitad = antes.left() + antes.width() / 2;
+  for (QObject* o : padre->children()) {
+    auto* otro = qobject_cast<QWidget*>(o);
+    if (!otro || otro == &control || otro->isWindow()) continue;
+    const QRect h = otro->geometry();
+    const bool enSuLinea = h.bottom() >= antes.top() && h.top() <= antes.bottom();
+    // A container spanning the control's right edge grows with it; a
+    // caption or button there keeps its size.
+    const bool contenedor = !qobject_cast<QLabel*>(otro) && !qobject_cast<QAbstractButton*>(otro);
+    if (enSuLinea ? h.left() > antes.right() : h.left() >= mitad)
+      otro->move(h.x() + falta, h.y());
+    else if (contenedor && !enSuLinea && h.left() <= antes.right() && h.right() >= antes.right() - 8)
+      otro->resize(h.width() + falta, h.height());
+  }
+  if (padre == &ventana) return;
+  int derecha = 0;
+  for (QObject* o : padre->children())
+    if (auto* hijo = qobject_cast<QWidget*>(o); hijo && !hijo->isWindow())
+      derecha = std::max(derecha, hijo->geometry().right());
+  const int sobra = derecha + kSeparacion - padre->contentsRect().right();
+  if (sobra > 0) ensanchar(*padre, sobra, ventana);
+}
+
+}  // namespace
+
+void AnchoSegunRotulo(QWidget& control, const QWidget* ventana) {
+  if (auto* b = qobject_cast<QAbstractButton*>(&control)) partirEnLineas(*b);
+  QWidget* padre = control.parentWidget();
+  int falta = anchoParaRotulo(control) - control.width();
   if (!padre || falta <= 0) return;
   const QRect g = control.geometry();
   // The room up to the nearest sibling on the control's line, or the
@@ -123,6 +196,21 @@ void AnchoSegunRotulo(QWidget& control) {
     aIzquierda = std::min(falta - aDerecha, libreIzquierda);
   }
   control.setGeometry(g.adjusted(-aIzquierda, 0, aDerecha, 0));
+  falta -= aIzquierda + aDerecha;
+  if (falta > 0 && ventana) ensanchar(control, falta, *ventana);
+}
+
+void AnchosSegunRotulos(QWidget& ventana, bool haciendoSitio) {
+  // Containers come before what they hold, so a control measures the room
+  // of a container already grown.
+  for (QWidget* w : ventana.findChildren<QWidget*>()) {
+    bool propio = true;
+    for (const QWidget* x = w; x && x != &ventana; x = x->parentWidget())
+      if (qobject_cast<const edText*>(x) || x->isWindow()) propio = false;
+    if (!propio) continue;
+    if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w))
+      AnchoSegunRotulo(*w, haciendoSitio ? &ventana : nullptr);
+  }
 }
 
 }  // namespace quelt

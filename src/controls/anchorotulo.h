@@ -11,10 +11,16 @@ namespace quelt {
 int anchoParaRotulo(const QWidget& control);
 
 // Widens a control placed at a fixed place in its container to show its
-// caption whole, taking the room free beside it: first on the side its
-// caption is aligned away from (a label flush right grows to the left),
-// never over a sibling on its line nor past its container. The window's own
-// texts stay as they are; only the control grows.
-void AnchoSegunRotulo(QWidget& control);
+// caption whole. It takes the room free beside it first: on the side its
+// caption is aligned away from (a label flush right grows to the left), never
+// over a sibling on its line nor past its container. Inside `ventana`, when
+// that is not enough, it makes room: what lies to its right moves along,
+// what spans its right edge grows, and its containers grow with it. Without
+// `ventana` it takes the free room only. The texts stay as they are.
+void AnchoSegunRotulo(QWidget& control, const QWidget* ventana = nullptr);
+
+// The same for every captioned control of a window built at fixed places
+// (not the inside of an entry box, nor windows of their own).
+void AnchosSegunRotulos(QWidget& ventana, bool haciendoSitio);
 
 }  // namespace quelt

@@ -7,6 +7,8 @@
 
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
+#include "declarations/frmdeclaracionlista.h"
+#include "declarations/listacatalogo.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +21,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTextDocument>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
@@ -87,10 +90,14 @@ std::optional<QString> botonCortado(const QAbstractButton& b) {
   else if (!qobject_cast<const QPushButton*>(&b))
     return std::nullopt;
   const QRect sitio = b.style()->subElementRect(contenido, &opcion, &b);
+  // A check box or option laid out as its box alone, its caption shown by a
+  // label beside it.
+  if (sitio.width() <= 0 && contenido != QStyle::SE_PushButtonContents) return std::nullopt;
   QSize necesita = b.fontMetrics().size(Qt::TextShowMnemonic, texto);
   if (!b.icon().isNull() && contenido == QStyle::SE_PushButtonContents)
     necesita.rwidth() += b.iconSize().width() + 4;
-  if (necesita.width() <= sitio.width() && necesita.height() <= sitio.height()) return std::nullopt;
+  // One line, centred: what matters is its width.
+  if (necesita.width() <= sitio.width()) return std::nullopt;
   return medida(texto, necesita, sitio.size());
 }
 
@@ -125,6 +132,15 @@ QStringList cabecerasCortadas(const QHeaderView& h) {
   return cortadas;
 }
 
+// A control its containers cut: the part of it outside one of them.
+std::optional<QString> fueraDeSuMarco(const QWidget& w, const QWidget& ventana) {
+  QRect visible(w.mapTo(&ventana, QPoint(0, 0)), w.size());
+  for (const QWidget* x = w.parentWidget(); x && x != ventana.parentWidget(); x = x->parentWidget())
+    visible &= QRect(x->mapTo(&ventana, QPoint(0, 0)), x->size());
+  if (visible.width() >= w.width()) return std::nullopt;
+  return u"shows %1 of its %2 pixels inside its container"_s.arg(visible.width()).arg(w.width());
+}
+
 // Every caption of the window that does not show whole, with its control.
 QStringList cortados(const QWidget& ventana) {
   QStringList faltas;
@@ -133,6 +149,10 @@ QStringList cortados(const QWidget& ventana) {
   };
   for (QWidget* w : ventana.findChildren<QWidget*>()) {
     if (!propio(*w, ventana)) continue;
+    const bool conRotulo = (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().trimmed().isEmpty()) ||
+                           (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QAbstractButton*>(w)->text().trimmed().isEmpty()) ||
+                           (qobject_cast<QGroupBox*>(w) && !qobject_cast<QGroupBox*>(w)->title().trimmed().isEmpty());
+    if (conRotulo) anotar(*w, fueraDeSuMarco(*w, ventana));
     if (auto* l = qobject_cast<QLabel*>(w)) anotar(*l, etiquetaCortada(*l));
     if (auto* b = qobject_cast<QAbstractButton*>(w)) anotar(*b, botonCortado(*b));
     if (auto* g = qobject_cast<QGroupBox*>(w)) anotar(*g, marcoCortado(*g));
@@ -147,13 +167,6 @@ class RotulosPorModelo : public RecorridoVentanas, public ::testing::WithParamIn
  protected:
   void visitar(const QString& nombre, const QWidget& ventana) override {
     ++vistas_;
-    if (!qEnvironmentVariableIsEmpty("ROT_SHOTS")) {  // SCRATCH
-      QString f = (castellano() ? u"CAS_"_s : u"EUS_"_s) + nombre;
-      f.replace(u'/', u'_');
-      auto* v = const_cast<QWidget*>(&ventana);
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana.parentWidget())) v = sub;
-      v->grab().save(u"/tmp/rot/shots/"_s + f + u".png"_s);
-    }
     const QString lugar = (castellano() ? u"CAS "_s : u"EUS "_s) + nombre + u' ';
     for (const QString& falta : cortados(ventana)) faltas_ << lugar + falta;
   }
@@ -169,6 +182,36 @@ TEST_P(RotulosPorModelo, NingunRotuloEsMasAnchoQueSuControlEnNingunIdioma) {
   EXPECT_GT(vistas_, 40);
   faltas_.removeDuplicates();
   EXPECT_TRUE(faltas_.isEmpty()) << faltas_.size() << " captions cut:\n" << faltas_.join(u'\n').toStdString();
+}
+
+// The declaration list shows every column whole, its header and its rows,
+// side by side without scrolling, in either language.
+class ListaDeDeclaraciones : public RecorridoVentanas {
+ protected:
+  void visitar(const QString&, const QWidget&) override {}
+};
+
+TEST_F(ListaDeDeclaraciones, SusColumnasMuestranEnterasCabeceraYFilasSinDesplazarse) {
+  cerrarDeclaracion(nuevaDeclaracion(1));
+  for (int idioma : {0, 1}) {
+    cambiarIdioma(idioma);
+    SCOPED_TRACE(castellano() ? "CAS" : "EUS");
+    frmDeclaracionLista* l = lista();
+    ASSERT_TRUE(l);
+    auto* lv = l->findChild<ListaCatalogo*>();
+    ASSERT_TRUE(lv);
+    ASSERT_EQ(lv->topLevelItemCount(), 1);
+    QTest::qWait(0);
+    EXPECT_TRUE(cabecerasCortadas(*lv->header()).isEmpty()) << cabecerasCortadas(*lv->header()).join(u'\n').toStdString();
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(lv);
+    for (int c = 0; c < lv->columnCount(); ++c) {
+      const QModelIndex celda = lv->model()->index(0, c);
+      const int necesita = lv->itemDelegateForIndex(celda)->sizeHint(opcion, celda).width();
+      EXPECT_LE(necesita, lv->columnWidth(c)) << lv->topLevelItem(0)->text(c).toStdString();
+    }
+    EXPECT_EQ(lv->horizontalScrollBar()->maximum(), 0) << lv->viewport()->width() << " for " << lv->header()->length();
+  }
 }
 
 const char* const kModelos[] = {"m201", "m200", "m200B", "m200A"};

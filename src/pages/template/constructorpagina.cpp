@@ -144,22 +144,18 @@ QList<ConstructorPagina::Control> ConstructorPagina::Construir(const DisenoPagin
     hechos.append({f, w});
   }
   // Captions show whole in the language shown: a control too narrow for
-  // its caption takes the free room beside it.
-  for (const Control& hecho : std::as_const(hechos)) {
-    if (hecho.second == &ventana) continue;
-    AnchoSegunRotulo(*hecho.second);
-    if (hecho.first->tipo == ControlDiseno::Tipo::Panel)
-      for (QLabel* rotulo : hecho.second->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) AnchoSegunRotulo(*rotulo);
-  }
+  // its caption grows, the page makes room for it, and the window grows by
+  // as much as its controls did.
+  const QRect antes = ventana.childrenRect();
+  AnchosSegunRotulos(ventana, true);
+  const QRect ocupado = ventana.childrenRect();
+  const QSize crecido(std::max(0, ocupado.right() - antes.right()), std::max(0, ocupado.bottom() - antes.bottom()));
   // The window's size: the screen's, or what its controls need.
   const ControlDiseno* formulario = diseno.objFormulario();
   if (formulario && formulario->lngAncho > 0 && formulario->lngAlto > 0)
-    ventana.resize(pixelesDeTwips(formulario->lngAncho), pixelesDeTwips(formulario->lngAlto));
+    ventana.resize(QSize(pixelesDeTwips(formulario->lngAncho), pixelesDeTwips(formulario->lngAlto)) + crecido);
   else
-  {
-    const QRect ocupado = ventana.childrenRect();
     ventana.resize(std::max(1, ocupado.right() + 9), std::max(1, ocupado.bottom() + 9));
-  }
   // Tab order: the rows' ORDEN, then the layout's order.
   QWidget* anterior = nullptr;
   for (const ControlDiseno* f : diseno.colOrdenTabulacion()) {

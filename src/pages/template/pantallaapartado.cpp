@@ -1,6 +1,7 @@
 #include "pages/template/pantallaapartado.h"
 
 #include "common/esperasencurso.h"
+#include "controls/anchorotulo.h"
 #include "controls/ayudasventana.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
@@ -127,6 +128,9 @@ QVariant PantallaApartado::Propiedad(const QString& nombre) const {
 void PantallaApartado::Mostrar(bool modal) {
   terminada_ = false;
   ciclo_.Form_Load();
+  // Captions the page's rules put on while it loaded show whole too, in the
+  // room free beside them.
+  AnchosSegunRotulos(*this, false);
   if (modal) setWindowModality(Qt::ApplicationModal);
   marco_.Mostrar();
   activateWindow();
