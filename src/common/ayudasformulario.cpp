@@ -3,6 +3,7 @@
 #include "common/abridorprogramas.h"
 #include "common/rutas.h"
 #include "common/textonumerico.h"
+#include "common/textosprograma.h"
 
 namespace quelt {
 
@@ -30,8 +31,8 @@ Resultado booAbrirConProgramaAsociado(WId ventana, const QString& fichero, qint3
   peticion.carpetaTrabajo = carpetaTrabajo.trimmed().isEmpty() ? QString() : rutaNativa(carpetaTrabajo);
   peticion.ventana = ventana;
   if (abridorProgramas().abrir(peticion)) return {};
-  return Resultado::Fallo(QStringLiteral("Abrir con programa asociado"),
-                          QStringLiteral("No se pudo abrir el fichero: ") + fichero);
+  return Resultado::Fallo(strTextoPrograma(QStringLiteral("FICHEROS"), 1),
+                          strTextoPrograma(QStringLiteral("FICHEROS"), 2).arg(fichero));
 }
 
 }  // namespace quelt

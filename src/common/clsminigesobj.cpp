@@ -7,6 +7,7 @@
 
 #include "common/importes.h"
 #include "common/interaccionusuario.h"
+#include "common/textosprograma.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +15,11 @@ namespace quelt {
 namespace {
 
 // Descriptions of the failures, worded as the platform words a failed
-// lookup, a repeated key and a failed conversion.
-const QString kNoEncontrado = u"Llamada a procedimiento o argumento no válidos"_s;
-const QString kClaveRepetida = u"Esta clave ya está asociada con un elemento de esta colección"_s;
-const QString kTiposDistintos = u"No coinciden los tipos"_s;
+// lookup, a repeated key and a failed conversion; read when shown, in the
+// language current then.
+QString noEncontrado() { return strTextoPrograma(u"VENTANA"_s, 15); }
+QString claveRepetida() { return strTextoPrograma(u"OBJETOS"_s, 1); }
+QString tiposDistintos() { return strTextoPrograma(u"OBJETOS"_s, 2); }
 
 QString nombreNormal(const QString& nombre) { return nombre.trimmed().toUpper(); }
 
@@ -158,7 +160,7 @@ bool clsMiniGesObj::booAgregarObjeto(const QString& p_strNombre, const QString& 
                                      const QString& p_strTabla) {
   const QString nombre = nombreNormal(p_strNombre);
   if (objeto(nombre)) {
-    cajaFallo(u"Agregar Objeto"_s, kClaveRepetida);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 3), claveRepetida());
     return false;
   }
   colObjetos_.append(Objeto{nombre, p_strDescripcion, p_strTabla, {}});
@@ -173,27 +175,25 @@ bool clsMiniGesObj::booAgregarPropiedad(const QString& p_strObjeto, const QStrin
   const QString nombre = nombreNormal(p_strPropiedad);
   Objeto* o = objeto(nombreObjeto);
   if (!o) {
-    cajaFallo(u"Agregar Propiedad"_s, kNoEncontrado);
-    cajaInformacion(u"Antes de agregar la propiedad '"_s + nombre + u"', debe crear el objeto '"_s +
-                    nombreObjeto + u"'."_s);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 4), noEncontrado());
+    cajaInformacion(strTextoPrograma(u"OBJETOS"_s, 5).arg(nombre, nombreObjeto));
     return false;
   }
   const QString tipo = nombreNormal(p_strTipo);
   if (!tipoConocido(tipo)) {
-    cajaInformacion(u"La propiedad '"_s + nombre + u"' tiene un tipo desconocido: '"_s + tipo +
-                    u"'."_s);
+    cajaInformacion(strTextoPrograma(u"OBJETOS"_s, 6).arg(nombre, tipo));
     return false;
   }
   Resultado desborde;
   const auto defecto = valorDefecto(tipo, p_strValorDefecto, desborde);
   if (!desborde) avisar(desborde.strTitulo(), desborde.strMensaje(), Icono::Informacion);
   if (!defecto) {
-    cajaFallo(u"Agregar Propiedad"_s, kTiposDistintos);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 4), tiposDistintos());
     return false;
   }
   for (const Propiedad& p : o->propiedades) {
     if (p.nombre == nombre) {
-      cajaFallo(u"Agregar Propiedad"_s, kClaveRepetida);
+      cajaFallo(strTextoPrograma(u"OBJETOS"_s, 4), claveRepetida());
       return false;
     }
   }
@@ -216,8 +216,8 @@ bool clsMiniGesObj::booCrearObjeto(const QString& p_strObjeto, ValoresObjeto& p_
   p_colValores.clear();
   const Objeto* o = objeto(nombre);
   if (!o) {
-    cajaFallo(u"Crear Objeto"_s, kNoEncontrado);
-    cajaInformacion(u"No se encuentra la definición del objeto '"_s + nombre + u"'"_s);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 7), noEncontrado());
+    cajaInformacion(strTextoPrograma(u"OBJETOS"_s, 8).arg(nombre));
     return false;
   }
   for (const Propiedad& p : o->propiedades) p_colValores.agregar(p.nombre, p.valorDefecto);
@@ -229,20 +229,18 @@ bool clsMiniGesObj::booCrearObjeto(const QString& p_strObjeto, ValoresObjeto& p_
 bool clsMiniGesObj::booTipoCorrecto(const QString& nombreObjeto, const QString& nombre,
                                     const QString& tipo) {
   if (!objeto(nombreObjeto)) {
-    cajaFallo(u"Tipo Correcto"_s, kNoEncontrado);
-    cajaSimple(u"El objeto '"_s + nombreObjeto + u"' no se encuentra definido."_s);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 9), noEncontrado());
+    cajaSimple(strTextoPrograma(u"OBJETOS"_s, 10).arg(nombreObjeto));
     return false;
   }
   const Propiedad* p = propiedad(nombreObjeto, nombre);
   if (!p) {
-    cajaFallo(u"Tipo Correcto"_s, kNoEncontrado);
-    cajaSimple(u"La propiedad '"_s + nombre + u"' del objeto '"_s + nombreObjeto +
-               u"' no se encuentra definida."_s);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 9), noEncontrado());
+    cajaSimple(strTextoPrograma(u"OBJETOS"_s, 11).arg(nombre, nombreObjeto));
     return false;
   }
   if (p->tipo != tipo) {
-    cajaSimple(u"El tipo de la propiedad '"_s + nombre + u"' del objeto '"_s + nombreObjeto +
-               u"' es '"_s + p->tipo + u"' pretende utilizarla como '"_s + tipo + u"'"_s);
+    cajaSimple(strTextoPrograma(u"OBJETOS"_s, 12).arg(nombre, nombreObjeto, p->tipo, tipo));
     return false;
   }
   return true;
@@ -255,9 +253,8 @@ void clsMiniGesObj::escribir(ValoresObjeto& valores, const QString& p_strObjeto,
   const QString nombre = nombreNormal(p_strPropiedad);
   if (!booTipoCorrecto(nombreObjeto, nombre, tipo)) return;
   if (!valores.quitar(nombre)) {
-    cajaFallo(u"Property Let "_s + miembro, kNoEncontrado);
-    cajaSimple(u"No se encuentra la propiedad '"_s + nombre + u"' del objeto '"_s + nombreObjeto +
-               u"'."_s);
+    cajaFallo(u"Property Let "_s + miembro, noEncontrado());
+    cajaSimple(strTextoPrograma(u"OBJETOS"_s, 13).arg(nombre, nombreObjeto));
     return;
   }
   valores.agregar(nombre, valor);
@@ -270,9 +267,8 @@ QVariant clsMiniGesObj::leer(const ValoresObjeto& valores, const QString& p_strO
   const QString nombre = nombreNormal(p_strPropiedad);
   if (!booTipoCorrecto(nombreObjeto, nombre, tipo)) return {};
   if (!valores.contiene(nombre)) {
-    cajaFallo(u"Property get "_s + miembro, kNoEncontrado);
-    cajaSimple(u"No se encuentra la propiedad '"_s + nombre + u"' del objeto '"_s + nombreObjeto +
-               u"'."_s);
+    cajaFallo(u"Property get "_s + miembro, noEncontrado());
+    cajaSimple(strTextoPrograma(u"OBJETOS"_s, 13).arg(nombre, nombreObjeto));
     return {};
   }
   return valores.valor(nombre);
@@ -317,11 +313,11 @@ QString clsMiniGesObj::strValorSQL(const ValoresObjeto& v, const QString& p_strO
   const QString nombre = nombreNormal(p_strPropiedad);
   const Propiedad* p = propiedad(nombreNormal(p_strObjeto), nombre);
   if (!p) {
-    cajaFallo(titulo, kNoEncontrado);
+    cajaFallo(titulo, noEncontrado());
     return {};
   }
   if (!v.contiene(nombre)) {
-    cajaFallo(titulo, kNoEncontrado);
+    cajaFallo(titulo, noEncontrado());
     return {};
   }
   const QVariant valor = v.valor(nombre);
@@ -335,7 +331,7 @@ QString clsMiniGesObj::strValorSQL(const ValoresObjeto& v, const QString& p_strO
 QString clsMiniGesObj::strObjetoTabla(const QString& p_strObjeto) {
   const Objeto* o = objeto(p_strObjeto);
   if (!o) {
-    cajaFallo(u"Tabla del objeto"_s, kNoEncontrado);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 14), noEncontrado());
     return {};
   }
   return o->tabla;
@@ -345,7 +341,7 @@ QStringList clsMiniGesObj::colPropiedades(const QString& p_strObjeto) {
   QStringList lista;
   const Objeto* o = objeto(p_strObjeto);
   if (!o) {
-    cajaFallo(u"Obtener colPropiedades"_s, kNoEncontrado);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 15), noEncontrado());
     return lista;
   }
   for (const Propiedad& p : o->propiedades) lista.append(p.nombre);
@@ -356,44 +352,44 @@ const clsMiniGesObj::Propiedad* clsMiniGesObj::propiedadAtributo(const QString& 
                                                                  const QString& nombre,
                                                                  const QString& titulo) {
   const Propiedad* p = propiedad(nombreObjeto, nombre);
-  if (!p) cajaFallo(titulo, kNoEncontrado);
+  if (!p) cajaFallo(titulo, noEncontrado());
   return p;
 }
 
 QString clsMiniGesObj::strPropiedadDescripcion(const QString& o, const QString& p) {
-  const Propiedad* prop = propiedadAtributo(o, p, u"Descripción de Propiedad"_s);
+  const Propiedad* prop = propiedadAtributo(o, p, strTextoPrograma(u"OBJETOS"_s, 16));
   return prop ? prop->descripcion : QString();
 }
 
 QString clsMiniGesObj::strPropiedadValorDefecto(const QString& o, const QString& p) {
-  const Propiedad* prop = propiedadAtributo(o, p, u"Valor por defecto de Propiedad"_s);
+  const Propiedad* prop = propiedadAtributo(o, p, strTextoPrograma(u"OBJETOS"_s, 17));
   return prop ? comoTexto(prop->tipo, prop->valorDefecto) : QString();
 }
 
 QString clsMiniGesObj::strPropiedadCampoBD(const QString& o, const QString& p) {
-  const Propiedad* prop = propiedadAtributo(o, p, u"Campo BD de Propiedad"_s);
+  const Propiedad* prop = propiedadAtributo(o, p, strTextoPrograma(u"OBJETOS"_s, 18));
   return prop ? prop->campoBD : QString();
 }
 
 QString clsMiniGesObj::strPropiedadSeparadorBD(const QString& o, const QString& p) {
-  const Propiedad* prop = propiedadAtributo(o, p, u"Separador BD de Propiedad"_s);
+  const Propiedad* prop = propiedadAtributo(o, p, strTextoPrograma(u"OBJETOS"_s, 19));
   return prop ? prop->separadorBD : QString();
 }
 
 bool clsMiniGesObj::booPropiedadObligatorio(const QString& o, const QString& p) {
-  const Propiedad* prop = propiedadAtributo(o, p, u"Obligatoriedad de la propiedad"_s);
+  const Propiedad* prop = propiedadAtributo(o, p, strTextoPrograma(u"OBJETOS"_s, 20));
   return prop && prop->obligatorio;
 }
 
 QString clsMiniGesObj::strPropiedadTipo(const QString& o, const QString& p) {
-  const Propiedad* prop = propiedadAtributo(o, p, u"Tipo de Propiedad"_s);
+  const Propiedad* prop = propiedadAtributo(o, p, strTextoPrograma(u"OBJETOS"_s, 21));
   return prop ? prop->tipo : QString();
 }
 
 ColValoresPosibles* clsMiniGesObj::colValoresPosibles(const QString& o, const QString& p) {
   Propiedad* prop = propiedad(o, p);
   if (!prop) {
-    cajaFallo(u"Valores Posibles"_s, kNoEncontrado);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 22), noEncontrado());
     return nullptr;
   }
   return &prop->valoresPosibles;
@@ -403,14 +399,13 @@ bool clsMiniGesObj::booAgregarValorPosible(const QString& o, const QString& p,
                                            const QString& p_strCodigo,
                                            const QString& p_strDescripcion) {
   auto fallo = [&](const QString& descripcion) {
-    cajaInformacion(u"Agregar Valor  ("_s + p_strCodigo + u","_s + p_strDescripcion + u")."_s +
-                    u'\n' + descripcion);
+    cajaInformacion(strTextoPrograma(u"OBJETOS"_s, 23).arg(p_strCodigo, p_strDescripcion) + u'\n' + descripcion);
     return false;
   };
   Propiedad* prop = propiedad(o, p);
-  if (!prop) return fallo(kNoEncontrado);
+  if (!prop) return fallo(noEncontrado());
   for (const ValorPosible& v : prop->valoresPosibles)
-    if (v.codigo == p_strCodigo) return fallo(kClaveRepetida);
+    if (v.codigo == p_strCodigo) return fallo(claveRepetida());
   prop->valoresPosibles.append({p_strCodigo, p_strDescripcion});
   return true;
 }
@@ -423,14 +418,14 @@ bool clsMiniGesObj::booValidarDatosObligatorios(const QString& p_strObjeto,
   p_colErrores.clear();
   const Objeto* o = objeto(p_strObjeto);
   if (!o) {
-    cajaFallo(u"Validar Datos Obligatorios"_s, kNoEncontrado);
+    cajaFallo(strTextoPrograma(u"OBJETOS"_s, 24), noEncontrado());
     return false;
   }
   bool correcto = true;
   for (const Propiedad& p : o->propiedades) {
     if (!p.obligatorio) continue;
     if (!p_colValores.contiene(p.nombre)) {
-      cajaFallo(u"Validar Datos Obligatorios"_s, kNoEncontrado);
+      cajaFallo(strTextoPrograma(u"OBJETOS"_s, 24), noEncontrado());
       correcto = false;
       continue;
     }
@@ -442,7 +437,7 @@ bool clsMiniGesObj::booValidarDatosObligatorios(const QString& p_strObjeto,
       falta = valor.value<Moneda>().esCero();
     else if (p.tipo == strTipoLong())
       falta = valor.toInt() == 0;
-    if (falta) AgregarError(p.nombre, p.descripcion, u"Falta dato obligatorio."_s, p_colErrores);
+    if (falta) AgregarError(p.nombre, p.descripcion, strTextoPrograma(u"OBJETOS"_s, 25), p_colErrores);
   }
   return correcto && p_colErrores.isEmpty();
 }
@@ -454,8 +449,8 @@ void clsMiniGesObj::AgregarError(const QString& p_strCampo, const QString& p_str
 
 void clsMiniGesObj::MostrarError(const QString& p_strTitulo, const ErrorObjeto& p_colError) {
   QString texto;
-  if (!p_colError.descripcion.isEmpty()) texto = u"Campo: "_s + p_colError.descripcion + u'\n';
-  texto += u"Error: "_s + p_colError.error;
+  if (!p_colError.descripcion.isEmpty()) texto = strTextoPrograma(u"OBJETOS"_s, 26).arg(p_colError.descripcion) + u'\n';
+  texto += strTextoPrograma(u"OBJETOS"_s, 27).arg(p_colError.error);
   cajaFallo(p_strTitulo, texto);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/errorcomun.h"
 #include "common/textonumerico.h"
+#include "common/textosprograma.h"
 
 namespace quelt {
 namespace {
@@ -10,7 +11,6 @@ namespace {
 // ten-thousandths, kept so that stored values stay interchangeable).
 constexpr qint64 kEnteroMaximo = 922337203685477;
 
-const QString kTiposDistintos = QStringLiteral("No coinciden los tipos");
 
 qint16 decimalesDe(QStringView unidad) { return unidad == kUnidadEuros ? 2 : 0; }
 
@@ -42,7 +42,7 @@ ImporteLeido leerImporteDePartes(const QString& signo, const QString& entero, co
   Resultado fallo;
   // "1" after a carry, else "0" or "0." and up to two digits.
   const std::optional<QString> rondeo = strRedondearDecimales(fraccion, decimales);
-  if (!rondeo) fallo = falloComun(QStringLiteral("strRedondearDecimales"), kTiposDistintos);
+  if (!rondeo) fallo = falloComun(QStringLiteral("strRedondearDecimales"), strTextoPrograma(QStringLiteral("OBJETOS"), 2));
   const QString redondeada = rondeo.value_or(QStringLiteral("0"));
   const bool acarreo = redondeada == QStringLiteral("1");
   qint64 centimos = 0;
@@ -53,11 +53,11 @@ ImporteLeido leerImporteDePartes(const QString& signo, const QString& entero, co
   if (!e.isEmpty()) {
     const QString digitos = strEliminarCerosIzquierda(e);
     if (strEliminarCaracteresNoNumericos(e) != e) {
-      fallar(kTiposDistintos);
+      fallar(strTextoPrograma(QStringLiteral("OBJETOS"), 2));
     } else if (digitos.size() > 15 || digitos.toLongLong() + (acarreo ? 1 : 0) > kEnteroMaximo) {
       // Checked after the carry: an integer part that the rounding takes past
       // the largest one would be stored in a form that no longer reads back.
-      fallar(QStringLiteral("Desbordamiento"));
+      fallar(strTextoPrograma(QStringLiteral("OBJETOS"), 28));
     } else {
       centimos = digitos.toLongLong() * 100;
     }

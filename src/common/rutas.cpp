@@ -2,6 +2,7 @@
 
 #include "common/comparticion.h"
 #include "common/errorcomun.h"
+#include "common/textosprograma.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -113,12 +114,11 @@ bool booBorrarFichero(const QString& ruta) {
 Resultado booCopiarFichero(const QString& origen, const QString& destino) {
   auto fallar = [&](const QString& descripcion) {
     return falloComun(QStringLiteral("booCopiarFichero"),
-                      QStringLiteral("Origen: ") + origen + QStringLiteral("\r\nDestino: ") +
-                          destino + QStringLiteral("\r\nError: ") + descripcion);
+                      strTextoPrograma(QStringLiteral("FICHEROS"), 3).arg(origen, destino, descripcion));
   };
   const QString nativaOrigen = rutaNativa(origen);
   const QString nativaDestino = rutaNativa(destino);
-  if (QFileInfo(nativaOrigen).isDir()) return fallar(QStringLiteral("El origen es una carpeta"));
+  if (QFileInfo(nativaOrigen).isDir()) return fallar(strTextoPrograma(QStringLiteral("FICHEROS"), 4));
   QFile entrada(nativaOrigen);
   if (!entrada.open(QIODevice::ReadOnly)) return fallar(entrada.errorString());
   const QDateTime modificado = QFileInfo(nativaOrigen).lastModified();

@@ -107,31 +107,31 @@ clsManejadorControles::clsManejadorControles() {
   const QString lng = clsMiniGesObj::strTipoLong();
   const QString boo = clsMiniGesObj::strTipoBoolean();
   definir(kObjAdaptable,
-          u"Control que cuando cambia de tamaño el fomulario se adapta al nuevo tamaño."_s,
-          {{u"strNombre"_s, str, true, QString(), u"Propiedad Name del control"_s},
-           {u"lngIndex"_s, lng, false, u"-1"_s, u"Propiedad Index del control"_s},
-           {u"lngLeft"_s, lng, true, u"0"_s, u"Propiedad Left del control"_s},
-           {u"lngTop"_s, lng, true, u"0"_s, u"Propiedad Top del control"_s},
-           {u"lngWidth"_s, lng, true, u"0"_s, u"Propiedad Width del control"_s},
-           {u"lngHeight"_s, lng, true, u"0"_s, u"Propiedad Height del control"_s},
+          strTextoPrograma(u"OBJETOS"_s, 41),
+          {{u"strNombre"_s, str, true, QString(), strTextoPrograma(u"OBJETOS"_s, 42)},
+           {u"lngIndex"_s, lng, false, u"-1"_s, strTextoPrograma(u"OBJETOS"_s, 43)},
+           {u"lngLeft"_s, lng, true, u"0"_s, strTextoPrograma(u"OBJETOS"_s, 44)},
+           {u"lngTop"_s, lng, true, u"0"_s, strTextoPrograma(u"OBJETOS"_s, 45)},
+           {u"lngWidth"_s, lng, true, u"0"_s, strTextoPrograma(u"OBJETOS"_s, 46)},
+           {u"lngHeight"_s, lng, true, u"0"_s, strTextoPrograma(u"OBJETOS"_s, 47)},
            {u"booControlAncho"_s, boo, false, u"false"_s,
-            u"Indica si vamos a controlar la anchura del control"_s},
+            strTextoPrograma(u"OBJETOS"_s, 48)},
            {u"booControlAlto"_s, boo, false, u"false"_s,
-            u"Indica si vamos a controlar la altura del control"_s},
+            strTextoPrograma(u"OBJETOS"_s, 49)},
            {u"booControlHorizontal"_s, boo, false, u"false"_s,
-            u"Indica si vamos a controlar la posición horizontal del control"_s},
+            strTextoPrograma(u"OBJETOS"_s, 50)},
            {u"booControlVertical"_s, boo, false, u"false"_s,
-            u"Indica si vamos a controlar la posición vertical del control"_s},
+            strTextoPrograma(u"OBJETOS"_s, 51)},
            {u"lngProporcionAncho"_s, lng, false, u"1"_s,
-            u"Indica la proporción del control de anchura."_s},
+            strTextoPrograma(u"OBJETOS"_s, 52)},
            {u"lngProporcionAlto"_s, lng, false, u"1"_s,
-            u"Indica la proporción del control de altura."_s}});
-  definir(kObjMemoria, u"Control cuyo valor se guarda/recupera automáticamente"_s,
-          {{u"strNombre"_s, str, true, QString(), u"Propiedad Name del Control"_s},
-           {u"lngIndex"_s, lng, true, QString(), u"Propiedad Index del Control"_s},
-           {u"strSECCION"_s, str, true, QString(), u"Nombre de la sección donde se guarda."_s},
-           {u"strVARIABLE"_s, str, true, QString(), u"Nombre de la variable donde se guarda."_s},
-           {u"strVDEFECTO"_s, str, true, QString(), u"Valor por defecto para el control."_s}});
+            strTextoPrograma(u"OBJETOS"_s, 53)}});
+  definir(kObjMemoria, strTextoPrograma(u"OBJETOS"_s, 54),
+          {{u"strNombre"_s, str, true, QString(), strTextoPrograma(u"OBJETOS"_s, 55)},
+           {u"lngIndex"_s, lng, true, QString(), strTextoPrograma(u"OBJETOS"_s, 56)},
+           {u"strSECCION"_s, str, true, QString(), strTextoPrograma(u"OBJETOS"_s, 57)},
+           {u"strVARIABLE"_s, str, true, QString(), strTextoPrograma(u"OBJETOS"_s, 58)},
+           {u"strVDEFECTO"_s, str, true, QString(), strTextoPrograma(u"OBJETOS"_s, 59)}});
 }
 
 // The store's boxes come first: they were left before this one.
@@ -163,10 +163,7 @@ void clsManejadorControles::InicializarFormularioMdiChild(QWidget* p_Form, qint3
                                                           qint32 p_lngHeight) {
   if (!p_Form) return;
   if (!esHijaMdi(p_Form)) {
-    informar(QString(),
-             u"Lo formularios Normales (no MDIchild) deben inicilizarse con la función "
-             u"InicializarFormularioNormal"_s,
-             Icono::Ninguno);
+    informar(QString(), strTextoPrograma(u"CONTROLES"_s, 12), Icono::Ninguno);
     return;
   }
   lngAnchoInicial_ = p_lngWidth;

@@ -1,5 +1,6 @@
 #include "sibling/conexionbd.h"
 
+#include "common/textosprograma.h"
 #include "sibling/consultabd.h"
 #include "sibling/conversionsql.h"
 #include "sibling/definicionregistro.h"
@@ -130,10 +131,10 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
   ultimoError_.clear();
   const QFileInfo info(ruta_);
   if (ruta_.trimmed().isEmpty() || !info.isFile())
-    return fallo(u"booAbrir"_s, u"No se encuentra la base de datos '%1'."_s.arg(ruta_));
+    return fallo(u"booAbrir"_s, strTextoPrograma(u"BASE_DATOS"_s, 1).arg(ruta_));
   if (booExclusivo) {
     if (!bloqueo_.booBloquear(ruta_))
-      return fallo(u"booAbrir"_s, u"La base de datos '%1' está en uso."_s.arg(ruta_));
+      return fallo(u"booAbrir"_s, strTextoPrograma(u"BASE_DATOS"_s, 2).arg(ruta_));
   }
   if (soloLectura_) {
     if (booExclusivo) RecuperarGuardadoInterrumpido(ruta_);  // the lock is ours already
@@ -153,7 +154,7 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
   if (!error.isEmpty()) {
     Cerrar();
     return fallo(u"booAbrir"_s,
-                 u"No se puede abrir la base de datos '%1'.\n%2"_s.arg(ruta_, error));
+                 strTextoPrograma(u"BASE_DATOS"_s, 3).arg(ruta_, error));
   }
   return true;
 }
@@ -182,7 +183,7 @@ bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
   ruta_ = rutaNativa;
   soloLectura_ = acceso == Acceso::Lectura;
   if (acceso != Acceso::Crear && !QFileInfo(rutaNativa).isFile())
-    return error(u"No existe el fichero '%1'."_s.arg(rutaNativa));
+    return error(strTextoPrograma(u"BASE_DATOS"_s, 4).arg(rutaNativa));
   if (soloLectura_) recuperarSiLibre(rutaNativa);
   db_ = QSqlDatabase::addDatabase(u"QSQLITE"_s, nombreConexion_);
   db_.setDatabaseName(uri(rutaNativa, acceso == Acceso::Lectura ? "ro" : acceso == Acceso::Escritura ? "rw" : "rwc"));
@@ -192,7 +193,7 @@ bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
   if (!db_.open()) {
     const QString e = strErrorSql(db_.lastError());
     Cerrar();
-    return error(e.isEmpty() ? u"No se puede abrir '%1'."_s.arg(rutaNativa) : e);
+    return error(e.isEmpty() ? strTextoPrograma(u"BASE_DATOS"_s, 5).arg(rutaNativa) : e);
   }
   return true;
 }
@@ -200,7 +201,7 @@ bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
 bool ConexionBD::booConsultar(const QString& sql, const QVariantList& valores, FilasBD& filas) {
   filas = FilasBD();
   filasAfectadas_ = 0;
-  if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
   if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
     QString motivo;
     if (!SentenciaSqlite::booEjecutar(directo, sql, valores, filas, filasAfectadas_, motivo)) return error(motivo);
@@ -258,7 +259,7 @@ bool ConexionBD::booLeerTextos(const Lectura& lectura, TextosBD& textos) {
   textos = TextosBD();
   QVariantList valores;
   const QString sql = sqlLectura(lectura, valores);
-  if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
   if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
     QString motivo;
     return SentenciaSqlite::booLeerTextos(directo, sql, valores, textos, motivo) || error(motivo);
@@ -308,7 +309,7 @@ bool ConexionBD::booInsertarFilas(const QString& tabla, const QStringList& colum
 bool ConexionBD::insertar(const QString& tabla, const QStringList& columnas, qsizetype filas,
                           const std::function<QVariant(qsizetype, qsizetype)>& valor) {
   if (filas == 0) return true;
-  if (!booAbierta()) return error(u"La base de datos no está abierta."_s);
+  if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
   QStringList nombres;
   for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
   if (sqlite3* directo = manejador(db_)) {
@@ -335,7 +336,7 @@ bool ConexionBD::insertar(const QString& tabla, const QStringList& columnas, qsi
 bool ConexionBD::booInsertarRegistros(const QString& tabla, const QList<RegistroPtr>& registros) {
   if (registros.isEmpty()) return true;
   const QList<QPair<QString, int>> campos = colCamposEnTabla(tabla, *registros.first()->objDefinicion());
-  if (campos.isEmpty()) return error(u"La tabla '%1' no tiene columnas para el registro."_s.arg(tabla));
+  if (campos.isEmpty()) return error(strTextoPrograma(u"BASE_DATOS"_s, 7).arg(tabla));
   QStringList columnas;
   for (const auto& [columna, campo] : campos) columnas.append(columna);
   return insertar(tabla, columnas, registros.size(), [&](qsizetype f, qsizetype k) {
@@ -344,7 +345,7 @@ bool ConexionBD::booInsertarRegistros(const QString& tabla, const QList<Registro
 }
 
 bool ConexionBD::booAdjuntarLectura(const QString& rutaNativa, const QString& esquema) {
-  if (!QFileInfo(rutaNativa).isFile()) return error(u"No existe el fichero '%1'."_s.arg(rutaNativa));
+  if (!QFileInfo(rutaNativa).isFile()) return error(strTextoPrograma(u"BASE_DATOS"_s, 4).arg(rutaNativa));
   if (!booEjecutar(u"ATTACH DATABASE ? AS "_s + strIdentificadorSql(esquema), {uri(rutaNativa, "ro")})) return false;
   // ATTACH opens lazily: reading the schema shows at once a file that is
   // not a database.
@@ -413,9 +414,9 @@ QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema
 
 bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) {
   const DefRegistroPtr& def = lista.objDefinicion();
-  if (!booAbierta()) return fallo(u"CargarLista"_s, u"La base de datos no está abierta."_s);
+  if (!booAbierta()) return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 6));
   if (!def || consulta.strTabla().isEmpty())
-    return fallo(u"CargarLista"_s, u"La consulta no tiene tabla o la lista no tiene definición."_s);
+    return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 8));
   Sentencia s;
   const QString condicion = consulta.strCondicion(s.valores);
   s.texto = u"SELECT * FROM %1"_s.arg(strIdentificadorSql(consulta.strTabla()));
@@ -424,7 +425,7 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
   QSqlQuery q;
   QString error;
   if (!ejecutar(db_, s, q, error, true))
-    return fallo(u"CargarLista"_s, u"No se pueden leer las filas de '%1'.\n%2"_s.arg(consulta.strTabla(), error));
+    return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 9).arg(consulta.strTabla(), error));
   // Column position -> field position, worked out once.
   const QSqlRecord columnas = q.record();
   QList<QPair<int, int>> mapa;
@@ -444,12 +445,12 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
 
 bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD& consulta, int modo) {
   const QString operacion = u"GuardarRegistro"_s;
-  if (!booAbierta()) return fallo(operacion, u"La base de datos no está abierta."_s);
+  if (!booAbierta()) return fallo(operacion, strTextoPrograma(u"BASE_DATOS"_s, 6));
   const QString tabla = consulta.strTabla();
   const DefRegistroPtr& def = registro.objDefinicion();
-  if (tabla.isEmpty() || !def) return fallo(operacion, u"La consulta no tiene tabla."_s);
+  if (tabla.isEmpty() || !def) return fallo(operacion, strTextoPrograma(u"BASE_DATOS"_s, 10));
   if (modo < Insertar || modo > Reemplazar)
-    return fallo(operacion, u"Modo de grabación incorrecto: %1."_s.arg(modo));
+    return fallo(operacion, strTextoPrograma(u"BASE_DATOS"_s, 11).arg(modo));
 
   QStringList columnas;
   QVariantList valores;
@@ -458,13 +459,13 @@ bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD
     valores.append(valorParaSql(registro.valorBaseDatos(campo)));
   }
   if (columnas.isEmpty())
-    return fallo(operacion, u"La tabla '%1' no tiene columnas para el registro '%2'."_s.arg(tabla, def->strNombre()));
+    return fallo(operacion, strTextoPrograma(u"BASE_DATOS"_s, 12).arg(tabla, def->strNombre()));
 
   Sentencia donde;
   QString condicion = consulta.strCondicion(donde.valores);
   if (condicion.isEmpty()) condicion = consulta.strCondicionClave(registro, donde.valores);
   if (modo != Insertar && condicion.isEmpty())
-    return fallo(operacion, u"No se sabe qué filas de '%1' corresponden al registro."_s.arg(tabla));
+    return fallo(operacion, strTextoPrograma(u"BASE_DATOS"_s, 13).arg(tabla));
 
   QStringList quoted;
   for (const QString& c : columnas) quoted.append(strIdentificadorSql(c));
@@ -498,14 +499,14 @@ bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD
   if (!ok) {
     QSqlQuery(db_).exec(u"ROLLBACK TO guardar_registro"_s);
     QSqlQuery(db_).exec(u"RELEASE guardar_registro"_s);
-    return fallo(operacion, u"No se puede grabar en '%1'.\n%2"_s.arg(tabla, error));
+    return fallo(operacion, strTextoPrograma(u"BASE_DATOS"_s, 14).arg(tabla, error));
   }
   QSqlQuery(db_).exec(u"RELEASE guardar_registro"_s);
   return true;
 }
 
 bool ConexionBD::BorrarRegistros(const ConsultaBD& consulta) {
-  if (!booAbierta()) return fallo(u"BorrarRegistros"_s, u"La base de datos no está abierta."_s);
+  if (!booAbierta()) return fallo(u"BorrarRegistros"_s, strTextoPrograma(u"BASE_DATOS"_s, 6));
   Sentencia s;
   const QString condicion = consulta.strCondicion(s.valores);
   s.texto = u"DELETE FROM %1"_s.arg(strIdentificadorSql(consulta.strTabla()));
@@ -513,7 +514,7 @@ bool ConexionBD::BorrarRegistros(const ConsultaBD& consulta) {
   QSqlQuery q;
   QString error;
   if (!ejecutar(db_, s, q, error))
-    return fallo(u"BorrarRegistros"_s, u"No se pueden borrar filas de '%1'.\n%2"_s.arg(consulta.strTabla(), error));
+    return fallo(u"BorrarRegistros"_s, strTextoPrograma(u"BASE_DATOS"_s, 15).arg(consulta.strTabla(), error));
   return true;
 }
 

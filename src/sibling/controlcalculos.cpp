@@ -1,10 +1,10 @@
 #include "sibling/controlcalculos.h"
 
+#include "common/textosprograma.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/datosdeclaracion.h"
 #include "sibling/gestordeducciones.h"
-#include "sibling/idiomaactual.h"
 #include "sibling/indicadorprogreso.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
@@ -18,10 +18,8 @@ namespace quelt {
 
 namespace {
 
-const QString kTitulo = u"Control de Cálculos"_s;
-
-void avisar(IndicadorProgreso* progreso, const QString& cas, const QString& eus) {
-  if (progreso) progreso->strMensaje(textoSegunIdioma(cas, eus));
+void avisar(IndicadorProgreso* progreso, const QString& texto) {
+  if (progreso) progreso->strMensaje(texto);
 }
 
 }  // namespace
@@ -40,11 +38,10 @@ bool ControlCalculos::instalar(const TablaReglas& tabla, QStringList errores) {
   fallo_ = {};
   if (errores.isEmpty()) return true;
   constexpr int kMostrados = 20;
-  QString texto = textoSegunIdioma(u"Las tablas de reglas de cálculo tienen errores:"_s,
-                                   u"Kalkulu-arauen tauletan akatsak daude:"_s);
+  QString texto = strTextoPrograma(u"REGLAS"_s, 47);
   for (int i = 0; i < errores.size() && i < kMostrados; ++i) texto += u"\n"_s + errores.at(i);
   if (errores.size() > kMostrados) texto += u"\n..."_s;
-  fallo_ = Resultado::Fallo(kTitulo, texto);
+  fallo_ = Resultado::Fallo(strTextoPrograma(u"REGLAS"_s, 46), texto);
   return false;
 }
 
@@ -53,8 +50,7 @@ bool ControlCalculos::booCargar() {
   LectorReglas lector(tabla);
   ServidorAplicaciones* servidor = agente_.objServidor();
   if (!servidor || !servidor->objBDLectura().booAbierta()) {
-    return instalar(tabla, {textoSegunIdioma(u"La base de datos de definiciones no está abierta."_s,
-                                             u"Definizioen datu-basea ez dago irekita."_s)});
+    return instalar(tabla, {strTextoPrograma(u"REGLAS"_s, 48)});
   }
   lector.booLeerBaseDatos(servidor->objBDLectura());
   return instalar(tabla, lector.colErrores());
@@ -78,7 +74,7 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
   const RegistroPtr raiz = declaracion.objRegistroRaiz();
   const QString m = modo.trimmed();
   if (raiz && m != u"2"_s) {
-    avisar(progreso, u"Calculando la declaración ..."_s, u"Aitorpena kalkulatzen ..."_s);
+    avisar(progreso, strTextoPrograma(u"REGLAS"_s, 49));
     // The automatic application of deductions reads totals the rules compute
     // and gives amounts that other totals read: the deductions manager runs
     // the rules around each kind it applies.
@@ -90,7 +86,7 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
     declaracion.objListaPersonas(ListaPersonas::objConstruir(raiz, agente_.camposPersona()));
   }
   if (raiz && m != u"0"_s) {
-    avisar(progreso, u"Validando la declaración ..."_s, u"Aitorpena egiaztatzen ..."_s);
+    avisar(progreso, strTextoPrograma(u"REGLAS"_s, 50));
     motor_->ValidarDeclaracion(raiz, informe);
   }
   if (hayErrores) *hayErrores = informe.lngNumMensajes() > 0;

@@ -1,5 +1,6 @@
 #include "sibling/gestordeducciones.h"
 
+#include "common/textosprograma.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/definicionregistro.h"
@@ -46,8 +47,8 @@ QString opcionTexto(const QString& codigo, const QString& texto) {
 }  // namespace
 
 GestorDeducciones::GestorDeducciones() {
-  auto def = std::make_shared<DefinicionRegistro>(u"REGLA_DEDUCCION"_s, u"Regla de deducción"_s,
-                                                  u"Kenkari-araua"_s);
+  auto def = std::make_shared<DefinicionRegistro>(u"REGLA_DEDUCCION"_s, strTextoPrograma(u"REGLAS"_s, 54, u"CAS"_s),
+                                                  strTextoPrograma(u"REGLAS"_s, 54, u"EUS"_s));
   for (const QString& c : {u"DEDUCCION"_s, u"DIFERIMIENTO"_s, u"OBJ_MAESTRO"_s, u"OBJ_LISTA"_s, u"OBJ_DATOS"_s,
                            u"CLAVE"_s, u"TIPO_LISTA"_s, u"AUTOMATICO"_s, u"DES_CAS"_s, u"DES_EUS"_s, u"NORMATIVA"_s,
                            u"TIPO"_s, u"COD_CONCEPTO"_s})
@@ -61,8 +62,7 @@ bool GestorDeducciones::booCargar() {
   TablaReglas tabla;
   LectorReglas lector(tabla);
   if (!servidor_ || !servidor_->objBDLectura().booAbierta()) {
-    errores_ = {textoSegunIdioma(u"La base de datos de definiciones no está abierta."_s,
-                                 u"Definizioen datu-basea ez dago irekita."_s)};
+    errores_ = {strTextoPrograma(u"REGLAS"_s, 48)};
   } else {
     using C = LectorReglas::Clase;
     lector.booLeerBaseDatos(servidor_->objBDLectura(),
@@ -74,7 +74,7 @@ bool GestorDeducciones::booCargar() {
 }
 
 Resultado GestorDeducciones::objUltimoFallo() const {
-  return errores_.isEmpty() ? Resultado() : Resultado::Fallo(u"Gestor de Deducciones"_s, errores_.join(u'\n'));
+  return errores_.isEmpty() ? Resultado() : Resultado::Fallo(strTextoPrograma(u"REGLAS"_s, 51), errores_.join(u'\n'));
 }
 
 bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
@@ -85,11 +85,11 @@ bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
   for (const Fila& f : configuraciones_) {
     const QString tipo = clave(f.value(u"TIPO_LISTA"_s));
     if (tipo != u"NORMATIVA"_s && tipo != u"TIPO"_s)
-      errores_.append(f.value(u"DEDUCCION"_s) + u": TIPO_LISTA ha de ser NORMATIVA o TIPO"_s);
+      errores_.append(strTextoPrograma(u"REGLAS"_s, 52).arg(f.value(u"DEDUCCION"_s)));
   }
   for (const Fila& f : conceptos_) {
     if (entero(f, u"EJERCICIO_DESDE"_s) > entero(f, u"EJERCICIO_HASTA"_s))
-      errores_.append(f.value(u"COD_CONCEPTO"_s) + u": EJERCICIO_DESDE es posterior a EJERCICIO_HASTA"_s);
+      errores_.append(strTextoPrograma(u"REGLAS"_s, 53).arg(f.value(u"COD_CONCEPTO"_s)));
   }
   return errores_.isEmpty();
 }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include "common/textosprograma.h"
 #include "sibling/conexionbd.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ std::optional<Operando> leerOperando(const QString& token, bool conTexto, QStrin
   Operando o;
   if (token.size() >= 2 && token.startsWith(u'"') && token.endsWith(u'"')) {
     if (!conTexto) {
-      error = u"un texto no puede sumarse: "_s + token;
+      error = strTextoPrograma(u"REGLAS"_s, 1).arg(token);
       return std::nullopt;
     }
     o.tipo = Operando::Tipo::Texto;
@@ -51,7 +52,7 @@ std::optional<Operando> leerOperando(const QString& token, bool conTexto, QStrin
     o.tipo = Operando::Tipo::Parametro;
     o.valor = token.mid(1).toUpper();
     if (esNombre(o.valor)) return o;
-    error = u"nombre de parámetro no válido: "_s + token;
+    error = strTextoPrograma(u"REGLAS"_s, 2).arg(token);
     return std::nullopt;
   }
   if (const auto n = numero(token)) {
@@ -74,7 +75,7 @@ std::optional<Operando> leerOperando(const QString& token, bool conTexto, QStrin
     o.campo = partes[2];
     return o;
   }
-  error = u"referencia no válida: "_s + token;
+  error = strTextoPrograma(u"REGLAS"_s, 3).arg(token);
   return std::nullopt;
 }
 
@@ -87,7 +88,7 @@ std::optional<QList<TablaReglas::Termino>> leerTerminos(const QString& texto, QS
   for (QString token : texto.split(blancos, Qt::SkipEmptyParts)) {
     if (token == u"+"_s || token == u"-"_s || token == u"/"_s) {
       if (signo != 0 || divide) {
-        error = u"dos signos seguidos en: "_s + texto;
+        error = strTextoPrograma(u"REGLAS"_s, 4).arg(texto);
         return std::nullopt;
       }
       if (token == u"/"_s)
@@ -110,7 +111,7 @@ std::optional<QList<TablaReglas::Termino>> leerTerminos(const QString& texto, QS
     divide = false;
   }
   if (signo != 0 || divide) {
-    error = u"signo sin término en: "_s + texto;
+    error = strTextoPrograma(u"REGLAS"_s, 5).arg(texto);
     return std::nullopt;
   }
   return terminos;
@@ -127,7 +128,7 @@ QStringList tokensCondicion(const QString& texto, QString& error) {
     } else if (c == u'"') {
       const qsizetype fin = texto.indexOf(u'"', i + 1);
       if (fin < 0) {
-        error = u"comillas sin cerrar en: "_s + texto;
+        error = strTextoPrograma(u"REGLAS"_s, 6).arg(texto);
         return {};
       }
       tokens.append(texto.mid(i, fin - i + 1));
@@ -180,7 +181,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
                          palabra == u"MARCA"_s;
     if (funcion && i + 1 < tokens.size() && tokens.at(i + 1) == u"("_s) {
       if (i + 3 >= tokens.size() || tokens.at(i + 3) != u")"_s) {
-        error = u"falta el paréntesis de cierre en: "_s + texto;
+        error = strTextoPrograma(u"REGLAS"_s, 7).arg(texto);
         return std::nullopt;
       }
       const QString argumento = tokens.at(i + 2);
@@ -188,7 +189,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
         // The states the declaration holds (DatosDeclaracion.booEstadoN).
         static const QStringList kEstados = {u"14"_s, u"15"_s, u"17"_s, u"18"_s};
         if (!kEstados.contains(argumento)) {
-          error = u"estado no válido: "_s + argumento;
+          error = strTextoPrograma(u"REGLAS"_s, 8).arg(argumento);
           return std::nullopt;
         }
         comparacion.izquierda.tipo = Operando::Tipo::Numero;
@@ -196,7 +197,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
       } else if (palabra == u"MARCA"_s) {
         // A mark of REG_FIS by its name; one the record lacks reads as unticked.
         if (!esNombre(argumento)) {
-          error = u"marca no válida: "_s + argumento;
+          error = strTextoPrograma(u"REGLAS"_s, 9).arg(argumento);
           return std::nullopt;
         }
         comparacion.izquierda.tipo = Operando::Tipo::Texto;
@@ -205,7 +206,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
         const auto o = leerOperando(argumento, false, error);
         if (!o) return std::nullopt;
         if (o->tipo != Operando::Tipo::Campo) {
-          error = palabra + u" necesita un campo: "_s + texto;
+          error = strTextoPrograma(u"REGLAS"_s, 10).arg(palabra, texto);
           return std::nullopt;
         }
         comparacion.izquierda = *o;
@@ -214,7 +215,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
       i += 4;
     } else {
       if (primero.isEmpty() || esOperador(primero)) {
-        error = u"falta un operando en: "_s + texto;
+        error = strTextoPrograma(u"REGLAS"_s, 11).arg(texto);
         return std::nullopt;
       }
       const auto izquierda = leerOperando(primero, true, error);
@@ -226,7 +227,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
         ++i;
         const QString segundo = siguiente();
         if (segundo.isEmpty()) {
-          error = u"falta el segundo operando en: "_s + texto;
+          error = strTextoPrograma(u"REGLAS"_s, 12).arg(texto);
           return std::nullopt;
         }
         const auto derecha = leerOperando(segundo, true, error);
@@ -243,7 +244,7 @@ std::optional<TablaReglas::Condicion> leerCondicion(const QString& texto, QStrin
       condicion.alternativas.append(conjuncion);
       conjuncion.clear();
     } else if (enlace != u"Y"_s) {
-      error = u"se esperaba Y u O en lugar de \""_s + tokens.at(i - 1) + u"\" en: "_s + texto;
+      error = strTextoPrograma(u"REGLAS"_s, 13).arg(tokens.at(i - 1), texto);
       return std::nullopt;
     }
   }
@@ -336,7 +337,7 @@ bool LectorReglas::booLeerBaseDatos(ConexionBD& baseDatos, const QList<Clase>& c
   for (Clase clase : clasesLeidas) {
     const QString tabla = strTabla(clase);
     if (!baseDatos.booExisteTabla(tabla)) {
-      bien = fallo(tabla, u"falta la tabla de reglas en la base de datos de definiciones"_s);
+      bien = fallo(tabla, strTextoPrograma(u"REGLAS"_s, 14));
       continue;
     }
     const QStringList columnas = colColumnas(clase);
@@ -374,10 +375,10 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       for (int c = 0; c < d.columnas.size(); ++c) {
         const QString& nombre = d.columnas.at(c);
         const QString v = columna(columnas, c);
-        if (v.isEmpty() && d.obligatorias.contains(nombre)) return fallo(origen, u"falta "_s + nombre);
+        if (v.isEmpty() && d.obligatorias.contains(nombre)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 15).arg(nombre));
         bool entero = true;
         if (!v.isEmpty() && d.numericas.contains(nombre)) v.toInt(&entero);
-        if (!entero) return fallo(origen, nombre + u" no es un número entero: "_s + v);
+        if (!entero) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 16).arg(nombre, v));
         fila.insert(nombre, v);
       }
       tabla_.AgregarFila(d.tabla, fila);
@@ -388,23 +389,23 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       p.nombre = columna(columnas, 0).toUpper();
       p.fuente = columna(columnas, 2);
       const auto valor = numero(columna(columnas, 1));
-      if (!esNombre(p.nombre)) return fallo(origen, u"nombre de parámetro no válido: "_s + p.nombre);
-      if (!valor) return fallo(origen, u"el valor de "_s + p.nombre + u" no es un número"_s);
-      if (p.fuente.isEmpty()) return fallo(origen, u"el parámetro "_s + p.nombre + u" no dice su fuente"_s);
+      if (!esNombre(p.nombre)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 2).arg(p.nombre));
+      if (!valor) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 17).arg(p.nombre));
+      if (p.fuente.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 18).arg(p.nombre));
       p.valor = *valor;
-      if (!tabla_.AgregarParametro(p)) return fallo(origen, u"parámetro repetido: "_s + p.nombre);
+      if (!tabla_.AgregarParametro(p)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 19).arg(p.nombre));
       return true;
     }
     case Clase::Avisos: {
       TablaReglas::Aviso a;
       a.origen = origen;
       a.pantalla = columna(columnas, 0).toUpper();
-      if (!esNombre(a.pantalla)) return fallo(origen, u"pantalla no válida: "_s + a.pantalla);
+      if (!esNombre(a.pantalla)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 20).arg(a.pantalla));
       bool ok = false;
       a.numero = columna(columnas, 1).toInt(&ok);
-      if (!ok || a.numero < 1) return fallo(origen, u"número de mensaje no válido: "_s + columna(columnas, 1));
+      if (!ok || a.numero < 1) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 21).arg(columna(columnas, 1)));
       const QString texto = columna(columnas, 2);
-      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      if (texto.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 22));
       const auto condicion = leerCondicion(texto, error);
       if (!condicion) return fallo(origen, error);
       a.condicion = *condicion;
@@ -416,15 +417,15 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       e.origen = origen;
       bool ok = false;
       e.numero = columna(columnas, 0).toInt(&ok);
-      if (!ok || e.numero < 1) return fallo(origen, u"número de estado no válido: "_s + columna(columnas, 0));
+      if (!ok || e.numero < 1) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 23).arg(columna(columnas, 0)));
       const QString texto = columna(columnas, 1);
-      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      if (texto.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 22));
       const auto condicion = leerCondicion(texto, error);
       if (!condicion) return fallo(origen, error);
       // A state is told from the declaration's own boxes, never from states.
       for (const auto& conjuncion : condicion->alternativas)
         for (const auto& c : conjuncion)
-          if (c.funcion == u"ESTADO"_s) return fallo(origen, u"un estado no puede depender de otro estado"_s);
+          if (c.funcion == u"ESTADO"_s) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 24));
       e.condicion = *condicion;
       tabla_.AgregarEstado(e);
       return true;
@@ -433,7 +434,7 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       TablaReglas::Linea l;
       l.origen = origen;
       l.pantalla = columna(columnas, 0);
-      if (l.pantalla.isEmpty()) return fallo(origen, u"falta la pantalla"_s);
+      if (l.pantalla.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 25));
       static const QRegularExpression control(u"^([A-Za-z_][A-Za-z0-9_]*)\\((\\d+)\\)$"_s);
       for (const QString& c : columna(columnas, 1).split(u',', Qt::SkipEmptyParts)) {
         const QString texto = c.trimmed();
@@ -446,19 +447,19 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
         else if (esNombre(texto))
           l.controles.append({texto, -1, {}, {}});
         else
-          return fallo(origen, u"control no válido: "_s + texto);
+          return fallo(origen, strTextoPrograma(u"REGLAS"_s, 26).arg(texto));
       }
-      if (l.controles.isEmpty()) return fallo(origen, u"la línea no nombra ningún control"_s);
+      if (l.controles.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 27));
       static const QStringList kModelos = {u"200"_s, u"200A"_s, u"200B"_s, u"201"_s, u"*"_s};
       for (const QString& m : columna(columnas, 2).split(u',', Qt::SkipEmptyParts)) {
         const QString modelo = m.trimmed().toUpper();
-        if (!kModelos.contains(modelo)) return fallo(origen, u"modelo no válido: "_s + m.trimmed());
+        if (!kModelos.contains(modelo)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 28).arg(m.trimmed()));
         l.modelos.append(modelo);
       }
-      if (l.modelos.isEmpty()) return fallo(origen, u"la línea no nombra ningún modelo"_s);
+      if (l.modelos.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 29));
       for (const QString& m : columna(columnas, 3).split(u',', Qt::SkipEmptyParts)) {
         const QString marca = m.trimmed().toUpper();
-        if (!esNombre(marca)) return fallo(origen, u"marca no válida: "_s + m.trimmed());
+        if (!esNombre(marca)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 9).arg(m.trimmed()));
         l.marcas.append(marca);
       }
       const QString estado = columna(columnas, 4);
@@ -466,7 +467,7 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
         static const QList<int> kEstados = {14, 15, 17, 18};
         bool ok = false;
         l.estado = estado.toInt(&ok);
-        if (!ok || !kEstados.contains(l.estado)) return fallo(origen, u"estado no válido: "_s + estado);
+        if (!ok || !kEstados.contains(l.estado)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 8).arg(estado));
       }
       tabla_.AgregarLinea(l);
       return true;
@@ -477,39 +478,39 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       const auto destino = leerOperando(columna(columnas, 0), false, error);
       if (!destino) return fallo(origen, error);
       if (destino->tipo != Operando::Tipo::Campo) {
-        return fallo(origen, u"el destino ha de ser un campo: "_s + columna(columnas, 0));
+        return fallo(origen, strTextoPrograma(u"REGLAS"_s, 30).arg(columna(columnas, 0)));
       }
       f.destino = *destino;
       const auto operacion = leerOperacion(columna(columnas, 1));
-      if (!operacion) return fallo(origen, u"operación desconocida: "_s + columna(columnas, 1));
+      if (!operacion) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 31).arg(columna(columnas, 1)));
       f.operacion = *operacion;
       const auto terminos = leerTerminos(columna(columnas, 2), error);
       if (!terminos) return fallo(origen, error);
       f.terminos = *terminos;
-      if (f.terminos.isEmpty()) return fallo(origen, u"la fórmula no tiene términos"_s);
+      if (f.terminos.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 32));
       const QString factor = columna(columnas, 3);
       if (f.operacion == TablaReglas::Operacion::Tasa) {
         const auto o = leerOperando(factor, false, error);
-        if (!o) return fallo(origen, factor.isEmpty() ? u"la tasa no tiene porcentaje"_s : error);
-        if (o->tipo == Operando::Tipo::TotalLista) return fallo(origen, u"porcentaje no válido: "_s + factor);
+        if (!o) return fallo(origen, factor.isEmpty() ? strTextoPrograma(u"REGLAS"_s, 33) : error);
+        if (o->tipo == Operando::Tipo::TotalLista) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 34).arg(factor));
         f.factor = *o;
       } else if (!factor.isEmpty()) {
-        return fallo(origen, u"sólo una tasa lleva porcentaje"_s);
+        return fallo(origen, strTextoPrograma(u"REGLAS"_s, 35));
       }
       if (f.operacion == TablaReglas::Operacion::Copia &&
           (f.terminos.size() != 1 || f.terminos.first().signo != 1 ||
            f.terminos.first().operando.tipo != Operando::Tipo::Campo)) {
-        return fallo(origen, u"una copia toma un solo campo, sin signo"_s);
+        return fallo(origen, strTextoPrograma(u"REGLAS"_s, 36));
       }
       if (f.operacion == TablaReglas::Operacion::Porcentaje && f.terminos.size() != 2)
-        return fallo(origen, u"un porcentaje toma dos términos: la parte y el todo"_s);
+        return fallo(origen, strTextoPrograma(u"REGLAS"_s, 37));
       if (f.operacion != TablaReglas::Operacion::Producto)
         for (const auto& t : std::as_const(f.terminos))
-          if (t.divide) return fallo(origen, u"sólo un producto tiene términos que dividen"_s);
+          if (t.divide) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 38));
       if (f.operacion == TablaReglas::Operacion::Cuenta)
         for (const auto& t : std::as_const(f.terminos))
           if (t.signo != 1 || t.operando.tipo != Operando::Tipo::TotalLista)
-            return fallo(origen, u"una cuenta toma campos de listas (REGISTRO.LISTA[].CAMPO), sin signo"_s);
+            return fallo(origen, strTextoPrograma(u"REGLAS"_s, 39));
       const auto condicion = leerCondicion(columna(columnas, 4), error);
       if (!condicion) return fallo(origen, error);
       f.condicion = *condicion;
@@ -522,11 +523,11 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       v.registro = columna(columnas, 0).toUpper();
       v.campo = columna(columnas, 1).toUpper();
       v.numero = columna(columnas, 2);
-      if (!esNombre(v.registro)) return fallo(origen, u"registro no válido: "_s + v.registro);
-      if (!v.campo.isEmpty() && !esNombre(v.campo)) return fallo(origen, u"campo no válido: "_s + v.campo);
-      if (v.numero.isEmpty()) return fallo(origen, u"falta el número del mensaje"_s);
+      if (!esNombre(v.registro)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 40).arg(v.registro));
+      if (!v.campo.isEmpty() && !esNombre(v.campo)) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 41).arg(v.campo));
+      if (v.numero.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 42));
       const QString texto = columna(columnas, 3);
-      if (texto.isEmpty()) return fallo(origen, u"falta la condición"_s);
+      if (texto.isEmpty()) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 22));
       const auto condicion = leerCondicion(texto, error);
       if (!condicion) return fallo(origen, error);
       v.condicion = *condicion;
@@ -534,7 +535,7 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       if (!tipo.isEmpty()) {
         bool ok = false;
         v.tipo = tipo.toInt(&ok);
-        if (!ok || v.tipo < 0) return fallo(origen, u"tipo no válido: "_s + tipo);
+        if (!ok || v.tipo < 0) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 43).arg(tipo));
       }
       v.grupo = columna(columnas, 5).toUpper();
       if (v.grupo.isEmpty()) v.grupo = v.registro;

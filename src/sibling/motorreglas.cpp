@@ -1,6 +1,7 @@
 #include "sibling/motorreglas.h"
 
 #include "common/moneda.h"
+#include "common/textosprograma.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
@@ -16,6 +17,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -98,36 +100,37 @@ class Ambito {
   Resuelto resolver(const QString& nombre) const {
     if (const auto it = ligados_.constFind(nombre); it != ligados_.constEnd()) return {it.value(), true};
     if (const auto it = cache_.constFind(nombre); it != cache_.constEnd()) return it.value();
-    Resuelto r;
-    if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->lngNumElementos() && !r.registro; ++i) {
-        const RegistroPtr reg = pagina_->objElemento(i);
-        if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) {
-          r = {reg, true};
-        } else if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) {
-          r = {hijo, true};
-        }
-      }
-    }
+    Resuelto r = dePagina(nombre);
     if (!r.registro) r = {registroDeclaracion(nombre), !pagina_};
     cache_.insert(nombre, r);
     return r;
+  }
+
+  // Whether a rule may write into what the name stands for: a bound row, a
+  // record of the page, rows of the page's lists; with no page, anything.
+  // Unlike resolver, it never searches the declaration behind a page.
+  bool booEscribible(const QString& nombre) const {
+    if (!pagina_ || ligados_.contains(nombre)) return true;
+    if (const auto it = cache_.constFind(nombre); it != cache_.constEnd() ? it.value().escribible
+                                                                           : dePagina(nombre).registro != nullptr)
+      return true;
+    return booTieneFilas(nombre);
+  }
+
+  // Whether there are rows of that row definition (among the page's records,
+  // or in the whole declaration).
+  bool booTieneFilas(const QString& definicionFila) const {
+    if (const auto it = filas_.constFind(definicionFila); it != filas_.constEnd()) return !it.value().isEmpty();
+    reunirTodasLasFilas();
+    const auto it = filasPorDefinicion_->constFind(definicionFila.toUpper());
+    return it != filasPorDefinicion_->constEnd() && !it.value().isEmpty();
   }
 
   // The rows of every list whose row definition has that name: among the
   // page's records, or in the whole declaration.
   const QList<RegistroPtr>& filas(const QString& definicionFila) const {
     if (const auto it = filas_.constFind(definicionFila); it != filas_.constEnd()) return it.value();
-    if (!filasPorDefinicion_) {
-      // Every row of the declaration (or of the page) by its definition, in
-      // one walk: the rules ask for the rows of many definitions.
-      filasPorDefinicion_.emplace();
-      if (pagina_) {
-        for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
-      } else {
-        reunirFilas(raiz_);
-      }
-    }
+    reunirTodasLasFilas();
     return filas_.insert(definicionFila, filasPorDefinicion_->value(definicionFila.toUpper())).value();
   }
 
@@ -159,6 +162,30 @@ class Ambito {
   }
 
  private:
+  // Every row of the declaration (or of the page) by its definition, in one
+  // walk: the rules ask for the rows of many definitions.
+  void reunirTodasLasFilas() const {
+    if (filasPorDefinicion_) return;
+    filasPorDefinicion_.emplace();
+    if (pagina_) {
+      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
+    } else {
+      reunirFilas(raiz_);
+    }
+  }
+
+  // The page's record of that name: one of the page's records, or a record
+  // one of them holds.
+  Resuelto dePagina(const QString& nombre) const {
+    if (!pagina_) return {};
+    for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) {
+      const RegistroPtr reg = pagina_->objElemento(i);
+      if (pagina_->strClave(i).compare(nombre, Qt::CaseInsensitive) == 0) return {reg, true};
+      if (RegistroPtr hijo = RegistroDatos::objRegistroDeclaracion(reg, nombre)) return {hijo, true};
+    }
+    return {};
+  }
+
   // The rows of every list below the record, each under its definition's
   // name, depth first in field order.
   void reunirFilas(const RegistroPtr& registro) const {
@@ -460,7 +487,7 @@ void escribirImporte(RegistroDatos& r, const QString& campo, const TipoDato& tip
 }  // namespace
 
 MotorReglas::MotorReglas(TablaReglas tabla) : tabla_(std::move(tabla)) {
-  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(u"parámetro desconocido: @"_s + p);
+  for (const QString& p : tabla_.colParametrosDesconocidos()) errores_.append(strTextoPrograma(u"REGLAS"_s, 44).arg(p));
   ordenar();
   for (const auto& v : tabla_.colValidaciones()) {
     QStringList nombres{v.registro};
@@ -527,16 +554,32 @@ void MotorReglas::ordenar() {
     grupos_.append(grupos[g]);
     enCiclo.append(grupos[g].destino);
   }
-  if (!enCiclo.isEmpty()) errores_.append(u"fórmulas circulares: "_s + enCiclo.join(u", "_s));
+  if (!enCiclo.isEmpty()) errores_.append(strTextoPrograma(u"REGLAS"_s, 45).arg(enCiclo.join(u", "_s)));
+  QHash<QString, int> registros;
+  for (Grupo& grupo : grupos_) {
+    const QString& registro = formulas.at(grupo.formulas.first()).destino.registro;
+    grupo.registroDestino = registros.value(registro, -1);
+    if (grupo.registroDestino >= 0) continue;
+    grupo.registroDestino = static_cast<int>(registrosDestino_.size());
+    registros.insert(registro, grupo.registroDestino);
+    registrosDestino_.append(registro);
+  }
 }
 
 void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
   Ambito ambito(pagina, raiz);
   const Evaluador evaluador(tabla_, ambito);
   const auto& formulas = tabla_.colFormulas();
+  // A page computes its own fields only: the rest of the declaration's
+  // formulas are passed over without looking for their records, each
+  // record asked about once.
+  std::vector<signed char> escribible(static_cast<size_t>(registrosDestino_.size()), -1);
   for (const Grupo& grupo : grupos_) {
+    const auto& destino = formulas.at(grupo.formulas.first()).destino;
+    signed char& suyo = escribible[static_cast<size_t>(grupo.registroDestino)];
+    if (suyo < 0) suyo = ambito.booEscribible(destino.registro) ? 1 : 0;
+    if (!suyo) continue;
     ambito.recorrer(grupo.nombres, [&] {
-      const auto& destino = formulas.at(grupo.formulas.first()).destino;
       const Ambito::Resuelto r = ambito.resolver(destino.registro);
       // A page never writes into the declaration behind its copies.
       if (!r.registro || !r.escribible) return;

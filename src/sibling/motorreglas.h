@@ -61,6 +61,7 @@ class MotorReglas {
     QString destino;  // "RECORD.FIELD"
     QList<int> formulas;
     QStringList nombres;  // record names the group refers to
+    int registroDestino = -1;  // its target's record, in registrosDestino_
   };
 
   void ordenar();
@@ -69,6 +70,7 @@ class MotorReglas {
 
   TablaReglas tabla_;
   QList<Grupo> grupos_;  // in evaluation order
+  QStringList registrosDestino_;  // the records the formulas write, each once
   QList<QStringList> nombresValidacion_;
   QStringList errores_;
 };

@@ -1,7 +1,7 @@
 #include "store/archivocopia.h"
 
 #include "common/reloj.h"
-#include "sibling/idiomaactual.h"
+#include "common/textosprograma.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -52,9 +52,7 @@ bool copiarBloques(QIODevice& fichero, qint64 tamano, QCryptographicHash& hash, 
 
 }  // namespace
 
-QString ArchivoCopia::texto(const char* cas, const char* eus) const {
-  return textoSegunIdioma(QString::fromUtf8(cas), QString::fromUtf8(eus), idioma_);
-}
+QString ArchivoCopia::texto(int numero) const { return strTextoPrograma(QStringLiteral("COPIA"), numero, idioma_); }
 
 bool ArchivoCopia::booRutaValida(const QString& ruta, const QString& baseTrabajo) const {
   if (ruta == baseTrabajo) return true;
@@ -78,12 +76,12 @@ bool ArchivoCopia::booEscribir(const QString& destino, const QString& strConteni
   for (const Origen& o : ficheros) {
     QFile f(o.strRutaNativa);
     if (!f.open(QIODevice::ReadOnly)) {
-      error = texto("No se puede leer '%1': %2", "Ezin da '%1' irakurri: %2").arg(o.strRutaNativa, f.errorString());
+      error = texto(17).arg(o.strRutaNativa, f.errorString());
       return false;
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!copiarBloques(f, f.size(), hash, nullptr)) {
-      error = texto("No se puede leer '%1'.", "Ezin da '%1' irakurri.").arg(o.strRutaNativa);
+      error = texto(18).arg(o.strRutaNativa);
       return false;
     }
     const QDateTime modificado = QFileInfo(f).lastModified();
@@ -108,7 +106,7 @@ bool ArchivoCopia::booEscribir(const QString& destino, const QString& strConteni
 
   QSaveFile salida(destino);
   auto falloEscritura = [&] {
-    error = texto("No se puede escribir '%1': %2", "Ezin da '%1' idatzi: %2").arg(destino, salida.errorString());
+    error = texto(19).arg(destino, salida.errorString());
     salida.cancelWriting();
     return false;
   };
@@ -122,8 +120,7 @@ bool ArchivoCopia::booEscribir(const QString& destino, const QString& strConteni
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!f.open(QIODevice::ReadOnly) || f.size() != entradas[i].lngTamano ||
         !copiarBloques(f, entradas[i].lngTamano, hash, &salida) || hash.result() != entradas[i].hash) {
-      error = texto("El fichero '%1' ha cambiado mientras se copiaba.",
-                    "'%1' fitxategia aldatu egin da kopiatzen ari zen bitartean.")
+      error = texto(20)
                   .arg(ficheros[i].strRutaNativa);
       salida.cancelWriting();
       return false;
@@ -134,10 +131,8 @@ bool ArchivoCopia::booEscribir(const QString& destino, const QString& strConteni
 }
 
 bool ArchivoCopia::booLeerIndice(QIODevice& fichero, Indice& indice, QString& error) const {
-  const QString ajeno = texto("El fichero no es una copia de seguridad de este programa.",
-                              "Fitxategia ez da programa honen segurtasun kopia.");
-  const QString incompleto = texto("El fichero está incompleto o dañado.",
-                                   "Fitxategia osatu gabe edo hondatuta dago.");
+  const QString ajeno = texto(21);
+  const QString incompleto = texto(22);
   const QByteArray cabecera = fichero.read(kCabecera);
   if (cabecera.size() < static_cast<qsizetype>(sizeof kMagia) ||
       !std::equal(std::begin(kMagia), std::end(kMagia), cabecera.cbegin())) {
@@ -150,7 +145,7 @@ bool ArchivoCopia::booLeerIndice(QIODevice& fichero, Indice& indice, QString& er
   }
   const quint64 version = leerEntero(cabecera.constData() + 8, 4);
   if (version != kVersion) {
-    error = texto("El formato %1 de la copia no es conocido.", "Kopiaren %1 formatua ez da ezaguna.")
+    error = texto(23)
                 .arg(version);
     return false;
   }
@@ -210,15 +205,14 @@ bool ArchivoCopia::booLeerIndice(QIODevice& fichero, Indice& indice, QString& er
       return false;
     }
     if (!booRutaValida(e.strRuta, indice.strBaseTrabajo)) {
-      error = texto("La copia contiene un fichero que no es de las declaraciones: '%1'.",
-                    "Kopiak aitorpenetakoa ez den fitxategi bat dauka: '%1'.")
+      error = texto(24)
                   .arg(e.strRuta);
       return false;
     }
     // Names are told apart without regard to case, as the folders do.
     const QString clave = e.strRuta.toCaseFolded();
     if (vistas.contains(clave)) {
-      error = texto("La copia contiene dos veces el fichero '%1'.", "Kopiak bi aldiz dauka '%1' fitxategia.")
+      error = texto(25)
                   .arg(e.strRuta);
       return false;
     }
@@ -236,14 +230,14 @@ bool ArchivoCopia::booLeerIndice(QIODevice& fichero, Indice& indice, QString& er
 bool ArchivoCopia::booVerificar(const QString& origen, Indice& indice, QString& error) const {
   QFile fichero(origen);
   if (!fichero.open(QIODevice::ReadOnly)) {
-    error = texto("No se puede leer '%1': %2", "Ezin da '%1' irakurri: %2").arg(origen, fichero.errorString());
+    error = texto(17).arg(origen, fichero.errorString());
     return false;
   }
   if (!booLeerIndice(fichero, indice, error)) return false;
   for (const Entrada& e : std::as_const(indice.entradas)) {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!copiarBloques(fichero, e.lngTamano, hash, nullptr) || hash.result() != e.hash) {
-      error = texto("El contenido de '%1' en la copia está dañado.", "Kopiako '%1'(r)en edukia hondatuta dago.")
+      error = texto(26)
                   .arg(e.strRuta);
       return false;
     }
@@ -255,13 +249,13 @@ bool ArchivoCopia::booExtraer(const QString& origen, const Indice& indice, const
                               QString& error) const {
   QFile fichero(origen);
   if (!fichero.open(QIODevice::ReadOnly) || !fichero.seek(indice.lngInicioDatos)) {
-    error = texto("No se puede leer '%1': %2", "Ezin da '%1' irakurri: %2").arg(origen, fichero.errorString());
+    error = texto(17).arg(origen, fichero.errorString());
     return false;
   }
   const QDir raiz(carpeta);
   // The declarations folder exists even when the backup holds no declaration.
   if (!raiz.mkpath(QLatin1String(kCarpetaDeclaraciones))) {
-    error = texto("No se puede crear la carpeta '%1'.", "Ezin da '%1' karpeta sortu.").arg(carpeta);
+    error = texto(27).arg(carpeta);
     return false;
   }
   for (const Entrada& e : indice.entradas) {
@@ -271,7 +265,7 @@ bool ArchivoCopia::booExtraer(const QString& origen, const Indice& indice, const
     const bool escrito = raiz.mkpath(QFileInfo(destino).path()) && salida.open(QIODevice::WriteOnly) &&
                          copiarBloques(fichero, e.lngTamano, hash, &salida) && salida.flush();
     if (!escrito || hash.result() != e.hash) {
-      error = texto("No se puede recuperar '%1' de la copia.", "Ezin da '%1' kopiatik berreskuratu.").arg(e.strRuta);
+      error = texto(28).arg(e.strRuta);
       return false;
     }
     salida.close();

@@ -72,7 +72,7 @@ class ArchivoCopia {
                   QString& error) const;
 
  private:
-  QString texto(const char* cas, const char* eus) const;
+  QString texto(int numero) const;  // of the program's own texts, in the language given
   bool booLeerIndice(QIODevice& fichero, Indice& indice, QString& error) const;
   bool booRutaValida(const QString& ruta, const QString& baseTrabajo) const;
 

@@ -3,6 +3,7 @@
 #include "common/ini.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 #include "sibling/conexionbd.h"
 #include "store/fechasdeclaracion.h"
 #include "store/lecturacabecera.h"
@@ -53,7 +54,7 @@ QString clsGestorDeclaraciones::strTipoFichero() const {
 }
 
 bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
-  const QString titulo = QStringLiteral("Inicializar");
+  const QString titulo = strTextoPrograma(QStringLiteral("DECLARACIONES"), 20);
   lngEjercicio_ = p_lngEjercicio;
   strRutaDeclaraciones_.clear();
   bool correcto = true;
@@ -62,7 +63,7 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
     if (booAsegurarDirectorio(carpeta)) {
       strRutaDeclaraciones_ = carpeta;
     } else {
-      avisar(titulo, QStringLiteral("No se puede crear la carpeta de declaraciones '%1'.").arg(carpeta));
+      avisar(titulo, strTextoPrograma(QStringLiteral("DECLARACIONES"), 21).arg(carpeta));
       correcto = false;
     }
     correcto = booCargarTablasImportacion() && correcto;
@@ -82,7 +83,7 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
   }
   if (correcto && !tabla_->abierta() &&
       !tabla_->abrir(rutaNativa(strComponerRuta(strCarpetaTrabajo_, QStringLiteral("QUELTW03.MDB"))))) {
-    avisar(titulo, QStringLiteral("No se puede abrir la base de datos de trabajo: ") + tabla_->strUltimoError());
+    avisar(titulo, strTextoPrograma(QStringLiteral("DECLARACIONES"), 22).arg(tabla_->strUltimoError()));
     correcto = false;
   }
   return correcto;
@@ -97,7 +98,7 @@ bool clsGestorDeclaraciones::booCargarTablasImportacion() {
       !conexion.booLeerTabla({.tabla = QStringLiteral("TABLA_IMPORTACION"), .columnas = {QStringLiteral("TABLA")},
                               .ordenEscritura = false},
                              filas)) {
-    avisar(QStringLiteral("Inicializar"), QStringLiteral("No se pueden leer las tablas de importación de '%1': %2")
+    avisar(strTextoPrograma(QStringLiteral("DECLARACIONES"), 20), strTextoPrograma(QStringLiteral("DECLARACIONES"), 23)
                                               .arg(definiciones, conexion.strUltimoError()));
     return false;
   }
@@ -282,9 +283,7 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
   p_strFichero.clear();
   const QString plantilla = strComponerRuta(strCarpetaPrograma(), QStringLiteral("_NEW\\NEW.MDB"));
   if (!booExisteFichero(plantilla)) {
-    avisar(QString(), QStringLiteral("Error de instalación del programa, no se encuentra el archivo '") +
-                          plantilla + QStringLiteral("'.\nEste archivo es necesario para realizar una nueva "
-                                                     "declaración"));
+    avisar(QString(), strTextoPrograma(QStringLiteral("DECLARACIONES"), 24).arg(plantilla));
     return false;
   }
   // Mode and model are checked before any file is made.
@@ -293,7 +292,7 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
       static const QStringList kModelos = {QStringLiteral("201"), QStringLiteral("200"),
                                            QStringLiteral("200B"), QStringLiteral("200A")};
       if (p_lngModelo < 0 || p_lngModelo >= kModelos.size()) {
-        avisar(QString(), QStringLiteral("No se puede crear la declaración, clave de modelo incorrecta: '%1'.")
+        avisar(QString(), strTextoPrograma(QStringLiteral("DECLARACIONES"), 25)
                               .arg(p_lngModelo));
         return false;
       }
@@ -315,7 +314,7 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
     }
     default:
       avisar(QString(),
-             QStringLiteral("No se puede crear la declaración, modo incorrecto: '%1'.").arg(p_lngModo));
+             strTextoPrograma(QStringLiteral("DECLARACIONES"), 26).arg(p_lngModo));
       return false;
   }
 
@@ -327,7 +326,7 @@ bool clsGestorDeclaraciones::booNuevaDeclaracion(qint32 p_lngModo, qint32 p_lngM
   }
   if (const Resultado copia = booCopiarFichero(plantilla, reserva.strRutaTemporal()); !copia) {
     avisos_.append(copia);
-    avisar(QString(), QStringLiteral("No se puede crear la nueva declaración"));
+    avisar(QString(), strTextoPrograma(QStringLiteral("DECLARACIONES"), 27));
     return false;
   }
   if (p_lngModo != 0 &&

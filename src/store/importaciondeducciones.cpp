@@ -3,6 +3,7 @@
 #include "common/importes.h"
 #include "common/reloj.h"
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 #include "sibling/conexionbd.h"
 #include "store/mensajestraspaso.h"
 #include "store/partidas.h"
@@ -103,7 +104,7 @@ bool leerPendientes(ServiciosAlmacen& servicios, const QString& origen, qint32 t
                     std::vector<FilaPendiente>& filas, QString& error, QList<Resultado>& avisos) {
   Seleccion s;
   if (!seleccionDelTipo(tipo, diferimiento, s)) {
-    error = QStringLiteral("Tipo de deducción desconocido: %1").arg(tipo);
+    error = strTextoPrograma(QStringLiteral("DECLARACIONES"), 32).arg(tipo);
     return false;
   }
   const QString fichero = rutaPrograma(rutaNativa(origen));

@@ -2,6 +2,7 @@
 
 #include "common/reloj.h"
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,19 +61,19 @@ bool ReservaFichero::booReservar(const QString& carpeta, QString& error) {
     }
     // Only a name taken by another file is drawn again.
     if (!QFileInfo::exists(nativa)) {
-      error = QStringLiteral("No se puede crear el fichero '%1': %2")
+      error = strTextoPrograma(QStringLiteral("DECLARACIONES"), 28)
                   .arg(strComponerRuta(carpeta, nombre), fichero.errorString());
       return false;
     }
   }
-  error = QStringLiteral("No se encuentra un nombre libre para la nueva declaración en '%1'.")
+  error = strTextoPrograma(QStringLiteral("DECLARACIONES"), 29)
               .arg(carpeta);
   return false;
 }
 
 bool ReservaFichero::booConfirmar(QString& error) {
   if (nativa_.isEmpty()) {
-    error = QStringLiteral("No hay ningún nombre reservado.");
+    error = strTextoPrograma(QStringLiteral("DECLARACIONES"), 30);
     return false;
   }
   std::error_code ec;

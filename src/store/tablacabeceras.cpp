@@ -1,5 +1,6 @@
 #include "store/tablacabeceras.h"
 
+#include "common/textosprograma.h"
 #include "sibling/identificadorsql.h"
 
 namespace quelt {
@@ -68,7 +69,7 @@ bool TablaCabeceras::cargar(const QString& tipoFichero, QList<CabeceraDeclaracio
 bool TablaCabeceras::guardar(const CabeceraDeclaracion& fila) {
   error_.clear();
   if (actualizar_.isEmpty()) {
-    error_ = QStringLiteral("La base de datos de trabajo no está abierta.");
+    error_ = strTextoPrograma(QStringLiteral("DECLARACIONES"), 31);
     return false;
   }
   // The row of the file is updated, or inserted when there is none.
@@ -83,7 +84,7 @@ bool TablaCabeceras::guardar(const CabeceraDeclaracion& fila) {
 bool TablaCabeceras::borrar(const QString& fichero, const QString& tipoFichero) {
   error_.clear();
   if (borrar_.isEmpty()) {
-    error_ = QStringLiteral("La base de datos de trabajo no está abierta.");
+    error_ = strTextoPrograma(QStringLiteral("DECLARACIONES"), 31);
     return false;
   }
   return conexion_.booEjecutar(borrar_, {fichero, tipoFichero});

@@ -1,5 +1,7 @@
 #include "common/clsminigesobj.h"
 
+#include "common/idiomaactual.h"
+
 #include <gtest/gtest.h>
 
 #include "interacciongrabadora.h"
@@ -267,6 +269,36 @@ TEST_F(ObjetoPrueba, ValoresPosiblesYErrores) {
   EXPECT_EQ(mostrados().textos(),
             QStringList({u"Campo: Nombre\nError: Falta dato obligatorio."_s, u"Error: Otro"_s}));
   EXPECT_EQ(mostrados().titulos(), QStringList({u"Titulo"_s, u"Titulo"_s}));
+}
+
+// The store's boxes are read in the language current when they are left.
+TEST_F(ObjetoPrueba, LosAvisosVanEnElIdiomaActual) {
+  struct Caso {
+    const char* idioma;
+    QStringList titulos;
+    QStringList textos;
+  };
+  const Caso casos[] = {
+      {"CAS",
+       {u"Crear Objeto"_s, QString(), u"Agregar Objeto"_s},
+       {u"Llamada a procedimiento o argumento no válidos"_s, u"No se encuentra la definición del objeto 'NADA'"_s,
+        u"Esta clave ya está asociada con un elemento de esta colección"_s}},
+      {"EUS",
+       {u"Objektua sortu"_s, QString(), u"Objektua gehitu"_s},
+       {u"Prozedura-dei edo argumentu baliogabea"_s, u"Ez da aurkitzen 'NADA' objektuaren definizioa"_s,
+        u"Gako hau bilduma honetako elementu batekin lotuta dago jada"_s}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    establecerIdiomaActual(QString::fromLatin1(c.idioma));
+    mostrados().limpiar();
+    ValoresObjeto valores;
+    EXPECT_FALSE(store.booCrearObjeto(u"nada"_s, valores));
+    EXPECT_FALSE(store.booAgregarObjeto(u"CTL"_s, QString(), QString()));
+    EXPECT_EQ(mostrados().textos(), c.textos);
+    EXPECT_EQ(mostrados().titulos(), c.titulos);
+  }
+  establecerIdiomaActual(u"CAS"_s);
 }
 
 }  // namespace

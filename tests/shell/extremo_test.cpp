@@ -336,6 +336,45 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   }
 }
 
+// A damaged rule table stops the start with the definitions' own text, in
+// the language the program INI keeps: the reader names the table, the row
+// and what is wrong with it.
+TEST_F(ExtremoTest, UnaTablaDeReglasDanadaSeDiceEnElIdiomaDelPrograma) {
+  const QString definiciones = nativa("QUELTR03.MDB");
+  ASSERT_TRUE(ejecutarEn(definiciones,
+                         {QStringLiteral("UPDATE REGLAS_FORMULAS SET OPERACION = 'RAIZ' "
+                                         "WHERE rowid = (SELECT min(rowid) FROM REGLAS_FORMULAS)"),
+                          QStringLiteral("DROP TABLE REGLAS_ESTADOS")}));
+  struct Caso {
+    const char* idioma;
+    const char* titulo;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"CAS", "Control de Cálculos",
+       "Las tablas de reglas de cálculo tienen errores:\n"
+       "REGLAS_FORMULAS:1: operación desconocida: RAIZ\n"
+       "REGLAS_ESTADOS: falta la tabla de reglas en la base de datos de definiciones"},
+      {"EUS", "Kalkuluen Kontrola",
+       "Kalkulu-arauen tauletan akatsak daude:\n"
+       "REGLAS_FORMULAS:1: eragiketa ezezaguna: RAIZ\n"
+       "REGLAS_ESTADOS: arau-taula falta da definizioen datu-basean"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    ASSERT_TRUE(EscribirIni(ini(), QStringLiteral("Preferencias"), QStringLiteral("Idioma"),
+                            QString::fromLatin1(c.idioma)));
+    interaccion_.limpiar();
+    fin_ = false;
+    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    EXPECT_FALSE(arranque_->Main());
+    EXPECT_EQ(arranque_->secuencia().pasoFallido(), QStringLiteral("control-calculos"));
+    EXPECT_EQ(interaccion_.titulos(), QStringList{QString::fromUtf8(c.titulo)});
+    EXPECT_EQ(interaccion_.textos(), QStringList{QString::fromUtf8(c.texto)});
+    EXPECT_EQ(aplicacion(), nullptr);
+  }
+}
+
 // The running program, for a road through its pages.
 class PaginasProgramaTest : public ProgramaPrueba {
  protected:

@@ -1,14 +1,10 @@
 #include "entornoestados.h"
 
-#include "common/interaccionusuario.h"
 #include "common/moneda.h"
-#include "controls/edtext.h"
 #include "pages/template/fabricapaginasmotor.h"
-#include "pages/template/logic/fabricapaginas.h"
 #include "pages/template/pantallaapartado.h"
 #include "program/ganchospaginas.h"
 #include "paginasprueba.h"
-#include "rutas.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/campopantalla.h"
 #include "sibling/coleccionregistros.h"
@@ -18,29 +14,18 @@
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
-#include "sibling/mensajevalidacion.h"
 #include "sibling/motorreglas.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
-#include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-EntornoEstados::EntornoEstados(const QString& carpeta) {
-  const QDir programa(carpetaPrograma());
-  servidor_ = std::make_unique<ServidorAplicaciones>();
-  servidor_->Inicializar();
-  servidor_->objBDLectura().strRuta(programa.filePath(u"QUELTR03.MDB"_s));
-  if (!servidor_->objBDLectura().booAbrir() || !servidor_->CargarDefiniciones(u"DECLARACION"_s)) return;
-  fichero_ = QDir(carpeta).filePath(u"2003PRUE.S03"_s);
-  if (!QFile::copy(programa.filePath(u"_NEW/NEW.MDB"_s), fichero_)) return;
-  QFile::setPermissions(fichero_, QFile::ReadOwner | QFile::WriteOwner);
+EntornoEstados::EntornoEstados(const QString& carpeta) : EntornoDefiniciones(carpeta, u"2003PRUE.S03"_s) {
+  if (!booDefiniciones()) return;
   TablaReglas tabla;
   LectorReglas lector(tabla);
   if (!lector.booLeerBaseDatos(servidor_->objBDLectura(),
@@ -52,63 +37,15 @@ EntornoEstados::EntornoEstados(const QString& carpeta) {
   auto motor = std::make_shared<MotorReglas>(tabla);
   EXPECT_TRUE(motor->colErrores().isEmpty()) << motor->colErrores().join(u'\n').toStdString();
   motor_ = motor;
-  agente_ = std::make_unique<AgenteInterface>(servidor_.get());
-  listo_ = booCargar();
-  if (listo_) poner(u"DECLARACION"_s, u"MODELO"_s, u"200"_s);
+  Terminar();
 }
 
 EntornoEstados::~EntornoEstados() = default;
 
-bool EntornoEstados::booCargar() {
-  conexion_ = std::make_unique<ConexionBD>();
-  conexion_->strRuta(fichero_);
-  if (!conexion_->booAbrir()) return false;
-  declaracion_ = std::make_shared<DatosDeclaracion>(*servidor_);
-  return declaracion_->booCargar(*conexion_, true);
-}
-
-bool EntornoEstados::booGuardar() { return declaracion_ && declaracion_->booGuardar(); }
-
-bool EntornoEstados::booReabrir() {
-  declaracion_.reset();
-  conexion_.reset();
-  return booCargar();
-}
-
 RegistroPtr EntornoEstados::objRegistroRaiz() { return declaracion_ ? declaracion_->objRegistroRaiz() : nullptr; }
-
-void EntornoEstados::Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) {
-  agente_->Inicializar(formulario, definicion, modo);
-}
-
-void EntornoEstados::Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion,
-                             const RegistroPtr& registro, int modo, const RegistroPtr& raiz,
-                             ColeccionRegistros& registros) {
-  agente_->Mem_Pan(formulario, definicion, registro, modo, raiz, registros);
-}
-
-void EntornoEstados::Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion,
-                             const RegistroPtr& registro, ColeccionRegistros& registros) {
-  agente_->Pan_Mem(formulario, definicion, registro, registros);
-}
-
-void EntornoEstados::EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) {
-  agente_->EsperarFormulario(formulario, estado);
-}
 
 std::unique_ptr<CalculadoraPantalla> EntornoEstados::objNuevaCalculadora(const QString& clave) {
   return std::make_unique<CalculadoraPantalla>(clave, motor_);
-}
-
-void EntornoEstados::MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
-                                              const InformeValidacion& informe, QString& titulo) {
-  const MensajeValidacion* m = informe.lngNumMensajes() > 0 ? informe.objMensaje(1) : nullptr;
-  if (!m) return;
-  informar(titulo, MensajeValidacion::strComponerTexto(
-                       servidor_->strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s),
-                       m->strTextoAdicional()));
-  if (definicion && !m->strCampo().isEmpty())
-    agente_->EnfocarCampo(formulario, const_cast<DefinicionPantalla&>(*definicion), m->strCampo());
 }
 
 void EntornoEstados::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16, const QString&, const QString&,
@@ -124,22 +61,9 @@ void EntornoEstados::CalcularDeclaracion() {
   if (const RegistroPtr raiz = objRegistroRaiz()) motor_->CalcularDeclaracion(raiz);
 }
 
-RegistroPtr EntornoEstados::registro(const QString& nombre) {
-  const RegistroPtr raiz = objRegistroRaiz();
-  if (!raiz) return nullptr;
-  if (nombre.compare(u"DECLARACION"_s, Qt::CaseInsensitive) == 0) return raiz;
-  return RegistroDatos::objRegistroDeclaracion(raiz, nombre);
-}
-
 QString EntornoEstados::importe(const QString& nombre, const QString& campo) {
   const RegistroPtr r = registro(nombre);
   return r ? r->strValor(campo) : u"(sin registro)"_s;
-}
-
-void EntornoEstados::poner(const QString& nombre, const QString& campo, const QString& valorBaseDatos) {
-  const RegistroPtr r = registro(nombre);
-  ASSERT_TRUE(r) << nombre.toStdString();
-  ASSERT_TRUE(r->strValor(campo, valorBaseDatos)) << nombre.toStdString() << "." << campo.toStdString();
 }
 
 void EntornoEstados::entrar(const std::vector<Importe>& importes) {
@@ -205,15 +129,10 @@ PruebaEstados::PruebaEstados() {
   auto entorno = std::make_unique<EntornoEstados>(carpeta_.path());
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
-  entornoAnterior_ = instalarEntornoPaginas(std::move(entorno));
-  // The program's pages, with the hooks of those that have behaviour of their own.
-  fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(registroGanchosPrograma()));
+  paginas_ = std::make_unique<PaginasDelPrograma>(std::move(entorno));
 }
 
-PruebaEstados::~PruebaEstados() {
-  instalarFabricaPaginas(std::move(fabricaAnterior_));
-  instalarEntornoPaginas(std::move(entornoAnterior_));
-}
+PruebaEstados::~PruebaEstados() = default;
 
 void PruebaEstados::abrir(const QString& clave) {
   entorno_->Ejecutar(clave, TipoAccion::PanMantenimiento, -1, QString(), QString(), false, nullptr);

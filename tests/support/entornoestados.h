@@ -1,11 +1,9 @@
 #pragma once
 
-#include "declaration_window/logic/boundarydeclaracion.h"
+#include "entornodefiniciones.h"
 #include "interacciongrabadora.h"
-#include "pages/template/logic/entornopaginas.h"
 #include "pages/template/registroganchos.h"
 #include "sibling/punterosdatos.h"
-#include "sibling/ui/agenteinterface.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +19,6 @@
 namespace quelt {
 class ConexionBD;
 class DatosDeclaracion;
-class FabricaPaginas;
 class MotorReglas;
 class PantallaApartado;
 class ServidorAplicaciones;
@@ -45,49 +42,29 @@ struct CasoCalculo {
   std::vector<Importe> esperados;
 };
 
-// The program as the statement pages meet it: the generated
-// definitions database (layouts, boxes, rules), a model 200 declaration
-// file made from the generated template, the interface agent, the rule
-// engine as every page's calculator and as the whole-declaration
-// calculation, the page opener and the engine's page factory. The
+// The program as the statement pages meet it: the generated definitions
+// (EntornoDefiniciones), the rule engine as every page's calculator and as
+// the whole-declaration calculation, and the engine's page factory. The
 // dispatcher opens a page and then recalculates the whole declaration.
-class EntornoEstados final : public EntornoPaginas {
+class EntornoEstados final : public EntornoDefiniciones {
  public:
   // Opens a fresh copy of the template as the declaration, in `carpeta`.
   explicit EntornoEstados(const QString& carpeta);
   ~EntornoEstados() override;
-  bool booListo() const { return listo_; }
 
   // EntornoPaginas
-  ServidorAplicaciones* objServidorAplicaciones() override { return servidor_.get(); }
   RegistroPtr objRegistroRaiz() override;
   QString strClaveDeduccion(const QString&, bool) override { return {}; }
-  void Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) override;
-  void Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro, int modo,
-               const RegistroPtr& raiz, ColeccionRegistros& registros) override;
-  void Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion, const RegistroPtr& registro,
-               ColeccionRegistros& registros) override;
-  void EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) override;
   std::unique_ptr<CalculadoraPantalla> objNuevaCalculadora(const QString& clave) override;
-  void MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
-                                const InformeValidacion& informe, QString& titulo) override;
-  void CentrarFormulario(FormularioPagina&, const QString&, bool) override {}
   void Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
                 const QString& deduccion, bool diferimiento,
                 const std::shared_ptr<ColeccionRegistros>& registros) override;
 
-  // The declaration file: saves the open declaration, and loads the file
-  // again into a fresh declaration that replaces it.
-  bool booGuardar();
-  bool booReabrir();
   // The whole-declaration calculation, as the dispatcher runs it.
   void CalcularDeclaracion();
 
-  // A record of the open declaration.
-  RegistroPtr registro(const QString& nombre);
   // An amount in database form ("" when the field has no value).
   QString importe(const QString& registro, const QString& campo);
-  void poner(const QString& registro, const QString& campo, const QString& valorBaseDatos);
   // Sets the amounts on the declaration's own records.
   void entrar(const std::vector<Importe>& importes);
   // Every field a formula computes in the records of those pages, with its
@@ -101,24 +78,18 @@ class EntornoEstados final : public EntornoPaginas {
   // the pages holds are set in the declaration first.
   void CalcularPorPaginas(const QStringList& paginas, const std::vector<Importe>& importes);
 
-  ServidorAplicaciones& servidor() { return *servidor_; }
   ConexionBD& definiciones();
   const MotorReglas& motor() const { return *motor_; }
   std::shared_ptr<const MotorReglas> objMotor() const { return motor_; }
 
-  boundaryDeclaracion& objOpener() { return opener_; }
+ protected:
+  void Abrir(std::shared_ptr<DatosDeclaracion> declaracion) override { declaracion_ = std::move(declaracion); }
+  void Cerrar() override { declaracion_.reset(); }
+  DatosDeclaracion* objAbierta() override { return declaracion_.get(); }
 
  private:
-  bool booCargar();
-
-  bool listo_ = false;
-  QString fichero_;
-  std::unique_ptr<ServidorAplicaciones> servidor_;
-  std::unique_ptr<ConexionBD> conexion_;
   std::shared_ptr<DatosDeclaracion> declaracion_;
   std::shared_ptr<const MotorReglas> motor_;
-  std::unique_ptr<AgenteInterface> agente_;
-  boundaryDeclaracion opener_;
 };
 
 // Installs the environment, the engine's page factory and a recording
@@ -153,8 +124,7 @@ class PruebaEstados : public ::testing::Test {
 
  private:
   EntornoEstados* entorno_ = nullptr;
-  std::unique_ptr<FabricaPaginas> fabricaAnterior_;
-  std::unique_ptr<EntornoPaginas> entornoAnterior_;
+  std::unique_ptr<PaginasDelPrograma> paginas_;
 };
 
 }  // namespace quelt::pruebas

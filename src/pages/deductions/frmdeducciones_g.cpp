@@ -1,6 +1,5 @@
 #include "pages/deductions/frmdeducciones_g.h"
 
-#include "common/claveinsercion.h"
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 #include "controls/ayudasventana.h"
@@ -245,7 +244,7 @@ void frmDeducciones_G::cmd_Click(int indice) {
   ProcesarEventos();
   switch (indice) {
     case 0:
-      abrirEditor(0, strNuevaClaveInsercion());
+      abrirEditor(0, relacion_.strNuevaClave());
       return;
     case 1: {
       const int fila = intFilaSeleccionada();

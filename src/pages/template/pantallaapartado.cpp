@@ -3,7 +3,6 @@
 #include "common/esperasencurso.h"
 #include "controls/anchorotulo.h"
 #include "controls/ayudasventana.h"
-#include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "pages/template/constructorpagina.h"
 #include "pages/template/ganchopagina.h"
@@ -172,7 +171,7 @@ QString PantallaApartado::strTitulo() const { return ventana_.strTitulo(); }
 
 QObject* PantallaApartado::objControl(const QString& nombre, int indice) const {
   // -1 names a control outside any array.
-  return indice < 0 ? buscarControl(this, nombre) : ventana_.objControl(nombre, indice);
+  return indice < 0 ? ventana_.controlSinIndice(nombre) : ventana_.objControl(nombre, indice);
 }
 
 bool PantallaApartado::booEnfocar(const QString& nombre, int indice) {

@@ -24,6 +24,7 @@ QString desescapar(const QString& texto) {
     if (c == u'\\' && i + 1 < texto.size()) {
       const QChar s = texto.at(i + 1);
       if (s == u'n') { r += u'\n'; ++i; continue; }
+      if (s == u'r') { r += u'\r'; ++i; continue; }
       if (s == u't') { r += u'\t'; ++i; continue; }
       if (s == u'\\') { r += u'\\'; ++i; continue; }
     }

@@ -4,7 +4,7 @@
 #include "common/declaracionenuso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
-#include "sibling/idiomaactual.h"
+#include "common/textosprograma.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,18 +41,16 @@ struct Movimiento {
 const QString CopiaSeguridad::kContenidoDeclaraciones = QStringLiteral("DECLARACIONES");
 const QString CopiaSeguridad::kBaseTrabajo = QStringLiteral("QUELTW03.MDB");
 
-QString CopiaSeguridad::texto(const char* cas, const char* eus) const {
-  return textoSegunIdioma(QString::fromUtf8(cas), QString::fromUtf8(eus), idioma_);
-}
+QString CopiaSeguridad::texto(int numero) const { return strTextoPrograma(QStringLiteral("COPIA"), numero, idioma_); }
 
 QString CopiaSeguridad::strFiltro() const {
-  return texto("Copia de seguridad (*.SG *.sg)", "Segurtasun kopia (*.SG *.sg)");
+  return texto(1);
 }
 
 bool CopiaSeguridad::Copiar(const QString& p_strBaseTrabajo, const QString& p_strContenido,
                             const QString& p_strFicheroCopia, const QString& p_strBaseDefiniciones) {
   Q_UNUSED(p_strBaseDefiniciones);  // only the work database and the declarations are gathered
-  const QString titulo = texto("Copia de seguridad", "Segurtasun kopia");
+  const QString titulo = texto(2);
   PeticionFichero peticion;
   peticion.tipo = TipoDialogoFichero::Guardar;
   peticion.titulo = titulo;
@@ -62,19 +60,17 @@ bool CopiaSeguridad::Copiar(const QString& p_strBaseTrabajo, const QString& p_st
   const QString destino = interaccion().elegirFichero(peticion);
   if (destino.isEmpty()) return false;
   if (p_strContenido != kContenidoDeclaraciones) {
-    informar(titulo, texto("No se sabe hacer una copia de '%1'.", "Ezin da '%1'(r)en kopiarik egin.").arg(p_strContenido));
+    informar(titulo, texto(3).arg(p_strContenido));
     return false;
   }
   QString error;
   int numero = 0;
   if (!booEscribirCopia(destino, p_strBaseTrabajo, error, &numero)) {
-    informar(titulo, texto("No se ha podido hacer la copia de seguridad en '%1'.\n%2",
-                           "Ezin izan da segurtasun kopia egin '%1' fitxategian.\n%2")
+    informar(titulo, texto(4)
                          .arg(destino, error));
     return false;
   }
-  informar(titulo, texto("La copia de seguridad se ha guardado en '%1' (%2 ficheros).",
-                         "Segurtasun kopia '%1' fitxategian gorde da (%2 fitxategi).")
+  informar(titulo, texto(5)
                        .arg(destino)
                        .arg(numero));
   return true;
@@ -115,15 +111,14 @@ bool CopiaSeguridad::booComprobar(const QString& rutaCopia, const QString& p_str
   // file, a folder of the work folder) would be replaced by the restore.
   if (indice.strContenido != kContenidoDeclaraciones ||
       indice.strBaseTrabajo.compare(kBaseTrabajo, Qt::CaseInsensitive) != 0) {
-    error = texto("El fichero no es una copia de seguridad de las declaraciones.",
-                  "Fitxategia ez da aitorpenen segurtasun kopia.");
+    error = texto(6);
     return false;
   }
   return true;
 }
 
 bool CopiaSeguridad::Restaurar(const QString& p_strBaseDefiniciones) {
-  const QString titulo = texto("Restaurar copia", "Kopia leheneratu");
+  const QString titulo = texto(7);
   PeticionFichero peticion;
   peticion.tipo = TipoDialogoFichero::Abrir;
   peticion.titulo = titulo;
@@ -136,19 +131,14 @@ bool CopiaSeguridad::Restaurar(const QString& p_strBaseDefiniciones) {
   ArchivoCopia::Indice indice;
   QString error;
   if (!booComprobar(origen, p_strBaseDefiniciones, indice, error)) {
-    informar(titulo, texto("No se puede restaurar '%1'.\n%2\nNo se ha cambiado nada.",
-                           "Ezin da '%1' leheneratu.\n%2\nEz da ezer aldatu.")
+    informar(titulo, texto(8)
                          .arg(origen, error));
     return false;
   }
   const QString fecha = indice.fecha.isValid() ? indice.fecha.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
                                                : QStringLiteral("?");
   const QString pregunta =
-      texto("La base de datos de trabajo y todas las declaraciones se sustituirán por las de la copia "
-            "del %1 (%2 ficheros). Las declaraciones que no estén en la copia se perderán.\n"
-            "¿Desea continuar?",
-            "Laneko datu-basea eta aitorpen guztiak %1(e)ko kopiakoekin ordeztuko dira (%2 fitxategi). "
-            "Kopian ez dauden aitorpenak galdu egingo dira.\nJarraitu nahi duzu?")
+      texto(9)
           .arg(fecha)
           .arg(indice.entradas.size());
   if (preguntar(titulo, pregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si) return false;
@@ -156,12 +146,11 @@ bool CopiaSeguridad::Restaurar(const QString& p_strBaseDefiniciones) {
   const bool bien = booSustituir(origen, indice, error);
   if (despuesDeSustituir) despuesDeSustituir();
   if (!bien) {
-    informar(titulo, texto("No se ha podido restaurar la copia de seguridad.\n%1",
-                           "Ezin izan da segurtasun kopia leheneratu.\n%1")
+    informar(titulo, texto(10)
                          .arg(error));
     return false;
   }
-  informar(titulo, texto("La copia de seguridad se ha restaurado.", "Segurtasun kopia leheneratu da."));
+  informar(titulo, texto(11));
   return true;
 }
 
@@ -170,7 +159,7 @@ bool CopiaSeguridad::booRestaurarCopia(const QString& rutaCopia, const QString& 
   ArchivoCopia::Indice indice;
   if (!booComprobar(rutaCopia, p_strBaseDefiniciones, indice, error)) return false;
   if (antesDeSustituir && !antesDeSustituir()) {
-    error = texto("Se ha cancelado la restauración.", "Leheneratzea bertan behera utzi da.");
+    error = texto(12);
     return false;
   }
   const bool bien = booSustituir(rutaCopia, indice, error);
@@ -184,7 +173,7 @@ bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::
   const QDir trabajo(nativa);
   QTemporaryDir nueva(trabajo.filePath(QStringLiteral(".restaurando-XXXXXX")));
   if (!nueva.isValid()) {
-    error = texto("No se puede crear una carpeta temporal en '%1'.", "Ezin da aldi baterako karpetarik sortu '%1'(e)n.")
+    error = texto(13)
                 .arg(nativa);
     return false;
   }
@@ -198,8 +187,7 @@ bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::
     const QString ruta = declaraciones.next();
     auto bloqueo = std::make_unique<BloqueoDeclaracion>();
     if (const UsoDeclaracion uso = retenerDeclaracion(*bloqueo, ruta); uso.booEnUso) {
-      error = texto("La declaración '%1' está abierta en otro programa y no se puede sustituir.",
-                    "'%1' aitorpena beste programa batean dago irekita, eta ezin da ordeztu.")
+      error = texto(14)
                   .arg(QDir(datosActuales).relativeFilePath(ruta)) +
               (uso.strTitular.isEmpty() ? QString() : u'\n' + uso.strTitular);
       return false;
@@ -216,7 +204,7 @@ bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::
 
   QTemporaryDir anterior(trabajo.filePath(QStringLiteral(".anterior-XXXXXX")));
   if (!anterior.isValid()) {
-    error = texto("No se puede crear una carpeta temporal en '%1'.", "Ezin da aldi baterako karpetarik sortu '%1'(e)n.")
+    error = texto(13)
                 .arg(nativa);
     return false;
   }
@@ -260,12 +248,10 @@ bool CopiaSeguridad::booSustituir(const QString& rutaCopia, const ArchivoCopia::
     deshecho = QDir().rename(it->hasta, it->desde) && deshecho;
   if (deshecho) {
     anterior.setAutoRemove(true);
-    error = texto("No se pueden sustituir los ficheros de '%1'; siguen los que había.",
-                  "Ezin dira '%1'(e)ko fitxategiak ordeztu; lehengoak daude.")
+    error = texto(15)
                 .arg(nativa);
   } else {
-    error = texto("No se pueden sustituir los ficheros de '%1'. Los que había están en '%2'.",
-                  "Ezin dira '%1'(e)ko fitxategiak ordeztu. Lehengoak '%2'(e)n daude.")
+    error = texto(16)
                 .arg(nativa, anterior.path());
   }
   return false;

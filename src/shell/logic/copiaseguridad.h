@@ -54,7 +54,7 @@ class CopiaSeguridad {
   bool booRestaurarCopia(const QString& rutaCopia, const QString& p_strBaseDefiniciones, QString& error);
 
  private:
-  QString texto(const char* cas, const char* eus) const;
+  QString texto(int numero) const;  // of the program's own texts, in the language given
   QString strFiltro() const;
   bool booComprobar(const QString& rutaCopia, const QString& p_strBaseDefiniciones,
                     ArchivoCopia::Indice& indice, QString& error) const;

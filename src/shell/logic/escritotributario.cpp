@@ -3,7 +3,7 @@
 #include "common/abridorprogramas.h"
 #include "common/interaccionusuario.h"
 #include "common/reloj.h"
-#include "sibling/idiomaactual.h"
+#include "common/textosprograma.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,53 +16,20 @@
 namespace quelt {
 namespace {
 
-struct Par {
-  const char* cas;
-  const char* eus;
-};
-
-// What tells one letter from another.
+// What tells one letter from another: its file name and the numbers of its
+// texts in the program's own table.
 struct TextosEscrito {
   const char* fichero;
-  Par titulo;
-  Par introduccion;  // %1 the year, %2 the model
-  Par expone;
-  Par solicita;
+  int titulo;
+  int introduccion;  // %1 the year, %2 the model
+  int expone;
+  int solicita;
 };
 
 const TextosEscrito& textosDe(EscritoTributario::Clase clase) {
-  static const TextosEscrito contestacion{
-      "Contestacion",
-      {"CONTESTACIÓN A REQUERIMIENTO", "ERREKERIMENDUARI ERANTZUNA"},
-      {"En relación con el requerimiento número ____________ de fecha ____________, relativo al "
-       "Impuesto sobre Sociedades del ejercicio %1, modelo %2,",
-       "%1 ekitaldiko Sozietateen gaineko Zergari (%2 eredua) buruzko ____________ zenbakiko "
-       "errekerimenduari dagokionez (data: ____________),"},
-      {"Que aporta la documentación y las aclaraciones siguientes:",
-       "Honako agiri eta azalpen hauek aurkezten dituela:"},
-      {"Que se tenga por contestado el requerimiento.", "Errekerimendua erantzuntzat jo dadila."}};
-  static const TextosEscrito rectificacion{
-      "Rectificacion",
-      {"SOLICITUD DE RECTIFICACIÓN DE AUTOLIQUIDACIÓN", "AUTOLIKIDAZIOA ZUZENTZEKO ESKAERA"},
-      {"Respecto de la autoliquidación del Impuesto sobre Sociedades del ejercicio %1, modelo %2, "
-       "presentada el ____________,",
-       "%1 ekitaldiko Sozietateen gaineko Zergaren autolikidazioari dagokionez (%2 eredua, "
-       "aurkezte-data: ____________),"},
-      {"Que la autoliquidación contiene los errores siguientes:",
-       "Autolikidazioak honako akats hauek dituela:"},
-      {"Que se rectifique la autoliquidación y, en su caso, se devuelva el ingreso indebido.",
-       "Autolikidazioa zuzen dadila eta, hala badagokio, bidegabeko sarrera itzul dadila."}};
-  static const TextosEscrito recurso{
-      "Recurso",
-      {"RECURSO DE REPOSICIÓN", "BERRAZTERTZE ERREKURTSOA"},
-      {"Contra el acto administrativo ____________ notificado el ____________, relativo al Impuesto "
-       "sobre Sociedades del ejercicio %1, modelo %2, interpone recurso de reposición.",
-       "%1 ekitaldiko Sozietateen gaineko Zergari (%2 eredua) buruzko ____________ "
-       "administrazio-egintzaren aurka (jakinarazpen-data: ____________), berraztertze errekurtsoa "
-       "aurkezten du."},
-      {"Que el acto no es conforme a derecho por los motivos siguientes:",
-       "Egintza ez dela zuzenbidearen araberakoa, arrazoi hauengatik:"},
-      {"Que se anule el acto recurrido.", "Errekurritutako egintza baliogabe dadila."}};
+  static const TextosEscrito contestacion{"Contestacion", 101, 102, 103, 104};
+  static const TextosEscrito rectificacion{"Rectificacion", 111, 112, 113, 114};
+  static const TextosEscrito recurso{"Recurso", 121, 122, 123, 124};
   switch (clase) {
     case EscritoTributario::Clase::Contestacion: return contestacion;
     case EscritoTributario::Clase::Rectificacion: return rectificacion;
@@ -71,9 +38,7 @@ const TextosEscrito& textosDe(EscritoTributario::Clase clase) {
   return recurso;
 }
 
-QString en(const Par& par, const QString& idioma) {
-  return textoSegunIdioma(QString::fromUtf8(par.cas), QString::fromUtf8(par.eus), idioma);
-}
+QString en(int numero, const QString& idioma) { return strTextoPrograma(QStringLiteral("ESCRITOS"), numero, idioma); }
 
 QString celda(const QString& etiqueta, const QString& valor) {
   return QStringLiteral("<tr><td width=\"35%\"><b>") + etiqueta.toHtmlEscaped() + QStringLiteral("</b></td><td>") +
@@ -100,16 +65,14 @@ void EscritoTributario::AsignarNombre(const QString& valor, bool p_booRepresenta
 QString EscritoTributario::strHtml(const QString& p_strIdioma, const QString& p_strModelo, bool p_booPruebas,
                                    const QString& p_strEjercicio) const {
   const TextosEscrito& t = textosDe(clase_);
-  auto tr = [&p_strIdioma](const char* cas, const char* eus) { return en({cas, eus}, p_strIdioma); };
+  auto texto = [&p_strIdioma](int numero) { return en(numero, p_strIdioma); };
   QString html = QStringLiteral("<html><body>");
   if (p_booPruebas)
-    html += QStringLiteral("<p align=\"center\"><b>") +
-            tr("DOCUMENTO DE PRUEBAS - SIN VALIDEZ", "PROBA-AGIRIA - BALIORIK GABE") + QStringLiteral("</b></p>");
+    html += QStringLiteral("<p align=\"center\"><b>") + texto(1) + QStringLiteral("</b></p>");
   html += QStringLiteral("<p>") + strTitulo.toHtmlEscaped() + QStringLiteral("</p>");
   html += QStringLiteral("<h2 align=\"center\">") + en(t.titulo, p_strIdioma).toHtmlEscaped() + QStringLiteral("</h2>");
   html += QStringLiteral("<p align=\"center\">") +
-          (tr("Impuesto sobre Sociedades", "Sozietateen gaineko Zerga") + QStringLiteral(" - ") +
-           tr("Ejercicio", "Ekitaldia") + u' ' + p_strEjercicio + QStringLiteral(" - ") + tr("Modelo", "Eredua") +
+          (texto(2) + QStringLiteral(" - ") + texto(3) + u' ' + p_strEjercicio + QStringLiteral(" - ") + texto(4) +
            u' ' + p_strModelo)
               .toHtmlEscaped() +
           QStringLiteral("</p>");
@@ -119,34 +82,31 @@ QString EscritoTributario::strHtml(const QString& p_strIdioma, const QString& p_
     html += QStringLiteral("</p>");
   }
 
-  html += QStringLiteral("<h3>") + tr("Datos del obligado tributario", "Zergadunaren datuak") + QStringLiteral("</h3>");
+  html += QStringLiteral("<h3>") + texto(5) + QStringLiteral("</h3>");
   html += QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" width=\"100%\">");
-  html += celda(tr("NIF", "IFZ"), nif_);
-  html += celda(tr("Razón social", "Izena edo sozietate-izena"), nombre_);
-  html += celda(tr("Domicilio", "Helbidea"), domicilio_);
-  html += celda(tr("Número", "Zenbakia"), numero_);
-  html += celda(tr("Piso", "Solairua"), piso_);
-  html += celda(tr("Código postal", "Posta-kodea"), cpo_);
-  html += celda(tr("Municipio", "Udalerria"), municipio_);
-  html += celda(tr("Provincia", "Probintzia"), provincia_);
-  html += celda(tr("Teléfono", "Telefonoa"), telefono_);
+  html += celda(texto(6), nif_);
+  html += celda(texto(7), nombre_);
+  html += celda(texto(8), domicilio_);
+  html += celda(texto(9), numero_);
+  html += celda(texto(10), piso_);
+  html += celda(texto(11), cpo_);
+  html += celda(texto(12), municipio_);
+  html += celda(texto(13), provincia_);
+  html += celda(texto(14), telefono_);
   html += QStringLiteral("</table>");
-  html += QStringLiteral("<h3>") + tr("Representante legal", "Legezko ordezkaria") + QStringLiteral("</h3>");
+  html += QStringLiteral("<h3>") + texto(15) + QStringLiteral("</h3>");
   html += QStringLiteral("<table border=\"1\" cellpadding=\"4\" cellspacing=\"0\" width=\"100%\">");
-  html += celda(tr("NIF", "IFZ"), nifRepresentante_);
-  html += celda(tr("Nombre", "Izena"), nombreRepresentante_);
+  html += celda(texto(6), nifRepresentante_);
+  html += celda(texto(16), nombreRepresentante_);
   html += QStringLiteral("</table>");
 
   html += QStringLiteral("<p>") + en(t.introduccion, p_strIdioma).arg(p_strEjercicio, p_strModelo).toHtmlEscaped() +
           QStringLiteral("</p>");
-  html += QStringLiteral("<h3>") + tr("EXPONE:", "ADIERAZTEN DU:") + QStringLiteral("</h3><p>") +
+  html += QStringLiteral("<h3>") + texto(17) + QStringLiteral("</h3><p>") +
           en(t.expone, p_strIdioma).toHtmlEscaped() + QStringLiteral("</p>") + lineasEnBlanco(6);
-  html += QStringLiteral("<h3>") + tr("SOLICITA:", "ESKATZEN DU:") + QStringLiteral("</h3><p>") +
+  html += QStringLiteral("<h3>") + texto(18) + QStringLiteral("</h3><p>") +
           en(t.solicita, p_strIdioma).toHtmlEscaped() + QStringLiteral("</p>") + lineasEnBlanco(2);
-  html += QStringLiteral("<p>") +
-          tr("En ____________________, a ____ de ____________________ de ________",
-             "____________________(e)n, ________(e)ko ____________________aren ____(e)an") +
-          QStringLiteral("</p><p>") + tr("Firma:", "Sinadura:") + QStringLiteral("</p>");
+  html += QStringLiteral("<p>") + texto(19) + QStringLiteral("</p><p>") + texto(20) + QStringLiteral("</p>");
   html += QStringLiteral("</body></html>");
   return html;
 }
@@ -157,7 +117,7 @@ bool EscritoTributario::booEscribirPdf(const QString& html, const QString& ruta)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdf.setCreator(QStringLiteral("QUELT_2003"));
-    pdf.setTitle(QString::fromUtf8(textosDe(clase_).titulo.cas));
+    pdf.setTitle(en(textosDe(clase_).titulo, QStringLiteral("CAS")));
     QTextDocument documento;
     documento.setHtml(html);
     documento.print(&pdf);
@@ -176,7 +136,7 @@ bool EscritoTributario::Mostrar(const QString& p_strIdioma, const QString& p_str
                                      .arg(QString::fromLatin1(t.fichero),
                                           reloj().ahora().toString(QStringLiteral("yyyyMMddHHmmsszzz"))));
   if (!booEscribirPdf(strHtml(p_strIdioma, p_strModelo, p_booPruebas, p_strEjercicio), rutaDocumento_)) {
-    informar(titulo, en({"No se puede escribir el documento '%1'.", "Ezin da '%1' agiria idatzi."}, p_strIdioma)
+    informar(titulo, en(30, p_strIdioma)
                          .arg(rutaDocumento_));
     return false;
   }
@@ -184,9 +144,7 @@ bool EscritoTributario::Mostrar(const QString& p_strIdioma, const QString& p_str
   peticion.verbo = QStringLiteral("open");
   peticion.fichero = rutaDocumento_;
   if (!abridorProgramas().abrir(peticion)) {
-    informar(titulo, en({"No hay ningún programa para abrir el documento '%1'.",
-                         "Ez dago '%1' agiria irekitzeko programarik."},
-                        p_strIdioma)
+    informar(titulo, en(31, p_strIdioma)
                          .arg(rutaDocumento_));
     return false;
   }

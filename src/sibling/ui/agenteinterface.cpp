@@ -52,6 +52,13 @@ QObject* controlDe(FormularioPagina& formulario, const CampoPantalla& campo) {
   return formulario.objControl(nombre.left(fin), nombre.mid(fin).toInt());
 }
 
+// A box that shows the text with the caret in front and is not being typed
+// in looks as writing the text would leave it: it is not written (nor
+// repainted) again.
+bool yaMuestra(const edText& caja, const QString& texto) {
+  return caja.SelStart() == 0 && caja.SelLength() == 0 && !caja.cajaTexto()->hasFocus() && caja.Text() == texto;
+}
+
 bool siONo(const CampoPantalla& campo, const QString& columna) {
   return campo.varPropiedad(columna).toString().trimmed().toUpper() == u"S"_s;
 }
@@ -184,7 +191,8 @@ void AgenteInterface::Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& 
     }
     if (!r->booTieneCampo(nombre)) continue;
     if (auto* caja = qobject_cast<edText*>(control)) {
-      caja->Text(strValorPantalla(*r, nombre));
+      const QString texto = strValorPantalla(*r, nombre);
+      if (!yaMuestra(*caja, texto)) caja->Text(texto);
       caja->booChanged(false);
     } else if (auto* linea = qobject_cast<QLineEdit*>(control)) {
       linea->setText(strValorPantalla(*r, nombre));

@@ -1,6 +1,5 @@
 #include "sibling/ui/formularioventana.h"
 
-#include "controls/controlesventana.h"
 #include "controls/edtext.h"
 
 #include <QApplication>
@@ -13,17 +12,18 @@ QString FormularioVentana::strNombre() const { return ventana_ ? ventana_->objec
 
 QString FormularioVentana::strTitulo() const {
   if (!ventana_) return {};
-  if (const auto* titulo = qobject_cast<const QLabel*>(buscarControl(ventana_, QStringLiteral("lblTitulo"), 0)))
+  if (const auto* titulo = qobject_cast<const QLabel*>(indice_->objControl(QStringLiteral("lblTitulo"), 0)))
     return titulo->text();
   return ventana_->windowTitle();
 }
 
 QObject* FormularioVentana::objControl(const QString& nombre, int indice) const {
-  if (!ventana_) return nullptr;
-  if (QObject* c = buscarControl(ventana_, nombre, indice)) return c;
+  if (QObject* c = indice_->objControl(nombre, indice)) return c;
   // A control outside an array answers to its name alone.
-  return indice == 0 ? buscarControl(ventana_, nombre) : nullptr;
+  return indice == 0 ? indice_->objControl(nombre) : nullptr;
 }
+
+QObject* FormularioVentana::controlSinIndice(const QString& nombre) const { return indice_->objControl(nombre); }
 
 bool FormularioVentana::booEnfocar(const QString& nombre, int indice) {
   auto* control = qobject_cast<QWidget*>(objControl(nombre, indice));

@@ -1,19 +1,13 @@
 #include "entornodeducciones.h"
 
-#include "common/interaccionusuario.h"
+#include "filadeduccion.h"
+
 #include "controls/edtext.h"
-#include "pages/template/fabricapaginasmotor.h"
-#include "pages/template/logic/fabricapaginas.h"
-#include "pages/template/registroganchos.h"
-#include "program/ganchospaginas.h"
-#include "rutas.h"
 #include "sibling/calculadorapantalla.h"
-#include "sibling/conexionbd.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/datosdeclaracion.h"
-#include "sibling/definicionpantalla.h"
-#include "sibling/definicionregistro.h"
 #include "sibling/gestordeducciones.h"
+#include "sibling/iformesperaactiva.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/listaregistros.h"
 #include "sibling/mensajevalidacion.h"
@@ -23,7 +17,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -32,48 +25,23 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-EntornoDeducciones::EntornoDeducciones(const QString& carpeta) {
-  const QDir programa(carpetaPrograma());
-  servidor_ = std::make_unique<ServidorAplicaciones>();
-  servidor_->Inicializar();
-  servidor_->objBDLectura().strRuta(programa.filePath(u"QUELTR03.MDB"_s));
-  if (!servidor_->objBDLectura().booAbrir() || !servidor_->CargarDefiniciones(u"DECLARACION"_s)) return;
+EntornoDeducciones::EntornoDeducciones(const QString& carpeta) : EntornoDefiniciones(carpeta, u"2003DEDU.S03"_s) {
+  if (!booDefiniciones()) return;
   servidor_->strIdioma(u"CAS"_s);
-  fichero_ = QDir(carpeta).filePath(u"2003DEDU.S03"_s);
   listado_ = QDir(carpeta).filePath(u"listado.pdf"_s);
-  if (!QFile::copy(programa.filePath(u"_NEW/NEW.MDB"_s), fichero_)) return;
-  QFile::setPermissions(fichero_, QFile::ReadOwner | QFile::WriteOwner);
   control_.objServidor(servidor_.get());
   if (!control_.objControlCalculos().booCargar() ||
       !control_.objControlCalculos().objGestorDefRegistros().booCargar(servidor_->objBDLectura()))
     return;
-  agente_ = std::make_unique<AgenteInterface>(servidor_.get());
   agente_->strFicheroImpresion(listado_);
-  listo_ = booCargar();
-  if (listo_) poner(u"DECLARACION"_s, u"MODELO"_s, u"200"_s);
+  Terminar();
 }
 
 EntornoDeducciones::~EntornoDeducciones() { control_.objDeclaracion(nullptr); }
 
-bool EntornoDeducciones::booCargar() {
-  conexion_ = std::make_unique<ConexionBD>();
-  conexion_->strRuta(fichero_);
-  if (!conexion_->booAbrir()) return false;
-  auto declaracion = std::make_shared<DatosDeclaracion>(*servidor_);
-  if (!declaracion->booCargar(*conexion_, true)) return false;
-  control_.objDeclaracion(declaracion);
+void EntornoDeducciones::Abrir(std::shared_ptr<DatosDeclaracion> declaracion) {
+  control_.objDeclaracion(std::move(declaracion));
   control_.booDeclaracionAbierta(true);
-  return true;
-}
-
-bool EntornoDeducciones::booGuardar() {
-  return control_.objDeclaracion() && control_.objDeclaracion()->booGuardar();
-}
-
-bool EntornoDeducciones::booReabrir() {
-  control_.objDeclaracion(nullptr);
-  conexion_.reset();
-  return booCargar();
 }
 
 RegistroPtr EntornoDeducciones::objRegistroRaiz() { return control_.objRegistroRaiz(); }
@@ -86,38 +54,8 @@ QString EntornoDeducciones::strClaveDeduccion(const QString& deduccion, bool dif
   return gestor().strClave(deduccion, diferimiento);
 }
 
-void EntornoDeducciones::Inicializar(FormularioPagina& formulario, DefinicionPantalla& definicion, int modo) {
-  agente_->Inicializar(formulario, definicion, modo);
-}
-
-void EntornoDeducciones::Mem_Pan(FormularioPagina& formulario, DefinicionPantalla& definicion,
-                                 const RegistroPtr& registro, int modo, const RegistroPtr& raiz,
-                                 ColeccionRegistros& registros) {
-  agente_->Mem_Pan(formulario, definicion, registro, modo, raiz, registros);
-}
-
-void EntornoDeducciones::Pan_Mem(FormularioPagina& formulario, DefinicionPantalla& definicion,
-                                 const RegistroPtr& registro, ColeccionRegistros& registros) {
-  agente_->Pan_Mem(formulario, definicion, registro, registros);
-}
-
-void EntornoDeducciones::EsperarFormulario(iFormEsperaActiva& formulario, qint32 estado) {
-  agente_->EsperarFormulario(formulario, estado, dynamic_cast<QObject*>(&formulario));
-}
-
 std::unique_ptr<CalculadoraPantalla> EntornoDeducciones::objNuevaCalculadora(const QString& clave) {
   return control_.objCalculadora(clave);
-}
-
-void EntornoDeducciones::MostrarMensajeValidacion(FormularioPagina& formulario, const DefinicionPantalla* definicion,
-                                                  const InformeValidacion& informe, QString& titulo) {
-  const MensajeValidacion* m = informe.lngNumMensajes() > 0 ? informe.objMensaje(1) : nullptr;
-  if (!m) return;
-  informar(titulo, MensajeValidacion::strComponerTexto(
-                       servidor_->strMensaje(m->strGrupo(), m->strNumero(), {}, u"MENSAJES_VALIDACION"_s),
-                       m->strTextoAdicional()));
-  if (definicion && !m->strCampo().isEmpty())
-    agente_->EnfocarCampo(formulario, const_cast<DefinicionPantalla&>(*definicion), m->strCampo());
 }
 
 void EntornoDeducciones::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice, const QString& parametros,
@@ -146,13 +84,6 @@ QStringList EntornoDeducciones::CalcularDeclaracion() {
   return mensajes;
 }
 
-RegistroPtr EntornoDeducciones::registro(const QString& nombre) {
-  const RegistroPtr raiz = objRegistroRaiz();
-  if (!raiz) return nullptr;
-  if (nombre.compare(u"DECLARACION"_s, Qt::CaseInsensitive) == 0) return raiz;
-  return RegistroDatos::objRegistroDeclaracion(raiz, nombre);
-}
-
 ListaPtr EntornoDeducciones::lista(const QString& nombre) {
   const RegistroPtr raiz = objRegistroRaiz();
   return raiz ? RegistroDatos::objListaDeclaracion(raiz, nombre) : nullptr;
@@ -163,46 +94,24 @@ QString EntornoDeducciones::valor(const QString& nombre, const QString& campo) {
   return r ? r->strValor(campo) : u"(sin registro)"_s;
 }
 
-void EntornoDeducciones::poner(const QString& nombre, const QString& campo, const QString& valorBaseDatos) {
-  const RegistroPtr r = registro(nombre);
-  ASSERT_TRUE(r) << nombre.toStdString();
-  ASSERT_TRUE(r->strValor(campo, valorBaseDatos)) << nombre.toStdString() << "." << campo.toStdString();
-}
-
 RegistroPtr EntornoDeducciones::fila(const QString& nombre, const QString& normativa, const QString& concepto,
                                      qint32 ejercicio, const QString& generado, const QString& aplicado,
                                      qint32 primerEjercicio) {
-  const ListaPtr l = lista(nombre);
-  if (!l) {
-    ADD_FAILURE() << nombre.toStdString();
-    return nullptr;
-  }
-  RegistroPtr f = l->objAgregarNuevo();
-  f->strValor(u"CLAVE_INSERCION"_s, u"K"_s + QString::number(l->lngNumElementos()) + concepto);
-  f->strValor(u"NORMATIVA"_s, normativa);
-  f->strValor(u"CONCEPTO"_s, concepto);
   // The type of a double-taxation concept, as the row editor gives it.
-  if (const RegistroPtr regla = gestor().objNormativa(nombre.chopped(4), primerEjercicio != 0, concepto))
-    f->strValor(u"TIPO"_s, regla->strValor(u"TIPO"_s));
-  f->lngValor(u"EJERCICIO"_s, ejercicio);
-  if (primerEjercicio) f->lngValor(u"PRIMER_EJERCICIO"_s, primerEjercicio);
-  f->strValor(u"GENERADO"_s, generado);
-  f->strValor(u"APLICADO"_s, aplicado);
-  return f;
+  const RegistroPtr regla = gestor().objNormativa(nombre.chopped(4), primerEjercicio != 0, concepto);
+  return agregarFilaDeduccion(objRegistroRaiz(), nombre,
+                              {normativa, concepto, ejercicio, generado, aplicado,
+                               regla ? regla->strValor(u"TIPO"_s) : QString(), primerEjercicio});
 }
 
 PruebaDeducciones::PruebaDeducciones() {
   auto entorno = std::make_unique<EntornoDeducciones>(carpeta_.path());
   entorno_ = entorno.get();
   EXPECT_TRUE(entorno_->booListo()) << interaccion_.textos().join(u'\n').toStdString();
-  entornoAnterior_ = instalarEntornoPaginas(std::move(entorno));
-  fabricaAnterior_ = instalarFabricaPaginas(std::make_unique<FabricaPaginasMotor>(registroGanchosPrograma()));
+  paginas_ = std::make_unique<PaginasDelPrograma>(std::move(entorno));
 }
 
-PruebaDeducciones::~PruebaDeducciones() {
-  instalarFabricaPaginas(std::move(fabricaAnterior_));
-  instalarEntornoPaginas(std::move(entornoAnterior_));
-}
+PruebaDeducciones::~PruebaDeducciones() = default;
 
 void PruebaDeducciones::esperarVentana(const QString& ventana, std::function<void(QWidget*)> accion) {
   auto* reloj = new QTimer(qApp);

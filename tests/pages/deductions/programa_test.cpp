@@ -3,6 +3,7 @@
 #include "programaprueba.h"
 
 #include "declaration_window/frmdeclaracion.h"
+#include "controls/edtext.h"
 #include "declarations/frmdeclaracionlista.h"
 #include "pages/deductions/frmdeducciones_g.h"
 #include "pages/deductions/frmdeduccionesmnt_g.h"
@@ -64,13 +65,13 @@ class ProgramaDeducciones : public ProgramaPrueba {
     EXPECT_TRUE(visto);
   }
 
-  // The effective quota page from its section button: its detail button
-  // `boton` pressed (what it opens is the caller's to drive), then accepted.
-  void desdeLaCuotaEfectiva(int boton) {
+  // The effective quota page from its section button: `accion` run on it,
+  // then accepted.
+  void enLaCuotaEfectiva(const std::function<void(PantallaApartado&)>& accion) {
     bool cuota = false;
     PaginasPrueba::cuandoSeMuestre(u"frmLIQ_CUO_EFE_G"_s, [&](PantallaApartado& p) {
       cuota = true;
-      PaginasPrueba::pulsar(p, u"cmdPantalla"_s, boton);
+      accion(p);
       PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
       EXPECT_EQ(p.Estado(), 5) << interaccion_.textos().join(u'\n').toStdString();
     });
@@ -78,6 +79,18 @@ class ProgramaDeducciones : public ProgramaPrueba {
     ASSERT_TRUE(apartado);
     apartado->click();
     EXPECT_TRUE(cuota);
+  }
+  // Its detail button `boton` pressed (what it opens is the caller's to
+  // drive).
+  void desdeLaCuotaEfectiva(int boton) {
+    enLaCuotaEfectiva([&](PantallaApartado& p) { PaginasPrueba::pulsar(p, u"cmdPantalla"_s, boton); });
+  }
+  // Box i of the declaration window's summary ("* Cuota líquida" is 10,
+  // "* Cuota efectiva" 11).
+  QString resumen(int i) const {
+    auto* caja = qobject_cast<edText*>(ventana()->control(u"edText"_s, i));
+    EXPECT_TRUE(caja) << i;
+    return caja ? caja->Text() : QString();
   }
 
   // "Declaración > Cerrar": saved and closed; then "Abrir" on it in the list.
@@ -93,10 +106,13 @@ class ProgramaDeducciones : public ProgramaPrueba {
 // negative bases of earlier years, opened through the effective quota
 // page's button (on the page's own records); three rows added through the row editor, automatic application
 // switched on, the page left; the declaration saved, closed and opened
-// again: rows, applied and pending amounts are back from the file.
+// again: rows, applied and pending amounts are back from the file, and the
+// effective quota page and the liquidation summary take the amount applied.
 TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
   baseImponible(u"6000"_s);
   EXPECT_EQ(raiz()->objRegistro(u"COR_G"_s)->strValor(u"BASE_IMP"_s), u"6000"_s);
+  // Nothing compensated yet: 6.000 at 32,5 %.
+  EXPECT_EQ(resumen(10), u"1.950,00"_s);
   struct Nueva {
     int normativa;
     const char16_t* ano;
@@ -120,8 +136,12 @@ TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
     P::pulsar(&p, u"chk"_s, 0);
     P::pulsar(&p, u"cmd"_s, 3);
   });
-  // The effective quota page's first button opens the list.
-  desdeLaCuotaEfectiva(0);
+  // The effective quota page's first button opens the list; back on the
+  // page, its compensation line shows what the list applied.
+  enLaCuotaEfectiva([](PantallaApartado& p) {
+    PaginasPrueba::pulsar(p, u"cmdPantalla"_s, 0);
+    EXPECT_EQ(PaginasPrueba::texto(p, 1), u"6.000,00"_s);
+  });
   ASSERT_TRUE(visto);
 
   cerrarYReabrir();
@@ -140,6 +160,17 @@ TEST_F(ProgramaDeducciones, LaCompensacionDeBasesSeGuardaYVuelve) {
   const RegistroPtr totales = clase->objRegistro(u"DED_COMP_BAS_DAT"_s);
   EXPECT_EQ(totales->strValor(u"APLICADO"_s), u"6000"_s);
   EXPECT_EQ(totales->strValor(u"PENDIENTE"_s), u"2500.5"_s);
+  // The whole base compensated: no quota left in the summary, and the
+  // compensation line of the page is computed from the list.
+  EXPECT_EQ(resumen(8), QString());
+  EXPECT_EQ(resumen(10), QString());
+  EXPECT_EQ(resumen(11), QString());
+  enLaCuotaEfectiva([](PantallaApartado& p) {
+    EXPECT_EQ(PaginasPrueba::texto(p, 0), u"6.000,00"_s);
+    PaginasPrueba::comprobarCaja(p, 1, true);
+    EXPECT_EQ(PaginasPrueba::texto(p, 1), u"6.000,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(p, 10), QString());
+  });
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
@@ -206,6 +237,13 @@ TEST_F(ProgramaDeducciones, ElResumenConLimiteYSuLista) {
   EXPECT_EQ(resumen->strValor(u"ACT_FIJ_APLICADO"_s), u"1000"_s);
   EXPECT_EQ(resumen->strValor(u"ANT_PENDIENTE"_s), u"1000"_s);
   EXPECT_EQ(resumen->strValor(u"TOPE_APLICADO"_s), u"3000"_s);
+  // The effective quota takes the 3.000 applied: 13.000 - 3.000.
+  EXPECT_EQ(this->resumen(11), u"10.000,00"_s);
+  enLaCuotaEfectiva([](PantallaApartado& p) {
+    PaginasPrueba::comprobarCaja(p, 17, true);
+    EXPECT_EQ(PaginasPrueba::texto(p, 17), u"3.000,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(p, 19), u"10.000,00"_s);
+  });
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 

@@ -1,5 +1,6 @@
 #include "entornodeducciones.h"
 
+#include "common/reloj.h"
 #include "controls/edtext.h"
 #include "pages/deductions/frmdeducciones_g.h"
 #include "pages/deductions/frmdeduccionesmnt_g.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -209,6 +211,62 @@ TEST_F(Relacion, LasFilasSeAnadenCambianYBorranEnLaListaDeLaDeclaracion) {
   EXPECT_EQ(filas->strValor(1, u"APLICADO"_s), u"2000"_s);
   EXPECT_EQ(filas->strValor(2, u"EJERCICIO"_s), u"2002"_s);
   EXPECT_EQ(entorno().valor(u"DED_COMP_BAS_DAT"_s, u"PENDIENTE"_s), u"1500.5"_s);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
+// Rows added within one second, with the random part of their keys the same
+// each time: each new row still gets a key no row of the list has, so it is
+// the row selected after the editor, and changing one row changes that row
+// alone.
+TEST_F(Relacion, LasFilasNuevasDeUnMismoSegundoTienenClavesPropias) {
+  struct Parado final : Reloj {
+    QDateTime ahora() const override { return QDateTime(QDate(2004, 6, 1), QTime(10, 0)); }
+  };
+  struct Siempre7 final : Aleatorio {
+    int entero(int, int) override { return 7; }
+  };
+  struct Instalados {
+    std::unique_ptr<Reloj> reloj = instalarReloj(std::make_unique<Parado>());
+    std::unique_ptr<Aleatorio> azar = instalarAleatorio(std::make_unique<Siempre7>());
+    ~Instalados() {
+      instalarReloj(std::move(reloj));
+      instalarAleatorio(std::move(azar));
+    }
+  } instalados;
+  entorno().poner(u"COR_G"_s, u"C00"_s, u"6000"_s);
+  entorno().CalcularDeclaracion();
+  const auto registros = coleccion({u"DED_COMP_BAS"_s});
+  abrirRelacion(u"COMPENSACION_BASES"_s, false, registros, [&](frmDeducciones_G& p) {
+    for (const char16_t* ano : {u"2000", u"2001", u"2002"}) {
+      cuandoSeMuestre<frmDeduccionesMNT_G>(frmDeduccionesMNT_G::kVentana, [&](frmDeduccionesMNT_G& e) {
+        elegir(e, 0, 0);
+        elegir(e, 3, e.cbo(3)->findText(QString::fromUtf16(ano)));
+        teclear(&e, u"edTxt"_s, 1, u"100"_s);
+        pulsar(&e, u"cmd"_s, 0);
+      });
+      pulsar(&p, u"cmd"_s, 0);
+      EXPECT_EQ(p.intFilaSeleccionada(), p.lsv()->topLevelItemCount()) << QString::fromUtf16(ano).toStdString();
+    }
+    ASSERT_EQ(p.lsv()->topLevelItemCount(), 3);
+    // The second row changed: the first and the third keep their amounts.
+    p.lsv()->setCurrentItem(p.lsv()->topLevelItem(1));
+    cuandoSeMuestre<frmDeduccionesMNT_G>(frmDeduccionesMNT_G::kVentana, [&](frmDeduccionesMNT_G& e) {
+      teclear(&e, u"edTxt"_s, 1, u"250"_s);
+      pulsar(&e, u"cmd"_s, 0);
+    });
+    pulsar(&p, u"cmd"_s, 1);
+    EXPECT_EQ(p.intFilaSeleccionada(), 2);
+  });
+  const ListaPtr filas = entorno().lista(u"DED_COMP_BAS_LST"_s);
+  ASSERT_EQ(filas->lngNumElementos(), 3);
+  QSet<QString> claves;
+  QStringList generados;
+  for (qint32 i = 1; i <= 3; ++i) {
+    claves.insert(filas->strValor(i, u"CLAVE_INSERCION"_s));
+    generados.append(filas->strValor(i, u"GENERADO"_s));
+  }
+  EXPECT_EQ(claves.size(), 3);
+  EXPECT_EQ(generados, (QStringList{u"100"_s, u"250"_s, u"100"_s}));
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 

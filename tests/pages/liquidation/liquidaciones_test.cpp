@@ -5,6 +5,7 @@
 // as a whole.
 
 #include "entornoliquidacion.h"
+#include "filadeduccion.h"
 
 #include "pages/template/pantallaapartado.h"
 #include "sibling/definicioncampo.h"
@@ -31,8 +32,12 @@ struct Caso {
   // Sales and staff costs of the model 200 account: the accounting result.
   qint64 ventas;
   qint64 personal;
-  // Typed on the pages of their records (or put into the declaration).
+  // Typed on the pages of their records (or put into the declaration); the
+  // deduction kinds' switches and limits are put into the declaration.
   std::vector<Importe> entradas;
+  // Rows of the deduction lists, in the declaration from the start: the
+  // liquidation takes what they apply.
+  std::vector<std::pair<const char16_t*, FilaDeduccion>> filas;
   // What the liquidation must give; "" is an empty (zero) box.
   std::vector<Importe> esperados;
   ResultadoLiquidacion::Tipo tipo;
@@ -46,18 +51,29 @@ const Caso kCasos[] = {
     // reinvestment exemption -1.000: prior base 104.000. Compensation 4.000:
     // base 100.000, taxable 100.000. Quota 100.000 x 32,5 % = 32.500; internal
     // double taxation 500: 32.000; deductions with limit 2.000: effective
-    // quota 30.000. Payments on account 12.000: 18.000 to pay.
+    // quota 30.000. Payments on account 12.000: 18.000 to pay. The
+    // compensation is a negative base of 6.000 applied automatically up to
+    // the limit of 4.000 (2.000 stay pending); the deductions with limit,
+    // applied automatically, fit well within 45 % of 32.000.
     {"beneficio_tipo_general",
      {},
      150000,
      50000,
      {{u"COR_G", u"C04", u"5000"},
       {u"COR_G", u"C29", u"1000"},
+      {u"DED_COMP_BAS", u"APLICACION", u"A"},
+      {u"DED_COMP_BAS", u"LIMITE", u"4000"},
+      {u"DED_CON_LIM", u"APLICACION", u"A"},
+      {u"LIQ_RDO_G", u"RET_ING_CTA", u"12000"}},
+     {{u"DED_COMP_BAS_LST", {u"F"_s, u"BF01"_s, 2001, u"6000"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"DF01"_s, 2002, u"500"_s, u"500"_s, u"I"_s}},
+      {u"DED_CON_LIM_LST", {u"F"_s, u"CL37"_s, 2000, u"2000"_s}}},
+     {{u"COR_G", u"BASE_IMP", u"104000"},
+      {u"DED_COMP_BAS_DAT", u"PENDIENTE", u"2000"},
       {u"LIQ_CUO_EFE_G", u"COMP_BAS", u"4000"},
       {u"LIQ_CUO_EFE_G", u"DDI_INTERNA", u"500"},
+      {u"LIQ_CUO_EFE_G", u"DDI_INTERNAC", u""},
       {u"LIQ_CUO_EFE_G", u"DED_CON_LIM", u"2000"},
-      {u"LIQ_RDO_G", u"RET_ING_CTA", u"12000"}},
-     {{u"COR_G", u"BASE_IMP", u"104000"},
       {u"LIQ_CUO_EFE_G", u"BAS_IMP", u"100000"},
       {u"LIQ_CUO_EFE_G", u"BAS_LIQ", u"100000"},
       {u"LIQ_CUO_EFE_G", u"BASE_RESTO", u"100000"},
@@ -77,6 +93,7 @@ const Caso kCasos[] = {
      180000,
      30000,
      {{u"LIQ_RDO_G", u"RET_ING_CTA", u"40000"}},
+     {},
      {{u"LIQ_CUO_EFE_G", u"BAS_LIQ", u"150000"},
       {u"LIQ_CUO_EFE_G", u"PEQ_HASTA", u"100000"},
       {u"LIQ_CUO_EFE_G", u"TIPO_PEQ_HASTA", u"30"},
@@ -95,6 +112,7 @@ const Caso kCasos[] = {
      20000,
      45000,
      {{u"COR_G", u"C04", u"2000"}},
+     {},
      {{u"COR_G", u"RESULTADO", u"-25000"},
       {u"COR_G", u"BASE_IMP", u"-23000"},
       {u"LIQ_CUO_EFE_G", u"BAS_IMP", u"-23000"},
@@ -104,16 +122,17 @@ const Caso kCasos[] = {
       {u"LIQ_RDO_G", u"TOTAL", u""}},
      T::Cero},
     // A refund: 30.000 - 20.000 = 10.000; quota 3.250; deductions without
-    // limit 250: 3.000. Withholdings 4.000 and 500: 3.000 - 4.500 = -1.500,
+    // limit 250 (applied by hand on their list): 3.000. Withholdings 4.000 and 500: 3.000 - 4.500 = -1.500,
     // not floored: 1.500 to refund.
     {"devolucion",
      {},
      30000,
      20000,
-     {{u"LIQ_CUO_EFE_G", u"DED_SIN_LIM", u"250"},
-      {u"LIQ_RDO_G", u"RET_ING_CTA", u"4000"},
+     {{u"LIQ_RDO_G", u"RET_ING_CTA", u"4000"},
       {u"LIQ_RDO_G", u"RET_CAP_INM", u"500"}},
+     {{u"DED_SIN_LIM_LST", {u"F"_s, u"SL44"_s, 2002, u"250"_s, u"250"_s}}},
      {{u"LIQ_CUO_EFE_G", u"CUO_INT", u"3250"},
+      {u"LIQ_CUO_EFE_G", u"DED_SIN_LIM", u"250"},
       {u"LIQ_CUO_EFE_G", u"CUO_EFE", u"3000"},
       {u"LIQ_RDO_G", u"CUO_EFE_RED", u"3000"},
       {u"LIQ_RDO_G", u"DIFERENCIA", u"-1500"},
@@ -122,7 +141,9 @@ const Caso kCasos[] = {
      T::Devolver},
     // A patrimonial company. Result 30.000 - 10.000 = 20.000, no corrections.
     // General base: 20.000 + gains of one year or less 5.000 = 25.000, less
-    // compensation 1.000 = 24.000 x 40 % = 9.600. Special base: gains of more
+    // compensation 1.000 (a negative base of 1.500 of group 1, applied
+    // automatically up to its limit of 1.000, all to the general base) =
+    // 24.000 x 40 % = 9.600. Special base: gains of more
     // than a year 12.000 less updating 2.000 = 10.000 x 15 % = 1.500. Quota
     // 11.100; patronage: donation 1.000 x 20 % = 200. Effective quota
     // 10.900; payments 3.000: 7.900 to pay.
@@ -134,9 +155,13 @@ const Caso kCasos[] = {
       {u"GAN_PER_SUP_PATR", u"C05", u"12000"},
       {u"GAN_PER_SUP_PATR", u"C08", u"2000"},
       {u"ACT_MEC_PATR", u"C00", u"1000"},
-      {u"LIQ_CUO_EFE_PATR", u"COMP_BAS", u"1000"},
+      {u"DED_COMP_BAS_GR1", u"APLICACION", u"A"},
+      {u"DED_COMP_BAS_GR1", u"LIMITE", u"1000"},
       {u"LIQ_RDO_G", u"RET_ING_CTA", u"3000"}},
+     {{u"DED_COMP_BAS_GR1_LST", {u"F"_s, u"BF01"_s, 2000, u"1500"_s}}},
      {{u"LIQ_CUO_EFE_PATR", u"RDO_CORREGIDO", u"20000"},
+      {u"LIQ_CUO_EFE_PATR", u"COMP_BAS", u"1000"},
+      {u"LIQ_CUO_EFE_PATR", u"COMP_BAS_ESP", u""},
       {u"LIQ_CUO_EFE_PATR", u"GP_INF", u"5000"},
       {u"LIQ_CUO_EFE_PATR", u"BASE_GEN", u"24000"},
       {u"LIQ_CUO_EFE_PATR", u"CUO_INT_GEN", u"9600"},
@@ -194,6 +219,8 @@ TEST_P(Liquidaciones, ElResultadoEsElMismoPorLasPaginasYPorLaDeclaracion) {
   poner(u"IMP_NET_CIF_200"_s, u"C00"_s, QString::number(c.ventas));
   poner(u"GAS_PERS_200"_s, u"C00"_s, QString::number(c.personal));
 
+  for (const auto& [lista, fila] : c.filas) agregarFilaDeduccion(raiz(), QString::fromUtf16(lista), fila);
+
   // The whole declaration, without opening any page.
   for (const Importe& e : c.entradas)
     poner(QString::fromUtf16(e.registro), QString::fromUtf16(e.campo), QString::fromUtf16(e.valor));
@@ -243,6 +270,88 @@ TEST_P(Liquidaciones, ElResultadoEsElMismoPorLasPaginasYPorLaDeclaracion) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, Liquidaciones, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& info) { return info.param.nombre; });
+
+// The lines of the effective-quota pages that the deduction lists feed are
+// computed boxes: each page shows what the lists applied, and the effective
+// quota and the result take it, on the page and in the whole declaration.
+struct Caja {
+  int indice;
+  const char16_t* texto;
+};
+struct LineasDeListas {
+  const char* nombre;
+  QStringList marcas;
+  const char16_t* pantalla;
+  const char16_t* ventana;
+  std::vector<Importe> entradas;
+  std::vector<std::pair<const char16_t*, FilaDeduccion>> filas;
+  // The boxes the lists feed, then the effective quota's; the effective
+  // quota in database form.
+  std::vector<Caja> cajas;
+  const char16_t* cuotaEfectiva;
+};
+const LineasDeListas kLineas[] = {
+    // A prior base of 10.000, 1.000 compensated: 9.000 x 32,5 % = 2.925;
+    // double taxation 200 internal and 100 international: 2.625; with limit
+    // 300 (within 45 %), without limit 50: 2.275.
+    {"general",
+     {},
+     u"LIQ_CUO_EFE_G",
+     u"frmLIQ_CUO_EFE_G",
+     {},
+     {{u"DED_COMP_BAS_LST", {u"F"_s, u"BF01"_s, 2001, u"1000"_s, u"1000"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"DF01"_s, 2002, u"200"_s, u"200"_s, u"I"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"IF01"_s, 2002, u"100"_s, u"100"_s, u"N"_s}},
+      {u"DED_CON_LIM_LST", {u"F"_s, u"CL37"_s, 2000, u"300"_s, u"300"_s}},
+      {u"DED_SIN_LIM_LST", {u"F"_s, u"SL44"_s, 2002, u"50"_s, u"50"_s}}},
+     {{1, u"1.000,00"}, {22, u""}, {13, u"200,00"}, {14, u"100,00"}, {17, u"300,00"}, {18, u"50,00"}, {19, u"2.275,00"}},
+     u"2275"},
+    // A patrimonial company with a corrected result of 10.000: group 4
+    // compensates 500 and group 1 800, of which 300 go to the special base:
+    // general base 9.000 x 40 % = 3.600; internal double taxation 200, with
+    // limit 300, without limit 50: 3.050.
+    {"patrimonial",
+     {u"SOC_PATR"_s},
+     u"LIQ_CUO_EFE_PATR",
+     u"frmLIQ_CUO_EFE_PATR",
+     {{u"DED_COMP_BAS_GR4", u"LIMITE", u"500"},
+      {u"DED_COMP_BAS_GR1", u"LIMITE", u"800"},
+      {u"DED_COMP_BAS_GR1", u"LIQ_APLICADO_ESPECIAL", u"300"}},
+     {{u"DED_COMP_BAS_GR4_LST", {u"F"_s, u"BF01"_s, 2001, u"500"_s, u"500"_s}},
+      {u"DED_COMP_BAS_GR1_LST", {u"F"_s, u"BF01"_s, 2000, u"800"_s, u"800"_s}},
+      {u"DED_DOB_IMP_LST", {u"F"_s, u"DF01"_s, 2002, u"200"_s, u"200"_s, u"I"_s}},
+      {u"DED_CON_LIM_LST", {u"F"_s, u"CL37"_s, 2000, u"300"_s, u"300"_s}},
+      {u"DED_SIN_LIM_LST", {u"F"_s, u"SL44"_s, 2002, u"50"_s, u"50"_s}}},
+     {{5, u"500,00"}, {6, u"500,00"}, {13, u"300,00"}, {19, u"300,00"}, {20, u"50,00"}, {22, u"200,00"}, {23, u""}, {24, u"3.050,00"}},
+     u"3050"},
+};
+
+class LineasDeLasListas : public Liquidacion, public ::testing::WithParamInterface<LineasDeListas> {};
+
+TEST_P(LineasDeLasListas, SonCalculadasYMuestranLoAplicado) {
+  const LineasDeListas& c = GetParam();
+  marcar(c.marcas);
+  poner(u"COR_G"_s, u"C00"_s, u"10000"_s);
+  for (const Importe& e : c.entradas)
+    poner(QString::fromUtf16(e.registro), QString::fromUtf16(e.campo), QString::fromUtf16(e.valor));
+  for (const auto& [lista, fila] : c.filas) agregarFilaDeduccion(raiz(), QString::fromUtf16(lista), fila);
+  CalcularDeclaracion();
+  const QString pantalla = QString::fromUtf16(c.pantalla);
+  abrir(pantalla, QString::fromUtf16(c.ventana), [&](PantallaApartado& p) {
+    for (const Caja& k : c.cajas) {
+      PaginasPrueba::comprobarCaja(p, k.indice, true);
+      EXPECT_EQ(texto(p, k.indice), QString::fromUtf16(k.texto)) << k.indice;
+    }
+    pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5) << interaccion.textos().join(u'\n').toStdString();
+  });
+  EXPECT_EQ(valor(pantalla, u"CUO_EFE"_s), QString::fromUtf16(c.cuotaEfectiva));
+  EXPECT_EQ(valor(u"LIQ_RDO_G"_s, u"CUO_EFE"_s), QString::fromUtf16(c.cuotaEfectiva));
+  EXPECT_TRUE(interaccion.textos().isEmpty()) << interaccion.textos().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, LineasDeLasListas, ::testing::ValuesIn(kLineas),
+                         [](const ::testing::TestParamInfo<LineasDeListas>& info) { return info.param.nombre; });
 
 // Whether the declaration needs a bank account: to pay, and to receive a
 // refund the declarant has not waived. A base of 10.000 gives a quota of

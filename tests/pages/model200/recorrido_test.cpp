@@ -115,5 +115,53 @@ TEST_F(Recorrido, CuentaDeResultadosCanceladaConservaElDetalleAceptado) {
   EXPECT_EQ(entorno().importe(u"PASIVO_200"_s, u"TOTAL"_s), u"4800"_s);
 }
 
+// Short-term creditors typed box after box, as a user corrects an entry:
+// every amount left is shown in its screen form and its subtotal and the
+// page's total follow at once, also when the same amount is typed again,
+// a box is emptied or a subtotal drops to zero; the page accepted keeps the
+// last of them.
+TEST_F(Recorrido, CadaImporteTecleadoRepintaSusTotalesAlMomento) {
+  struct Paso {
+    int caja;
+    int siguiente;  // where the focus goes
+    const char16_t* texto;
+    const char16_t* mostrado;  // by the box once left
+    const char16_t* subtotal;  // C04, box 4
+    const char16_t* total;     // TOTAL, box 22
+  };
+  const std::vector<Paso> pasos = {
+      {0, 1, u"1000", u"1.000,00", u"1.000,00", u"1.000,00"},
+      {1, 2, u"250,5", u"250,50", u"1.250,50", u"1.250,50"},
+      {0, 1, u"1000", u"1.000,00", u"1.250,50", u"1.250,50"},
+      {5, 6, u"10", u"10,00", u"1.250,50", u"1.260,50"},
+      {0, 1, u"\b", u"", u"250,50", u"260,50"},  // emptied
+      {1, 2, u"0", u"", u"", u"10,00"},
+      {3, 5, u"2000,25", u"2.000,25", u"2.000,25", u"2.010,25"},
+  };
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_ACRE_CORTO"_s, [&](PantallaApartado& p) {
+    visto = true;
+    for (const Paso& paso : pasos) {
+      SCOPED_TRACE(QString::fromUtf16(paso.texto).toStdString());
+      teclear(p, paso.caja, QString::fromUtf16(paso.texto), paso.siguiente);
+      EXPECT_EQ(PaginasPrueba::texto(p, paso.caja), QString::fromUtf16(paso.mostrado));
+      EXPECT_EQ(PaginasPrueba::texto(p, 4), QString::fromUtf16(paso.subtotal));
+      EXPECT_EQ(PaginasPrueba::texto(p, 22), QString::fromUtf16(paso.total));
+    }
+    PaginasPrueba::pulsar(p, u"Cmd"_s, 0);
+    EXPECT_EQ(p.Estado(), 5);
+  });
+  abrir(u"ACRE_CORTO_200"_s);
+  ASSERT_TRUE(visto);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  comprobarGuardado({{u"ACRE_CORTO_200.C00"_s, QString()},
+                     {u"ACRE_CORTO_200.C01"_s, QString()},
+                     {u"ACRE_CORTO_200.C03"_s, u"2000.25"_s},
+                     {u"ACRE_CORTO_200.C04"_s, u"2000.25"_s},
+                     {u"ACRE_CORTO_200.C05"_s, u"10"_s},
+                     {u"ACRE_CORTO_200.TOTAL"_s, u"2010.25"_s},
+                     {u"PASIVO_200.C20"_s, u"2010.25"_s}});
+}
+
 }  // namespace
 }  // namespace quelt::pruebas

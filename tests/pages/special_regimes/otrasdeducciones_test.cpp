@@ -6,6 +6,7 @@
 // check; and a road from the declaration window's popup of "* Otras
 // deducciones" through a list, saved and opened again.
 
+#include "filadeduccion.h"
 #include "paginasprueba.h"
 #include "programaespeciales.h"
 
@@ -155,11 +156,16 @@ TEST_F(Liquidacion, LasDeduccionesAplicadasDeLasListasLleganALaCuotaEfectiva) {
   poner(u"REG_ESP_TRAN_FIS"_s, u"APLICADO"_s, u"200.5"_s);
   poner(u"DED_BAS_IMP_NEG_ANT"_s, u"APLICADO"_s, u"300"_s);
   poner(u"REG_ESP_SOC_ABS_ESC"_s, u"APLICADO"_s, u"400"_s);
-  poner(u"LIQ_CUO_EFE_G"_s, u"DED_CON_LIM"_s, u"600"_s);
-  poner(u"LIQ_CUO_EFE_G"_s, u"DED_SIN_LIM"_s, u"400"_s);
+  // The deductions with and without a limit, applied by hand on their lists.
+  agregarFilaDeduccion(raiz(), u"DED_CON_LIM_LST"_s, {u"F"_s, u"CL37"_s, 2000, u"1000"_s, u"600"_s});
+  const RegistroPtr sinLimite =
+      agregarFilaDeduccion(raiz(), u"DED_SIN_LIM_LST"_s, {u"F"_s, u"SL44"_s, 2002, u"1000"_s, u"400"_s});
+  ASSERT_TRUE(sinLimite);
   EXPECT_EQ(avisos(), QStringList{u"DED_CON_LIM"_s});
+  EXPECT_EQ(valor(u"LIQ_CUO_EFE_G"_s, u"DED_CON_LIM"_s), u"600"_s);
+  EXPECT_EQ(valor(u"LIQ_CUO_EFE_G"_s, u"DED_SIN_LIM"_s), u"400"_s);
   EXPECT_EQ(valor(u"LIQ_CUO_EFE_G"_s, u"DED_OTRAS"_s), u"1000.5"_s);
-  poner(u"LIQ_CUO_EFE_G"_s, u"DED_SIN_LIM"_s, u"400.5"_s);
+  sinLimite->strValor(u"APLICADO"_s, u"400.5"_s);
   EXPECT_TRUE(avisos().isEmpty());
   poner(u"REG_ESP_SOC_ABS_ESC"_s, u"APLICADO"_s, QString());
   EXPECT_TRUE(avisos().isEmpty());

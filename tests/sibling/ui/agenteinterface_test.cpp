@@ -15,6 +15,7 @@
 #include "sibling/ui/dialogoseleccionvalor.h"
 #include "sibling/ui/formularioventana.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -274,6 +275,89 @@ TEST_F(AgenteInterfaceTest, UnaPaginaCalculaConSuCalculadoraYRepinta) {
   pintar();
   EXPECT_EQ(ventana_.cajas[1]->Text(), u"750,25"_s);
   EXPECT_EQ(ventana_.valor->text(), u"750,25"_s);  // PYG is one of the page's records too
+}
+
+// A window whose controls change after it has been painted once (boxes made
+// or destroyed later, moved into a panel, renamed or given another index,
+// hidden) is painted as it is now, never as it was.
+TEST_F(AgenteInterfaceTest, UnaVentanaCuyosControlesCambianSePintaComoEsAhora) {
+  struct Caso {
+    const char* nombre;
+    // Before the first paint.
+    std::function<void(Ventana&)> antes;
+    // After it: the box that must now show the NIF (none: no box does).
+    std::function<edText*(Ventana&)> cambio;
+  };
+  auto nueva = [](QWidget* padre, const QString& nombre, int indice) {
+    auto* caja = new edText(padre);
+    caja->setObjectName(nombre);
+    ponerIndiceControl(caja, indice);
+    return caja;
+  };
+  const std::vector<Caso> casos = {
+      {"sustituida", {}, [&](Ventana& v) {
+         delete v.cajas[2];
+         return nueva(&v, u"edText"_s, 2);
+       }},
+      {"en un panel nuevo", {}, [&](Ventana& v) {
+         delete v.cajas[2];
+         auto* panel = new QWidget(&v);
+         return nueva(new QWidget(panel), u"edText"_s, 2);
+       }},
+      {"en un panel que ya estaba",
+       [](Ventana& v) { new QWidget(&v); },
+       [&](Ventana& v) {
+         delete v.cajas[2];
+         return nueva(v.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly), u"edText"_s, 2);
+       }},
+      {"nombrada despues", {}, [&](Ventana& v) {
+         v.cajas[2]->setObjectName(u"edTextAntiguo"_s);
+         edText* caja = nueva(&v, QString(), 2);
+         QApplication::processEvents();
+         caja->setObjectName(u"EDTEXT"_s);
+         return caja;
+       }},
+      {"con otro indice", {}, [](Ventana& v) {
+         ponerIndiceControl(v.cajas[2], 12);
+         ponerIndiceControl(v.cajas[3], 2);
+         return v.cajas[3];
+       }},
+      {"oculta", {}, [](Ventana& v) {
+         v.cajas[2]->hide();
+         return v.cajas[2];
+       }},
+      {"destruida", {}, [](Ventana& v) {
+         delete v.cajas[2];
+         return nullptr;
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Ventana ventana;
+    if (caso.antes) caso.antes(ventana);
+    FormularioVentana formulario(&ventana);
+    agente_.Inicializar(formulario, *definicion_, 0);
+    copia(u"LIQ"_s)->strValor(u"NIF"_s, u"A"_s);
+    agente_.Mem_Pan(formulario, *definicion_, nullptr, 0, entorno_.raiz(), registros_);
+    ASSERT_EQ(ventana.cajas[2]->Text(), u"A"_s);
+    edText* ahora = caso.cambio(ventana);
+    const QList<edText*> todas = ventana.findChildren<edText*>();
+    copia(u"LIQ"_s)->strValor(u"NIF"_s, u"B12345674"_s);
+    copia(u"LIQ"_s)->strValor(u"EJERCICIO"_s, u"2003"_s);
+    agente_.Mem_Pan(formulario, *definicion_, nullptr, 0, entorno_.raiz(), registros_);
+    for (edText* caja : todas)
+      EXPECT_EQ(caja->Text() == u"B12345674"_s, caja == ahora) << caja->objectName().toStdString();
+    // The rest of the window is painted as before.
+    if (ahora != ventana.cajas[3]) {
+      EXPECT_EQ(ventana.cajas[3]->Text(), u"2003"_s);
+    }
+    // And read back from where it is now.
+    if (ahora) {
+      ahora->Text(u"B87654321"_s);
+      EXPECT_TRUE(agente_.Pan_Mem(formulario, *definicion_, nullptr, registros_));
+      EXPECT_EQ(copia(u"LIQ"_s)->strValor(u"NIF"_s), u"B87654321"_s);
+    }
+  }
 }
 
 TEST_F(AgenteInterfaceTest, EnfocarCampoPoneElFocoEnLaCajaDelCampo) {

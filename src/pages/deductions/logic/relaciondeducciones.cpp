@@ -1,5 +1,6 @@
 #include "pages/deductions/logic/relaciondeducciones.h"
 
+#include "common/claveinsercion.h"
 #include "common/importes.h"
 #include "common/interaccionusuario.h"
 #include "pages/template/logic/entornopaginas.h"
@@ -12,6 +13,7 @@
 #include "sibling/textosprograma.h"
 
 #include <QLocale>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +190,13 @@ int RelacionDeducciones::intFila(const QString& clave) const {
   for (qint32 i = 1; i <= lista->lngNumElementos(); ++i)
     if (lista->strValor(i, u"CLAVE_INSERCION"_s) == clave) return i;
   return 0;
+}
+
+QString RelacionDeducciones::strNuevaClave() const {
+  QSet<QString> usadas;
+  if (const ListaPtr lista = objLista())
+    for (const RegistroPtr& fila : lista->colElementos()) usadas.insert(fila->strValor(u"CLAVE_INSERCION"_s));
+  return strNuevaClaveInsercion(usadas);
 }
 
 QString RelacionDeducciones::strDescripcionFila(int i) const {

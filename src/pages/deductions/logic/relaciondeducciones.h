@@ -85,6 +85,9 @@ class RelacionDeducciones {
   QString ObtenerClave(int i) const;
   // The row (from 1) with that key; 0 when none has it.
   int intFila(const QString& clave) const;
+  // The key of a new row: none of the list's rows has it, so that the new
+  // row is found (and selected) by its key alone.
+  QString strNuevaClave() const;
   // How the delete question names row i: concept, year and, for deferrals,
   // the first year, joined by " - ".
   QString strDescripcionFila(int i) const;

@@ -1,4 +1,4 @@
-#include "sibling/idiomaactual.h"
+#include "common/idiomaactual.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "sibling/textosprograma.h"
+#include "common/textosprograma.h"
 
-#include "sibling/idiomaactual.h"
+#include "common/idiomaactual.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ struct Fila {
 
 QString desescapar(QString t) {
   t.replace(u"\\n"_s, u"\n"_s);
+  t.replace(u"\\r"_s, u"\r"_s);
   return t;
 }
 

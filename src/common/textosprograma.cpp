@@ -1,6 +1,6 @@
-#include "sibling/textosprograma.h"
 
-#include "sibling/idiomaactual.h"
+#include "common/idiomaactual.h"
+#include "common/textosprograma.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ QString desescapar(const QString& texto) {
     const QChar c = texto.at(i);
     if (c == u'\\' && i + 1 < texto.size()) {
       const QChar s = texto.at(++i);
-      r += s == u'n' ? QChar(u'\n') : s == u't' ? QChar(u'\t') : s;
+      r += s == u'n' ? QChar(u'\n') : s == u'r' ? QChar(u'\r') : s == u't' ? QChar(u'\t') : s;
       continue;
     }
     r += c;
