@@ -21,24 +21,13 @@ namespace {
 constexpr int kSeparacion = 2;  // pixels kept free between neighbours
 
 int anchoBoton(const QAbstractButton& b) {
-  if (b.text().trimmed().isEmpty()) return b.width();
-  QStyleOptionButton opcion;
-  opcion.initFrom(&b);
-  opcion.text = b.text();
-  QStyle::SubElement contenido = QStyle::SE_PushButtonContents;
-  if (qobject_cast<const QCheckBox*>(&b))
-    contenido = QStyle::SE_CheckBoxContents;
-  else if (qobject_cast<const QRadioButton*>(&b))
-    contenido = QStyle::SE_RadioButtonContents;
-  else if (!qobject_cast<const QPushButton*>(&b))
-    return b.width();
-  const int sitio = b.style()->subElementRect(contenido, &opcion, &b).width();
+  if (b.text().trimmed().isEmpty() || !b.icon().isNull()) return b.width();
+  const std::optional<int> sitio = sitioParaRotulo(b);
   // A check box or option laid out as its box alone shows no caption: a
   // label beside it does.
-  if (sitio <= 0 && contenido != QStyle::SE_PushButtonContents) return b.width();
+  if (!sitio || *sitio <= 0) return b.width();
   const int texto = b.fontMetrics().size(Qt::TextShowMnemonic, b.text()).width();
-  if (!b.icon().isNull()) return b.width();
-  return std::max(b.width(), b.width() - sitio + texto);
+  return std::max(b.width(), b.width() - *sitio + texto);
 }
 
 // A check box or option as tall as two lines or more takes its caption on
@@ -48,12 +37,7 @@ void partirEnLineas(QAbstractButton& b) {
   const QString texto = b.text();
   const QFontMetrics letra = b.fontMetrics();
   if (texto.contains(u'\n') || b.height() < 2 * letra.height()) return;
-  QStyleOptionButton opcion;
-  opcion.initFrom(&b);
-  opcion.text = texto;
-  const QStyle::SubElement contenido =
-      qobject_cast<QCheckBox*>(&b) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
-  const int ancho = b.style()->subElementRect(contenido, &opcion, &b).width();
+  const int ancho = sitioParaRotulo(b).value_or(0);
   if (ancho <= 0 || letra.size(Qt::TextShowMnemonic, texto).width() <= ancho) return;
   QStringList lineas;
   QString linea;
@@ -121,6 +105,24 @@ bool primeroIzquierda(const QWidget& control) {
 }
 
 }  // namespace
+
+std::optional<int> sitioParaRotulo(const QAbstractButton& boton) {
+  QStyleOptionButton opcion;
+  opcion.initFrom(&boton);
+  opcion.text = boton.text();
+  opcion.icon = boton.icon();
+  opcion.iconSize = boton.iconSize();
+  QStyle::SubElement contenido = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(&boton))
+    contenido = QStyle::SE_CheckBoxContents;
+  else if (qobject_cast<const QRadioButton*>(&boton))
+    contenido = QStyle::SE_RadioButtonContents;
+  else if (!qobject_cast<const QPushButton*>(&boton))
+    return std::nullopt;
+  const int ancho = boton.style()->subElementRect(contenido, &opcion, &boton).width();
+  // A push button always shows its caption, however narrow.
+  return contenido == QStyle::SE_PushButtonContents ? std::max(ancho, 1) : ancho;
+}
 
 int anchoParaRotulo(const QWidget& control) {
   if (auto* g = qobject_cast<const QGroupBox*>(&control)) return anchoMarco(*g);

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <optional>
+
+class QAbstractButton;
 class QWidget;
 
 namespace quelt {
+
+// The width a push button, check box or option button's style leaves for
+// its caption (0 or less: a check box or option laid out as its box alone);
+// nothing for other buttons.
+std::optional<int> sitioParaRotulo(const QAbstractButton& boton);
 
 // The width a control needs to show its caption whole in its font: a push
 // button, check box or option button on one line, a frame's title, a label

@@ -5,6 +5,7 @@
 
 #include "recorridoventanas.h"
 
+#include "controls/anchorotulo.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "declarations/frmdeclaracionlista.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -77,28 +79,15 @@ std::optional<QString> etiquetaCortada(const QLabel& l) {
 std::optional<QString> botonCortado(const QAbstractButton& b) {
   const QString texto = b.text();
   if (texto.trimmed().isEmpty()) return std::nullopt;
-  QStyleOptionButton opcion;
-  opcion.initFrom(&b);
-  opcion.text = texto;
-  opcion.icon = b.icon();
-  opcion.iconSize = b.iconSize();
-  QStyle::SubElement contenido = QStyle::SE_PushButtonContents;
-  if (qobject_cast<const QCheckBox*>(&b))
-    contenido = QStyle::SE_CheckBoxContents;
-  else if (qobject_cast<const QRadioButton*>(&b))
-    contenido = QStyle::SE_RadioButtonContents;
-  else if (!qobject_cast<const QPushButton*>(&b))
-    return std::nullopt;
-  const QRect sitio = b.style()->subElementRect(contenido, &opcion, &b);
+  const std::optional<int> sitio = sitioParaRotulo(b);
   // A check box or option laid out as its box alone, its caption shown by a
   // label beside it.
-  if (sitio.width() <= 0 && contenido != QStyle::SE_PushButtonContents) return std::nullopt;
+  if (!sitio || *sitio <= 0) return std::nullopt;
   QSize necesita = b.fontMetrics().size(Qt::TextShowMnemonic, texto);
-  if (!b.icon().isNull() && contenido == QStyle::SE_PushButtonContents)
-    necesita.rwidth() += b.iconSize().width() + 4;
+  if (!b.icon().isNull()) necesita.rwidth() += b.iconSize().width() + 4;
   // One line, centred: what matters is its width.
-  if (necesita.width() <= sitio.width()) return std::nullopt;
-  return medida(texto, necesita, sitio.size());
+  if (necesita.width() <= *sitio) return std::nullopt;
+  return medida(texto, necesita, QSize(*sitio, b.height()));
 }
 
 // A frame's title against the frame's width.
@@ -162,6 +151,20 @@ QStringList cortados(const QWidget& ventana) {
   return faltas;
 }
 
+// A window that leaves an empty strip along its bottom: more room below its
+// lowest control than above its highest one, or beside its first.
+std::optional<QString> franjaAbajo(const QWidget& ventana) {
+  QRect ocupado;
+  for (QObject* o : ventana.children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(&ventana) && !qobject_cast<QSizeGrip*>(w))
+      ocupado |= w->geometry();
+  if (ocupado.isEmpty()) return std::nullopt;
+  const int margen = std::max(ocupado.top(), ocupado.left());
+  const int abajo = ventana.height() - 1 - ocupado.bottom();
+  if (abajo <= margen + 4) return std::nullopt;
+  return u"an empty strip of %1 pixels along its bottom (margin %2)"_s.arg(abajo).arg(margen);
+}
+
 // The wizard's option of each model: 201, 200, 200B and 200A.
 class RotulosPorModelo : public RecorridoVentanas, public ::testing::WithParamInterface<int> {
  protected:
@@ -169,6 +172,7 @@ class RotulosPorModelo : public RecorridoVentanas, public ::testing::WithParamIn
     ++vistas_;
     const QString lugar = (castellano() ? u"CAS "_s : u"EUS "_s) + nombre + u' ';
     for (const QString& falta : cortados(ventana)) faltas_ << lugar + falta;
+    if (const std::optional<QString> franja = franjaAbajo(ventana)) faltas_ << lugar + *franja;
   }
 
   int vistas_ = 0;
