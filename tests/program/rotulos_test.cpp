@@ -3,6 +3,7 @@
 // window or page of each model is wider (or, wrapped, taller) than its
 // control in its font.
 
+#include "franjaventana.h"
 #include "recorridoventanas.h"
 
 #include "controls/anchorotulo.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSizeGrip>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -149,20 +149,6 @@ QStringList cortados(const QWidget& ventana) {
       for (const QString& c : cabecerasCortadas(*h)) faltas << nombreControl(*h->parentWidget()) + u": "_s + c;
   }
   return faltas;
-}
-
-// A window that leaves an empty strip along its bottom: more room below its
-// lowest control than above its highest one, or beside its first.
-std::optional<QString> franjaAbajo(const QWidget& ventana) {
-  QRect ocupado;
-  for (QObject* o : ventana.children())
-    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && w->isVisibleTo(&ventana) && !qobject_cast<QSizeGrip*>(w))
-      ocupado |= w->geometry();
-  if (ocupado.isEmpty()) return std::nullopt;
-  const int margen = std::max(ocupado.top(), ocupado.left());
-  const int abajo = ventana.height() - 1 - ocupado.bottom();
-  if (abajo <= margen + 4) return std::nullopt;
-  return u"an empty strip of %1 pixels along its bottom (margin %2)"_s.arg(abajo).arg(margen);
 }
 
 // The wizard's option of each model: 201, 200, 200B and 200A.

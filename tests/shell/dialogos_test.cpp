@@ -1,4 +1,5 @@
 #include "entornoinstalacion.h"
+#include "franjaventana.h"
 #include "guionmodal.h"
 #include "interacciongrabadora.h"
 
@@ -217,6 +218,7 @@ TEST(VentanaDeMensaje, MuestraEnterosSuTituloYSuTexto) {
     int altoNecesario = 0;
     GuionModal guion({[&](QWidget* d) {
       tamano = d->size();
+      if (const std::optional<QString> franja = franjaAbajo(*d)) ADD_FAILURE() << franja->toStdString();
       anchoLibre = d->width() - QFontMetrics(letraTitulo).horizontalAdvance(caso.titulo);
       if (auto* texto = d->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
         altoTexto = texto->height();
