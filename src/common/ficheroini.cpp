@@ -1,5 +1,6 @@
 #include "common/ficheroini.h"
 
+#include "common/textosprograma.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -54,9 +55,7 @@ bool FicheroIni::cargar(const QString& rutaNativa) {
   QFile fichero(rutaNativa);
   if (!fichero.exists()) return true;
   if (QFileInfo(rutaNativa).isDir() || !fichero.open(QIODevice::ReadOnly)) {
-    error_ = QStringLiteral("No se puede leer el fichero ") + rutaNativa + QStringLiteral(": ") +
-             (QFileInfo(rutaNativa).isDir() ? QStringLiteral("es una carpeta")
-                                            : fichero.errorString());
+    error_ = strTextoPrograma(QStringLiteral("FICHEROS"), 5).arg(rutaNativa, QFileInfo(rutaNativa).isDir() ? strTextoPrograma(QStringLiteral("FICHEROS"), 6) : fichero.errorString());
     return false;
   }
   QByteArray contenido = fichero.readAll();

@@ -1,6 +1,10 @@
 #include "common/filtrosteclado.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace quelt {
 namespace {
@@ -28,7 +32,27 @@ void sobrescribirEntero(EstadoCaja& caja, int posMenos) {
   if (caja.SelLength == 0) caja.Seleccionar(1);
 }
 
+// The digits of a number's integer part and of its decimals.
+std::pair<int, int> digitosNumero(const QString& texto, QChar separador) {
+  const qsizetype corte = texto.indexOf(separador);
+  const QStringView entera = corte < 0 ? QStringView(texto) : QStringView(texto).left(corte);
+  const QStringView fraccion = corte < 0 ? QStringView() : QStringView(texto).mid(corte + 1);
+  const auto digitos = [](QStringView parte) {
+    return int(std::count_if(parte.begin(), parte.end(), [](QChar c) { return esDigito(c.unicode()); }));
+  };
+  return {digitos(entera), digitos(fraccion)};
+}
+
 }  // namespace
+
+bool booNumeroCabe(const RegistroNumero& registro, const QString& antes, const QString& despues) {
+  const auto [enterosAntes, decimalesAntes] = digitosNumero(antes, registro.SeparadorDecimal);
+  const auto [enteros, decimales] = digitosNumero(despues, registro.SeparadorDecimal);
+  // A text already longer (set by a host) may still be edited, never grown.
+  if (registro.Enteros > 0 && enteros > std::max<int>(registro.Enteros, enterosAntes)) return false;
+  if (registro.Decimales > 0 && decimales > std::max<int>(registro.Decimales, decimalesAntes)) return false;
+  return true;
+}
 
 void EstadoCaja::PonerSelText(const QString& texto) {
   const int inicio = std::clamp(SelStart, 0, int(Text.size()));
@@ -78,7 +102,9 @@ void KeyPressTexto(int& KeyAscii, const RegistroTexto& registro, EstadoCaja&) {
     KeyAscii = QChar(char16_t(KeyAscii)).toUpper().unicode();
 }
 
-void KeyPressNumero(int& KeyAscii, const RegistroNumero& registro, EstadoCaja& caja) {
+namespace {
+
+void filtrarNumero(int& KeyAscii, const RegistroNumero& registro, EstadoCaja& caja) {
   const QChar separador = registro.SeparadorDecimal;
   const int posMenos = registro.Signo ? posicion(caja.Text, u'-') : 0;
   const int posSeparador = posicion(caja.Text, separador);
@@ -95,18 +121,13 @@ void KeyPressNumero(int& KeyAscii, const RegistroNumero& registro, EstadoCaja& c
   }
 
   if (esDigito(KeyAscii)) {
+    // In the integer part a digit overwrites, except right before the
+    // separator and at the end, where it is added while the part has room
+    // (counted in digits, below: thousands points and the sign take none).
     if (registro.Enteros > 0 && posSeparador > 0 && cursor < posSeparador) {
-      if (cursor <= posSeparador - 2) {
-        sobrescribirEntero(caja, posMenos);
-      } else if (posSeparador > registro.Enteros) {
-        KeyAscii = 0;  // the integer part is full
-      }
+      if (cursor <= posSeparador - 2) sobrescribirEntero(caja, posMenos);
     } else if (registro.Enteros > 0 && posSeparador == 0) {
-      if (cursor == registro.Enteros) {
-        KeyAscii = 0;
-      } else if (cursor < largo) {
-        sobrescribirEntero(caja, posMenos);
-      }
+      if (cursor < largo) sobrescribirEntero(caja, posMenos);
     }
     if (KeyAscii != 0 && registro.Decimales > 0 && posSeparador > 0 && cursor >= posSeparador) {
       const int decimales = largo - posSeparador;
@@ -150,6 +171,22 @@ void KeyPressNumero(int& KeyAscii, const RegistroNumero& registro, EstadoCaja& c
   }
 
   KeyAscii = 0;
+}
+
+}  // namespace
+
+void KeyPressNumero(int& KeyAscii, const RegistroNumero& registro, EstadoCaja& caja) {
+  const EstadoCaja antes = caja;
+  filtrarNumero(KeyAscii, registro, caja);
+  if (KeyAscii <= 0 || KeyAscii == teclaRetroceso) return;
+  // A key that would leave more digits than the box has is refused, and
+  // the caret stays where it was.
+  EstadoCaja despues = caja;
+  TeclearCaracter(KeyAscii, despues);
+  if (!booNumeroCabe(registro, antes.Text, despues.Text)) {
+    KeyAscii = 0;
+    caja = antes;
+  }
 }
 
 void KeyPressFecha(int& KeyAscii, const RegistroFecha& registro, EstadoCaja& caja) {
@@ -198,6 +235,87 @@ void KeyPressFecha(int& KeyAscii, const RegistroFecha& registro, EstadoCaja& caj
   }
 
   KeyAscii = 0;
+}
+
+namespace {
+
+// A copied value often ends with a line break (a cell of a sheet); one
+// inside it is no single-line text.
+std::optional<QString> unaLinea(const QString& pegado) {
+  QString t = pegado;
+  while (t.endsWith(u'\n') || t.endsWith(u'\r')) t.chop(1);
+  if (t.contains(u'\n') || t.contains(u'\r')) return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
+bool PegarTexto(const QString& pegado, const RegistroTexto& registro, int maxLength, EstadoCaja& caja) {
+  std::optional<QString> texto = unaLinea(pegado);
+  if (!texto) return false;
+  for (QChar& c : *texto) {
+    const bool digito = esDigito(c.unicode());
+    if ((registro.Caracteres == 1 && digito) || (registro.Caracteres == 2 && !digito)) return false;
+    if (registro.Mayusculas && ((c >= u'a' && c <= u'z') || c == u'ñ')) c = c.toUpper();
+  }
+  const int largo = std::clamp(caja.SelLength, 0, int(caja.Text.size()));
+  if (maxLength > 0 && caja.Text.size() - largo + texto->size() > maxLength) return false;
+  caja.PonerSelText(*texto);  // the caret after it, as after typing it
+  return true;
+}
+
+bool PegarNumero(const QString& pegado, const RegistroNumero& registro, EstadoCaja& caja) {
+  const std::optional<QString> linea = unaLinea(pegado);
+  if (!linea) return false;
+  QString t = linea->trimmed();
+  static const QRegularExpression pantalla(QStringLiteral("^-?[0-9.]*(,[0-9]*)?$"));
+  static const QRegularExpression punto(QStringLiteral("^-?[0-9]*\\.[0-9]{1,2}$"));
+  if (punto.match(t).hasMatch()) {
+    t.replace(u'.', u',');  // "1234.5": a decimal point, not thousands
+  } else if (!pantalla.match(t).hasMatch()) {
+    return false;
+  }
+  t.remove(u'.');
+  t.replace(u',', registro.SeparadorDecimal);
+  EstadoCaja despues = caja;
+  despues.PonerSelText(t);
+  const QString& r = despues.Text;
+  // The whole text: one sign, in front, one separator, only digits besides
+  // (and the thousands points the box shows).
+  if (r.count(u'-') > (registro.Signo ? 1 : 0) || (r.contains(u'-') && !r.startsWith(u'-'))) return false;
+  if (r.count(registro.SeparadorDecimal) > (registro.Decimales > 0 ? 1 : 0)) return false;
+  for (QChar c : r)
+    if (!esDigito(c.unicode()) && c != u'-' && c != u'.' && c != registro.SeparadorDecimal) return false;
+  if (!booNumeroCabe(registro, caja.Text, r)) return false;
+  caja = despues;
+  return true;
+}
+
+bool PegarFecha(const QString& pegado, const RegistroFecha& registro, EstadoCaja& caja) {
+  const std::optional<QString> linea = unaLinea(pegado);
+  const QString& mascara = registro.Mascara;
+  if (!linea || mascara.isEmpty()) return false;
+  QString t = linea->trimmed();
+  const int digitos = int(mascara.count(u'#'));
+  const bool todo = caja.SelStart == 0 && caja.SelLength >= caja.Text.size();
+  if (todo && t.size() == digitos && std::all_of(t.begin(), t.end(), [](QChar c) { return esDigito(c.unicode()); })) {
+    // The digits alone fill the mask's places.
+    QString lleno;
+    int i = 0;
+    for (QChar m : mascara) lleno += m == u'#' ? t.at(i++) : registro.SeparadorFecha;
+    t = lleno;
+  }
+  t.replace(u'/', registro.SeparadorFecha);
+  EstadoCaja despues = caja;
+  despues.PonerSelText(t);
+  const QString& r = despues.Text;
+  if (r.size() != mascara.size()) return false;
+  for (int i = 0; i < r.size(); ++i) {
+    const bool lugar = mascara.at(i) == u'#';
+    if (lugar ? !(esDigito(r.at(i).unicode()) || r.at(i) == u' ') : r.at(i) != registro.SeparadorFecha) return false;
+  }
+  caja = despues;
+  return true;
 }
 
 void TeclearCaracter(int KeyAscii, EstadoCaja& caja, int maxLength) {

@@ -57,9 +57,26 @@ void KeyDownTexto(int& KeyCode, const RegistroTexto& registro, EstadoCaja& caja)
 void KeyDownNumero(int& KeyCode, const RegistroNumero& registro, EstadoCaja& caja);
 void KeyDownFecha(int& KeyCode, const RegistroFecha& registro, EstadoCaja& caja);
 
+// Whether a number box takes the text `despues` in place of `antes`: no
+// more digits in the integer part than Enteros, nor decimals than
+// Decimales (0: no limit), unless `antes` already had more.
+bool booNumeroCabe(const RegistroNumero& registro, const QString& antes, const QString& despues);
+
 void KeyPressTexto(int& KeyAscii, const RegistroTexto& registro, EstadoCaja& caja);
 void KeyPressNumero(int& KeyAscii, const RegistroNumero& registro, EstadoCaja& caja);
 void KeyPressFecha(int& KeyAscii, const RegistroFecha& registro, EstadoCaja& caja);
+
+// A text pasted (or dropped) over the selection. The box takes it whole when
+// the text it would then hold is one its filters take: a text within the
+// maximum length (0: none) and its kind of characters, letters capitalised
+// where the box capitalises; a number within its digits (typed as the box
+// shows it, "1.234,56", or with a decimal point, "1234.56"); a date on its
+// mask (or the mask's digits alone, over the whole text). Otherwise the box
+// stays as it was and the answer is false: a pasted value is never cut to
+// fit.
+bool PegarTexto(const QString& pegado, const RegistroTexto& registro, int maxLength, EstadoCaja& caja);
+bool PegarNumero(const QString& pegado, const RegistroNumero& registro, EstadoCaja& caja);
+bool PegarFecha(const QString& pegado, const RegistroFecha& registro, EstadoCaja& caja);
 
 // What the text box itself does with a key press that got through the
 // filter: a character replaces the selection (or is inserted at the caret),

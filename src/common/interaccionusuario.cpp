@@ -51,6 +51,8 @@ void mostrar(const QList<Resultado>& resultados, Icono icono) {
   for (const Resultado& r : resultados) mostrar(r, icono);
 }
 
+void pitar() { interaccion().pitar(); }
+
 void informar(const QString& titulo, const QString& texto, Icono icono) {
   interaccion().mostrarMensaje({titulo, texto, icono, Botones::Aceptar, Respuesta::Aceptar});
 }

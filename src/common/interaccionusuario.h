@@ -57,6 +57,8 @@ class InteraccionUsuario {
   virtual QString elegirCarpeta(const PeticionCarpeta& peticion) = 0;
   // Returns the text typed, or an empty text when the user cancels.
   virtual QString pedirTexto(const PeticionTexto& peticion) { return {}; }
+  // The system beep: a key a box refuses. Silent unless a service sounds it.
+  virtual void pitar() {}
 };
 
 // The service in force. Without one installed, a silent service answers
@@ -78,6 +80,8 @@ class Resultado;
 bool mostrar(const Resultado& resultado, Icono icono = Icono::Informacion);
 // Each failure of a list, in its order.
 void mostrar(const QList<Resultado>& resultados, Icono icono = Icono::Informacion);
+// The system beep, through the service in force.
+void pitar();
 void informar(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
 Respuesta preguntar(const QString& titulo, const QString& texto,
                     Botones botones = Botones::SiNo, Respuesta porDefecto = Respuesta::Si,

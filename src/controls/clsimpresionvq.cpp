@@ -74,7 +74,7 @@ bool clsImpresionVQ::elegirDestino(const QString& p_strImpresora) {
     const bool castellano = strIdioma_.trimmed().toUpper() == u"C"_s;
     PeticionFichero peticion;
     peticion.tipo = TipoDialogoFichero::Guardar;
-    peticion.titulo = castellano ? u"Guardar el listado como PDF"_s : u"Zerrenda PDF gisa gorde"_s;
+    peticion.titulo = strTextoPrograma(u"IMPRESION"_s, 9, castellano ? u"CAS"_s : u"EUS"_s);
     peticion.nombreInicial = u"listado.pdf"_s;
     peticion.filtros = {u"PDF (*.pdf)"_s};
     const QString ruta = interaccion().elegirFichero(peticion);

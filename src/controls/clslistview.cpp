@@ -244,7 +244,7 @@ void clsListView::OrdenarPorColumna(qint32 p_lngColumna, bool p_booInvertirOrden
 
 bool clsListView::booElementosSeleccionados(QList<qint32>& p_colElementos) {
   if (!control_) {
-    cajaError(u"Elementos seleccionados"_s, sinControl());
+    cajaError(strTextoPrograma(u"CONTROLES"_s, 13), sinControl());
     return false;
   }
   for (int i = 0; i < control_->topLevelItemCount(); ++i)

@@ -1,6 +1,11 @@
 #include "controls/edtext.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,6 +16,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "common/interaccionusuario.h"
 #include "controls/accesosedtext.h"
 #include "controls/logic/ajustesedtext.h"
 #include "controls/logic/colorvb.h"
@@ -75,6 +81,11 @@ class edText::CajaInterna final : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override {
+    // A pasted text is taken whole by the box's rules, or refused.
+    if (duenio_ && evento->matches(QKeySequence::Paste)) {
+      duenio_->pegar(QGuiApplication::clipboard()->text());
+      return;
+    }
     if (!duenio_ || !duenio_->teclaPulsada(evento)) QLineEdit::keyPressEvent(evento);
   }
   void keyReleaseEvent(QKeyEvent* evento) override {
@@ -92,6 +103,25 @@ class edText::CajaInterna final : public QLineEdit {
   void mousePressEvent(QMouseEvent* evento) override {
     if (isEnabled() && duenio_) duenio_->colorNormal();
     QLineEdit::mousePressEvent(evento);
+  }
+  // The middle button pastes the selection of the system, through the box.
+  void mouseReleaseEvent(QMouseEvent* evento) override {
+    if (duenio_ && evento->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+      duenio_->pegar(QGuiApplication::clipboard()->text(QClipboard::Selection));
+      return;
+    }
+    QLineEdit::mouseReleaseEvent(evento);
+  }
+  // The menu's "Paste" goes through the box too.
+  void contextMenuEvent(QContextMenuEvent* evento) override {
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* pegar = menu->findChild<QAction*>(u"edit-paste"_s); pegar && duenio_) {
+      pegar->disconnect();
+      connect(pegar, &QAction::triggered, this,
+              [this] { if (duenio_) duenio_->pegar(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evento->globalPos());
   }
   // Characters composed by the input method go through the filters too, one
   // by one, as if typed.
@@ -152,6 +182,10 @@ edText::edText(QWidget* parent)
   cmdBoton_->hide();
   cmdBoton_->setEnabled(false);
   connect(txt_, &QLineEdit::textChanged, this, [this] { textoCambiado(); });
+  // A character past the maximum length is refused with the beep.
+  connect(txt_, &QLineEdit::inputRejected, this, [] { pitar(); });
+  // A text dropped on the box would skip its rules.
+  txt_->setAcceptDrops(false);
   connect(cmdBoton_, &QToolButton::pressed, this, [this] { botonPulsado(); });
   txt_->setMaxLength(32767);
   pintarColores();
@@ -549,7 +583,11 @@ bool edText::teclaPulsada(QKeyEvent* evento) {
     EstadoCaja estado = estadoCaja();
     if (tipoDato_ == 1) KeyDownNumero(codigo, registroNumero(), estado);
     if (tipoDato_ == 2) KeyDownFecha(codigo, registroFecha(), estado);
-    if (codigo > 0) emit KeyDown(codigo, mayusculasVB(evento->modifiers()));
+    if (codigo <= 0) {
+      pitar();  // the filter refused the key
+      return true;
+    }
+    emit KeyDown(codigo, mayusculasVB(evento->modifiers()));
     if (codigo <= 0) return true;
   }
 
@@ -591,6 +629,8 @@ bool edText::teclaPulsada(QKeyEvent* evento) {
   }
   // A read-only box lets the filters move the caret, never change the text.
   if (txt_->isReadOnly()) estado.Text = antes.Text;
+  // A character the filter refused, with nothing else done, beeps.
+  if (caracter <= 0 && original >= 32 && estado.Text == antes.Text) pitar();
   if (!mismoEstado(estado, antes)) ponerEstadoCaja(estado);
   if (caracter > 0) emit KeyPress(caracter);
   if (caracter <= 0) return true;
@@ -599,6 +639,51 @@ bool edText::teclaPulsada(QKeyEvent* evento) {
   if (txt_->isReadOnly()) return true;
   txt_->insert(QString(QChar(char16_t(caracter))));
   return true;
+}
+
+void edText::pegar(const QString& texto) {
+  if (!txt_->isEnabled() || txt_->isReadOnly()) return;
+  EstadoCaja estado = estadoCaja();
+  bool tomado = false;
+  switch (tipoDato_) {
+    case 1:
+      tomado = PegarNumero(texto, registroNumero(), estado);
+      break;
+    case 2:
+      tomado = PegarFecha(texto, registroFecha(), estado);
+      break;
+    default:
+      tomado = PegarTexto(texto, registroTexto(), maxLength_, estado);
+      break;
+  }
+  if (!tomado) {
+    pitar();
+    return;
+  }
+  colorNormal();
+  ponerEstadoCaja(estado);
+}
+
+QString edText::strValorMaximo() const {
+  if (tipoDato_ != 1 || enteros_ <= 0) return {};
+  QString entera;
+  for (int i = 0; i < enteros_; ++i) {
+    if (i > 0 && (enteros_ - i) % 3 == 0) entera += u'.';
+    entera += u'9';
+  }
+  const QChar separador = registroNumero().SeparadorDecimal;
+  return (signo_ ? u"-"_s : QString()) + entera +
+         (decimales_ > 0 ? QString(separador) + QString(decimales_, u'9') : QString());
+}
+
+int edText::intAnchoValorMaximo() const {
+  const QString valor = strValorMaximo();
+  if (valor.isEmpty()) return 0;
+  // The inner box's frame and margins are what its size hint puts around
+  // its 17 characters; one pixel more for the caret.
+  const QFontMetrics medida(txt_->font());
+  const int marco = txt_->sizeHint().width() - 17 * medida.horizontalAdvance(u'x');
+  return medida.horizontalAdvance(valor) + marco + 1 + (visibleBoton_ ? kAnchoBoton : 0);
 }
 
 void edText::teclaSoltada(QKeyEvent* evento) {

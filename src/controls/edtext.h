@@ -146,6 +146,12 @@ class edText : public QWidget {
   QLineEdit* cajaTexto() const;
   QToolButton* boton() const;
 
+  // A number box's largest value in its screen form ("-999.999,99" for four
+  // integer places and two decimals; empty for other boxes and for numbers
+  // without a limit), and the width the box needs to show it whole.
+  QString strValorMaximo() const;
+  int intAnchoValorMaximo() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -195,6 +201,9 @@ class edText : public QWidget {
 
   // Handlers of the inner box and button.
   bool teclaPulsada(QKeyEvent* evento);
+  // A text pasted over the selection: taken whole by the rules of the data
+  // type, or refused with the beep.
+  void pegar(const QString& texto);
   void teclaSoltada(QKeyEvent* evento);
   void focoEntra(Qt::FocusReason razon);
   void focoSale(Qt::FocusReason razon);

@@ -1,6 +1,7 @@
 #include "declaration_window/frmcar_nif.h"
 
 #include "common/interaccionusuario.h"
+#include "common/textosprograma.h"
 #include "controls/controlesventana.h"
 #include "controls/rotulosventana.h"
 #include "controls/logic/teclavb.h"
@@ -115,7 +116,7 @@ void frmCAR_NIF::Mostrar(ServidorAplicaciones* servidor, QWidget* padre) {
 
 void frmCAR_NIF::Cargar() {
   PunteroEspera espera;
-  if (!servidor_) informar(u"Form Load: "_s + kPantalla, u"No se pueden leer las definiciones de pantalla."_s);
+  if (!servidor_) informar(strTextoPrograma(u"VENTANA"_s, 18).arg(kPantalla), strTextoPrograma(u"VENTANA"_s, 20));
   else PonerRotulos(this, servidor_, kPantalla);
 }
 

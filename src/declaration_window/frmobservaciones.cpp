@@ -1,6 +1,7 @@
 #include "declaration_window/frmobservaciones.h"
 
 #include "common/interaccionusuario.h"
+#include "common/textosprograma.h"
 #include "controls/controlesventana.h"
 #include "controls/rotulosventana.h"
 #include "declaration_window/logic/textoobservaciones.h"
@@ -88,7 +89,7 @@ void frmObservaciones::colRegistros(std::shared_ptr<ColeccionRegistros> registro
 bool frmObservaciones::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
   if (registros_->Agregar(registro, clave)) return true;
   const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
-  informar(u"Agregar Registro: "_s + nombre, u"La pantalla ya tiene el registro '%1'."_s.arg(nombre));
+  informar(strTextoPrograma(u"VENTANA"_s, 19).arg(nombre), strTextoPrograma(u"VENTANA"_s, 21).arg(nombre));
   return false;
 }
 
@@ -120,7 +121,7 @@ void frmObservaciones::CargarPaginas() {
     if (r && r->objLista(TextoObservaciones::kLista)) titular_ = r;
   }
   if (!titular_) {
-    informar(u"CargarPaginas"_s, u"La pantalla no ha recibido la lista de observaciones."_s);
+    informar(u"CargarPaginas"_s, strTextoPrograma(u"VENTANA"_s, 22));
     return;
   }
   txt_->setPlainText(aTextoVentana(TextoObservaciones::strUnirFilas(*titular_->objLista(TextoObservaciones::kLista))));
@@ -130,7 +131,7 @@ bool frmObservaciones::booAceptar() {
   const QString titulo = u"cmd_Click"_s;
   const ListaPtr actual = titular_ ? titular_->objLista(TextoObservaciones::kLista) : nullptr;
   if (!actual) {
-    informar(titulo, u"La pantalla no ha recibido la lista de observaciones."_s);
+    informar(titulo, strTextoPrograma(u"VENTANA"_s, 22));
     return false;
   }
   const QStringList lineas = TextoObservaciones::colLineas(deTextoVentana(txt_->toPlainText()));
@@ -144,7 +145,7 @@ bool frmObservaciones::booAceptar() {
   // whole or not at all.
   const ListaPtr nueva = TextoObservaciones::objNuevaLista(actual->objDefinicion(), lineas);
   if (!nueva || !titular_->objLista(TextoObservaciones::kLista, nueva)) {
-    informar(titulo, u"No se pueden guardar las observaciones."_s);
+    informar(titulo, strTextoPrograma(u"VENTANA"_s, 23));
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -75,7 +76,7 @@ void SelectorCarpeta::CrearCarpeta(const QString& titulo, const QString& pregunt
   if (nombre.trimmed().isEmpty()) return;
   const QString ruta = strComponerRuta(carpeta_, nombre);
   if (!booCrearDirectorio(ruta)) {
-    informar(u"Crear Carpeta"_s, u"No se puede crear la carpeta: "_s + ruta);
+    informar(strTextoPrograma(u"DECLARACIONES"_s, 33), strTextoPrograma(u"DECLARACIONES"_s, 34).arg(ruta));
     return;
   }
   EstablecerCarpeta(ruta);

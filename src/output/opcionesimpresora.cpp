@@ -3,6 +3,7 @@
 #include "common/ini.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QRegularExpression>
@@ -40,7 +41,7 @@ OpcionesImpresora::OpcionesImpresora(ServidorAplicaciones* servidor) : servidor_
 
 QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) const {
   if (!parametros_.contains(p_strParametro)) {
-    informar(u"Get Parametros"_s, u"No existe la clave: "_s + p_strParametro);
+    informar(strTextoPrograma(u"IMPRESION"_s, 5), strTextoPrograma(u"IMPRESION"_s, 6).arg(p_strParametro));
     return {};
   }
   return parametros_.value(p_strParametro);
@@ -48,7 +49,7 @@ QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) cons
 
 void OpcionesImpresora::strValorParametro(const QString& p_strParametro, const QString& valor) {
   if (!parametros_.contains(p_strParametro)) {
-    informar(u"Let Parametro"_s, u"Intentaba insertar una Clave "_s + p_strParametro + u" incorrecta"_s);
+    informar(strTextoPrograma(u"IMPRESION"_s, 7), strTextoPrograma(u"IMPRESION"_s, 8).arg(p_strParametro));
     return;
   }
   parametros_[p_strParametro] = valor;

@@ -377,10 +377,10 @@ bool Arranque::booIniciarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catal
   const bool iniciado = catalogo->booInicializar(lngEjercicio);
   mostrar(catalogo->colTomarAvisos());
   if (!iniciado) return false;
-  secuencia_.anunciar(QStringLiteral("Actualizando declaraciones ..."));
+  secuencia_.anunciar(strTextoPrograma(QStringLiteral("ARRANQUE"), 18));
   catalogo->booRecuperarDeclaraciones();
   mostrar(catalogo->colTomarAvisos());
-  secuencia_.anunciar(QStringLiteral("Detectando declaraciones nuevas ..."));
+  secuencia_.anunciar(strTextoPrograma(QStringLiteral("ARRANQUE"), 19));
   if (catalogo->lngActualizarDirectorio() >= 1) {
     mostrar(catalogo->colTomarAvisos());
     catalogo->booRecuperarDeclaraciones();
@@ -396,7 +396,7 @@ bool Arranque::booRecuperarAnterior() {
   if (!app_.objGesDeclaraciones->lstDeclaraciones().isEmpty() ||
       app_.objGesDeclaracionesAnterior->lstDeclaraciones().isEmpty())
     return true;
-  secuencia_.anunciar(QStringLiteral("Recuperando declaraciones Ej.Anterior ..."));
+  secuencia_.anunciar(strTextoPrograma(QStringLiteral("ARRANQUE"), 20));
   RecuperarDeclaracionesEjAnterior();
   return true;
 }

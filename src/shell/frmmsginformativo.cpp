@@ -75,10 +75,10 @@ void frmMsgInformativo::Mostrar() {
 
 void frmMsgInformativo::cargar() {
   const bool euskera = strIdioma == u"E";
-  cmd_->setText(euskera ? QStringLiteral("&Onartu") : QStringLiteral("&Aceptar"));
-  chk_->setText(euskera ? QStringLiteral("Ez erakutsi gehiago mezu hau")
-                        : QStringLiteral("No volver a mostrar este mensaje"));
-  cmdImprimir_->setText(euskera ? QStringLiteral("&Inprimatu") : QStringLiteral("&Imprimir"));
+  const QString idioma = euskera ? QStringLiteral("EUS") : QStringLiteral("CAS");
+  cmd_->setText(strTextoPrograma(QStringLiteral("PROGRAMA"), 9, idioma));
+  chk_->setText(strTextoPrograma(QStringLiteral("PROGRAMA"), 10, idioma));
+  cmdImprimir_->setText(strTextoPrograma(QStringLiteral("PROGRAMA"), 11, idioma));
   chk_->setVisible(booMostrarCheck);
   // A missing document leaves the box empty.
   QFile documento(rutaNativa(strDocumento));

@@ -1,6 +1,7 @@
 #include "store/basebloqueos.h"
 
 #include "common/rutas.h"
+#include "common/textosprograma.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ bool crearBaseBloqueos(const QString& ruta, QString* error) {
     if (error) *error = texto;
     return false;
   };
-  if (QFileInfo::exists(nativa)) return fallar(QStringLiteral("El fichero ya existe: ") + nativa);
+  if (QFileInfo::exists(nativa)) return fallar(strTextoPrograma(QStringLiteral("DECLARACIONES"), 36).arg(nativa));
   bool bien = false;
   QString texto;
   {

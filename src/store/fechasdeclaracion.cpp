@@ -1,5 +1,6 @@
 #include "store/fechasdeclaracion.h"
 
+#include "common/textosprograma.h"
 #include <QStringList>
 
 namespace quelt {
@@ -54,7 +55,7 @@ QString strFechaVB40_VB60(const QString& texto, QList<Resultado>& avisos) {
   QString a, m, d;
   if (!rellenar(anio, 4, a) || !rellenar(mes, 2, m) || !rellenar(dia, 2, d)) {
     avisos.append(Resultado::Fallo(QStringLiteral("strFechaVB40_VB60"),
-                                   QStringLiteral("La fecha '%1' no se puede leer.").arg(texto)));
+                                   strTextoPrograma(QStringLiteral("DECLARACIONES"), 35).arg(texto)));
     return {};
   }
   return a + m + d;

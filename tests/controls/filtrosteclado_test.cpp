@@ -153,6 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
                   '9', QStringLiteral("193"), 2},
         CasoTecla{"SinLimiteInserta", numero(0, 0), QStringLiteral("123"), 1, 0, '9', '9',
                   QStringLiteral("1923"), 2},
+        // The integer part is counted in digits: the thousands points and the
+        // sign the box shows take no place of it.
+        CasoTecla{"EnteroConPuntosLlenoAntesDelSeparador", numero(4, 2), QStringLiteral("1.234,50"), 5, 0,
+                  '5', 0, QStringLiteral("1.234,50"), 5},
+        CasoTecla{"EnteroConPuntosLlenoAlFinal", numero(4, 0), QStringLiteral("1.234"), 5, 0, '5', 0,
+                  QStringLiteral("1.234"), 5},
+        CasoTecla{"EnteroConPuntosConSitio", numero(5, 0), QStringLiteral("1.234"), 5, 0, '5', '5',
+                  QStringLiteral("1.2345"), 6},
+        CasoTecla{"ElSignoNoOcupaUnEntero", numero(3, 0), QStringLiteral("-12"), 3, 0, '3', '3',
+                  QStringLiteral("-123"), 4},
+        CasoTecla{"EnteroLlenoConSigno", numero(3, 0), QStringLiteral("-123"), 4, 0, '4', 0,
+                  QStringLiteral("-123"), 4},
+        CasoTecla{"EnteroLlenoSobrescribeEnMedio", numero(4, 0), QStringLiteral("1.234"), 2, 0, '9', '9',
+                  QStringLiteral("1.934"), 3},
+        CasoTecla{"SeparadorQueDejariaDemasiadosDecimales", numero(0, 2), QStringLiteral("12345"), 1, 0,
+                  ',', 0, QStringLiteral("12345"), 1},
+        CasoTecla{"SeparadorConSusDecimales", numero(0, 2), QStringLiteral("12345"), 3, 0, ',', ',',
+                  QStringLiteral("123,45"), 4},
         // Number boxes: sign and other keys.
         CasoTecla{"MenosAlPrincipio", numero(0, 2), QStringLiteral("12"), 0, 0, '-', '-',
                   QStringLiteral("-12"), 1},
@@ -231,6 +249,86 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSuprimir{"FechaDigito", fecha(), QStringLiteral("25/07/2003"), 3, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// A text pasted over the selection: taken whole or not at all.
+struct CasoPegar {
+  const char* nombre;
+  Registro registro;
+  int maxLength;
+  QString texto;
+  int selStart;
+  int selLength;
+  QString pegado;
+  bool tomado;
+  QString textoEsperado;
+};
+
+void PrintTo(const CasoPegar& c, std::ostream* os) { *os << c.nombre; }
+
+class Pegar : public ::testing::TestWithParam<CasoPegar> {};
+
+TEST_P(Pegar, TomaElTextoEnteroONada) {
+  const CasoPegar& c = GetParam();
+  EstadoCaja caja{c.texto, c.selStart, c.selLength};
+  const bool tomado = std::visit(
+      [&](const auto& r) {
+        using T = std::decay_t<decltype(r)>;
+        if constexpr (std::is_same_v<T, RegistroTexto>)
+          return PegarTexto(c.pegado, r, c.maxLength, caja);
+        else if constexpr (std::is_same_v<T, RegistroNumero>)
+          return PegarNumero(c.pegado, r, caja);
+        else
+          return PegarFecha(c.pegado, r, caja);
+      },
+      c.registro);
+  EXPECT_EQ(tomado, c.tomado);
+  EXPECT_EQ(caja.Text, c.textoEsperado);
+  if (!c.tomado) {
+    EXPECT_EQ(caja.SelStart, c.selStart);
+  }
+}
+
+const QString kVacio;
+
+INSTANTIATE_TEST_SUITE_P(
+    Pegado, Pegar,
+    ::testing::Values(
+        CasoPegar{"ImporteComoSeMuestra", numero(12, 2), 0, kVacio, 0, 0, QStringLiteral("1.234.567,89"), true,
+                  QStringLiteral("1234567,89")},
+        CasoPegar{"ImporteConPuntoDecimal", numero(12, 2), 0, kVacio, 0, 0, QStringLiteral("1234.5"), true,
+                  QStringLiteral("1234,5")},
+        CasoPegar{"ImporteMayorQueCabe", numero(12, 2), 0, kVacio, 0, 0, QStringLiteral("-999999999999,99"), true,
+                  QStringLiteral("-999999999999,99")},
+        CasoPegar{"VeinteDigitosRechazados", numero(12, 2), 0, kVacio, 0, 0,
+                  QStringLiteral("12345678901234567890"), false, kVacio},
+        CasoPegar{"TreceEnterosRechazados", numero(12, 2), 0, QStringLiteral("5"), 1, 0,
+                  QStringLiteral("1.234.567.890.123"), false, QStringLiteral("5")},
+        CasoPegar{"TresDecimalesRechazados", numero(12, 2), 0, kVacio, 0, 0, QStringLiteral("1,234"), false,
+                  kVacio},
+        CasoPegar{"LetrasRechazadas", numero(12, 2), 0, kVacio, 0, 0, QStringLiteral("12a"), false, kVacio},
+        CasoPegar{"MenosSinSignoRechazado", numero(12, 2, false), 0, kVacio, 0, 0, QStringLiteral("-5"), false,
+                  kVacio},
+        CasoPegar{"SaltoDeLineaFinal", numero(12, 2), 0, kVacio, 0, 0, QStringLiteral("1234\r\n"), true,
+                  QStringLiteral("1234")},
+        CasoPegar{"SobreLaSeleccion", numero(12, 2), 0, QStringLiteral("1.000,00"), 0, 8, QStringLiteral("25"),
+                  true, QStringLiteral("25")},
+        CasoPegar{"UnDigitoDeMasAlFinal", numero(12, 2), 0, QStringLiteral("999999999999"), 12, 0,
+                  QStringLiteral("9"), false, QStringLiteral("999999999999")},
+        CasoPegar{"TextoHastaSuLongitud", texto(0), 5, kVacio, 0, 0, QStringLiteral("653.3"), true,
+                  QStringLiteral("653.3")},
+        CasoPegar{"TextoMasLargoRechazado", texto(0), 5, QStringLiteral("6"), 1, 0, QStringLiteral("53.31"), false,
+                  QStringLiteral("6")},
+        CasoPegar{"TextoSoloDigitosRechazaLetras", texto(2), 0, kVacio, 0, 0, QStringLiteral("12a"), false, kVacio},
+        CasoPegar{"TextoEnMayusculas", texto(0, true), 0, kVacio, 0, 0, QStringLiteral("abñ"), true,
+                  QStringLiteral("ABÑ")},
+        CasoPegar{"TextoDeVariasLineasRechazado", texto(0), 0, kVacio, 0, 0, QStringLiteral("a\nb"), false, kVacio},
+        CasoPegar{"FechaConSusSeparadores", fecha(), 0, espacioFecha, 0, 10, QStringLiteral("25/07/2003"), true,
+                  QStringLiteral("25/07/2003")},
+        CasoPegar{"FechaSoloDigitos", fecha(), 0, espacioFecha, 0, 10, QStringLiteral("25072003"), true,
+                  QStringLiteral("25/07/2003")},
+        CasoPegar{"FechaFueraDeSuMascara", fecha(), 0, espacioFecha, 0, 10, QStringLiteral("2003-07-25"), false,
+                  espacioFecha}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(FiltroSecuencias, FechaTecleadaEntera) {
   EstadoCaja caja{espacioFecha, 0, 0};
   teclear(fecha(), caja, QStringLiteral("01"));
@@ -238,6 +336,16 @@ TEST(FiltroSecuencias, FechaTecleadaEntera) {
   EXPECT_EQ(caja.SelStart, 3);                         // before the month
   teclear(fecha(), caja, QStringLiteral("0x7/2003"));  // the letter and the extra "/" are refused
   EXPECT_EQ(caja.Text, QStringLiteral("01/07/2003"));
+}
+
+// Twenty digits typed into a box of twelve integer places keep the first
+// twelve; the rest are refused one by one.
+TEST(FiltroSecuencias, VeinteDigitosEnUnImporteDeDoce) {
+  EstadoCaja caja;
+  teclear(numero(12, 2), caja, QStringLiteral("12345678901234567890"));
+  EXPECT_EQ(caja.Text, QStringLiteral("123456789012"));
+  teclear(numero(12, 2), caja, QStringLiteral(",999"));
+  EXPECT_EQ(caja.Text, QStringLiteral("123456789012,99"));
 }
 
 TEST(FiltroSecuencias, ImporteTecleado) {

@@ -28,9 +28,8 @@ class Teclado : public ProgramaEstados {
  protected:
   void SetUp() override {
     ProgramaEstados::SetUp();
-    ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
-    ventana_ = nuevaDeclaracion(kModelo200);
-    ASSERT_TRUE(ventana_) << interaccion_.textos().join(u'\n').toStdString();
+    ventana_ = arrancarConDeclaracion(kModelo200);
+    ASSERT_TRUE(ventana_);
   }
 
   // A key pressed where the focus is, as the user presses it.

@@ -12,6 +12,7 @@ class Reenvio final : public InteraccionUsuario {
   QString elegirFichero(const PeticionFichero& p) override { return destino_->elegirFichero(p); }
   QString elegirCarpeta(const PeticionCarpeta& p) override { return destino_->elegirCarpeta(p); }
   QString pedirTexto(const PeticionTexto& p) override { return destino_->pedirTexto(p); }
+  void pitar() override { destino_->pitar(); }
 
  private:
   InteraccionUsuario* destino_;
@@ -76,6 +77,7 @@ void InteraccionGrabadora::limpiar() {
   ficheros_.clear();
   carpetas_.clear();
   textosPedidos_.clear();
+  pitidos_ = 0;
 }
 
 }  // namespace quelt::pruebas

@@ -25,6 +25,9 @@ class InteraccionGrabadora final : public InteraccionUsuario {
   QString elegirFichero(const PeticionFichero& peticion) override;
   QString elegirCarpeta(const PeticionCarpeta& peticion) override;
   QString pedirTexto(const PeticionTexto& peticion) override;
+  // A beep is counted, never sounded.
+  void pitar() override { ++pitidos_; }
+  int pitidos() const { return pitidos_; }
 
   // Scripted answers, consumed in order.
   void responder(Respuesta r) {
@@ -55,6 +58,7 @@ class InteraccionGrabadora final : public InteraccionUsuario {
   QList<PeticionFichero> peticionesFichero_;
   QList<PeticionCarpeta> peticionesCarpeta_;
   QList<PeticionTexto> peticionesTexto_;
+  int pitidos_ = 0;
 };
 
 }  // namespace quelt::pruebas

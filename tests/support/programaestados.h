@@ -24,6 +24,14 @@ class ProgramaEstados : public ProgramaPrueba {
   // Start-up, and the rule tables as the calculation control holds them once loaded.
   bool arrancar() { return booArrancar() && aplicacion()->objAgenteControl->objControlCalculos().booCargar(); }
 
+  // Start-up, then a new declaration of the wizard's model option shown in
+  // its window (nullptr, with the messages reported, when either fails).
+  frmDeclaracion* arrancarConDeclaracion(int opcionModelo) {
+    frmDeclaracion* ventana = arrancar() ? nuevaDeclaracion(opcionModelo) : nullptr;
+    EXPECT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+    return ventana;
+  }
+
   static QString texto(PantallaApartado& p, int i) { return PaginasPrueba::texto(p, i); }
   // Types into box i (its window made active first, as focus moves only
   // there) and leaves it for box j.

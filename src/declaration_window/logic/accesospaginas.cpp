@@ -45,12 +45,12 @@ bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
   errores_.clear();
   cargada_ = false;
   if (!definiciones.booAbierta() || !definiciones.booExisteTabla(kTabla)) {
-    informar(titulo, u"Falta la tabla de definiciones '%1'."_s.arg(kTabla));
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 13).arg(kTabla));
     return false;
   }
   FilasBD filas;
   if (!definiciones.booLeerTabla({.tabla = kTabla}, filas)) {
-    informar(titulo, u"No se puede leer la tabla '%1'.\n%2"_s.arg(kTabla, definiciones.strUltimoError()));
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 14).arg(kTabla, definiciones.strUltimoError()));
     return false;
   }
   const int cClave = filas.columna(u"CLAVE"_s);
@@ -58,7 +58,7 @@ bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
   const int cOperacion = filas.columna(u"OPERACION"_s);
   const int cModal = filas.columna(u"MODAL"_s);
   if (cClave < 0 || cVentana < 0 || cOperacion < 0) {
-    informar(titulo, u"La tabla '%1' necesita las columnas CLAVE, VENTANA y OPERACION."_s.arg(kTabla));
+    informar(titulo, strTextoPrograma(u"VENTANA"_s, 35).arg(kTabla));
     return false;
   }
   for (const QVariantList& fila : std::as_const(filas.filas)) {
@@ -73,7 +73,7 @@ bool AccesosPaginas::booCargar(ConexionBD& definiciones) {
                                                                           fila.value(cClave).toString()));
   }
   if (!errores_.isEmpty()) {
-    informar(titulo, u"La tabla '%1' no es correcta:\n%2"_s.arg(kTabla, errores_.join(u'\n')));
+    informar(titulo, strTextoPrograma(u"VENTANA"_s, 36).arg(kTabla, errores_.join(u'\n')));
     return false;
   }
   cargada_ = true;

@@ -76,7 +76,7 @@ const QString kTituloPatrimoniales = u"Mantener Pantalla Ganancias y Perdidas Pa
 
 void faltaAcceso(const QString& clave) {
   PeticionMensaje m;
-  m.texto = u"Falta por definir el acceso a: "_s + clave;
+  m.texto = strTextoPrograma(u"VENTANA"_s, 26).arg(clave);
   interaccion().mostrarMensaje(m);
 }
 
@@ -144,7 +144,7 @@ std::unique_ptr<PaginaSeccion> boundaryDeclaracion::paginaFija(Apertura& a, cons
 bool boundaryDeclaracion::booNombresDefinicion(Apertura& a, const QString& clave, QStringList& nombres) {
   ServidorAplicaciones* servidor = entornoPaginas().objServidorAplicaciones();
   if (!servidor) {
-    a.fallo(u"No se pueden leer las definiciones de pantalla."_s);
+    a.fallo(strTextoPrograma(u"VENTANA"_s, 20));
     return false;
   }
   const DefPantallaPtr definicion = servidor->objDefPantalla(clave);
@@ -185,14 +185,14 @@ void boundaryDeclaracion::entregarFilas(Apertura& a, PaginaSeccion& pagina, cons
     if (indice != 0) {
       const RegistroPtr original = lista->objElemento(posicionFila(*lista, indice, claveInsercion));
       if (!original) {
-        a.fallo(u"La lista '%1' no tiene la fila %2."_s.arg(nombre).arg(indice));
+        a.fallo(strTextoPrograma(u"VENTANA"_s, 27).arg(nombre).arg(indice));
         continue;
       }
       fila = original->objCopia(0);
     } else {
       fila = lista->objDefinicion() ? lista->objDefinicion()->objNuevoRegistro() : nullptr;
       if (!fila || !fila->strValor(u"CLAVE_INSERCION"_s, claveInsercion)) {
-        a.fallo(u"No se puede crear una fila nueva de la lista '%1'."_s.arg(nombre));
+        a.fallo(strTextoPrograma(u"VENTANA"_s, 28).arg(nombre));
         continue;
       }
     }
@@ -264,13 +264,13 @@ void boundaryDeclaracion::devolverFilas(Apertura& a, PaginaSeccion& pagina, cons
     }
     const qint32 indice = posicionFila(*lista, p_intIndex, claveInsercion);
     if (indice == 0) {
-      a.fallo(u"La lista '%1' ya no tiene la fila %2."_s.arg(nombre).arg(p_intIndex));
+      a.fallo(strTextoPrograma(u"VENTANA"_s, 29).arg(nombre).arg(p_intIndex));
       continue;
     }
     // The edited row goes in first, so the old one is only dropped once its
     // replacement is in place.
     if (!lista->Insertar(indice, fila) || !lista->Eliminar(indice + 1))
-      a.fallo(u"No se puede sustituir la fila %2 de la lista '%1'."_s.arg(nombre).arg(indice));
+      a.fallo(strTextoPrograma(u"VENTANA"_s, 30).arg(nombre).arg(indice));
   }
 }
 
@@ -317,7 +317,7 @@ void boundaryDeclaracion::PanDeduccionMNT(const QString& p_strDefPantalla, const
   Apertura a(kTitulo);
   const QString lista = entornoPaginas().strClaveDeduccion(p_strDeduccion, p_booDiferimiento);
   if (lista.isEmpty()) {
-    a.fallo(u"No se conoce la lista de las deducciones '%1'."_s.arg(p_strDeduccion));
+    a.fallo(strTextoPrograma(u"VENTANA"_s, 31).arg(p_strDeduccion));
     return;
   }
   const QStringList nombres{lista};

@@ -32,7 +32,7 @@ qint64 indiceControl(const ListaRegistros& controles, qint32 fila) {
 }
 
 void controlNoEncontrado(const QString& nombre, qint64 indice) {
-  aviso(u"No se pudo encontrar el control %1(%2)"_s.arg(nombre).arg(indice), Icono::Informacion);
+  aviso(strTextoPrograma(u"VENTANA"_s, 32).arg(nombre).arg(indice), Icono::Informacion);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ bool clsGestorErrores::booCargarHija(const RegistroPtr& apartado, const QString&
   const bool leida = servidor_.objBDLectura().CargarLista(*filas, consulta);
   if (!leida) mostrar(servidor_.objBDLectura().objUltimoFallo());
   if (!apartado->objLista(lista, filas)) {
-    informar(u"booCargar"_s, u"El apartado no admite la lista '%1'."_s.arg(lista));
+    informar(u"booCargar"_s, strTextoPrograma(u"VENTANA"_s, 33).arg(lista));
     return false;
   }
   return leida;
@@ -92,7 +92,7 @@ bool clsGestorErrores::booCrearIndiceApartados() {
     const QString clave = normalizado(lstApartados_->strValor(i, u"NOMBRE"_s));
     if (colIndiceApartados_.contains(clave)) {
       informar(u"booCrearIndiceApartados"_s, duplicada());
-      aviso(u"Apartado duplicado: '%1'."_s.arg(clave), Icono::Ninguno);
+      aviso(strTextoPrograma(u"VENTANA"_s, 34).arg(clave), Icono::Ninguno);
       correcto = false;
       continue;
     }

@@ -81,7 +81,7 @@ void ResumenDeclaracion::AvisarSinModelo() {
 }
 
 void ResumenDeclaracion::Cargar() {
-  const QString titulo = u"Form Load: "_s + kPantalla;
+  const QString titulo = strTextoPrograma(u"VENTANA"_s, 18).arg(kPantalla);
   vista_.PunteroEspera(true);
   vista_.CentrarFormulario(u"ssPnlCentrar"_s, true);
   ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
@@ -143,7 +143,7 @@ bool ResumenDeclaracion::booPintarEnlaces(const QString& modelo, const RegistroP
         e.CURSOR == kPantalla ? r : RegistroDatos::objRegistroDeclaracion(r, e.CURSOR);
     if (!registro || !registro->booTieneCampo(e.CAMPO)) {
       // The remaining boxes keep what they showed.
-      informar(titulo, u"No se encuentra el campo '%1' del registro '%2'."_s.arg(e.CAMPO, e.CURSOR));
+      informar(titulo, strTextoPrograma(u"VENTANA"_s, 24).arg(e.CAMPO, e.CURSOR));
       return false;
     }
     vista_.PonerTexto(e.CONTROL.strNombre, e.CONTROL.intIndice, ResumenModelos::strTextoCampo(*registro, e.CAMPO));
@@ -154,7 +154,7 @@ bool ResumenDeclaracion::booPintarEnlaces(const QString& modelo, const RegistroP
 void ResumenDeclaracion::PintarResultado(const RegistroPtr& r) {
   const RegistroPtr liquidacion = RegistroDatos::objRegistroDeclaracion(r, u"LIQ_RDO_G"_s);
   if (!liquidacion) {
-    informar(u"MEM_PAN:"_s + kNombreVentana, u"No se encuentra el registro 'LIQ_RDO_G'."_s);
+    informar(u"MEM_PAN:"_s + kNombreVentana, strTextoPrograma(u"VENTANA"_s, 25).arg(u"LIQ_RDO_G"_s));
     return;
   }
   const ResultadoLiquidacion::Tipo tipo = ResultadoLiquidacion(r).tipo();
@@ -280,7 +280,7 @@ bool ResumenDeclaracion::booAbrirApartado(int indice) {
   bool socPatr = false;
   if (indice == 15) {
     if (!r->objRegistro(MarcasDeclaracion::kRegistroRegimenes)) {
-      informar(titulo, u"No se encuentra el registro 'REG_FIS'."_s);
+      informar(titulo, strTextoPrograma(u"VENTANA"_s, 25).arg(u"REG_FIS"_s));
       return false;
     }
     socPatr = MarcasDeclaracion(r, nullptr).booRegimen(u"SOC_PATR"_s);

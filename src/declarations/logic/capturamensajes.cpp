@@ -12,6 +12,7 @@ class CapturaMensajes::Servicio final : public InteraccionUsuario {
   QString elegirFichero(const PeticionFichero& p) override { return anterior_->elegirFichero(p); }
   QString elegirCarpeta(const PeticionCarpeta& p) override { return anterior_->elegirCarpeta(p); }
   QString pedirTexto(const PeticionTexto& p) override { return anterior_->pedirTexto(p); }
+  void pitar() override { anterior_->pitar(); }
   QStringList textos;
 
  private:

@@ -96,7 +96,7 @@ void frmDeducciones_G::colRegistros(std::shared_ptr<ColeccionRegistros> registro
 bool frmDeducciones_G::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
   if (relacion_.colRegistros->Agregar(registro, clave)) return true;
   const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
-  informar(u"Agregar Registro: "_s + nombre, strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
+  informar(strTextoPrograma(u"VENTANA"_s, 19).arg(nombre), strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
   return false;
 }
 
@@ -140,7 +140,7 @@ void frmDeducciones_G::CargarValoresConstantes() {
 }
 
 void frmDeducciones_G::Form_Load() {
-  const QString titulo = u"Form Load: "_s + relacion_.strDeduccion;
+  const QString titulo = strTextoPrograma(u"VENTANA"_s, 18).arg(relacion_.strDeduccion);
   EntornoPaginas& entorno = entornoPaginas();
   CargarValoresConstantes();
   estado_ = iFormEsperaActiva::kCargando;
@@ -154,7 +154,7 @@ void frmDeducciones_G::Form_Load() {
     defPantalla_ = servidor->objDefPantalla(RelacionDeducciones::kPantalla);
     if (defPantalla_) entorno.Inicializar(*this, *defPantalla_, 0);
   } else {
-    informar(titulo, u"No se pueden leer las definiciones de pantalla."_s);
+    informar(titulo, strTextoPrograma(u"VENTANA"_s, 20));
   }
   if (auto* rotulo = qobject_cast<QLabel*>(control(u"lblTitulo"_s, 0))) rotulo->setText(relacion_.strTitulo());
   if (!relacion_.strTitulo().isEmpty()) setWindowTitle(relacion_.strTitulo());
@@ -292,7 +292,7 @@ void frmDeducciones_G::borrar(int fila) {
   const int respuesta = mensajes.intMostrar(pregunta, rotulo ? rotulo->text() : windowTitle(), 3, 2, 4);
   if (respuesta != MensajeUsuario::kSi) return;
   if (!relacion_.booEliminar(fila)) {
-    informar(u"CMD_CLICK"_s, u"No se puede borrar la fila %1."_s.arg(fila));
+    informar(u"CMD_CLICK"_s, strTextoPrograma(u"PAGINAS"_s, 17).arg(fila));
     return;
   }
   relacion_.Calcular();

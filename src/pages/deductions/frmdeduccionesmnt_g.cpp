@@ -69,7 +69,7 @@ QComboBox* frmDeduccionesMNT_G::cbo(int i) const { return qobject_cast<QComboBox
 bool frmDeduccionesMNT_G::AgregarRegistro(const RegistroPtr& registro, const QString& clave) {
   if (editor_.colRegistros.Agregar(registro, clave)) return true;
   const QString nombre = clave.isEmpty() ? ColeccionRegistros::strClaveDe(registro) : clave;
-  informar(u"Agregar Registro: "_s + nombre, strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
+  informar(strTextoPrograma(u"VENTANA"_s, 19).arg(nombre), strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
   return false;
 }
 

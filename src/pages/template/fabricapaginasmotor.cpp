@@ -50,7 +50,7 @@ std::unique_ptr<PaginaSeccion> FabricaPaginasMotor::objNuevaPagina(const QString
   if (diseno.booVacio()) return nullptr;
   const QString titulo = strTextoPrograma(u"PAGINAS"_s, 4);
   if (!diseno.strVentana().isEmpty() && diseno.strVentana().compare(ventana, Qt::CaseInsensitive) != 0) {
-    informar(titulo, u"La pantalla '%1' se muestra en la ventana '%2', no en '%3'."_s.arg(clave, diseno.strVentana(),
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 18).arg(clave, diseno.strVentana(),
                                                                                         ventana));
     return nullptr;
   }

@@ -4,6 +4,7 @@
 #include "controls/anchorotulo.h"
 #include "controls/ayudasventana.h"
 #include "controls/edtext.h"
+#include "pages/template/anchoimportes.h"
 #include "pages/template/constructorpagina.h"
 #include "pages/template/ganchopagina.h"
 #include "pages/template/logic/entornopaginas.h"
@@ -127,6 +128,12 @@ QVariant PantallaApartado::Propiedad(const QString& nombre) const {
 void PantallaApartado::Mostrar(bool modal) {
   terminada_ = false;
   ciclo_.Form_Load();
+  // The boxes know their digits once the page is loaded: those too narrow
+  // for their largest value widen, and the page with them.
+  if (const int mas = EnsancharImportes(*this); mas > 0) {
+    resize(width() + mas, height());
+    setMinimumSize(size());
+  }
   // Captions the page's rules put on while it loaded show whole too, in the
   // room free beside them.
   AnchosSegunRotulos(*this, false);

@@ -105,7 +105,7 @@ void PantallaDetalle::ImportarPorNif(PantallaApartado& pagina, int indice, const
       const QString pregunta = r::strPreguntaImportar(mensaje.strMensaje(u"IMPORTAR"_s, 11), numero);
       if (mensaje.intMostrar(pregunta, pagina.strTitulo(), 3, 2, 4) == MensajeUsuario::kSi &&
           !agente->CopiarDatosPersona(pagina.colRegistros(), registro, posicion))
-        informar(tituloError, u"No se pudieron copiar los datos de la persona."_s);
+        informar(tituloError, strTextoPrograma(u"PAGINAS"_s, 19));
     }
   }
   pagina.Mem_Pan();

@@ -1,6 +1,7 @@
 #include "shell/logic/bloqueofichero.h"
 
 #include "common/comparticion.h"
+#include "common/textosprograma.h"
 
 #include <QFile>
 
@@ -60,7 +61,7 @@ BloqueoFichero::Resultado BloqueoFichero::tomar(const QString& rutaNativa, Modo 
     ::close(descriptor);
     if (!crear && !QFile::exists(rutaNativa)) return Resultado::Ausente;
   }
-  error_ = QStringLiteral("El fichero cambia continuamente: ") + rutaNativa;
+  error_ = strTextoPrograma(QStringLiteral("FICHEROS"), 7).arg(rutaNativa);
   return Resultado::Error;
 }
 

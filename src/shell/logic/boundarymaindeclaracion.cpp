@@ -348,9 +348,7 @@ void boundaryMainDeclaracion::CambiarIdioma(const QString& p_strIdioma) {
   // A language that cannot be kept in the INI is still used now.
   if (iServidorShell* s = servidor()) s->establecerIdioma(p_strIdioma);
   if (!EscribirIni(strRutaIniPrograma(), QStringLiteral("Preferencias"), QStringLiteral("Idioma"), p_strIdioma))
-    informar(QStringLiteral("Error"), QStringLiteral("No se puede guardar el idioma en '%1'.\n"
-                                                     "en boundaryMainDeclaracion.CambiarIdioma.\n")
-                                          .arg(strRutaIniPrograma()));
+    informar(strTextoPrograma(QStringLiteral("PROGRAMA"), 12), strTextoPrograma(QStringLiteral("PROGRAMA"), 13).arg(strRutaIniPrograma()));
   if (iAgenteControl* agente = entorno_.agente.get()) {
     if (ServidorAplicaciones* s = agente->objServidor()) s->strIdioma(strIdioma());
     agente->objServidor(agente->objServidor());
@@ -369,8 +367,7 @@ bool boundaryMainDeclaracion::booAccesoExclusivo() {
   if (!concedido) {
     QString texto = strMensaje(QStringLiteral("COPIASEGURIDAD"), 1);
     if (texto.isEmpty())
-      texto = QStringLiteral("No se puede hacer ni restaurar una copia de seguridad mientras otros usuarios "
-                             "trabajan con el programa.");
+      texto = strTextoPrograma(QStringLiteral("PROGRAMA"), 14);
     MensajeUsuario().MostrarInformacion(texto, kTituloAviso);
   }
   return concedido;
@@ -408,8 +405,7 @@ void boundaryMainDeclaracion::RestaurarCopia() {
     // database let go before their files are replaced.
     iVentanaPrincipal* ventana = entorno_.boundary ? entorno_.boundary->ventanaPrincipal() : nullptr;
     if (ventana && !ventana->booCerrarVentanasHijas()) {
-      informar(QStringLiteral("Restaurar Copia"),
-               QStringLiteral("Cierre las ventanas abiertas antes de restaurar la copia de seguridad."));
+      informar(strTextoPrograma(QStringLiteral("PROGRAMA"), 15), strTextoPrograma(QStringLiteral("PROGRAMA"), 16));
       return false;
     }
     if (!booCerrarAbierta()) return false;
@@ -475,11 +471,10 @@ void boundaryMainDeclaracion::MostrarEscrito(EscritoTributario::Clase tipo, qint
   const bool castellano = strIdioma() == u"CAS";
   EscritoTributario escrito(tipo);
   if (tipo != EscritoTributario::Clase::Recurso) {
-    escrito.colModelos = castellano
-                             ? QStringList{QStringLiteral("Sociedades ordinario"), QStringLiteral("Sociedades simplicado")}
-                             : QStringList{QStringLiteral("Arrunta Sozietatea"), QStringLiteral("Erraztua Sozietatea")};
-    escrito.strTitulo = castellano ? QStringLiteral("Hacienda Foral de Tarvena - Servicio de Tributos Directos")
-                                   : QStringLiteral("Tarvenako Foru Ogasuna - Zuzeneko Zergen Zerbitzua");
+    const QString idioma = castellano ? QStringLiteral("CAS") : QStringLiteral("EUS");
+    escrito.colModelos = {strTextoPrograma(QStringLiteral("PROGRAMA"), 17, idioma),
+                          strTextoPrograma(QStringLiteral("PROGRAMA"), 18, idioma)};
+    escrito.strTitulo = strTextoPrograma(QStringLiteral("PROGRAMA"), 19, idioma);
   }
   if (p_intPer > 0) AsignarDatosDocumentosAdjuntos(escrito);
   const EscritoTributario::Presentacion presentacion{strIdioma(), QStringLiteral("200"), revision > 0,

@@ -87,7 +87,7 @@ bool ClsConfInstalacion::booPrepararCarpetaUsuario() {
   if (!booCarpetaUsuario()) return true;
   const QString carpeta = strCarpetaDatosUsuario();
   if (!booCrearRuta(carpeta)) {
-    informar(QStringLiteral("Completar Instalacion"), QStringLiteral("No se ha podido crear la carpeta ") + carpeta);
+    informar(strTextoPrograma(QStringLiteral("INSTALACION"), 13), strTextoPrograma(QStringLiteral("INSTALACION"), 14).arg(carpeta));
     return false;
   }
   return booInstalarArchivosRed(carpeta);
@@ -109,9 +109,7 @@ bool ClsConfInstalacion::booInstalarArchivosRed(const QString& carpeta) {
     // QFile::copy writes a temporary file and renames it, so a failed copy
     // leaves no half database that a later run would take as installed.
     if (!fichero.copy(nativaDestino)) {
-      informar(QStringLiteral("Copiar Archivo de Red"),
-               fichero.errorString() + QStringLiteral("\nOrigen: ") + origen + QStringLiteral("\nDestino: ") +
-                   destino);
+      informar(strTextoPrograma(QStringLiteral("INSTALACION"), 15), strTextoPrograma(QStringLiteral("INSTALACION"), 16).arg(fichero.errorString(), origen, destino));
       // A partial set would make the folder invalid for the next attempt.
       for (const QString& copiado : std::as_const(copiados)) QFile::remove(copiado);
       return false;

@@ -2,6 +2,7 @@
 
 #include "common/interaccionusuario.h"
 #include "common/procesoexterno.h"
+#include "common/textosprograma.h"
 
 namespace quelt {
 
@@ -14,8 +15,7 @@ bool clsGestorProcesos::booLanzarProceso(const QString& p_strPrograma,
   if (p_strPrograma.trimmed().isEmpty()) return true;
   const ResultadoProceso r = EjecutarProceso(strProgramaNativo(p_strPrograma), p_argumentos, p_booEsperar);
   if (r.booIniciado()) return true;
-  informar(QStringLiteral("booLanzarProceso"),
-           r.strError.isEmpty() ? QStringLiteral("No se ha podido iniciar ") + p_strPrograma : r.strError);
+  informar(strTextoPrograma(QStringLiteral("PROGRAMA"), 20), r.strError.isEmpty() ? strTextoPrograma(QStringLiteral("PROGRAMA"), 21).arg(p_strPrograma) : r.strError);
   return false;
 }
 

@@ -177,7 +177,7 @@ bool clsGestorRed::booBloquear(const QString& p_strObjeto, const QString& p_strV
   if (!habilitado_) return true;
   const QString objeto = normalizado(p_strObjeto);
   if (objeto.isEmpty()) {
-    informar(QStringLiteral("Red"), QStringLiteral("Debe especificar el Objeto que desea bloquear."),
+    informar(strTextoPrograma(QStringLiteral("RED_PUESTOS"), 5), strTextoPrograma(QStringLiteral("RED_PUESTOS"), 6),
              Icono::Exclamacion);
     return false;
   }

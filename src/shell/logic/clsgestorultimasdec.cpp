@@ -1,5 +1,6 @@
 #include "shell/logic/clsgestorultimasdec.h"
 
+#include "common/textosprograma.h"
 #include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -49,8 +50,7 @@ void clsGestorUltimasDec::Guardar() {
     const QString descripcion = hay ? entradas_.at(i - 1).DESCRIPCION : QString();
     if (!EscribirIni(strFicheroIni_, kSeccion, claveFichero, fichero) ||
         !EscribirIni(strFicheroIni_, kSeccion, claveDescripcion, descripcion)) {
-      informar(QStringLiteral("Guardar"),
-               QStringLiteral("No se ha podido escribir en el fichero ") + strFicheroIni_);
+      informar(strTextoPrograma(QStringLiteral("PROGRAMA"), 22), strTextoPrograma(QStringLiteral("PROGRAMA"), 23).arg(strFicheroIni_));
       return;
     }
   }

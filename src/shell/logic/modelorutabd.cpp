@@ -31,7 +31,7 @@ bool ModeloRutaBD::booAceptar(const QString& texto) {
     carpeta.chop(1);
   if (esRelativa(carpeta)) carpeta = strComponerRuta(strCarpetaPrograma(), carpeta);
   if (!booCrearRuta(carpeta)) {
-    informar(strTitulo(), QStringLiteral("No se ha podido crear la carpeta ") + carpeta);
+    informar(strTitulo(), strTextoPrograma(QStringLiteral("INSTALACION"), 14).arg(carpeta));
     return false;
   }
   booAceptado_ = true;

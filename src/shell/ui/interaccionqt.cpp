@@ -132,4 +132,6 @@ QString InteraccionQt::pedirTexto(const PeticionTexto& p) {
   return aceptado ? texto : QString();
 }
 
+void InteraccionQt::pitar() { QApplication::beep(); }
+
 }  // namespace quelt

@@ -12,6 +12,7 @@ class InteraccionQt final : public InteraccionUsuario {
   QString elegirFichero(const PeticionFichero& peticion) override;
   QString elegirCarpeta(const PeticionCarpeta& peticion) override;
   QString pedirTexto(const PeticionTexto& peticion) override;
+  void pitar() override;
 };
 
 }  // namespace quelt

@@ -95,7 +95,11 @@ void prepararCaja(edText& caja, const DefinicionCampo& campo) {
     const qint16 decimales = static_cast<qint16>(tipo.booEntero() ? 0 : campo.intDecimales());
     caja.Decimales(decimales);
     const int longitud = campo.intLongitud();
-    caja.Enteros(static_cast<qint16>(longitud > 0 ? longitud : tipo.booImporte() ? 13 : 10));
+    // An amount has the twelve integer places the print data and the
+    // internet file hold for it.
+    caja.Enteros(static_cast<qint16>(longitud > 0 ? longitud : tipo.booImporte() ? 12 : 10));
+    // Figures line up on the right, as on paper.
+    caja.Alignment(1);
   } else {
     caja.TipoDato(0);
     // The field's length limits the text; the kind of characters the box

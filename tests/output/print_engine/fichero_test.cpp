@@ -3,14 +3,18 @@
 // do not fit.
 
 #include "entornoimpresion.h"
+#include "rutas.h"
 
 #include "output/print_engine/clsimpresion.h"
+#include "sibling/conexionbd.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +40,31 @@ TEST_F(Fichero, UnaDeclaracionVaciaTieneSuRegistroA01YNadaMas) {
   EXPECT_EQ(entorno().campo(a01, u"F1E_REFERENCIA"_s), u"Ref-2003"_s);
   EXPECT_EQ(entorno().bytes(), a01.toLatin1() + "\r\n");
   EXPECT_TRUE(entorno().interaccion().mensajes().isEmpty());
+}
+
+// The description an epigraph brings from its list, in either language,
+// goes whole into the activity of the identification record.
+TEST_F(Fichero, LaDescripcionDeCadaEpigrafeCabeEnSuActividad) {
+  ConexionBD bd;
+  bd.strRuta(QDir(carpetaPrograma()).filePath(u"QUELTR03.MDB"_s));
+  bd.booSoloLectura(true);
+  ASSERT_TRUE(bd.booAbrir());
+  QSqlQuery q(bd.objBaseDatos());
+  ASSERT_TRUE(q.exec(u"SELECT CODIGO, TEXTO_CAS, TEXTO_EUS FROM ListasValores WHERE LISTA = 'LISTAEPIGRAFES'"_s));
+  int vistas = 0;
+  while (q.next()) {
+    for (const int idioma : {1, 2}) {
+      const QString descripcion = q.value(idioma).toString();
+      SCOPED_TRACE(q.value(0).toString().toStdString() + " " + descripcion.toStdString());
+      const RegistroPtr dec = entorno().nuevaDeclaracion(u"200"_s);
+      EntornoImpresion::poner(dec, u"ACTIVIDADES"_s, u"EPI_PRINC"_s, q.value(0).toString());
+      EntornoImpresion::poner(dec, u"ACTIVIDADES"_s, u"DES_PRINC"_s, descripcion);
+      ASSERT_TRUE(entorno().booGenerar(dec)) << entorno().interaccion().textos().join(u'\n').toStdString();
+      EXPECT_EQ(entorno().campo(entorno().lineas().first(), u"F1E_ACT_DES_PRI"_s), descripcion);
+      ++vistas;
+    }
+  }
+  EXPECT_GT(vistas, 50);
 }
 
 TEST_F(Fichero, UnNombreConEñeYAcentosEsUnByteDeWindows1252PorLetra) {

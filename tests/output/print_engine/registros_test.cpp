@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCasilla{"TextoSinBlancosAlrededor", "PERSONA_CON", "APEL_NOM", "  Ane Etxeberria ", "A03TX", "00001",
                     {u"DESC_PARTIDA=Ane Etxeberria"_s}},
         CasoCasilla{"Epigrafe", "ACTIVIDADES", "EPI_PRINC", "6531", "A03EP", "00002", {u"EPIGRAFE=6531"_s}},
+        CasoCasilla{"EpigrafeDeUnGrupo", "ACTIVIDADES", "EPI_PRINC", "653.3", "A03EP", "00002", {u"EPIGRAFE=653.3"_s}},
         CasoCasilla{"MarcaPuesta", "REG_FIS", "SOC_PATR", "1", "A03MR", "00003", {u"MARCA=X"_s}},
         CasoCasilla{"MarcaQuitadaSeEscribeVacia", "REG_FIS", "SOC_PATR", "0", "A03MR", "00003", {u"MARCA="_s}},
         CasoCasilla{"MarcaDeLaRaiz", "DECLARACION", "RENUNCIA_DEVOLUCION", "1", "A03MR", "00009", {u"MARCA=X"_s}},

@@ -163,5 +163,39 @@ TEST_F(Recorrido, CadaImporteTecleadoRepintaSusTotalesAlMomento) {
                      {u"PASIVO_200.C20"_s, u"2010.25"_s}});
 }
 
+// A page whose boxes change after it has opened (a box made again in its
+// place, a box hidden) keeps repainting what it shows now.
+TEST_F(Recorrido, UnaCajaRehechaUOcultaTrasAbrirLaPaginaSigueMostrandoSuTotal) {
+  bool visto = false;
+  PaginasPrueba::cuandoSeMuestre(u"frm200_ACRE_CORTO"_s, [&](PantallaApartado& p) {
+    visto = true;
+    teclear(p, 0, u"1000"_s, 1);
+    ASSERT_EQ(PaginasPrueba::texto(p, 4), u"1.000,00"_s);
+
+    // The subtotal's box made again, in the same place.
+    edText* antigua = PaginasPrueba::caja(p, 4);
+    ASSERT_NE(antigua, nullptr);
+    auto* nueva = new edText(antigua->parentWidget());
+    nueva->setGeometry(antigua->geometry());
+    delete antigua;
+    nueva->setObjectName(u"edText"_s);
+    nueva->setProperty("Index", 4);
+    nueva->show();
+    teclear(p, 1, u"250"_s, 2);
+    EXPECT_EQ(PaginasPrueba::caja(p, 4), nueva);
+    EXPECT_EQ(nueva->Text(), u"1.250,00"_s);
+
+    // The page's total hidden: still painted.
+    PaginasPrueba::caja(p, 22)->hide();
+    teclear(p, 0, u"2000"_s, 1);
+    EXPECT_EQ(nueva->Text(), u"2.250,00"_s);
+    EXPECT_EQ(PaginasPrueba::texto(p, 22), u"2.250,00"_s);
+    PaginasPrueba::pulsar(p, u"Cmd"_s, 1);
+  });
+  abrir(u"ACRE_CORTO_200"_s);
+  EXPECT_TRUE(visto);
+  EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
 }  // namespace
 }  // namespace quelt::pruebas

@@ -175,8 +175,11 @@ TEST_F(Pagina, SeConstruyeDeSuDisenoEnElIdiomaDelUsuario) {
       auto* etiqueta = qobject_cast<QLabel*>(p.objWidget(u"lbl"_s, 1));
       ASSERT_NE(etiqueta, nullptr);
       EXPECT_EQ(etiqueta->text(), eus ? u"B zenbatekoa"_s : u"Importe B"_s);
-      // Twips become pixels at 15 to the pixel, relative to the container.
-      EXPECT_EQ(caja(p, 1)->geometry(), QRect(267, 87, 100, 19));
+      // Twips become pixels at 15 to the pixel, relative to the container;
+      // an amount box too narrow for its largest value is widened to it.
+      EXPECT_EQ(caja(p, 1)->geometry(),
+                QRect(267, 87, std::max(100, caja(p, 1)->intAnchoValorMaximo()), 19));
+      EXPECT_GT(caja(p, 1)->intAnchoValorMaximo(), 100);
       EXPECT_EQ(caja(p, 1)->parentWidget(), p.objWidget(u"fraArea"_s));
       EXPECT_EQ(etiqueta->geometry().left(), 120 / 15);
       EXPECT_TRUE(caja(p, 2)->booDeSalida());

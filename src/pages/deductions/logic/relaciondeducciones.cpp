@@ -99,7 +99,7 @@ bool RelacionDeducciones::AgregarTemporal() {
   const DefRegistroPtr def = servidor ? servidor->objDefRegistro(kTemporal) : nullptr;
   if (!def) return false;
   if (colRegistros->Agregar(def->objNuevoRegistro(), kTemporal)) return true;
-  informar(u"Agregar Registro: "_s + kTemporal, strTextoPrograma(u"PAGINAS"_s, 1).arg(kTemporal));
+  informar(strTextoPrograma(u"VENTANA"_s, 19).arg(kTemporal), strTextoPrograma(u"PAGINAS"_s, 1).arg(kTemporal));
   return false;
 }
 

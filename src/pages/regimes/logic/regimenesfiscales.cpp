@@ -1,6 +1,7 @@
 #include "pages/regimes/logic/regimenesfiscales.h"
 
 #include "common/interaccionusuario.h"
+#include "common/textosprograma.h"
 #include "pages/regimes/logic/vistaregimenes.h"
 #include "sibling/campopantalla.h"
 #include "sibling/clscompatibilidadcaracteres.h"
@@ -44,12 +45,12 @@ bool RegimenesFiscales::booCargaColecciones(ServidorAplicaciones& servidor) {
     const DefRegistroPtr registro = servidor.objDefRegistro(campo.strRegistro().trimmed());
     const DefinicionCampo* definicion = registro ? registro->objCampo(campo.strCampo().trimmed()) : nullptr;
     if (!definicion) {
-      fallo(u"El campo '%1.%2' no existe."_s.arg(campo.strRegistro().trimmed(), campo.strCampo().trimmed()));
+      fallo(strTextoPrograma(u"PAGINAS"_s, 20).arg(campo.strRegistro().trimmed(), campo.strCampo().trimmed()));
       continue;
     }
     const auto contador = static_cast<qint32>(definicion->lngContador());
     if (indices_.contains(contador) || contadores_.contains(campo.intIndex())) {
-      fallo(u"Clave repetida: %1."_s.arg(contador));
+      fallo(strTextoPrograma(u"PAGINAS"_s, 21).arg(contador));
       continue;
     }
     indices_.insert(contador, campo.intIndex());

@@ -34,9 +34,9 @@ bool CicloPagina::AgregarRegistro(const RegistroPtr& registro, const QString& cl
                              ? clave
                              : registro->objDefinicion()->strNombre();
   if (registros_->Agregar(registro, clave)) return true;
-  const QString titulo = u"Agregar Registro: "_s + nombre;
+  const QString titulo = strTextoPrograma(u"VENTANA"_s, 19).arg(nombre);
   if (!registro)
-    informar(titulo, u"No hay registro que agregar."_s);
+    informar(titulo, strTextoPrograma(u"PAGINAS"_s, 15));
   else
     informar(titulo, strTextoPrograma(u"PAGINAS"_s, 1).arg(nombre));
   return false;
@@ -50,7 +50,7 @@ void CicloPagina::Form_Load() {
   ServidorAplicaciones* servidor = entorno.objServidorAplicaciones();
   definicion_ = servidor ? servidor->objDefPantalla(pantalla_) : nullptr;
   if (!definicion_)
-    informar(u"Form Load: "_s + pantalla_, strTextoPrograma(u"PAGINAS"_s, 7).arg(pantalla_));
+    informar(strTextoPrograma(u"VENTANA"_s, 18).arg(pantalla_), strTextoPrograma(u"PAGINAS"_s, 7).arg(pantalla_));
   else
     AgregarRegistrosDeclaracion();
   if (definicion_) entorno.Inicializar(formulario_, *definicion_, 0);
@@ -68,7 +68,7 @@ void CicloPagina::AgregarRegistrosDeclaracion() {
   for (const QString& nombre : definicion_->colRegistrosDeclaracion()) {
     const RegistroPtr registro = raiz ? raiz->objRegistro(nombre) : nullptr;
     if (!registro) {
-      informar(u"Agregar Registro: "_s + nombre, strTextoPrograma(u"VENTANA"_s, 4).arg(nombre));
+      informar(strTextoPrograma(u"VENTANA"_s, 19).arg(nombre), strTextoPrograma(u"VENTANA"_s, 4).arg(nombre));
       continue;
     }
     AgregarRegistro(registro, nombre);
@@ -89,7 +89,7 @@ void CicloPagina::AplicarLineas() {
         definicion_ ? definicion_->objCampoPorNombre(c.control.campo, c.control.registro) : nullptr;
     if (!campo) {
       // That box keeps its state; the next line is decided all the same.
-      informar(u"INICIALIZAR_PANTALLAS"_s, u"La pantalla '%1' no tiene el campo '%2.%3'."_s.arg(
+      informar(u"INICIALIZAR_PANTALLAS"_s, strTextoPrograma(u"PAGINAS"_s, 16).arg(
                                              pantalla_, c.control.registro, c.control.campo));
       continue;
     }

@@ -42,14 +42,14 @@ const MarcoEstandar::Textos& LectorDisenos::textosMarco() {
 bool LectorDisenos::leerTabla(const QString& tabla, const QString& pantalla, bool obligatoria,
                               QList<QHash<QString, QVariant>>& filas, QString& error) {
   if (!bd_.booExisteTabla(tabla)) {
-    if (obligatoria) error = u"Falta la tabla de definiciones '%1'."_s.arg(tabla);
+    if (obligatoria) error = strTextoPrograma(u"PAGINAS"_s, 13).arg(tabla);
     return !obligatoria;
   }
   // Rows in the order they were written: the order of creation within a
   // container, and of tabulation among rows without ORDEN.
   FilasBD leidas;
   if (!bd_.booLeerTabla({.tabla = tabla, .filtros = {{u"PANTALLA"_s, pantalla}}}, leidas)) {
-    error = u"No se puede leer la tabla '%1'.\n%2"_s.arg(tabla, bd_.strUltimoError());
+    error = strTextoPrograma(u"PAGINAS"_s, 14).arg(tabla, bd_.strUltimoError());
     return false;
   }
   for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
