@@ -104,7 +104,7 @@ void clsListView::Conectar(QTreeWidget* p_Control, bool p_booInicializar,
 bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAncho,
                                     qint32 p_lngAlineacion, bool p_booVisible) {
   if (!control_) {
-    cajaError(u"Agregar Columna"_s, sinControl());
+    cajaError(strTextoPrograma(u"CONTROLES"_s, 14), sinControl());
     return false;
   }
   const QString clave = u"K_"_s + QString::number(siguienteClave_++);
@@ -128,7 +128,7 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAnch
 void clsListView::AlineacionColumna(qint32 p_lngColumna, qint32 p_lngAlineacion) {
   const int c = p_lngColumna - 1;
   if (!control_ || c < 0 || c >= alineaciones_.size()) {
-    cajaError(u"Alineacion Columna"_s, control_ ? fueraDeIntervalo() : sinControl());
+    cajaError(strTextoPrograma(u"CONTROLES"_s, 15), control_ ? fueraDeIntervalo() : sinControl());
     return;
   }
   alineaciones_[c] = alineacionDe(p_lngAlineacion);
@@ -150,11 +150,11 @@ void clsListView::AnchoColumna(qint32 p_lngColumna, qint32 p_lngAncho) {
 bool clsListView::booAgregarFila(const QStringList& p_colFila, const QString& p_strKey,
                                  qint32 p_lngIcono, bool p_booBold) {
   if (!control_) {
-    cajaError(u"Agregar Fila"_s, sinControl());
+    cajaError(strTextoPrograma(u"CONTROLES"_s, 16), sinControl());
     return false;
   }
   if (p_colFila.size() < columnas_.size() || columnas_.isEmpty()) {
-    cajaError(u"Agregar Fila"_s, fueraDeIntervalo());
+    cajaError(strTextoPrograma(u"CONTROLES"_s, 16), fueraDeIntervalo());
     return false;
   }
   auto* fila = new Fila(orden_);
@@ -254,7 +254,7 @@ bool clsListView::booElementosSeleccionados(QList<qint32>& p_colElementos) {
 
 void clsListView::SeleccionarTodos() {
   if (!control_) {
-    cajaError(u"Seleccionar Todos"_s, sinControl());
+    cajaError(strTextoPrograma(u"CONTROLES"_s, 17), sinControl());
     return;
   }
   for (int i = 0; i < control_->topLevelItemCount(); ++i)

@@ -303,7 +303,7 @@ void clsManejadorControles::CargarControlesConMemoria(QWidget* p_Form) {
       return;
     }
     if (!ponerValorControl(control, valor)) {
-      cajaFallo(titulo, u"El control '"_s + nombre + u"' no admite el valor '"_s + valor + u"'."_s);
+      cajaFallo(titulo, strTextoPrograma(u"CONTROLES"_s, 18).arg(nombre, valor));
       return;
     }
   }
@@ -351,7 +351,7 @@ void clsManejadorControles::RecuperarEstadoControles(QWidget* p_frmForm) {
     const qint32 indice = estado.index.isEmpty() ? -1 : estado.index.toInt();
     QObject* control = buscar(p_frmForm, estado.name, indice);
     if (!control || !ponerHabilitado(control, estado.enabled))
-      cajaFallo(u"Restaurar Control"_s, descripcionNoEncontrado(estado.name, indice));
+      cajaFallo(strTextoPrograma(u"CONTROLES"_s, 19), descripcionNoEncontrado(estado.name, indice));
   }
 }
 

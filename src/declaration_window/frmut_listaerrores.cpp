@@ -1,6 +1,7 @@
 #include "declaration_window/frmut_listaerrores.h"
 
 #include "common/interaccionusuario.h"
+#include "common/textosprograma.h"
 #include "controls/clsimpresionvq.h"
 #include "controls/clslistview.h"
 #include "controls/controlesventana.h"
@@ -34,7 +35,7 @@ const QString kModoLista = u"LISTA"_s;
 frmUT_ListaErrores::frmUT_ListaErrores(ServidorAplicaciones* servidor, QWidget* padre)
     : QDialog(padre), servidor_(servidor), ficheroIni_(strRutaIniPrograma()), lista_(std::make_unique<clsListView>()) {
   setObjectName(u"frmUT_ListaErrores"_s);
-  setWindowTitle(u"Lista Errores"_s);
+  setWindowTitle(strTextoPrograma(u"VENTANA"_s, 38));
   resize(640, 460);
 
   // Placed by hand: the layout manager moves and stretches them with the

@@ -79,10 +79,11 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
     // and gives amounts that other totals read: the deductions manager runs
     // the rules around each kind it applies.
     agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_);
-    declaracion.booEstado14(motor_->booEstado(14, raiz));
-    declaracion.booEstado15(motor_->booEstado(15, raiz));
-    declaracion.booEstado17(motor_->booEstado(17, raiz));
-    declaracion.booEstado18(motor_->booEstado(18, raiz));
+    const QList<bool> estados = motor_->colEstados({14, 15, 17, 18}, raiz);
+    declaracion.booEstado14(estados.at(0));
+    declaracion.booEstado15(estados.at(1));
+    declaracion.booEstado17(estados.at(2));
+    declaracion.booEstado18(estados.at(3));
     declaracion.objListaPersonas(ListaPersonas::objConstruir(raiz, agente_.camposPersona()));
   }
   if (raiz && m != u"0"_s) {

@@ -12,6 +12,8 @@
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -301,10 +303,19 @@ bool GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) co
 void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) const {
   const ListaPtr lista = maestro ? maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed()) : nullptr;
   if (!lista || !lista->objDefinicion() || !lista->objDefinicion()->objCampo(u"DES_CONCEPTO"_s)) return;
-  const QString nombre = conf.value(u"OBJ_MAESTRO"_s).trimmed();
+  // The kind's concepts looked up once for all its rows: the first row of
+  // each code, as conceptos() finds it; a row without a concept takes the
+  // kind's first one.
+  const QList<const Fila*> suyos = conceptos(conf.value(u"OBJ_MAESTRO"_s).trimmed(), QString());
+  QHash<QString, const Fila*> porCodigo;
+  for (const Fila* f : suyos) {
+    const QString codigo = clave(f->value(u"COD_CONCEPTO"_s));
+    if (!porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
+  }
   for (const RegistroPtr& fila : lista->colElementos()) {
-    const auto filas = conceptos(nombre, fila->strValor(u"CONCEPTO"_s));
-    fila->strValor(u"DES_CONCEPTO"_s, filas.isEmpty() ? QString() : descripcion(*filas.first()));
+    const QString concepto = fila->strValor(u"CONCEPTO"_s);
+    const Fila* f = concepto.isNull() ? (suyos.isEmpty() ? nullptr : suyos.first()) : porCodigo.value(clave(concepto));
+    fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
   }
 }
 

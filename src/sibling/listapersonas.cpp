@@ -37,31 +37,40 @@ struct Fuente {
 };
 
 // The people a definition's records name, each with the fields of it its
-// records have: worked out once per definition, as a list's rows share it.
-using PersonasDe = QHash<const DefinicionRegistro*, QList<QList<Campo>>>;
+// records have, and whether its records hold records or lists: worked out
+// once per definition, as a list's rows share it.
+struct Vista {
+  QList<QList<Campo>> personas;
+  bool conHijos = false;
+};
+using PersonasDe = QHash<const DefinicionRegistro*, Vista>;
 
-const QList<QList<Campo>>& personasDe(const RegistroDatos& registro, const CamposPersona& campos, PersonasDe& vistas) {
+const Vista& personasDe(const RegistroDatos& registro, const CamposPersona& campos, PersonasDe& vistas) {
   const DefinicionRegistro* def = registro.objDefinicion().get();
   if (const auto it = vistas.constFind(def); it != vistas.constEnd()) return *it;
-  QList<QList<Campo>> personas;
+  Vista vista;
   for (const QList<Campo>& persona : campos.colPersonas(def->strNombre())) {
     QList<Campo> presentes;
     for (const Campo& c : persona)
       if (campoEscalar(registro, c.campo)) presentes.append(c);
-    personas.append(presentes);
+    vista.personas.append(presentes);
   }
-  return *vistas.insert(def, personas);
+  for (int i = 0; i < def->intNumCampos() && !vista.conHijos; ++i)
+    vista.conHijos = !def->objCampo(i + 1)->objTipo().booEscalar();
+  return *vistas.insert(def, vista);
 }
 
 void reunir(const RegistroPtr& registro, const CamposPersona& campos, QList<Fuente>& fuentes, PersonasDe& vistas) {
   if (!registro || !registro->objDefinicion()) return;
   const DefinicionRegistro& def = *registro->objDefinicion();
-  for (const QList<Campo>& presentes : personasDe(*registro, campos, vistas)) {
+  const Vista& vista = personasDe(*registro, campos, vistas);
+  for (const QList<Campo>& presentes : vista.personas) {
     Fuente f{registro, presentes};
     if (!f.numero().isEmpty()) fuentes.append(f);
   }
+  if (!vista.conHijos) return;  // most rows
   for (int i = 0; i < def.intNumCampos(); ++i) {
-    if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;  // most fields of most rows
+    if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;
     if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, campos, fuentes, vistas);
     if (const ListaPtr lista = registro->objListaIndice(i)) {
       for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, campos, fuentes, vistas);

@@ -21,7 +21,7 @@ bool MarcasDeclaracion::booRegimen(const QString& campo) const {
   return booMarca(raiz_ ? RegistroDatos::objRegistroDeclaracion(raiz_, kRegistroRegimenes) : nullptr, campo);
 }
 
-bool MarcasDeclaracion::booMarca(const RegistroPtr& regimenes, const QString& campo) {
+bool MarcasDeclaracion::booMarca(const RegistroDatos* regimenes, const QString& campo) {
   return regimenes && regimenes->booTieneCampo(campo) && regimenes->booValor(campo);
 }
 

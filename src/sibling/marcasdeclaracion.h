@@ -27,7 +27,8 @@ class MarcasDeclaracion {
   // the field is missing.
   bool booRegimen(const QString& campo) const;
   // The same on the regimes record itself (a page's copy of REG_FIS, say).
-  static bool booMarca(const RegistroPtr& regimenes, const QString& campo);
+  static bool booMarca(const RegistroPtr& regimenes, const QString& campo) { return booMarca(regimenes.get(), campo); }
+  static bool booMarca(const RegistroDatos* regimenes, const QString& campo);
   // The first letter of the declarant's identification number
   // (DAT_IDEN_EMP_G.CIF), upper case; "" when there is none.
   QString strLetraNIF() const;

@@ -7,10 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace quelt {
 
 class ColeccionRegistros;
 class InformeValidacion;
+class ReglasCompiladas;
 
 // Evaluates the rule tables on records: on the copies a page was handed (its
 // calculator) and on the whole declaration, with the same formulas in the
@@ -55,12 +58,15 @@ class MotorReglas {
   // Whether state `numero` of the states table holds for the declaration;
   // false when no row names it.
   bool booEstado(int numero, const RegistroPtr& raiz) const;
+  // The same for several states, looked for in the declaration once.
+  QList<bool> colEstados(const QList<int>& numeros, const RegistroPtr& raiz) const;
 
  private:
   struct Grupo {
     QString destino;  // "RECORD.FIELD"
     QList<int> formulas;
     QStringList nombres;  // record names the group refers to
+    QList<int> numeros;   // the same as numbers of the compiled rules
     int registroDestino = -1;  // its target's record, in registrosDestino_
   };
 
@@ -71,7 +77,8 @@ class MotorReglas {
   TablaReglas tabla_;
   QList<Grupo> grupos_;  // in evaluation order
   QStringList registrosDestino_;  // the records the formulas write, each once
-  QList<QStringList> nombresValidacion_;
+  std::shared_ptr<ReglasCompiladas> reglas_;  // the same rules, as they are evaluated
+  QList<QList<int>> nombresValidacion_;
   QStringList errores_;
 };
 

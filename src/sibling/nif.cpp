@@ -1,5 +1,7 @@
 #include "sibling/nif.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt::nif {
@@ -66,6 +68,9 @@ QString Clasificacion::strTipo() const {
 }
 
 QString normalizar(const QString& texto) {
+  // Numbers are mostly stored as they are written: nothing to take away.
+  if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z'); }))
+    return texto;
   QString limpio;
   limpio.reserve(texto.size());
   for (QChar c : texto) {

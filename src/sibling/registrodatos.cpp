@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 namespace {
 
+const std::optional<QString> kNinguno;
+
 struct Conversion {
   bool aceptado = false;
   std::optional<QString> valor;  // nullopt: null
@@ -290,8 +292,8 @@ bool RegistroDatos::CopiarDesde(const RegistroDatos& origen) {
   return true;
 }
 
-std::optional<QString> RegistroDatos::valorBaseDatos(int indice) const {
-  if (indice < 0 || indice >= celdas_.size()) return std::nullopt;
+const std::optional<QString>& RegistroDatos::valorBaseDatos(int indice) const {
+  if (indice < 0 || indice >= celdas_.size()) return kNinguno;
   return celdas_[indice].valor;
 }
 

@@ -90,8 +90,9 @@ class RegistroDatos {
   void Limpiar() {}
 
   // Low-level access by 0-based field position for the data layer's readers
-  // and writers: the value in database form exactly as stored.
-  std::optional<QString> valorBaseDatos(int indice) const;
+  // and writers: the value in database form exactly as stored (none outside
+  // the fields; the reference lasts until the value changes).
+  const std::optional<QString>& valorBaseDatos(int indice) const;
   void EstablecerValorBaseDatos(int indice, std::optional<QString> valor);
   RegistroPtr objRegistroIndice(int indice) const;
   ListaPtr objListaIndice(int indice) const;

@@ -57,6 +57,38 @@ bool digito(QChar c) { return c >= u'0' && c <= u'9'; }
 // so that one in database form is its cents as they are written.
 constexpr qsizetype kEnteroDirecto = 14;
 
+// The cents of an amount in database form of up to kEnteroDirecto whole
+// digits (booEnFormaBaseDatos(texto, kEnteroDirecto, 2)), read in one pass;
+// none for any other text.
+std::optional<qint64> centimosEnFormaBaseDatos(QStringView t) {
+  const qsizetype n = t.size();
+  qsizetype i = 0;
+  const bool negativo = n > 0 && t[0] == u'-';
+  if (negativo) ++i;
+  const qsizetype inicio = i;
+  qint64 centimos = 0;
+  for (; i < n && digito(t[i]); ++i) {
+    if (i - inicio == kEnteroDirecto) return std::nullopt;
+    centimos = centimos * 10 + (t[i].unicode() - u'0');
+  }
+  const qsizetype entero = i - inicio;
+  if (entero == 0 || (entero > 1 && t[inicio] == u'0')) return std::nullopt;
+  if (i < n) {
+    if (t[i] != u'.') return std::nullopt;
+    const qsizetype coma = ++i;
+    for (; i < n && digito(t[i]); ++i) {
+      if (i - coma == 2) return std::nullopt;
+      centimos = centimos * 10 + (t[i].unicode() - u'0');
+    }
+    if (i < n || i == coma || t[n - 1] == u'0') return std::nullopt;
+    if (i - coma == 1) centimos *= 10;
+  } else {
+    if (negativo && t[inicio] == u'0') return std::nullopt;
+    centimos *= 100;
+  }
+  return negativo ? -centimos : centimos;
+}
+
 }  // namespace
 
 bool booEnBlanco(const QString& texto) {
@@ -105,19 +137,7 @@ std::optional<double> numeroDesdeBaseDatos(const QString& texto) {
 std::optional<Moneda> importeDesdeBaseDatos(const QString& texto) {
   // Stored amounts almost always are in database form: their cents are read
   // straight from the digits.
-  if (booEnFormaBaseDatos(texto, kEnteroDirecto, 2)) {
-    qint64 centimos = 0;
-    int decimales = -1;
-    for (const QChar c : texto) {
-      if (c == u'.') decimales = 0;
-      else if (c != u'-') {
-        centimos = centimos * 10 + (c.unicode() - u'0');
-        if (decimales >= 0) ++decimales;
-      }
-    }
-    for (int d = std::max(decimales, 0); d < 2; ++d) centimos *= 10;
-    return Moneda::desdeCentimos(texto.startsWith(u'-') ? -centimos : centimos);
-  }
+  if (const auto c = centimosEnFormaBaseDatos(texto)) return Moneda::desdeCentimos(*c);
   const auto p = trocear(texto);
   if (!p || p->entero.size() > 16) return std::nullopt;
   const ImporteLeido leido = leerImporteBaseDatos(unir(*p));

@@ -113,7 +113,7 @@ bool clsGestorErrores::booCrearIndiceRegistros() {
       const QString clave = nombre.toUpper();
       if (colIndiceRegistros_.contains(clave)) {
         informar(u"booCrearIndiceRegistros"_s, duplicada());
-        aviso(u"Registro Duplicado: '%1'"_s.arg(nombre), Icono::Ninguno);
+        aviso(strTextoPrograma(u"VENTANA"_s, 37).arg(nombre), Icono::Ninguno);
         correcto = false;
         continue;
       }

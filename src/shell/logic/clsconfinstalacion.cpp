@@ -77,8 +77,7 @@ bool ClsConfInstalacion::booCompletarInstalacion() {
                        EscribirIni(strFicheroINI_, kSeccion, QStringLiteral("CarpetaRed"), carpeta);
   if (!escrito) {
     // Without the choice on file the program would quietly work elsewhere.
-    informar(QStringLiteral("Completar Instalacion"),
-             strTextoPrograma(u"INSTALACION"_s, 5) + strFicheroINI_);
+    informar(strTextoPrograma(u"INSTALACION"_s, 13), strTextoPrograma(u"INSTALACION"_s, 5) + strFicheroINI_);
   }
   return escrito;
 }

@@ -125,8 +125,7 @@ const Caso kCasos[] = {
 class AplicacionDeducciones : public PruebaDeducciones, public ::testing::WithParamInterface<Caso> {
  protected:
   void entrar(const Caso& c) {
-    for (const Valor& v : c.entradas) entorno().poner(QString::fromUtf16(v.registro), QString::fromUtf16(v.campo),
-                                                      QString::fromUtf16(v.valor));
+    poner(c.entradas);
     for (const Fila& f : c.filas)
       entorno().fila(QString::fromUtf16(f.lista), QString::fromUtf16(f.normativa), QString::fromUtf16(f.concepto),
                      f.ejercicio, QString::fromUtf16(f.generado), QString::fromUtf16(f.aplicadoAMano), f.primero);
@@ -140,9 +139,7 @@ class AplicacionDeducciones : public PruebaDeducciones, public ::testing::WithPa
       EXPECT_EQ(entorno().lista(lista)->strValor(i, u"APLICADO"_s), QString::fromUtf16(f.aplicado));
       EXPECT_EQ(entorno().lista(lista)->strValor(i, u"PENDIENTE"_s), QString::fromUtf16(f.pendiente));
     }
-    for (const Valor& v : c.esperados)
-      EXPECT_EQ(entorno().valor(QString::fromUtf16(v.registro), QString::fromUtf16(v.campo)), QString::fromUtf16(v.valor))
-          << QString::fromUtf16(v.registro).toStdString() << "." << QString::fromUtf16(v.campo).toStdString();
+    PruebaDeducciones::comprobar(c.esperados);
   }
 };
 

@@ -97,8 +97,7 @@ const Caso kCasos[] = {
 class DeduccionesCuota : public PruebaDeducciones, public ::testing::WithParamInterface<Caso> {
  protected:
   void entrar(const Caso& c) {
-    for (const Valor& v : c.entradas)
-      entorno().poner(QString::fromUtf16(v.registro), QString::fromUtf16(v.campo), QString::fromUtf16(v.valor));
+    poner(c.entradas);
     if (c.filaAnterior) {
       entorno().poner(u"DED_CON_LIM"_s, u"APLICACION"_s, u"A"_s);
       entorno().fila(u"DED_CON_LIM_LST"_s, u"F"_s, u"CL37"_s, 2000, u"3000"_s);
@@ -110,9 +109,7 @@ class DeduccionesCuota : public PruebaDeducciones, public ::testing::WithParamIn
 TEST_P(DeduccionesCuota, LaDeclaracionAplicaLosLimites) {
   entrar(GetParam());
   entorno().CalcularDeclaracion();
-  for (const Valor& v : GetParam().esperados)
-    EXPECT_EQ(entorno().valor(QString::fromUtf16(v.registro), QString::fromUtf16(v.campo)), QString::fromUtf16(v.valor))
-        << QString::fromUtf16(v.registro).toStdString() << "." << QString::fromUtf16(v.campo).toStdString();
+  comprobar(GetParam().esperados);
 }
 
 // The summary pages, opened as the effective quota page opens them (with its
@@ -124,20 +121,17 @@ TEST_P(DeduccionesCuota, LasPaginasCalculanLoMismo) {
   for (const QString& pantalla : {u"DED_CON_LIM_G"_s, u"DED_SIN_LIM_G"_s}) {
     // What the summary computes, emptied in the declaration: the page must
     // compute it again.
+    std::vector<Valor> suyos;
     for (const Valor& v : GetParam().esperados)
-      if (QString::fromUtf16(v.registro) == pantalla)
-        entorno().registro(pantalla)->EstablecerNulo(QString::fromUtf16(v.campo));
+      if (v.strRegistro() == pantalla) suyos.push_back(v);
+    for (const Valor& v : suyos) entorno().registro(pantalla)->EstablecerNulo(v.strCampo());
     bool visto = false;
     PP::cuandoSeMuestre(u"frm"_s + pantalla, [&](PantallaApartado& p) {
       visto = true;
       const RegistroPtr copia = p.colRegistros().objRegistro(pantalla);
       ASSERT_TRUE(copia);
-      for (const Valor& v : GetParam().esperados) {
-        if (QString::fromUtf16(v.registro) == pantalla) {
-          EXPECT_EQ(copia->strValor(QString::fromUtf16(v.campo)), QString::fromUtf16(v.valor))
-              << QString::fromUtf16(v.campo).toStdString();
-        }
-      }
+      comprobarValores(suyos, [&](const QString&, const QString& campo) { return copia->strValor(campo); },
+                       pantalla.toStdString());
       PP::pulsar(p, u"cmd"_s, 1);
     });
     auto llamante = std::make_shared<ColeccionRegistros>();

@@ -113,6 +113,14 @@ PruebaDeducciones::PruebaDeducciones() {
 
 PruebaDeducciones::~PruebaDeducciones() = default;
 
+void PruebaDeducciones::poner(const std::vector<ValorCaso>& valores) {
+  ponerValores(valores, [this](const QString& r, const QString& c, const QString& v) { entorno().poner(r, c, v); });
+}
+
+void PruebaDeducciones::comprobar(const std::vector<ValorCaso>& esperados) {
+  comprobarValores(esperados, [this](const QString& r, const QString& c) { return entorno().valor(r, c); });
+}
+
 void PruebaDeducciones::esperarVentana(const QString& ventana, std::function<void(QWidget*)> accion) {
   auto* reloj = new QTimer(qApp);
   reloj->setInterval(5);

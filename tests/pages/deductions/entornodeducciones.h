@@ -2,6 +2,7 @@
 
 #include "entornodefiniciones.h"
 #include "interacciongrabadora.h"
+#include "valorescaso.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/punterosdatos.h"
 
@@ -70,13 +71,6 @@ class EntornoDeducciones final : public EntornoDefiniciones {
   AgenteControl control_;
 };
 
-// A box of a worked case: typed before the calculation, or expected after it.
-struct ValorCaso {
-  const char16_t* registro;
-  const char16_t* campo;
-  const char16_t* valor;
-};
-
 // Installs the environment, the engine's page factory with the program's
 // hooks and a recording user-interaction service for one test.
 class PruebaDeducciones : public ::testing::Test {
@@ -85,6 +79,9 @@ class PruebaDeducciones : public ::testing::Test {
   ~PruebaDeducciones() override;
 
   EntornoDeducciones& entorno() { return *entorno_; }
+  // A worked case's boxes put into the declaration, and checked in it.
+  void poner(const std::vector<ValorCaso>& valores);
+  void comprobar(const std::vector<ValorCaso>& esperados);
 
  public:
   // The helpers below drive any window, in the running program too.

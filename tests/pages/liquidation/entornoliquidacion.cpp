@@ -244,6 +244,10 @@ void Liquidacion::poner(const QString& nombre, const QString& campo, const QStri
   ASSERT_TRUE(r->strValor(campo, v)) << nombre.toStdString() << "." << campo.toStdString();
 }
 
+void Liquidacion::poner(const std::vector<ValorCaso>& valores) {
+  ponerValores(valores, [this](const QString& r, const QString& c, const QString& v) { poner(r, c, v); });
+}
+
 QString Liquidacion::valor(const QString& nombre, const QString& campo) const {
   const RegistroPtr r = registro(nombre);
   return r ? r->strValor(campo) : u"(sin registro)"_s;

@@ -6,6 +6,7 @@
 #include "sibling/agentecontrol.h"
 #include "sibling/servidoraplicaciones.h"
 #include "sibling/ui/agenteinterface.h"
+#include "valorescaso.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,8 @@ class Liquidacion : public ::testing::Test {
   void marcar(const QStringList& marcas);
   // An amount in database form into a field of the declaration.
   void poner(const QString& registro, const QString& campo, const QString& valor);
+  // A worked case's boxes into the declaration.
+  void poner(const std::vector<ValorCaso>& valores);
   // A field's value in database form ("" when empty).
   QString valor(const QString& registro, const QString& campo) const;
 

@@ -20,11 +20,7 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-struct Importe {
-  const char16_t* registro;
-  const char16_t* campo;
-  const char16_t* valor;  // database form
-};
+using Importe = ValorCaso;
 
 struct Caso {
   const char* nombre;
@@ -190,20 +186,17 @@ class Liquidaciones : public Liquidacion, public ::testing::WithParamInterface<C
         r->EstablecerNulo(r->objDefinicion()->objCampo(i)->strNombre());
   }
   void comprobar(const Caso& c, const char* camino) {
-    for (const Importe& e : c.esperados)
-      EXPECT_EQ(valor(QString::fromUtf16(e.registro), QString::fromUtf16(e.campo)), QString::fromUtf16(e.valor))
-          << camino << ": " << QString::fromUtf16(e.registro).toStdString() << "."
-          << QString::fromUtf16(e.campo).toStdString();
+    comprobarValores(c.esperados, [this](const QString& r, const QString& f) { return valor(r, f); }, camino);
     EXPECT_EQ(ResultadoLiquidacion(raiz()).tipo(), c.tipo) << camino;
   }
   // Types the case's figures of record `nombre` on the page shown, into the
   // boxes screen `pantalla` binds them to.
   void teclearDe(PantallaApartado& p, const Caso& c, const QString& pantalla, const QString& nombre) {
     for (const Importe& e : c.entradas) {
-      if (QString::fromUtf16(e.registro) != nombre) continue;
-      const int indice = cajaDe(pantalla, QString::fromUtf16(e.campo));
+      if (e.strRegistro() != nombre) continue;
+      const int indice = cajaDe(pantalla, e.strCampo());
       ASSERT_TRUE(booEscribible(p, indice)) << pantalla.toStdString() << " " << indice;
-      teclear(p, indice, QString::fromUtf16(e.valor), 0);
+      teclear(p, indice, e.strValor(), 0);
     }
   }
   void aceptar(PantallaApartado& p) {
@@ -222,8 +215,7 @@ TEST_P(Liquidaciones, ElResultadoEsElMismoPorLasPaginasYPorLaDeclaracion) {
   for (const auto& [lista, fila] : c.filas) agregarFilaDeduccion(raiz(), QString::fromUtf16(lista), fila);
 
   // The whole declaration, without opening any page.
-  for (const Importe& e : c.entradas)
-    poner(QString::fromUtf16(e.registro), QString::fromUtf16(e.campo), QString::fromUtf16(e.valor));
+  poner(c.entradas);
   CalcularDeclaracion();
   comprobar(c, "declaración");
 
@@ -332,8 +324,7 @@ TEST_P(LineasDeLasListas, SonCalculadasYMuestranLoAplicado) {
   const LineasDeListas& c = GetParam();
   marcar(c.marcas);
   poner(u"COR_G"_s, u"C00"_s, u"10000"_s);
-  for (const Importe& e : c.entradas)
-    poner(QString::fromUtf16(e.registro), QString::fromUtf16(e.campo), QString::fromUtf16(e.valor));
+  poner(c.entradas);
   for (const auto& [lista, fila] : c.filas) agregarFilaDeduccion(raiz(), QString::fromUtf16(lista), fila);
   CalcularDeclaracion();
   const QString pantalla = QString::fromUtf16(c.pantalla);
