@@ -1,12 +1,13 @@
 #include "output/opcionesimpresora.h"
 
 #include "common/ini.h"
-#include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "common/textosprograma.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QRegularExpression>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -39,9 +40,10 @@ OpcionesImpresora::OpcionesImpresora(ServidorAplicaciones* servidor) : servidor_
                  {u"IMP"_s, QString()}, {u"FIN"_s, QString()}, {u"IDI"_s, QString()}};
 }
 
-QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) const {
+QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) {
   if (!parametros_.contains(p_strParametro)) {
-    informar(strTextoPrograma(u"IMPRESION"_s, 5), strTextoPrograma(u"IMPRESION"_s, 6).arg(p_strParametro));
+    avisos_.append(
+        Resultado::Fallo(strTextoPrograma(u"IMPRESION"_s, 5), strTextoPrograma(u"IMPRESION"_s, 6).arg(p_strParametro)));
     return {};
   }
   return parametros_.value(p_strParametro);
@@ -49,11 +51,14 @@ QString OpcionesImpresora::strValorParametro(const QString& p_strParametro) cons
 
 void OpcionesImpresora::strValorParametro(const QString& p_strParametro, const QString& valor) {
   if (!parametros_.contains(p_strParametro)) {
-    informar(strTextoPrograma(u"IMPRESION"_s, 7), strTextoPrograma(u"IMPRESION"_s, 8).arg(p_strParametro));
+    avisos_.append(
+        Resultado::Fallo(strTextoPrograma(u"IMPRESION"_s, 7), strTextoPrograma(u"IMPRESION"_s, 8).arg(p_strParametro)));
     return;
   }
   parametros_[p_strParametro] = valor;
 }
+
+QList<Resultado> OpcionesImpresora::colTomarAvisos() { return std::exchange(avisos_, {}); }
 
 QString OpcionesImpresora::strIdiomaServidor() const { return strIdioma == u"E" ? u"EUS"_s : u"CAS"_s; }
 
@@ -123,39 +128,29 @@ OpcionesImpresora::Controles OpcionesImpresora::objSalirDeCaja(const Controles& 
   return objMostrar(controles);
 }
 
-OpcionesImpresora::Caja OpcionesImpresora::Aceptar(const Controles& controles, bool& refusado) {
+OpcionesImpresora::Comprobacion OpcionesImpresora::objComprobar(const Controles& controles) {
   booAceptarPulsado = false;
-  refusado = true;
   Recoger(controles);
-  const QString titulo = strTitulo();
-  auto falta = [&](Caja caja) {
-    informar(titulo, strTexto(kObligatorio));
-    return caja;
-  };
+  auto falla = [](Caja caja, const QString& mensaje) { return Comprobacion{caja, mensaje, QString()}; };
   if (booImpresion) {
-    if (parametros_.value(u"LOC"_s).isEmpty()) return falta(Caja::Localidad);
-    if (parametros_.value(u"FEC"_s).isEmpty()) return falta(Caja::Fecha);
-    if (!datFecha(parametros_.value(u"FEC"_s)).isValid()) {
-      informar(titulo, colMensajes.value(0));
-      return Caja::Fecha;
-    }
-    if (intNumero(parametros_.value(u"INT"_s)) + intNumero(parametros_.value(u"ADM"_s)) == 0) {
-      informar(titulo, colMensajes.value(2));
-      return Caja::Interesado;
-    }
-  } else {
-    if (parametros_.value(u"FIN"_s).isEmpty()) return falta(Caja::Fichero);
-    if (booExisteFichero(parametros_.value(u"FIN"_s)) &&
-        preguntar(titulo, colMensajes.value(1), Botones::SiNo, Respuesta::No) != Respuesta::Si)
-      return Caja::Ninguna;
+    if (parametros_.value(u"LOC"_s).isEmpty()) return falla(Caja::Localidad, strTexto(kObligatorio));
+    if (parametros_.value(u"FEC"_s).isEmpty()) return falla(Caja::Fecha, strTexto(kObligatorio));
+    if (!datFecha(parametros_.value(u"FEC"_s)).isValid()) return falla(Caja::Fecha, colMensajes.value(0));
+    if (intNumero(parametros_.value(u"INT"_s)) + intNumero(parametros_.value(u"ADM"_s)) == 0)
+      return falla(Caja::Interesado, colMensajes.value(2));
+    return {};
   }
+  if (parametros_.value(u"FIN"_s).isEmpty()) return falla(Caja::Fichero, strTexto(kObligatorio));
+  if (booExisteFichero(parametros_.value(u"FIN"_s))) return Comprobacion{Caja::Ninguna, QString(), colMensajes.value(1)};
+  return {};
+}
+
+void OpcionesImpresora::Aceptar() {
   // The result of writing is not examined, nor a file that cannot be read:
   // acceptance goes on.
   for (const Recordado& r : kRecordados)
     escribirIni(strFicheroKzr(), kSeccion, r.clave.toString(), parametros_.value(r.parametro.toString()));
   booAceptarPulsado = true;
-  refusado = false;
-  return Caja::Ninguna;
 }
 
 }  // namespace quelt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "output/impresoras.h"
 
 #include <QDate>
@@ -20,7 +21,8 @@ class ServidorAplicaciones;
 // after it has closed; the place, the copies and the printer are
 // remembered in KZR.INI of the Windows folder, section "OPCIONES
 // IMPRESION", and written there only on acceptance. Texts come from message
-// group "F_IMPRESORA" in the dialog's own language.
+// group "F_IMPRESORA" in the dialog's own language. It shows nothing: the
+// window shows the messages and asks the question.
 class OpcionesImpresora {
  public:
   // The boxes the checks put the focus on.
@@ -40,9 +42,11 @@ class OpcionesImpresora {
   bool booAceptarPulsado = false;
   QStringList colMensajes;                  // messages 1 to 3, filled at load
 
-  // The store: an unknown key is refused with its message.
-  QString strValorParametro(const QString& p_strParametro) const;
+  // The store: an unknown key is refused, its message kept in colTomarAvisos.
+  QString strValorParametro(const QString& p_strParametro);
   void strValorParametro(const QString& p_strParametro, const QString& valor);
+  // The messages of refused keys, in their order; no longer kept.
+  QList<Resultado> colTomarAvisos();
   // The name of month 1 to 12 in the dialog's language; "" otherwise.
   QString strDecripcionMes(qint32 p_lngMes) const;
 
@@ -60,10 +64,18 @@ class OpcionesImpresora {
   // Leaving a box: collect, then show again.
   Controles objSalirDeCaja(const Controles& controles);
 
-  // Accepting: collect, check in order (the failed check's message, and the
-  // box to put the focus on), remember, accept. Caja::Ninguna when accepted;
-  // `refusado` tells a failed check from an acceptance.
-  Caja Aceptar(const Controles& controles, bool& refusado);
+  // Accepting, first step: collect and check in order. A failed check gives
+  // the box to put the focus on and its message (under strTitulo()); an
+  // internet file that exists already gives the question to ask before
+  // accepting. Nothing is remembered yet.
+  struct Comprobacion {
+    Caja caja = Caja::Ninguna;  // Ninguna: every check passed
+    QString strMensaje;
+    QString strPregunta;  // empty: nothing to ask
+  };
+  Comprobacion objComprobar(const Controles& controles);
+  // Second step: remember the values and accept.
+  void Aceptar();
 
   // A text of the dialog (group "F_IMPRESORA") in its language.
   QString strTexto(int numero) const;
@@ -81,6 +93,7 @@ class OpcionesImpresora {
   ServidorAplicaciones* servidor_;
   QHash<QString, QString> parametros_;
   QStringList impresoras_;
+  QList<Resultado> avisos_;
 };
 
 }  // namespace quelt

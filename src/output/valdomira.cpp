@@ -2,7 +2,6 @@
 
 #include "common/abridorprogramas.h"
 #include "common/ini.h"
-#include "common/interaccionusuario.h"
 #include "common/rutas.h"
 #include "sibling/servidoraplicaciones.h"
 
@@ -46,13 +45,14 @@ void ConexionValdomira::Responder(bool marcado) const {
   escribirIni(fichero_, kSeccion, u"Mostrar"_s, marcado ? u"N"_s : u"S"_s);
 }
 
-bool ConexionValdomira::booAbrir(WId ventana) const {
+bool ConexionValdomira::booAbrir(WId ventana) {
+  fallo_ = Resultado();
   const QString direccion = strDireccion().trimmed();
   if (direccion.isEmpty()) return false;
   // The address comes from a settings file anyone may edit: only a secure
   // web address goes to the desktop, never a program or a document.
   if (!direccion.startsWith(u"https://"_s, Qt::CaseInsensitive) || direccion.size() <= 8) {
-    informar(strTexto(kTitulo), strTexto(kNoSegura).arg(direccion));
+    fallo_ = Resultado::Fallo(strTexto(kTitulo), strTexto(kNoSegura).arg(direccion));
     return false;
   }
   PeticionAbrir peticion;

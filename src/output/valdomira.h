@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/resultado.h"
+
 #include <QString>
 #include <QtGui/qwindowdefs.h>
 
@@ -30,9 +32,10 @@ class ConexionValdomira {
   // when it is ticked, "S" otherwise.
   void Responder(bool marcado) const;
   // The login page of the language, handed to the desktop opener; only an
-  // https:// address is opened, any other is refused with its message.
-  // True when it was handed over.
-  bool booAbrir(WId ventana) const;
+  // https:// address is opened, any other is refused and its message kept
+  // in objUltimoFallo for the window to show. True when it was handed over.
+  bool booAbrir(WId ventana);
+  const Resultado& objUltimoFallo() const { return fallo_; }
 
   QString strIdioma() const { return idioma_; }  // "C" or "E"
   // The caller's texts, or the definitions' in the prompt's language.
@@ -55,6 +58,7 @@ class ConexionValdomira {
   QString idioma_ = QStringLiteral("C");
   QString wwwCas_ = kWWWCas, wwwEus_ = kWWWEus;
   bool mostrarCheck_ = true;
+  Resultado fallo_;
 };
 
 }  // namespace quelt

@@ -1,6 +1,7 @@
 #include "program/arranque.h"
 
 #include "common/esperasencurso.h"
+#include "controls/logic/avisosservidor.h"
 #include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -26,6 +27,7 @@
 #include "sibling/gestordefregistros.h"
 #include "sibling/servidoraplicaciones.h"
 #include "program/agentecontrolprograma.h"
+#include "program/avisosalterminar.h"
 #include "store/iactividad.h"
 #include "shell/logic/boundarymaindeclaracion.h"
 #include "store/clsgestordeclaraciones.h"
@@ -70,9 +72,16 @@ bool Arranque::booEsAyudaTelematica(const QStringList& argumentos) {
 
 void Arranque::definirPasos() {
   using Paso = SecuenciaArranque::Paso;
+  // What a step leaves in the application server's notices is shown when
+  // the step is over, before the next one is announced.
   auto paso = [this](const char* nombre, const QString& aviso, SecuenciaArranque::Accion accion,
                      bool fatal = true) {
-    secuencia_.agregar(Paso{QString::fromLatin1(nombre), aviso, std::move(accion), fatal});
+    SecuenciaArranque::Accion conAvisos = [this, accion = std::move(accion)] {
+      const bool bien = !accion || accion();
+      mostrarAvisos(app_.objServidorAplicaciones.get());
+      return bien;
+    };
+    secuencia_.agregar(Paso{QString::fromLatin1(nombre), aviso, std::move(conAvisos), fatal});
   };
 
   paso("instancia", strTextoPrograma(QStringLiteral("ARRANQUE"), 1),
@@ -218,7 +227,9 @@ bool Arranque::booMarcarInstalada() {
 bool Arranque::booCrearServidor() {
   app_.objServidorAplicaciones = std::make_unique<ServidorAplicaciones>();
   app_.objServidorShell = std::make_unique<ServidorShellAplicaciones>(*app_.objServidorAplicaciones);
-  secuencia_.alLiberar(QStringLiteral("servidor"), [this] {
+  auto avisos = std::make_shared<AvisosAlTerminar>(*app_.objServidorAplicaciones);
+  secuencia_.alLiberar(QStringLiteral("servidor"), [this, avisos]() mutable {
+    avisos.reset();
     app_.objServidorShell.reset();
     if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->Terminar();
     app_.objServidorAplicaciones.reset();

@@ -1,5 +1,6 @@
 #include "program/entornopaginasprograma.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "controls/ayudasventana.h"
 #include "sibling/formulariopagina.h"
 #include "sibling/iformesperaactiva.h"
@@ -110,7 +111,10 @@ bool EntornoPaginasPrograma::ImprimirListView(FormularioPagina& formulario, cons
   auto* vista = qobject_cast<QTreeWidget*>(formulario.objControl(control, indice));
   ServidorAplicaciones* servidor = objServidorAplicaciones();
   if (!vista || !servidor) return false;
-  return agente().ImprimirListView(titulo, QString(), vista, servidor->colDefLista(lista), horizontal, tamano);
+  const bool impresa =
+      agente().ImprimirListView(titulo, QString(), vista, servidor->colDefLista(lista), horizontal, tamano);
+  mostrarAvisos(servidor);
+  return impresa;
 }
 
 void EntornoPaginasPrograma::Ejecutar(const QString& accion, TipoAccion tipoAccion, qint16 indice,

@@ -47,6 +47,12 @@ class Comprobacion {
     }
   }
 
+  // A field that names a date (whether it exists is told by `operando`).
+  void fecha(const QString& origen, const Operando& o) {
+    const auto it = campos_.constFind(clave(o.registro, o.campo));
+    if (it != campos_.constEnd() && !TipoDato(it->tipo).booFecha()) error(origen, o.strTexto() + u" no es una fecha"_s);
+  }
+
   void condicion(const QString& origen, const TablaReglas::Condicion& c) {
     for (const auto& conjuncion : c.alternativas) {
       for (const auto& comparacion : conjuncion) {
@@ -90,8 +96,13 @@ QStringList ComprobadorReglas::Comprobar(const TablaReglas& tabla, const Campos&
     const bool copia = f.operacion == TablaReglas::Operacion::Copia;
     // A count reads rows of any field; the others add numbers.
     const bool cuenta = f.operacion == TablaReglas::Operacion::Cuenta;
+    // A count of days reads two dates.
+    const bool dias = f.operacion == TablaReglas::Operacion::Dias;
     c.operando(f.origen, f.destino, !copia);
-    for (const auto& t : f.terminos) c.operando(f.origen, t.operando, !copia, cuenta);
+    for (const auto& t : f.terminos) {
+      c.operando(f.origen, t.operando, !copia && !dias, cuenta);
+      if (dias) c.fecha(f.origen, t.operando);
+    }
     if (f.factor) c.operando(f.origen, *f.factor, true);
     c.condicion(f.origen, f.condicion);
   }

@@ -8,6 +8,7 @@
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
+#include "sibling/textosprograma.h"
 
 #include <QHash>
 #include <QSet>
@@ -95,9 +96,12 @@ QString nuevaClave(GeneradorClaves& claves, QSet<QString>& usadas) {
   return clave;
 }
 
+// A text of the data layer's messages: the program's own, since a failure
+// must say why even when the definitions' message table cannot be read.
+QString texto(int numero) { return strTextoPrograma(u"DATOS_DECLARACION"_s, numero); }
+
 Resultado fallo(const QString& operacion, const QString& ruta, const QString& detalle) {
-  return Resultado::Fallo(operacion, u"No se puede %1 la declaración '%2'.\n%3"_s.arg(
-                                         operacion == u"booCargar" ? u"cargar"_s : u"guardar"_s, ruta, detalle));
+  return Resultado::Fallo(operacion, texto(operacion == u"booCargar" ? 1 : 2).arg(ruta, detalle));
 }
 
 // Reads the rows of one list table into new row records, each column into
@@ -110,8 +114,7 @@ bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>
     lectura.sinMayusculas = true;
   }
   if (!conexion.booLeerTextos(lectura, leidas)) {
-    error = u"No se puede leer la tabla '%1' de la lista %2: %3"_s.arg(lista.tabla, lista.ruta,
-                                                                        conexion.strUltimoError());
+    error = texto(10).arg(lista.tabla, lista.ruta, conexion.strUltimoError());
     return false;
   }
   QList<QPair<int, int>> mapa;
@@ -122,8 +125,7 @@ bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>
     for (const auto& [c, f] : mapa) {
       const ValorLeido v = normalizarValorLeido(valores.value(c), lista.fila->objCampo(f + 1)->objTipo());
       if (!v.valido) {
-        error = u"La tabla '%1' tiene en la columna %2 el valor '%3', que no es válido."_s.arg(
-            lista.tabla, leidas.columnas.at(c), v.valor.value_or(QString()));
+        error = texto(11).arg(lista.tabla, leidas.columnas.at(c), v.valor.value_or(QString()));
         return false;
       }
       fila->EstablecerValorBaseDatos(f, v.valor);
@@ -149,16 +151,22 @@ DatosDeclaracion::DatosDeclaracion(ServidorAplicaciones& servidor, const QString
 bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   const QString op = u"booCargar"_s;
   const QString ruta = conexion.strRuta();
-  if (!conexion.booAbierta()) return registrar(fallo_, op, ruta, u"El fichero no está abierto."_s);
+  if (!conexion.booAbierta()) return registrar(fallo_, op, ruta, texto(3));
   const DefRegistroPtr def = servidor_.objDefRegistro(nombreRaiz_);
-  if (!def) return registrar(fallo_, op, ruta, u"No existe la definición de registro '%1'."_s.arg(nombreRaiz_));
+  if (!def) {
+    // The server's notices say why; they go with this failure.
+    QStringList motivos;
+    for (const Resultado& aviso : servidor_.colTomarAvisos()) motivos << aviso.strMensaje();
+    if (motivos.isEmpty()) motivos << texto(4).arg(nombreRaiz_);
+    return registrar(fallo_, op, ruta, motivos.join(u'\n'));
+  }
 
   RegistroPtr nueva = def->objNuevoRegistro();
   QList<Casilla> casillas;
   QList<TablaLista> listas;
   recorrerRegistro(*nueva, def->strNombre(), casillas, listas);
 
-  if (!conexion.booExisteTabla(kPartidas)) return registrar(fallo_, op, ruta, u"Falta la tabla PARTIDAS."_s);
+  if (!conexion.booExisteTabla(kPartidas)) return registrar(fallo_, op, ruta, texto(5));
   if (booCargarListas && !conexion.booSoloLectura()) {
     QList<ActualizacionListas::Tabla> tablas;
     // A table that several lists share is brought up to date once.
@@ -170,12 +178,12 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
       }
     QString error;
     if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
-      return registrar(fallo_, op, ruta, u"No se pueden poner al día las tablas de sus listas: %1"_s.arg(error));
+      return registrar(fallo_, op, ruta, texto(6).arg(error));
   }
   if (booCargarListas)
     for (const TablaLista& l : std::as_const(listas))
       if (!conexion.booExisteTabla(l.tabla))
-        return registrar(fallo_, op, ruta, u"Falta la tabla '%1' de la lista %2."_s.arg(l.tabla, l.ruta));
+        return registrar(fallo_, op, ruta, texto(7).arg(l.tabla, l.ruta));
 
   QHash<qint64, Casilla> porContador;
   for (const Casilla& c : std::as_const(casillas))
@@ -185,7 +193,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
   {
     FilasBD partidas;
     if (!conexion.booLeerTabla({.tabla = kPartidas, .columnas = kColumnasPartidas}, partidas))
-      return registrar(fallo_, op, ruta, u"No se puede leer la tabla PARTIDAS: %1"_s.arg(conexion.strUltimoError()));
+      return registrar(fallo_, op, ruta, texto(8).arg(conexion.strUltimoError()));
     QSet<qint64> leidos;
     for (const QVariantList& fila : std::as_const(partidas.filas)) {
       bool ok = false;
@@ -200,9 +208,9 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
       const DefinicionCampo* campo = it->registro->objDefinicion()->objCampo(it->indice + 1);
       const ValorLeido v = normalizarValorLeido(textoDesdeSql(fila.value(1)), campo->objTipo());
       if (!v.valido)
-        return registrar(fallo_, op, ruta, u"La casilla %1 (%2) tiene el valor '%3', que no es válido."_s.arg(
-                                    QString::number(contador), nombreCampo(*it->registro, it->indice),
-                                    v.valor.value_or(QString())));
+        return registrar(fallo_, op, ruta,
+                         texto(9).arg(QString::number(contador), nombreCampo(*it->registro, it->indice),
+                                      v.valor.value_or(QString())));
       it->registro->EstablecerValorBaseDatos(it->indice, v.valor);
     }
   }
@@ -237,16 +245,16 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
 }
 
 bool DatosDeclaracion::booGuardar() {
-  if (!conexion_) return registrar(fallo_, u"booGuardar"_s, QString(), u"No se ha cargado ningún fichero."_s);
+  if (!conexion_) return registrar(fallo_, u"booGuardar"_s, QString(), texto(12));
   return booGuardar(*conexion_);
 }
 
 bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
   const QString op = u"booGuardar"_s;
   const QString ruta = conexion.strRuta();
-  if (!raiz_) return registrar(fallo_, op, ruta, u"La declaración no tiene datos."_s);
+  if (!raiz_) return registrar(fallo_, op, ruta, texto(13));
   if (!conexion.booAbierta() || conexion.booSoloLectura())
-    return registrar(fallo_, op, ruta, u"El fichero no está abierto para escritura."_s);
+    return registrar(fallo_, op, ruta, texto(14));
 
   QList<Casilla> casillas;
   QList<TablaLista> listas;
@@ -274,7 +282,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
     // A shared table holds each list's rows under its own filter value.
     const QString clave = l.tabla.toUpper() + (l.booFiltrada() ? u'=' + l.valorFiltro.toUpper() : QString());
     if (tablas.contains(clave) || (!l.booFiltrada() && tablas.contains(l.tabla.toUpper() + u'='))) {
-      error = u"La tabla '%1' guarda más de una lista."_s.arg(l.tabla);
+      error = texto(15).arg(l.tabla);
       ok = false;
       break;
     }
@@ -309,7 +317,7 @@ bool DatosDeclaracion::booGuardar(ConexionBD& conexion) {
                          : conexion.booVaciarTabla(l.tabla);
     if (!ok || escritas.isEmpty()) continue;
     if (conexion.colCamposEnTabla(l.tabla, *l.fila).isEmpty()) {
-      error = u"La tabla '%1' no tiene columnas para la lista %2."_s.arg(l.tabla, l.ruta);
+      error = texto(16).arg(l.tabla, l.ruta);
       ok = false;
       break;
     }

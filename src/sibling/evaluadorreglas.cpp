@@ -294,6 +294,13 @@ Moneda EvaluadorReglas::resultado(const ReglasCompiladas::Formula& f) const {
       return Moneda::desdeUnidades(filas);
     }
     case Operacion::Producto: return producto(f.terminos);
+    case Operacion::Dias: {
+      // Both days counted; a date missing, or an end before the start, none.
+      const auto inicio = fechaDesdeBaseDatos(*leer(f.terminos.at(0).operando, false).texto);
+      const auto fin = fechaDesdeBaseDatos(*leer(f.terminos.at(1).operando, false).texto);
+      if (!inicio || !fin || *fin < *inicio) return {};
+      return Moneda::desdeUnidades(inicio->daysTo(*fin) + 1);
+    }
     case Operacion::Copia: break;
   }
   return {};

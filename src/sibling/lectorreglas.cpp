@@ -262,6 +262,7 @@ std::optional<TablaReglas::Operacion> leerOperacion(const QString& texto) {
   if (t == u"PORCENTAJE"_s) return TablaReglas::Operacion::Porcentaje;
   if (t == u"CUENTA"_s) return TablaReglas::Operacion::Cuenta;
   if (t == u"PRODUCTO"_s) return TablaReglas::Operacion::Producto;
+  if (t == u"DIAS"_s) return TablaReglas::Operacion::Dias;
   return std::nullopt;
 }
 
@@ -504,6 +505,11 @@ bool LectorReglas::booAgregarFila(Clase clase, const QStringList& columnas, cons
       }
       if (f.operacion == TablaReglas::Operacion::Porcentaje && f.terminos.size() != 2)
         return fallo(origen, strTextoPrograma(u"REGLAS"_s, 37));
+      if (f.operacion == TablaReglas::Operacion::Dias &&
+          (f.terminos.size() != 2 || f.terminos.at(0).signo != 1 || f.terminos.at(1).signo != 1 ||
+           f.terminos.at(0).operando.tipo != Operando::Tipo::Campo ||
+           f.terminos.at(1).operando.tipo != Operando::Tipo::Campo))
+        return fallo(origen, strTextoPrograma(u"REGLAS"_s, 55));
       if (f.operacion != TablaReglas::Operacion::Producto)
         for (const auto& t : std::as_const(f.terminos))
           if (t.divide) return fallo(origen, strTextoPrograma(u"REGLAS"_s, 38));

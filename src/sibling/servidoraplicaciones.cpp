@@ -1,12 +1,14 @@
 #include "sibling/servidoraplicaciones.h"
 
-#include "common/interaccionusuario.h"
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/idiomaactual.h"
 #include "sibling/listavalores.h"
+#include "sibling/textosprograma.h"
 #include "sibling/valorbasedatos.h"
+
+#include <utility>
 
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,11 @@ QString sinMayusculas(QString texto) {
   return texto;
 }
 
+// The server's own texts (group "SERVIDOR"): they must show when the
+// definitions database cannot be read.
+enum Aviso { kNoAbierta = 1, kTablaIlegible = 2, kSinRegistro = 3, kRegistroCircular = 4, kSinAcceso = 5,
+             kSinLista = 6, kSinAuxiliar = 7, kSinPantalla = 8 };
+
 QString claveMensaje(const QString& grupo, qint64 numero) {
   return grupo.trimmed().toUpper() + u'|' + QString::number(numero);
 }
@@ -48,6 +55,18 @@ ServidorAplicaciones::ServidorAplicaciones() { bdLectura_.booSoloLectura(true); 
 
 ServidorAplicaciones::~ServidorAplicaciones() { Terminar(); }
 
+void ServidorAplicaciones::avisar(const QString& operacion, int numero, const QString& a1, const QString& a2) {
+  QString texto = strTextoPrograma(u"SERVIDOR"_s, numero);
+  if (texto.contains(u"%1"_s)) texto = texto.contains(u"%2"_s) ? texto.arg(a1, a2) : texto.arg(a1);
+  const Resultado aviso = Resultado::Fallo(operacion, texto);
+  for (const Resultado& r : avisos_)
+    if (r.strTitulo() == aviso.strTitulo() && r.strMensaje() == aviso.strMensaje()) return;
+  avisos_.append(aviso);
+  if (avisos_.size() == 1 && alAvisar_) alAvisar_();
+}
+
+QList<Resultado> ServidorAplicaciones::colTomarAvisos() { return std::exchange(avisos_, {}); }
+
 bool ServidorAplicaciones::Inicializar(qint32) {
   bdLectura_.booSoloLectura(true);
   return true;
@@ -55,19 +74,22 @@ bool ServidorAplicaciones::Inicializar(qint32) {
 
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString& operacion, const QString& tabla,
                                                                   const QString& columnaClave,
-                                                                  const QString& valorClave, bool exacto) {
+                                                                  const QString& valorClave, bool exacto,
+                                                                  bool* leida) {
   QList<Fila> filas;
+  if (leida) *leida = false;
   if (!bdLectura_.booAbierta()) {
-    informar(operacion, u"La base de datos de definiciones no está abierta."_s);
+    avisar(operacion, kNoAbierta);
     return filas;
   }
   ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
   if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
   FilasBD leidas;
   if (!bdLectura_.booLeerTabla(lectura, leidas)) {
-    informar(operacion, u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(tabla, bdLectura_.strUltimoError()));
+    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
     return filas;
   }
+  if (leida) *leida = true;
   for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
   // Rows come in their ORDEN when the table has that column.
   if (leidas.columna(u"ORDEN"_s) >= 0) ordenar(filas);
@@ -77,7 +99,8 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const QString& operacion,
                                                                            const QString& tabla,
                                                                            const QString& columnaClave,
-                                                                           const QString& valorClave) {
+                                                                           const QString& valorClave,
+                                                                           bool* leida) {
   const QString clave = tabla.toUpper() + u'|' + columnaClave.toUpper();
   auto it = grupos_.constFind(clave);
   if (it == grupos_.constEnd()) {
@@ -88,7 +111,7 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
                             ? leidas.columna(columnaClave)
                             : -1;
     // Whatever fails is reported by the reading of the rows asked for.
-    if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave);
+    if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave, false, leida);
     QHash<QString, QList<Fila>> grupos;
     for (qsizetype i = 0; i < leidas.filas.size(); ++i) {
       const QVariant v = leidas.filas[i].value(columna);
@@ -99,6 +122,7 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
       for (QList<Fila>& g : grupos) ordenar(g);
     it = grupos_.insert(clave, grupos);
   }
+  if (leida) *leida = true;
   return it->value(sinMayusculas(valorClave.trimmed()));
 }
 
@@ -118,7 +142,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
   const QList<Fila> cabecera = leerFilasAgrupadas(operacion, tabla, u"REGISTRO"_s, nombre);
   if (cabecera.isEmpty()) {
     if (bdLectura_.booAbierta())
-      informar(operacion, u"No existe la definición de registro '%1'."_s.arg(nombre));
+      avisar(operacion, kSinRegistro, nombre);
     return nullptr;
   }
   auto definicion = std::make_shared<DefinicionRegistro>(texto(cabecera.first(), u"REGISTRO"_s),
@@ -128,8 +152,10 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
   // definition finds it.
   registros_.insert(clave, definicion);
   registrosEnCurso_.insert(clave);
+  // A definition whose fields cannot be read is missing, not empty.
   bool completa = true;
-  for (const Fila& f : leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre)) {
+  const QList<Fila> campos = leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre, &completa);
+  for (const Fila& f : campos) {
     DefinicionCampo campo(texto(f, u"CAMPO"_s), TipoDato(texto(f, u"TIPO"_s)));
     campo.EstablecerDescripciones(texto(f, u"DES_CAS"_s), texto(f, u"DES_EUS"_s));
     campo.EstablecerContador(entero(f, u"CONTADOR"_s), entero(f, u"PARTIDA"_s));
@@ -141,7 +167,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
     if (!campo.objTipo().booEscalar()) {
       const QString claveHija = tabla.trimmed().toUpper() + u'|' + campo.strDefinicion().toUpper();
       if (campo.objTipo().booRegistro() && registrosEnCurso_.contains(claveHija)) {
-        informar(operacion, u"La definición de registro '%1' se contiene a sí misma."_s.arg(nombre));
+        avisar(operacion, kRegistroCircular, nombre);
         completa = false;
       } else if (DefRegistroPtr hija = objDefRegistro(campo.strDefinicion(), 0, tabla)) {
         campo.EstablecerDefinicionHija(hija);
@@ -165,7 +191,7 @@ DefAccesoPtr ServidorAplicaciones::objDefAccesoBD(const QString& nombre, const Q
   if (auto it = accesos_.constFind(clave); it != accesos_.constEnd()) return *it;
   const QList<Fila> cabecera = leerFilas(operacion, tabla, u"ACCESO"_s, nombre);
   if (cabecera.isEmpty()) {
-    if (bdLectura_.booAbierta()) informar(operacion, u"No existe la definición de acceso '%1'."_s.arg(nombre));
+    if (bdLectura_.booAbierta()) avisar(operacion, kSinAcceso, nombre);
     return nullptr;
   }
   const Fila& f = cabecera.first();
@@ -240,7 +266,7 @@ ListaValoresPtr ServidorAplicaciones::objListaValores(const QString& nombre, con
     elementos.append({texto(f, u"CODIGO"_s), texto(f, u"TEXTO_CAS"_s), texto(f, u"TEXTO_EUS"_s)});
   auto lista = std::make_shared<const ListaValores>(nombre.trimmed(), elementos);
   if (filas.isEmpty()) {
-    if (bdLectura_.booAbierta()) informar(u"objListaValores"_s, u"No existe la lista de valores '%1'."_s.arg(nombre));
+    if (bdLectura_.booAbierta()) avisar(u"objListaValores"_s, kSinLista, nombre);
     return lista;
   }
   listas_.insert(clave, lista);
@@ -254,8 +280,7 @@ const CamposPersona& ServidorAplicaciones::objCamposPersona() {
     camposPersona_ = std::make_unique<CamposPersona>();
     QString error;
     if (!camposPersona_->booCargar(bdLectura_, error))
-      informar(u"objCamposPersona"_s,
-               u"No se puede leer la tabla de definiciones '%1'.\n%2"_s.arg(CamposPersona::kTabla, error));
+      avisar(u"objCamposPersona"_s, kTablaIlegible, CamposPersona::kTabla, error);
   }
   return *camposPersona_;
 }
@@ -264,7 +289,7 @@ ListaValoresPtr ServidorAplicaciones::objListaAuxiliar(const QString& nombre) {
   const QList<Fila> filas = leerFilas(u"objListaAuxiliar"_s, u"ListasAuxiliares"_s, u"AUXILIAR"_s, nombre);
   if (filas.isEmpty()) {
     if (bdLectura_.booAbierta())
-      informar(u"objListaAuxiliar"_s, u"No existe la lista auxiliar '%1'."_s.arg(nombre));
+      avisar(u"objListaAuxiliar"_s, kSinAuxiliar, nombre);
     return std::make_shared<const ListaValores>(nombre.trimmed(), QList<ListaValores::Elemento>());
   }
   return objListaValores(texto(filas.first(), u"LISTA"_s));
@@ -278,10 +303,14 @@ DefPantallaPtr ServidorAplicaciones::objDefPantalla(const QString& clave, const 
   if (it == pantallas_.constEnd()) {
     const QList<Fila> cabecera = leerFilas(operacion, tabla, u"PANTALLA"_s, clave, true);
     if (cabecera.isEmpty()) {
-      if (bdLectura_.booAbierta()) informar(operacion, u"No existe la definición de pantalla '%1'."_s.arg(clave));
+      if (bdLectura_.booAbierta()) avisar(operacion, kSinPantalla, clave);
       return nullptr;
     }
-    it = pantallas_.insert(claveCache, {cabecera.first(), leerFilas(operacion, tablaCampos, u"PANTALLA"_s, clave, true)});
+    // A screen whose bindings cannot be read is missing, not empty.
+    bool leida = false;
+    QList<Fila> enlaces = leerFilas(operacion, tablaCampos, u"PANTALLA"_s, clave, true, &leida);
+    if (!leida) return nullptr;
+    it = pantallas_.insert(claveCache, {cabecera.first(), std::move(enlaces)});
   }
   QList<CampoPantalla> campos;
   for (const Fila& f : it->second) campos.append(CampoPantalla(f));

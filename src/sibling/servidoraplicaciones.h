@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "sibling/campospersona.h"
 #include "sibling/conexionbd.h"
 #include "sibling/definicioncolumna.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace quelt {
@@ -24,9 +26,11 @@ class DefinicionRegistro;
 // lists, messages) in the user-interface language it keeps. Definitions are
 // read once and kept.
 //
-// A definition asked for that the database lacks is reported through the
-// user-interaction service (titled with the member's name) and answered with
-// nullptr, or with an empty list.
+// A definition asked for that the database lacks, or a table that cannot be
+// read, is answered with nullptr or with an empty list, and its message
+// (titled with the member's name) is kept in the server's list of notices:
+// the controller or the window that acted takes them with colTomarAvisos()
+// and shows them. The server itself shows nothing.
 class ServidorAplicaciones {
  public:
   ServidorAplicaciones();
@@ -95,19 +99,34 @@ class ServidorAplicaciones {
   // DefPersonas), read once; empty when the database has no such table.
   const CamposPersona& objCamposPersona();
 
-  // Forgets every definition and closes the definitions database.
+  // Forgets every definition and closes the definitions database. Notices
+  // not yet taken stay.
   void Terminar();
+
+  // The notices kept since they were last taken, in their order, and no
+  // longer kept; a notice equal to one still kept is kept once.
+  QList<Resultado> colTomarAvisos();
+  bool booHayAvisos() const { return !avisos_.isEmpty(); }
+  // Called when a notice is kept while none was: the program uses it to show
+  // what no caller has taken once the user's action is over.
+  void alAvisar(std::function<void()> aviso) { alAvisar_ = std::move(aviso); }
 
  private:
   using Fila = QHash<QString, QVariant>;  // upper-cased column -> value
+  // The rows of a table whose column holds the value (none: every row); a
+  // table that cannot be read gives none, keeps its notice and sets *leida
+  // to false.
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                        const QString& valorClave, bool exacto = false);
+                        const QString& valorClave, bool exacto = false, bool* leida = nullptr);
   // The rows leerFilas gives for a value of the column (compared without
   // regard to letter case), from the whole table read once and grouped: a
   // start reads hundreds of record definitions from the same two tables.
   QList<Fila> leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                                 const QString& valorClave);
+                                 const QString& valorClave, bool* leida = nullptr);
   DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
+  // Keeps a notice: message `numero` of the server's own texts, %1 and %2
+  // filled.
+  void avisar(const QString& operacion, int numero, const QString& a1 = {}, const QString& a2 = {});
 
   ConexionBD bdLectura_;
   QHash<QString, DefRegistroPtr> registros_;
@@ -118,6 +137,8 @@ class ServidorAplicaciones {
   QHash<QString, QPair<Fila, QList<Fila>>> pantallas_;
   QHash<QString, QHash<QString, QList<Fila>>> grupos_;  // "TABLE|COLUMN" -> folded value -> rows
   std::unique_ptr<CamposPersona> camposPersona_;
+  QList<Resultado> avisos_;
+  std::function<void()> alAvisar_;
 };
 
 }  // namespace quelt

@@ -57,8 +57,9 @@ class TablaReglas {
 
   // Cuenta: the number of rows of the terms' lists whose field holds a value;
   // Porcentaje: the first term as a per cent of the second;
-  // Producto: the product of the terms, divided by those that divide.
-  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Porcentaje, Producto };
+  // Producto: the product of the terms, divided by those that divide;
+  // Dias: the days from the first date term to the second, both counted.
+  enum class Operacion { Suma, Diferencia, Copia, Tasa, Minimo, Cuenta, Porcentaje, Producto, Dias };
 
   struct Formula {
     Operando destino;  // always a field

@@ -251,5 +251,45 @@ TEST_F(Extremo, NuevaDeclaracion200UnApartadoCambiaElResumenYLaListaRecienteLaRe
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
+// A section page whose definitions cannot be read when it is asked for
+// does not open: the message of the reading reaches the user once, the
+// declaration window stays, and what the declaration holds is kept.
+TEST_F(Extremo, UnaPaginaCuyasDefinicionesNoSePuedenLeerNoSeAbreYLoDiceUnaVez) {
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nuevaDeclaracion(1);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+  rellenarYAceptar(kCorrecciones, {{u"C00"_s, u"1234,56"_s}});
+  qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 14))->click();
+  ASSERT_EQ(textoCaja(*ventana, 7), u"1.234,56"_s) << interaccion_.textos().join(u'\n').toStdString();
+  interaccion_.limpiar();
+
+  // The screen definitions go away behind the program's back; the
+  // identification page has not been read yet.
+  ASSERT_TRUE(ejecutarEnFichero(QDir(programa_).filePath(u"QUELTR03.MDB"_s), u"DROP TABLE DefPantallas_DefRegistros"_s));
+  bool abierta = false;
+  cuandoSeMuestre(kIdentificacion.ventana, [&abierta](PantallaApartado& pagina) {
+    abierta = true;
+    pagina.Descargar();
+  });
+  qobject_cast<QPushButton*>(ventana->control(u"cmdApartado"_s, 0))->click();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(abierta);
+  int veces = 0;
+  for (const auto& m : interaccion_.mensajes())
+    if (m.titulo == u"objDefPantalla"_s &&
+        m.texto.startsWith(u"No se puede leer la tabla de definiciones 'DefPantallas_DefRegistros'.\n"_s))
+      ++veces;
+  EXPECT_EQ(veces, 1) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(hija<frmDeclaracion>(), ventana);
+  EXPECT_EQ(textoCaja(*ventana, 7), u"1.234,56"_s);
+
+  // Closing still saves what was there.
+  qobject_cast<QAction*>(ventana->control(u"mnuDec"_s, 1))->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(hija<frmDeclaracion>());
+  EXPECT_EQ(valorEnFichero(rutaNativa(fichero), kBaseImponiblePrevia), u"1234.56"_s);
+}
+
 }  // namespace
 }  // namespace quelt::pruebas

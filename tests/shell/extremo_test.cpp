@@ -375,6 +375,50 @@ TEST_F(ExtremoTest, UnaTablaDeReglasDanadaSeDiceEnElIdiomaDelPrograma) {
   }
 }
 
+// A definition or a definitions table that start-up reads and the database
+// lacks stops the start at its step; the application server's message about
+// it reaches the user once, from the step that read it.
+TEST_F(ExtremoTest, UnaDefinicionQueFaltaDetieneSuPasoYSuMensajeSeMuestraUnaVez) {
+  const QString definiciones = nativa("QUELTR03.MDB");
+  const QString original = definiciones + QStringLiteral(".original");
+  ASSERT_TRUE(QFile::copy(definiciones, original));
+  struct Caso {
+    const char* paso;
+    const char* sentencia;
+    const char* titulo;
+    const char* comienzo;  // of the message's text
+  };
+  const Caso casos[] = {
+      {"definiciones", "DROP TABLE DefRegistros_Campos", "objDefRegistro",
+       "No se puede leer la tabla de definiciones 'DefRegistros_Campos'.\n"},
+      {"impresion", "DELETE FROM DefAccesoBD WHERE ACCESO = 'LST_MAESTRO'", "objDefAccesoBD",
+       "No existe la definición de acceso 'LST_MAESTRO'."},
+      {"gestor-errores", "DELETE FROM DefRegistros WHERE REGISTRO = 'GE_APARTADO'", "objDefRegistro",
+       "No existe la definición de registro 'GE_APARTADO'."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.paso);
+    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
+    ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    interaccion_.limpiar();
+    fin_ = false;
+    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    EXPECT_FALSE(arranque_->Main());
+    EXPECT_EQ(arranque_->secuencia().pasoFallido(), QString::fromLatin1(c.paso));
+    EXPECT_TRUE(fin_);
+    // Nothing is left to show later either.
+    QCoreApplication::processEvents();
+    const QString comienzo = QString::fromUtf8(c.comienzo);
+    int veces = 0;
+    for (const auto& m : interaccion_.mensajes()) {
+      if (!m.texto.startsWith(comienzo)) continue;
+      ++veces;
+      EXPECT_EQ(m.titulo, QString::fromLatin1(c.titulo));
+    }
+    EXPECT_EQ(veces, 1) << interaccion_.textos().join(u'\n').toStdString();
+  }
+}
+
 // The running program, for a road through its pages.
 class PaginasProgramaTest : public ProgramaPrueba {
  protected:

@@ -53,6 +53,10 @@ TEST(ComprobadorReglas, SenalaLoQueLasDefinicionesNoTienen) {
       {C::Formulas, u"ING.TOTAL | SUMA | LIQ.NIF"_s, u"T:1: LIQ.NIF no es un número"_s},
       {C::Formulas, u"LIQ.NIF | SUMA | ING.VENTAS"_s, u"T:1: LIQ.NIF no es un número"_s},
       {C::Formulas, u"LIQ.NIF | COPIA | DAT_IDEN_EMP_G.CIF"_s, u""_s},
+      // A count of days reads dates and gives a number.
+      {C::Formulas, u"LIQ.EJERCICIO | DIAS | LIQ.FECHA INM_LST.FECHA"_s, u""_s},
+      {C::Formulas, u"LIQ.EJERCICIO | DIAS | LIQ.FECHA LIQ.BASE"_s, u"T:1: LIQ.BASE no es una fecha"_s},
+      {C::Formulas, u"LIQ.NIF | DIAS | LIQ.FECHA INM_LST.FECHA"_s, u"T:1: LIQ.NIF no es un número"_s},
       {C::Formulas, u"INM.TOTAL | SUMA | INM.FILA[].PERDIDA"_s, u"T:1: INM.FILA no es una lista de las definiciones"_s},
       {C::Formulas, u"INM.TOTAL | SUMA | INM.FILAS[].NIF"_s, u"T:1: INM.FILAS[].NIF: las filas no tienen el número NIF"_s},
       {C::Formulas, u"LIQ.CUOTA | TASA | LIQ.BASE | LIQ.NIF"_s, u"T:1: LIQ.NIF no es un número"_s},

@@ -114,6 +114,12 @@ const Defecto kDefectos[] = {
     {"divide_fuera_de_un_producto", Clase::Formulas, u"LIQ.CUOTA | SUMA | LIQ.BASE /LIQ.LIMITE",
      u"sólo un producto tiene términos que dividen"},
     {"divisor_sin_termino", Clase::Formulas, u"LIQ.CUOTA | PRODUCTO | LIQ.BASE /", u"signo sin término en: LIQ.BASE /"},
+    {"dias_de_un_solo_campo", Clase::Formulas, u"LIQ.EJERCICIO | DIAS | LIQ.FECHA",
+     u"un número de días toma dos campos de fecha, sin signo: el inicio y el fin"},
+    {"dias_con_signo", Clase::Formulas, u"LIQ.EJERCICIO | DIAS | LIQ.FECHA -LIQ.FECHA",
+     u"un número de días toma dos campos de fecha, sin signo: el inicio y el fin"},
+    {"dias_de_un_numero", Clase::Formulas, u"LIQ.EJERCICIO | DIAS | LIQ.FECHA 20031231",
+     u"un número de días toma dos campos de fecha, sin signo: el inicio y el fin"},
     {"estado_de_un_estado", Clase::Estados, u"15 | ESTADO(14)", u"un estado no puede depender de otro estado"},
 };
 

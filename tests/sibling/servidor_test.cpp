@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -66,13 +67,67 @@ TEST_F(Servidor, LaDeclaracionTieneLosRegistrosYCasillasQueLeeElCatalogo) {
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
-TEST_F(Servidor, UnaDefinicionQueNoExisteSeAvisaYDaNulo) {
+TEST_F(Servidor, UnaDefinicionQueNoExisteSeGuardaComoAvisoYDaNuloSinMostrarNada) {
+  struct Caso {
+    const char* titulo;
+    std::function<bool()> pedir;  // true when the answer is empty
+    QString cas;
+    QString eus;
+  };
+  const Caso casos[] = {
+      {"objDefRegistro", [&] { return !servidor.objDefRegistro(u"NO_EXISTE"_s); },
+       u"No existe la definición de registro 'NO_EXISTE'."_s, u"Ez dago 'NO_EXISTE' erregistroaren definiziorik."_s},
+      {"objDefAccesoBD", [&] { return !servidor.objDefAccesoBD(u"NO_EXISTE"_s); },
+       u"No existe la definición de acceso 'NO_EXISTE'."_s, u"Ez dago 'NO_EXISTE' sarbidearen definiziorik."_s},
+      {"objDefPantalla", [&] { return !servidor.objDefPantalla(u"NO_EXISTE"_s); },
+       u"No existe la definición de pantalla 'NO_EXISTE'."_s, u"Ez dago 'NO_EXISTE' pantailaren definiziorik."_s},
+      {"objListaValores", [&] { return servidor.objListaValores(u"NO_EXISTE"_s)->lngNumElementos() == 0; },
+       u"No existe la lista de valores 'NO_EXISTE'."_s, u"Ez dago 'NO_EXISTE' balio-zerrendarik."_s},
+      {"objListaAuxiliar", [&] { return servidor.objListaAuxiliar(u"NO_EXISTE"_s)->lngNumElementos() == 0; },
+       u"No existe la lista auxiliar 'NO_EXISTE'."_s, u"Ez dago 'NO_EXISTE' zerrenda laguntzailerik."_s},
+  };
+  int avisados = 0;
+  servidor.alAvisar([&] { ++avisados; });
+  for (const char* idioma : {"CAS", "EUS"}) {
+    servidor.strIdioma(QString::fromLatin1(idioma));
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.titulo) + " " + idioma);
+      EXPECT_TRUE(c.pedir());
+      EXPECT_TRUE(servidor.booHayAvisos());
+      const QList<Resultado> avisos = servidor.colTomarAvisos();
+      ASSERT_EQ(avisos.size(), 1);
+      EXPECT_EQ(avisos[0].strTitulo(), QString::fromLatin1(c.titulo));
+      EXPECT_EQ(avisos[0].strMensaje(), QByteArrayView(idioma) == "EUS" ? c.eus : c.cas);
+      EXPECT_FALSE(servidor.booHayAvisos());
+      EXPECT_TRUE(servidor.colTomarAvisos().isEmpty());
+    }
+  }
+  // Told once for each time the notices went from none to some.
+  EXPECT_EQ(avisados, 2 * int(std::size(casos)));
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
+TEST_F(Servidor, UnAvisoIgualAOtroQueNoSeHaTomadoSeGuardaUnaVez) {
+  int avisados = 0;
+  servidor.alAvisar([&] { ++avisados; });
   EXPECT_EQ(servidor.objDefRegistro(u"NO_EXISTE"_s), nullptr);
-  EXPECT_EQ(servidor.objDefAccesoBD(u"NO_EXISTE"_s), nullptr);
   EXPECT_EQ(servidor.objDefPantalla(u"NO_EXISTE"_s), nullptr);
-  ASSERT_EQ(grabadora.mensajes().size(), 3);
-  EXPECT_EQ(grabadora.titulos(), (QStringList{u"objDefRegistro"_s, u"objDefAccesoBD"_s, u"objDefPantalla"_s}));
-  EXPECT_TRUE(grabadora.textos().first().contains(u"NO_EXISTE"_s));
+  EXPECT_EQ(servidor.objDefRegistro(u"NO_EXISTE"_s), nullptr);
+  EXPECT_EQ(servidor.objDefRegistro(u"TAMPOCO"_s), nullptr);
+  const QList<Resultado> avisos = servidor.colTomarAvisos();
+  ASSERT_EQ(avisos.size(), 3);
+  EXPECT_EQ(avisos[0].strTitulo(), u"objDefRegistro"_s);
+  EXPECT_EQ(avisos[1].strTitulo(), u"objDefPantalla"_s);
+  EXPECT_TRUE(avisos[2].strMensaje().contains(u"TAMPOCO"_s));
+  EXPECT_EQ(avisados, 1);
+  // Taken, the same failure is kept again.
+  EXPECT_EQ(servidor.objDefRegistro(u"NO_EXISTE"_s), nullptr);
+  EXPECT_EQ(servidor.colTomarAvisos().size(), 1);
+  EXPECT_EQ(avisados, 2);
+  // A definition that exists leaves none.
+  EXPECT_TRUE(servidor.objDefRegistro(u"DECLARACION"_s));
+  EXPECT_FALSE(servidor.booHayAvisos());
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 TEST_F(Servidor, LosMensajesSeDanEnElIdiomaPedidoOEnElActual) {
@@ -151,15 +206,49 @@ TEST_F(Servidor, LosAccesosConocenSuTablaSusClavesYSuOrden) {
   EXPECT_EQ(partida->strColumna(u"CONTADOR"_s), u"CONTADORPARTIDA"_s);
 }
 
-TEST(ServidorSinBase, SinBaseDeDefinicionesAvisaYNoFalla) {
+TEST(ServidorSinBase, SinBaseDeDefinicionesGuardaUnAvisoPorOperacionYNoMuestraNada) {
   pruebas::InteraccionGrabadora grabadora;
   ServidorAplicaciones servidor;
   servidor.Inicializar(500);
   EXPECT_EQ(servidor.objDefRegistro(u"DECLARACION"_s), nullptr);
   EXPECT_EQ(servidor.strMensaje(u"MDI"_s, 2), QString());
+  EXPECT_EQ(servidor.strMensaje(u"MDI"_s, 3), QString());
   EXPECT_EQ(servidor.objListaValores(u"LISTAPROVINCIAS"_s)->lngNumElementos(), 0);
-  EXPECT_FALSE(grabadora.mensajes().isEmpty());
   servidor.Terminar();
+  // Closing keeps what was not taken.
+  const QList<Resultado> avisos = servidor.colTomarAvisos();
+  QStringList titulos;
+  for (const Resultado& r : avisos) {
+    titulos << r.strTitulo();
+    EXPECT_EQ(r.strMensaje(), u"La base de datos de definiciones no está abierta."_s);
+  }
+  EXPECT_EQ(titulos, (QStringList{u"objDefRegistro"_s, u"strMensaje"_s, u"objListaValores"_s}));
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
+TEST(ServidorSinBase, UnaTablaDeDefinicionesQueFaltaSeAvisaConSuNombre) {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  ASSERT_TRUE(pruebas::abrirServidor(servidor));
+  EXPECT_TRUE(servidor.colDefLista(u"CUALQUIERA"_s, u"NO_HAY_TABLA"_s).isEmpty());
+  const QList<Resultado> avisos = servidor.colTomarAvisos();
+  ASSERT_EQ(avisos.size(), 1);
+  EXPECT_EQ(avisos[0].strTitulo(), u"colDefLista"_s);
+  EXPECT_TRUE(avisos[0].strMensaje().startsWith(u"No se puede leer la tabla de definiciones 'NO_HAY_TABLA'.\n"_s))
+      << avisos[0].strMensaje().toStdString();
+  // A definition whose parts cannot be read is missing, not empty: a record
+  // whose fields table is not there (DefAccesoBD names records, and has no
+  // DefAccesoBD_Campos), a screen whose bindings table is not there.
+  EXPECT_EQ(servidor.objDefRegistro(u"CABECERA_DECLARACION"_s, 0, u"DefAccesoBD"_s), nullptr);
+  EXPECT_EQ(servidor.objDefPantalla(u"DECLARACION"_s, u"DefPantallas"_s, u"NO_HAY_TABLA"_s), nullptr);
+  QStringList textos;
+  for (const Resultado& r : servidor.colTomarAvisos()) textos << r.strMensaje().section(u'\n', 0, 0);
+  EXPECT_EQ(textos, (QStringList{u"No se puede leer la tabla de definiciones 'DefAccesoBD_Campos'."_s,
+                                 u"No se puede leer la tabla de definiciones 'NO_HAY_TABLA'."_s}));
+  // Read again with its own tables, each is whole.
+  EXPECT_TRUE(servidor.objDefRegistro(u"CABECERA_DECLARACION"_s));
+  EXPECT_TRUE(servidor.objDefPantalla(u"DECLARACION"_s));
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
 }  // namespace

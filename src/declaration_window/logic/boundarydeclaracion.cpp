@@ -1,5 +1,6 @@
 #include "declaration_window/logic/boundarydeclaracion.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "sibling/coleccionregistros.h"
 #include "pages/template/logic/entornopaginas.h"
@@ -149,6 +150,7 @@ bool boundaryDeclaracion::booNombresDefinicion(Apertura& a, const QString& clave
   }
   const DefPantallaPtr definicion = servidor->objDefPantalla(clave);
   if (!definicion) {
+    mostrarAvisos(servidor);
     a.falloMostrado();
     return false;
   }

@@ -1,5 +1,6 @@
 #include "declaration_window/logic/clsgestorerrores.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "declaration_window/logic/ventanaapartados.h"
 #include "sibling/consultabd.h"
@@ -43,7 +44,10 @@ bool clsGestorErrores::booCargarHija(const RegistroPtr& apartado, const QString&
                                      const QString& definicion) {
   const DefRegistroPtr def = servidor_.objDefRegistro(definicion);
   const DefAccesoPtr acceso = servidor_.objDefAccesoBD(definicion);
-  if (!def || !acceso) return false;
+  if (!def || !acceso) {
+    mostrarAvisos(servidor_);
+    return false;
+  }
   ListaPtr filas = def->objNuevaLista();
   ConsultaBD consulta = acceso->objConsulta();
   consulta.Inicializar(1);
@@ -64,7 +68,10 @@ bool clsGestorErrores::booCargar() {
   const DefRegistroPtr def = servidor_.objDefRegistro(kApartado);
   const DefAccesoPtr acceso = servidor_.objDefAccesoBD(kApartado);
   lstApartados_ = def ? def->objNuevaLista() : nullptr;
-  if (!def || !acceso) return false;
+  if (!def || !acceso) {
+    mostrarAvisos(servidor_);
+    return false;
+  }
   ConsultaBD consulta = acceso->objConsulta();
   consulta.Inicializar(1);
   consulta.AgregarFiltroNumerico(u"ORDEN"_s, -1);

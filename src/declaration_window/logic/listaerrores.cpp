@@ -1,6 +1,6 @@
 #include "declaration_window/logic/listaerrores.h"
 
-#include "declarations/logic/capturamensajes.h"
+#include "controls/logic/avisosservidor.h"
 #include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/informevalidacion.h"
@@ -15,9 +15,12 @@ const QString kTablaDefiniciones = u"DefRegistros"_s;
 
 DefRegistroPtr definicionSinAviso(ServidorAplicaciones& servidor, const QString& registro) {
   // A report may name a record the definitions lack; the list then shows its
-  // code instead, without a message box per entry.
-  CapturaMensajes silencio;
-  return servidor.objDefRegistro(registro, 0, kTablaDefiniciones);
+  // code instead, without a message box per entry. What was kept before is
+  // shown first.
+  mostrarAvisos(servidor);
+  DefRegistroPtr definicion = servidor.objDefRegistro(registro, 0, kTablaDefiniciones);
+  servidor.colTomarAvisos();
+  return definicion;
 }
 
 QString sinSaltos(QString texto) {

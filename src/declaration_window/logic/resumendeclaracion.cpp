@@ -1,5 +1,6 @@
 #include "declaration_window/logic/resumendeclaracion.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "common/esperasencurso.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -87,6 +88,7 @@ void ResumenDeclaracion::Cargar() {
   ServidorAplicaciones* servidor = entorno_.objServidorAplicaciones();
   objDefinicionPantalla_ =
       servidor ? servidor->objDefPantalla(kPantalla, u"DefPantallas"_s, u"DefPantallas_DefRegistros"_s) : nullptr;
+  mostrarAvisos(servidor);
   if (objDefinicionPantalla_) {
     vista_.Inicializar(*objDefinicionPantalla_, 0);
   } else {

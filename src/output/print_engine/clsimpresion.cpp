@@ -251,7 +251,7 @@ bool clsImpresion::booCargarTraducciones() {
 }
 
 bool clsImpresion::booInicializar() {
-  mensajes_.Vaciar();
+  const MensajesImpresion::Operacion operacion(mensajes_);
   maestros_.clear();
   colIndicesMaestros_.clear();
   if (!booCargarApartados() || !booCargarPartidas()) return false;
@@ -408,7 +408,7 @@ bool clsImpresion::booGenerarRegistros(const RegistroPtr& p_Dec, bool p_booDomic
 
 bool clsImpresion::booGenerarFicheroImpresion(bool, const QString& p_strFichero, const RegistroPtr& p_Dec,
                                               bool p_booDomicialicion) {
-  mensajes_.Vaciar();
+  const MensajesImpresion::Operacion operacion(mensajes_);
   booOverFlow_ = false;
   if (!p_Dec) return false;
   // The file is replaced only by a whole one: a failed run leaves what was

@@ -36,6 +36,10 @@ void MensajesImpresion::AgregarTexto(const QString& titulo, const QString& texto
   mensajes_.append({titulo, texto, icono, Botones::Aceptar, Respuesta::Aceptar});
 }
 
+void MensajesImpresion::TomarAvisosServidor() {
+  for (const Resultado& aviso : servidor_.colTomarAvisos()) AgregarTexto(aviso.strTitulo(), aviso.strMensaje());
+}
+
 QString MensajesImpresion::strTexto(int numero, const QStringList& valores) const {
   return strMensajeImpresion(servidor_, numero, valores);
 }

@@ -21,6 +21,19 @@ QString strMensajeImpresion(ServidorAplicaciones& servidor, int numero, const QS
 // arose, for its caller to show: the output layer shows none itself.
 class MensajesImpresion {
  public:
+  // While it lives, an operation runs: when it ends, the server's notices
+  // join the operation's messages.
+  class Operacion {
+   public:
+    explicit Operacion(MensajesImpresion& mensajes) : mensajes_(mensajes) { mensajes_.Vaciar(); }
+    ~Operacion() { mensajes_.TomarAvisosServidor(); }
+    Operacion(const Operacion&) = delete;
+    Operacion& operator=(const Operacion&) = delete;
+
+   private:
+    MensajesImpresion& mensajes_;
+  };
+
   explicit MensajesImpresion(ServidorAplicaciones& servidor) : servidor_(servidor) {}
 
   // An information box with that message of group IMPRESION; an empty title
@@ -29,6 +42,9 @@ class MensajesImpresion {
                Icono icono = Icono::Informacion);
   void AgregarTexto(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
   QString strTexto(int numero, const QStringList& valores = {}) const;
+  // Appends the notices the application server kept (a definition the
+  // engine asked for and the database lacks), which it no longer keeps.
+  void TomarAvisosServidor();
 
   const QList<PeticionMensaje>& colMensajes() const { return mensajes_; }
   void Vaciar() { mensajes_.clear(); }

@@ -1,5 +1,6 @@
 #include "output/ui/f_impresora.h"
 
+#include "common/interaccionusuario.h"
 #include "common/reloj.h"
 #include "controls/controlesventana.h"
 #include "output/ui/twips.h"
@@ -178,13 +179,19 @@ bool F_IMPRESORA::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void F_IMPRESORA::Aceptar() {
-  bool refusado = false;
-  const OpcionesImpresora::Caja caja = opciones_.Aceptar(objControles(), refusado);
-  if (!refusado) {
+  const OpcionesImpresora::Comprobacion comprobacion = opciones_.objComprobar(objControles());
+  const QString titulo = opciones_.strTitulo();
+  if (comprobacion.caja == OpcionesImpresora::Caja::Ninguna) {
+    // "No" to the question keeps the dialog open as it is.
+    if (!comprobacion.strPregunta.isEmpty() &&
+        preguntar(titulo, comprobacion.strPregunta, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+      return;
+    opciones_.Aceptar();
     accept();
     return;
   }
-  switch (caja) {
+  informar(titulo, comprobacion.strMensaje);
+  switch (comprobacion.caja) {
     case OpcionesImpresora::Caja::Localidad: txt_[0]->setFocus(); break;
     case OpcionesImpresora::Caja::Fecha: txt_[3]->setFocus(); break;
     case OpcionesImpresora::Caja::Interesado: txt_[1]->setFocus(); break;

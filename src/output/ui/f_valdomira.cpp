@@ -1,5 +1,6 @@
 #include "output/ui/f_valdomira.h"
 
+#include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 
 #include <QCheckBox>
@@ -84,6 +85,7 @@ void F_VALDOMIRA::cmd_Click(int indice) {
     hide();
     // A refused address opens nothing and is no yes.
     booSiPulsado = conexion_.booAbrir(winId());
+    if (!booSiPulsado) mostrar(conexion_.objUltimoFallo());
     QThread::msleep(100);
   }
   conexion_.Responder(chk_->isChecked());

@@ -1,5 +1,6 @@
 #include "output/ui/frmhojassueltas.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "controls/controlesventana.h"
 #include "output/ui/twips.h"
 #include "output/impresoras.h"
@@ -57,6 +58,7 @@ frmHojasSueltas::frmHojasSueltas(ServidorAplicaciones* servidor, const QString& 
   setWindowTitle(lblTitulo_->text());
   CargarPaginas(modelo);
   QGuiApplication::restoreOverrideCursor();
+  mostrarAvisos(servidor_);
 }
 
 void frmHojasSueltas::CargarPaginas(const QString& modelo) {

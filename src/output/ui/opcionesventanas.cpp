@@ -1,5 +1,6 @@
 #include "output/ui/opcionesventanas.h"
 
+#include "common/interaccionusuario.h"
 #include "output/ui/f_impresora.h"
 #include "output/ui/frmhojassueltas.h"
 
@@ -19,7 +20,10 @@ OpcionesImpresion OpcionesPresentacionVentanas::objOpcionesImpresion(const Petic
   dialogo.Mostrar();
   OpcionesImpresion r;
   r.booAceptado = o.booAceptarPulsado;
-  if (!r.booAceptado) return r;
+  if (!r.booAceptado) {
+    mostrar(o.colTomarAvisos());
+    return r;
+  }
   r.strIdioma = o.strValorParametro(u"IDI"_s);
   r.strImpresora = o.strValorParametro(u"IMP"_s);
   if (o.booImpresion) {
@@ -29,6 +33,7 @@ OpcionesImpresion OpcionesPresentacionVentanas::objOpcionesImpresion(const Petic
     r.intCopiasInteresado = static_cast<qint16>(OpcionesImpresora::intNumero(o.strValorParametro(u"INT"_s)));
     r.intCopiasAdministracion = static_cast<qint16>(OpcionesImpresora::intNumero(o.strValorParametro(u"ADM"_s)));
   }
+  mostrar(o.colTomarAvisos());
   return r;
 }
 

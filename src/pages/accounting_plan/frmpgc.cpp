@@ -1,5 +1,6 @@
 #include "pages/accounting_plan/frmpgc.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "controls/controlesventana.h"
 #include "controls/rotulosventana.h"
 #include "pages/accounting_plan/logic/asistentepgc.h"
@@ -119,6 +120,7 @@ void frmPGC::Mostrar() {
   if (servidor) objDefPantalla_ = servidor->objDefPantalla(kPantalla, u"DefPantallas"_s, u"DefPantallas_DefRegistros"_s);
   if (objDefPantalla_) AgenteInterface(servidor).Inicializar(static_cast<QWidget*>(this), *objDefPantalla_);
   logica_->Form_Load();
+  mostrarAvisos(servidor);
   setWindowModality(Qt::ApplicationModal);
   exec();
   while (esperas_ > 0) PunteroEspera(false);
@@ -168,6 +170,7 @@ void frmPGC::ImprimirLista(int indice, const QString& titulo, const QString& lis
   if (!servidor || !lsv(indice)) return;
   const QString encabezado = titulo.isEmpty() ? lblLista_[indice]->text() : titulo;
   AgenteInterface(servidor).ImprimirListView(encabezado, QString(), lsv_[indice], servidor->colDefLista(lista), false, 7);
+  mostrarAvisos(servidor);
 }
 
 void frmPGC::PunteroEspera(bool espera) {

@@ -1,5 +1,6 @@
 #include "pages/deductions/frmdeducciones_g.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 #include "controls/ayudasventana.h"
@@ -169,6 +170,7 @@ void frmDeducciones_G::Form_Load() {
   relacion_.INICIALIZAR_VALORES();
   relacion_.Calcular();
   Mem_Pan(QString());
+  mostrarAvisos(servidor);
   CursorEspera(false);
   estado_ = iFormEsperaActiva::kMostrada;
 }

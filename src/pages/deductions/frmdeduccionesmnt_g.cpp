@@ -1,5 +1,6 @@
 #include "pages/deductions/frmdeduccionesmnt_g.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "controls/controlesventana.h"
 #include "pages/deductions/logic/relaciondeducciones.h"
@@ -103,6 +104,7 @@ void frmDeduccionesMNT_G::Form_Load() {
   ConfigurarPantalla();
   Calcular();
   Mem_Pan();
+  mostrarAvisos(servidor);
   CursorEspera(false);
 }
 

@@ -175,7 +175,10 @@ QList<HojaImpreso> EntornoModulo::colHojas(const DatosImpresion& datos, const QS
 
   QList<HojaImpreso> hojas;
   QSet<QString> puestas;
-  for (const ApartadoImpreso& a : colApartadosImpresos(*servidor_, id.strModelo)) {
+  const QList<ApartadoImpreso> apartados = colApartadosImpresos(*servidor_, id.strModelo);
+  // A definition the database lacks goes into the log, as every message.
+  mostrar(servidor_->colTomarAvisos());
+  for (const ApartadoImpreso& a : apartados) {
     const QString codigo = a.strApartado.toUpper();
     const bool entra = pedidas ? pedidas->contains(codigo) : filas.contains(codigo);
     if (!entra || puestas.contains(codigo)) continue;

@@ -108,6 +108,7 @@ void boundaryMain::ejecutarComando(const QString& a, const QString& p_strParamet
     ventana_->ConfigurarMenus(servidor ? servidor->colDefMenus(QStringLiteral("MAIN"))
                                        : QList<DefinicionMenu>(),
                               idioma);
+    if (servidor) mostrar(servidor->colTomarAvisos());
     ventana_->EstablecerTitulo(strCaptionMDI());
     Ejecutar(QStringLiteral("ACTUALIZAR-ULTIMAS-DECLARACIONES"), QString());
     marcarIdioma();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/resultado.h"
 #include "sibling/definicionmenu.h"
 
 #include <QList>
@@ -23,6 +24,9 @@ class iServidorShell {
     return strMensaje(strGrupo, QString::number(intNumero));
   }
   virtual QList<DefinicionMenu> colDefMenus(const QString& strGrupo) const = 0;
+  // The notices the server kept (a definitions table it could not read),
+  // for the caller to show; they are no longer kept.
+  virtual QList<Resultado> colTomarAvisos() { return {}; }
 };
 
 }  // namespace quelt

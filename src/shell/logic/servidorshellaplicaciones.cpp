@@ -19,4 +19,6 @@ QList<DefinicionMenu> ServidorShellAplicaciones::colDefMenus(const QString& strG
   return servidor_.colDefMenus(strGrupo);
 }
 
+QList<Resultado> ServidorShellAplicaciones::colTomarAvisos() { return servidor_.colTomarAvisos(); }
+
 }  // namespace quelt

@@ -17,6 +17,7 @@ class ServidorShellAplicaciones final : public iServidorShell {
   QString strMensaje(const QString& strGrupo, const QString& strNumero,
                      const QString& strTabla) const override;
   QList<DefinicionMenu> colDefMenus(const QString& strGrupo) const override;
+  QList<Resultado> colTomarAvisos() override;
 
  private:
   ServidorAplicaciones& servidor_;

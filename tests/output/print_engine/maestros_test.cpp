@@ -5,6 +5,7 @@
 
 #include "output/print_engine/clsimpresion.h"
 #include "sibling/registrodatos.h"
+#include "sibling/servidoraplicaciones.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "El apartado 'BAL_200' aparece dos veces para el modelo '200' del Tipo 'N'"},
         CasoMaestroRoto{"TablaQueFalta", {u"DROP TABLE LST_MAESTRO"_s}, "LST_MAESTRO"}),
     [](const ::testing::TestParamInfo<CasoMaestroRoto>& info) { return std::string(info.param.nombre); });
+
+// A definition the masters need and the database lacks fails the load: the
+// application server's message is among the engine's, once, and nothing
+// else is left to show it again.
+TEST(MaestrosEscritos, UnaDefinicionQueFaltaLlegaUnaVezConLosMensajesDeLaCarga) {
+  EntornoImpresion e({u"DELETE FROM DefAccesoBD WHERE ACCESO = 'LST_MAESTRO'"_s});
+  EXPECT_FALSE(e.booCargado());
+  EXPECT_EQ(e.interaccion().titulos(), QStringList{u"objDefAccesoBD"_s});
+  EXPECT_EQ(e.interaccion().textos(), QStringList{u"No existe la definición de acceso 'LST_MAESTRO'."_s});
+  EXPECT_FALSE(e.servidor().booHayAvisos());
+}
 
 TEST(MaestrosEscritos, DosFilasDeUnContadorDaLaPrimeraPorSeccionYNumero) {
   EntornoImpresion e({u"INSERT INTO LST_MAESTRO (MODELO, APARTADO, PARTIDA, CONTADOR, NOMBRE, CAMPO, TIPO) "

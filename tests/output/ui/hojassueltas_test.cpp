@@ -5,6 +5,7 @@
 #include "franjaventana.h"
 #include "guionmodal.h"
 #include "impresorasprueba.h"
+#include "interacciongrabadora.h"
 #include "rutas.h"
 
 #include "output/hojassueltas.h"
@@ -15,8 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -111,6 +116,46 @@ TEST_F(HojasSueltas, EnEuskeraLasDescripcionesVascas) {
     EXPECT_NE(hojas[0].strDesEus, hojas[0].strDesCas);
     v->cmd(1)->click();
   });
+}
+
+// A definition the window reads and the database lacks: the window opens
+// with no sheet to mark, and the message about it reaches the user once, as
+// the window opens; the definitions are only read.
+TEST(HojasSueltasSinDefinicion, LaDefinicionQueFaltaSeDiceUnaVezAlAbrirLaVentana) {
+  QTemporaryDir carpeta;
+  const QString definiciones = carpeta.filePath(u"QUELTR03.MDB"_s);
+  ASSERT_TRUE(QFile::copy(carpetaPrograma() + u"/QUELTR03.MDB"_s, definiciones));
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"hojas-sin-definicion"_s);
+    bd.setDatabaseName(definiciones);
+    ASSERT_TRUE(bd.open());
+    QSqlQuery q(bd);
+    ASSERT_TRUE(q.exec(u"DELETE FROM DefAccesoBD WHERE ACCESO = 'HOJAS_IMPRESO'"_s));
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(u"hojas-sin-definicion"_s);
+  QFile copia(definiciones);
+  ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+  const QByteArray antes = copia.readAll();
+  copia.close();
+
+  InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  servidor.Inicializar();
+  servidor.objBDLectura().strRuta(definiciones);
+  ASSERT_TRUE(servidor.objBDLectura().booAbrir());
+  servidor.strIdioma(u"CAS"_s);
+  ConImpresoras impresoras({u"Oficina"_s}, u"Oficina"_s);
+  {
+    frmHojasSueltas ventana(&servidor, u"200"_s);
+    EXPECT_EQ(ventana.lstPaginas()->count(), 0);
+    EXPECT_EQ(grabadora.titulos(), QStringList{u"objDefAccesoBD"_s});
+    EXPECT_EQ(grabadora.textos(), QStringList{u"No existe la definición de acceso 'HOJAS_IMPRESO'."_s});
+    EXPECT_FALSE(servidor.booHayAvisos());
+  }
+  servidor.Terminar();
+  ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copia.readAll(), antes);
 }
 
 TEST(PaginasSueltas, ElFormatoDeLaLista) {

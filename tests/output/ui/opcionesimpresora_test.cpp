@@ -283,8 +283,16 @@ TEST_F(OpcionesImpresion, ElAlmacenNoGanaClaves) {
   OpcionesImpresora o(&servidor_);
   o.strValorParametro(u"XYZ"_s, u"1"_s);
   EXPECT_EQ(o.strValorParametro(u"XYZ"_s), QString());
-  EXPECT_EQ(interaccion_.textos(),
-            (QStringList{u"Intentaba insertar una Clave XYZ incorrecta"_s, u"No existe la clave: XYZ"_s}));
+  // The store shows nothing: its caller takes the messages and shows them.
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty());
+  QStringList titulos, textos;
+  for (const Resultado& r : o.colTomarAvisos()) {
+    titulos << r.strTitulo();
+    textos << r.strMensaje();
+  }
+  EXPECT_EQ(titulos, (QStringList{u"Let Parametro"_s, u"Get Parametros"_s}));
+  EXPECT_EQ(textos, (QStringList{u"Intentaba insertar una Clave XYZ incorrecta"_s, u"No existe la clave: XYZ"_s}));
+  EXPECT_TRUE(o.colTomarAvisos().isEmpty());
   EXPECT_EQ(o.strValorParametro(u"INT"_s), u"1"_s);
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDate>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -25,7 +26,17 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-using Buques = ProgramaEspeciales;
+class Buques : public ProgramaEspeciales {
+ protected:
+  // The editor's OK refuses the ship with that one message and stays open.
+  void rechazado(PantallaApartado& editor, const QString& mensaje) {
+    interaccion_.limpiar();
+    PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
+    ASSERT_EQ(interaccion_.mensajes().size(), 1);
+    EXPECT_EQ(interaccion_.mensajes()[0].texto, mensaje);
+    EXPECT_EQ(editor.Estado(), 4);
+  }
+};
 
 const QString kPregunta = u"Va a borrar de la relación el elemento:\r\n\r\n => %1\r\n\r\n¿Desea borrarlo?"_s;
 
@@ -77,6 +88,79 @@ TEST_F(Buques, ElTonelajeSeRepartePorLosTramosDeLaEscalaHastaSusBordes) {
   EXPECT_EQ(valor(u"BAS_IMP_DER_NAV_G"_s, u"BASE"_s), QString());
   EXPECT_EQ(valor(u"BAS_IMP_DER_NAV_G"_s, u"NUM_BUQUES"_s), QString());
   EXPECT_EQ(valor(u"LISTA_BUQUES"_s, u"TONELADAS_1"_s), QString());
+}
+
+// Sets the tax period of the open declaration; a null date empties its box.
+void fijarPeriodo(const RegistroPtr& raiz, const QDate& inicio, const QDate& fin) {
+  const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz, u"DAT_IDEN_DEC_G"_s);
+  ASSERT_TRUE(r);
+  for (const auto& [campo, fecha] : {std::pair{u"FECHA_INI"_s, inicio}, std::pair{u"FECHA_FIN"_s, fin}}) {
+    if (fecha.isNull()) {
+      ASSERT_TRUE(r->EstablecerNulo(campo));
+    } else {
+      ASSERT_TRUE(r->datValor(campo, fecha));
+    }
+  }
+}
+
+// The days of the tax period, both ends counted, worked out from the
+// period's dates; without one of them, or reversed, there are none.
+struct Periodo {
+  QDate inicio;
+  QDate fin;
+  QString dias;  // LISTA_BUQUES.DIAS_PERIODO in database form
+};
+const Periodo kPeriodos[] = {
+    {QDate(2003, 1, 1), QDate(2003, 12, 31), u"365"_s},
+    {QDate(2004, 1, 1), QDate(2004, 12, 31), u"366"_s},
+    {QDate(2004, 2, 1), QDate(2004, 3, 1), u"30"_s},
+    {QDate(2003, 2, 1), QDate(2003, 3, 1), u"29"_s},
+    {QDate(2002, 7, 1), QDate(2003, 6, 30), u"365"_s},
+    {QDate(2003, 6, 15), QDate(2003, 6, 15), u"1"_s},
+    {QDate(2003, 6, 16), QDate(2003, 6, 15), QString()},
+    {QDate(2003, 1, 1), QDate(), QString()},
+    {QDate(), QDate(2003, 12, 31), QString()},
+    {QDate(), QDate(), QString()},
+};
+
+TEST_F(Buques, LosDiasDelPeriodoImpositivoSeCuentanDeSusFechas) {
+  for (const Periodo& p : kPeriodos) {
+    SCOPED_TRACE(p.inicio.toString(u"dd/MM/yyyy"_s).toStdString() + " - " +
+                 p.fin.toString(u"dd/MM/yyyy"_s).toStdString());
+    fijarPeriodo(raiz(), p.inicio, p.fin);
+    calcular();
+    EXPECT_EQ(valor(u"LISTA_BUQUES"_s, u"DIAS_PERIODO"_s), p.dias);
+  }
+}
+
+// A period of the first half of 2003 (181 days): the ship list shows its
+// days in a box that is not typed in, and the editor refuses a ship of more
+// days with the program's message and takes one of as many.
+TEST_F(Buques, LaListaMuestraLosDiasDelPeriodoYElEditorRechazaUnBuqueConMas) {
+  const PaginaLista& p = buques();
+  fijarPeriodo(raiz(), QDate(2003, 1, 1), QDate(2003, 6, 30));
+  const bool mostrada = abrirBuques([&](PantallaApartado& lista) {
+    EXPECT_EQ(textoCaja(lista, 12), u"181"_s);
+    PaginasPrueba::comprobarCaja(lista, 12, true);
+    bool visto = false;
+    PaginasPrueba::cuandoSeMuestre(p.detalle, [&](PantallaApartado& editor) {
+      visto = true;
+      rellenar(editor, {{0, u"3"_s}, {1, u"800"_s}, {2, u"182"_s}});
+      rechazado(editor, u"El número de días operativo supera los días del periodo impositivo. "_s);
+      rellenar(editor, {{2, u"181"_s}});
+      interaccion_.limpiar();
+      PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
+      EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+    });
+    PaginasPrueba::pulsar(lista, u"cmd"_s, 0);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(claves(lista).size(), 1);
+    EXPECT_EQ(textoCaja(lista, 8), u"181"_s);
+    PaginasPrueba::pulsar(lista, u"cmd"_s, 3);
+  });
+  ASSERT_TRUE(mostrada) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_EQ(valor(u"LISTA_BUQUES"_s, u"DIAS_PERIODO"_s), u"181"_s);
+  EXPECT_EQ(listaDeclaracion(u"BUQUES_LST"_s)->lngNumElementos(), 1);
 }
 
 // Ship 7 (950 t, 310 days after its change) reaches the first band; ship 12
@@ -164,20 +248,11 @@ TEST_F(Buques, ElEditorRechazaUnBuqueSinDiasYCancelarONoBorrarDejanLaLista) {
       visto = true;
       PaginasPrueba::comprobarTitulo(editor, u"Datos de un buque "_s);
       rellenar(editor, {{0, u"3"_s}, {1, u"800"_s}});
-      interaccion_.limpiar();
-      PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
-      ASSERT_EQ(interaccion_.mensajes().size(), 1);
-      EXPECT_EQ(interaccion_.mensajes()[0].texto,
-                u"El número de días operativo del buque ha de ser mayor que cero. "_s);
-      EXPECT_EQ(editor.Estado(), 4);
+      rechazado(editor, u"El número de días operativo del buque ha de ser mayor que cero. "_s);
       EXPECT_EQ(PaginasPrueba::texto(editor, 1), u"800"_s);
       // The days beyond the year are refused too.
       rellenar(editor, {{2, u"400"_s}});
-      interaccion_.limpiar();
-      PaginasPrueba::pulsar(editor, u"Cmd"_s, 0);
-      ASSERT_EQ(interaccion_.mensajes().size(), 1);
-      EXPECT_EQ(interaccion_.mensajes()[0].texto,
-                u"El número de días operativo no puede superar los 366 días de un año. "_s);
+      rechazado(editor, u"El número de días operativo no puede superar los 366 días de un año. "_s);
       PaginasPrueba::pulsar(editor, u"Cmd"_s, 1);
       EXPECT_EQ(editor.Estado(), 6);
     });

@@ -1,5 +1,6 @@
 #include "pages/template/logic/ciclopagina.h"
 
+#include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "pages/template/logic/entornopaginas.h"
 #include "sibling/formulariopagina.h"
@@ -49,6 +50,7 @@ void CicloPagina::Form_Load() {
   if (formulario_.booCentrar()) entorno.CentrarFormulario(formulario_, u"ssPnlCentrar"_s, true);
   ServidorAplicaciones* servidor = entorno.objServidorAplicaciones();
   definicion_ = servidor ? servidor->objDefPantalla(pantalla_) : nullptr;
+  mostrarAvisos(servidor);
   if (!definicion_)
     informar(strTextoPrograma(u"VENTANA"_s, 18).arg(pantalla_), strTextoPrograma(u"PAGINAS"_s, 7).arg(pantalla_));
   else
@@ -59,6 +61,8 @@ void CicloPagina::Form_Load() {
   formulario_.INICIALIZAR_VALORES();
   Calcular();
   Mem_Pan();
+  // What reading the page's lists and bindings left is shown with the page.
+  mostrarAvisos(servidor);
   formulario_.CursorEspera(false);
   estado_ = iFormEsperaActiva::kMostrada;
 }

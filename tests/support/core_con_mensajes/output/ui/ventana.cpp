@@ -1,0 +1,2 @@
+// A window may show it.
+void pulsar() { mostrar(resultado); }
