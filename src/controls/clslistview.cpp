@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 #include <utility>
 
+#include "controls/anchocolumnas.h"
 #include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -117,6 +118,8 @@ bool clsListView::booAgregarColumna(const QString& p_strTitulo, qint32 p_lngAnch
     // The first column is always left-aligned.
     if (p_lngAlineacion != -1) AlineacionColumna(columna + 1, columna == 0 ? 0 : p_lngAlineacion);
     if (p_lngAncho != -1) AnchoColumna(columna + 1, p_lngAncho);
+    // Wide enough for its title and the sort mark it may take.
+    else AnchoParaCabecera(*control_, columna, p_strTitulo + u" +"_s);
   }
   columnas_.append({p_strTitulo, p_booVisible, clave});
   return true;
@@ -141,6 +144,7 @@ void clsListView::AnchoColumna(qint32 p_lngColumna, qint32 p_lngAncho) {
     return;
   }
   control_->setColumnWidth(c, pixelesDeTwips(p_lngAncho));
+  AnchoParaCabecera(*control_, c, control_->headerItem()->text(c) + u" +"_s);
 }
 
 bool clsListView::booAgregarFila(const QStringList& p_colFila, const QString& p_strKey,

@@ -179,10 +179,6 @@ void frmDeclaracion::construir() {
   columnas->addWidget(construirApartados(), 2, 0);
   columnas->addWidget(construirResumen(), 2, 1);
   columnas->addWidget(construirComandos(), 3, 0, 1, 2);
-  centro->adjustSize();
-  area->resize(centro->size() + QSize(8, 8));
-  centro->move(4, 4);
-  anfitrion_->setMinimumSize(area->size());
   anfitrion_->installEventFilter(this);
 
   timer_ = nombrado(new QTimer(this), u"Timer"_s);
@@ -310,6 +306,20 @@ void frmDeclaracion::rotular() {
   PonerTexto(u"lblTitulo"_s, 0, windowTitle());
   for (const Comando& c : kComandos)
     if (auto* boton = qobject_cast<QWidget*>(control(u"Cmd"_s, c.indice))) boton->setToolTip(Caption(u"lbl"_s, c.etiqueta));
+  ajustarArea();
+}
+
+void frmDeclaracion::ajustarArea() {
+  // The work area is as large as its captions need in the language shown,
+  // so it is measured each time they are put on.
+  auto* area = findChild<QFrame*>(u"fraArea"_s);
+  auto* centro = findChild<QFrame*>(u"ssPnlCentrar"_s);
+  if (!area || !centro) return;
+  centro->adjustSize();
+  area->resize(centro->size() + QSize(8, 8));
+  centro->move(4, 4);
+  anfitrion_->setMinimumSize(area->size());
+  if (cargada_) CentrarFormulario(u"ssPnlCentrar"_s, true);
 }
 
 void frmDeclaracion::changeEvent(QEvent* evento) {

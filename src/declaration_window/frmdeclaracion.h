@@ -99,6 +99,8 @@ class frmDeclaracion final : public QWidget, public VistaDeclaracion, public For
  private:
   static frmDeclaracion* mostrarDentro(QMdiArea* area, frmDeclaracion* ventana);
   void construir();
+  // Sizes the work area for its captions and centres it again.
+  void ajustarArea();
   QWidget* construirApartados();
   QWidget* construirResumen();
   QWidget* construirComandos();

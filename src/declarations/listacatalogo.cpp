@@ -1,6 +1,7 @@
 #include "declarations/listacatalogo.h"
 
 #include "common/textonumerico.h"
+#include "controls/anchocolumnas.h"
 #include "declarations/logic/catalogodeclaraciones.h"
 #include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
@@ -30,8 +31,6 @@ ListaCatalogo::ListaCatalogo(ServidorAplicaciones* servidor, const QString& fich
   if (servidor_) columnas_ = servidor_->colDefLista(kLista);
   setColumnCount(static_cast<int>(columnas_.size()));
   for (int i = 0; i < columnas_.size(); ++i) {
-    // Widths are kept in twips by the definitions (15 twips a pixel).
-    if (columnas_[i].lngAncho > 0) setColumnWidth(i, static_cast<int>(columnas_[i].lngAncho / 15));
     QAction* a = menuOrden_->addAction(QString());
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, i] { OrdenarLista(i + 1); });
@@ -47,6 +46,20 @@ void ListaCatalogo::Rotular() {
   setHeaderLabels(titulos);
   const QList<QAction*> acciones = menuOrden_->actions();
   for (int i = 0; i < acciones.size() && i < titulos.size(); ++i) acciones[i]->setText(titulos[i]);
+  AjustarColumnas(*this, anchosDefinidos());
+}
+
+QList<int> ListaCatalogo::anchosDefinidos() const {
+  // Widths are kept in twips by the definitions (15 twips a pixel).
+  QList<int> anchos;
+  for (const DefinicionColumna& c : columnas_) anchos << static_cast<int>(std::max<qint32>(c.lngAncho, 0) / 15);
+  return anchos;
+}
+
+QSize ListaCatalogo::sizeHint() const {
+  // Wide enough to show every column without scrolling.
+  const QSize base = QTreeWidget::sizeHint();
+  return {std::max(base.width(), anchoParaColumnas(*this)), base.height()};
 }
 
 void ListaCatalogo::changeEvent(QEvent* evento) {
@@ -66,6 +79,7 @@ void ListaCatalogo::Mem_Pan(const QStringList& ficheros) {
     filas << fila;
   }
   addTopLevelItems(filas);
+  AjustarColumnas(*this, anchosDefinidos());
   for (QTreeWidgetItem* fila : std::as_const(filas)) {
     const QString f = fila->data(0, Qt::UserRole).toString().trimmed();
     for (const QString& buscado : ficheros)

@@ -60,6 +60,7 @@ class ListaCatalogo final : public QTreeWidget {
   void borrarPedido();
 
  protected:
+  QSize sizeHint() const override;
   void keyPressEvent(QKeyEvent* evento) override;
   // The language changed: the column titles in the new one.
   void changeEvent(QEvent* evento) override;
@@ -68,6 +69,9 @@ class ListaCatalogo final : public QTreeWidget {
   // The column titles, on the header and on the sort menu, in the current
   // language.
   void Rotular();
+  // The columns' widths the list definition gives, in pixels; the columns
+  // are at least as wide, and as wide as their header and rows need.
+  QList<int> anchosDefinidos() const;
   ServidorAplicaciones* servidor_;
   CatalogoDeclaraciones* catalogo_ = nullptr;
   OrdenLista orden_;

@@ -1,5 +1,6 @@
 // The progress window: its bar, its lines, its place and its closing.
 
+#include "franjaventana.h"
 #include "imprimirqt.h"
 
 #include "declaration_window/frmactividad.h"
@@ -31,6 +32,15 @@ TEST(Actividad, AlMostrarseQuedaEncimaCentradaConSuTituloYLaBarraEnUno) {
   // A title set afterwards replaces the first one.
   ventana.strTitulo(u"Guardando la declaración ..."_s);
   EXPECT_EQ(ventana.lblTitulo()->text(), u"Guardando la declaración ..."_s);
+  ventana.Descargar();
+}
+
+// As tall as its lines and its bar, in either state: no empty strip below.
+TEST(Actividad, NoDejaFranjaVaciaAbajo) {
+  frmActividad ventana;
+  ventana.strTituloInicial(u"Abriendo la declaración ..."_s);
+  ventana.Mostrar();
+  EXPECT_EQ(franjaAbajo(ventana), std::nullopt);
   ventana.Descargar();
 }
 

@@ -6,6 +6,7 @@
 // folder and compared with its golden file. A second deposit whose program
 // fails leaves the first file as it was.
 
+#include "franjaventana.h"
 #include "guionmodal.h"
 #include "programapresentacion.h"
 
@@ -77,6 +78,7 @@ class RegistroMercantil : public ProgramaPresentacion {
       auto* w = qobject_cast<frmRegMer*>(d);
       ASSERT_TRUE(w) << d->objectName().toStdString();
       visto = true;
+      if (const std::optional<QString> franja = franjaAbajo(*w)) ADD_FAILURE() << franja->toStdString();
       EXPECT_FALSE(w->cmd(2)->isEnabled());
       // No printer here: only the data file can be obtained.
       EXPECT_FALSE(w->optTipo(0)->isEnabled());

@@ -3,8 +3,7 @@
 // open, shows in Basque no text of its Spanish face, unless the definitions
 // give that text to both languages on purpose ("=" in their sources).
 
-#include "guionmodal.h"
-#include "programaestados.h"
+#include "recorridoventanas.h"
 
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
@@ -41,9 +40,6 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-constexpr int kDesdeEsteAno = 2;   // the wizard's option "from one of this year's declarations"
-constexpr int kOtrasDeducciones = 16;  // a section button that shows a popup menu
 
 // The texts a window shows, by the path of names from the window to the
 // control and what the text is (caption, title, tooltip, column, item).
@@ -138,11 +134,10 @@ QSet<QString> igualesEnAmbos(const QString& definiciones) {
   return iguales;
 }
 
-class Euskera : public ProgramaEstados {
+class Euskera : public RecorridoVentanas {
  protected:
   void SetUp() override {
-    ProgramaEstados::SetUp();
-    ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
+    RecorridoVentanas::SetUp();
     iguales_ = igualesEnAmbos(QDir(programa_).filePath(u"QUELTR03.MDB"_s));
   }
 
@@ -153,131 +148,15 @@ class Euskera : public ProgramaEstados {
     return t;
   }
   // Keeps them as window `nombre`'s, in the current language.
-  void guardar(const QString& nombre, const QWidget& ventana) {
+  void visitar(const QString& nombre, const QWidget& ventana) override {
     (castellano() ? cas_ : eus_).insert(nombre, leer(ventana));
   }
-  bool castellano() const { return aplicacion()->objServidorAplicaciones->strIdioma() == u"CAS"_s; }
 
   // A text of the declaration's data rather than a caption: a path or a
   // file of the work folder.
   bool dato(const QString& texto) const {
     return texto.contains(u".S03"_s, Qt::CaseInsensitive) || texto.contains(QDir::toNativeSeparators(programa_)) ||
            texto.contains(programa_);
-  }
-
-  // Runs `abrir` and `enVentana` on the first window or page it shows; the
-  // window, when still open afterwards, is then closed by its close box
-  // (a page: as Cancel). False when none was shown.
-  static bool conVentana(const std::function<void()>& abrir, const std::function<void(QWidget&)>& enVentana) {
-    QSet<QWidget*> antes;
-    for (QWidget* w : QApplication::allWidgets())
-      if (w->isVisible()) antes.insert(w);
-    bool vista = false;
-    QTimer reloj;
-    reloj.setInterval(5);
-    QObject::connect(&reloj, &QTimer::timeout, [&] {
-      for (QWidget* w : QApplication::allWidgets()) {
-        if (vista || antes.contains(w) || !w->isVisible()) continue;
-        auto* pagina = qobject_cast<PantallaApartado*>(w);
-        const bool dialogo = w->isWindow() && !qobject_cast<QMenu*>(w) && !w->inherits("QTipLabel");
-        if (pagina ? pagina->Estado() != 4 : !dialogo) continue;
-        vista = true;
-        reloj.stop();
-        QPointer<QWidget> ventana(w);
-        enVentana(*w);
-        if (ventana && ventana->isVisible()) ventana->close();
-        return;
-      }
-    });
-    reloj.start();
-    abrir();
-    reloj.stop();
-    return vista;
-  }
-
-  // The page shown, and the pages its "..." buttons open, one by one.
-  void recorrerPagina(const QString& nombre, PantallaApartado& pagina) {
-    guardar(nombre, pagina);
-    for (const ControlDiseno* b : pagina.objDiseno().colBotonesDetalle()) {
-      auto* boton = qobject_cast<QAbstractButton*>(pagina.objWidget(b->strNombre, b->intIndice));
-      if (!boton || !boton->isEnabled() || !boton->isVisibleTo(&pagina)) continue;
-      abrirDesde(u"%1/%2(%3)"_s.arg(nombre, b->strNombre).arg(b->intIndice), boton);
-    }
-  }
-  // The window or page that button opens, and the pages it opens in turn.
-  void abrirDesde(const QString& nombre, QAbstractButton* boton) {
-    conVentana([boton] { boton->click(); },
-               [&](QWidget& w) {
-                 if (auto* pagina = qobject_cast<PantallaApartado*>(&w))
-                   recorrerPagina(nombre, *pagina);
-                 else
-                   guardar(nombre, w);
-               });
-  }
-
-  // The declaration window and every section it opens.
-  void recorrerDeclaracion(frmDeclaracion* ventana) {
-    ASSERT_TRUE(ventana);
-    guardar(u"frmDeclaracion"_s, *ventana);
-    for (int i = 0; i <= 18; ++i) {
-      auto* boton = qobject_cast<QAbstractButton*>(ventana->control(u"cmdApartado"_s, i));
-      if (i == kOtrasDeducciones || !boton || !boton->isEnabled() || !boton->isVisibleTo(ventana)) continue;
-      abrirDesde(u"frmDeclaracion/cmdApartado(%1)"_s.arg(i), boton);
-    }
-  }
-
-  // "Nuevo" on the list: the wizard's steps, and with `modo` 2 the chooser,
-  // left by "Salir"; with model `modelo`, the declaration made from scratch.
-  void asistente(frmDeclaracionLista* lista, int modo, int modelo = -1) {
-    std::deque<GuionModal::Paso> pasos;
-    pasos.push_back([this, modo, modelo](QWidget* d) {
-      auto* a = qobject_cast<frmDeclaracionNueva*>(d);
-      ASSERT_TRUE(a);
-      guardar(u"frmDeclaracionNueva/0"_s, *a);
-      a->optModo(modo)->click();
-      if (modo != 0) {
-        // The next step opens the chooser at once: after this step, so the
-        // script sees it.
-        QTimer::singleShot(0, a, [a] { a->boton(1)->click(); });
-        return;
-      }
-      a->boton(1)->click();
-      guardar(u"frmDeclaracionNueva/1"_s, *a);
-      a->optModelo(modelo)->click();
-      a->boton(1)->click();
-    });
-    if (modo == 0) {
-      pasos.push_back([this](QWidget* d) {
-        guardar(u"frmMsgInformativo"_s, *d);
-        qobject_cast<QDialog*>(d)->accept();
-      });
-    } else {
-      pasos.push_back([this](QWidget* d) {
-        auto* elegir = qobject_cast<frmDeclaracion_Escoger*>(d);
-        ASSERT_TRUE(elegir);
-        guardar(u"frmDeclaracion_Escoger"_s, *elegir);
-        auto* a = qobject_cast<frmDeclaracionNueva*>(elegir->parentWidget());
-        ASSERT_TRUE(a);
-        elegir->boton(1)->click();
-        // The wizard's last step once the chooser has gone, and "Salir".
-        QTimer::singleShot(0, a, [this, a] {
-          guardar(u"frmDeclaracionNueva/2"_s, *a);
-          a->boton(2)->click();
-        });
-      });
-    }
-    GuionModal guion(std::move(pasos));
-    lista->boton(0)->click();
-    EXPECT_TRUE(guion.incidencias().isEmpty()) << guion.incidencias().join(u'\n').toStdString();
-    EXPECT_EQ(guion.pasosSinUsar(), 0);
-  }
-
-  frmDeclaracionLista* lista() {
-    marco()->accionMenu(u"mnuDeclaracion"_s, 0)->trigger();
-    frmDeclaracionLista* l = hija<frmDeclaracionLista>();
-    EXPECT_TRUE(l);
-    if (l) guardar(u"frmDeclaracionLista"_s, *l);
-    return l;
   }
 
   // Each text of a window in Spanish against the same control's in Basque.
@@ -311,29 +190,22 @@ class EuskeraPorModelo : public Euskera, public ::testing::WithParamInterface<in
 
 TEST_P(EuskeraPorModelo, NingunaVentanaNiPaginaMuestraEnEuskeraSuTextoCastellano) {
   const int modelo = GetParam();
-  guardar(u"frmMain"_s, *marco());
   // In Spanish: the list, the wizard, a new declaration with its sections,
   // and the chooser of a base declaration.
-  frmDeclaracionLista* l = lista();
+  recorrerTodo(modelo);
+  frmDeclaracionLista* l = hija<frmDeclaracionLista>();
   ASSERT_TRUE(l);
-  asistente(l, 0, modelo);
-  frmDeclaracion* ventana = hija<frmDeclaracion>();
-  recorrerDeclaracion(ventana);
-  cerrarDeclaracion(ventana);
-  l = lista();
-  ASSERT_TRUE(l);
-  asistente(l, kDesdeEsteAno);
 
   // The language changes with the list open: the list and the main window
   // take it at once.
   marco()->accionMenu(u"mnuIdioma"_s, 1)->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !castellano(); }));
   ASSERT_EQ(hija<frmDeclaracionLista>(), l);
-  guardar(u"frmMain"_s, *marco());
-  guardar(u"frmDeclaracionLista"_s, *l);
+  visitar(u"frmMain"_s, *marco());
+  visitar(u"frmDeclaracionLista"_s, *l);
   asistente(l, kDesdeEsteAno);
   asistente(l, 0, modelo);
-  ventana = hija<frmDeclaracion>();
+  frmDeclaracion* ventana = hija<frmDeclaracion>();
   recorrerDeclaracion(ventana);
   // The open declaration window takes a change of language too.
   marco()->accionMenu(u"mnuIdioma"_s, 0)->trigger();

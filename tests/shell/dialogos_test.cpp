@@ -1,4 +1,5 @@
 #include "entornoinstalacion.h"
+#include "franjaventana.h"
 #include "guionmodal.h"
 #include "interacciongrabadora.h"
 
@@ -8,7 +9,10 @@
 #include "shell/ui/interaccionqt.h"
 #include "sibling/idiomaactual.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QAbstractButton>
@@ -187,3 +191,48 @@ TEST(PunteroDeLosDialogos, UnMensajeBajoElRelojDeArenaMuestraElPunteroNormal) {
 }
 
 }  // namespace
+
+// The message window shows its title and its text whole: as wide as a title
+// bar needs for the title (drawn bold beside the window's icon and three
+// buttons), and tall enough for the text at the width it takes.
+TEST(VentanaDeMensaje, MuestraEnterosSuTituloYSuTexto) {
+  struct Caso {
+    QString titulo;
+    QString texto;
+  };
+  const QList<Caso> casos = {
+      {u"Datos identificativos de la empresa declarante"_s, u"Debe indicar el NIF."_s},
+      {u"Enpresa aitortzailearen identifikazio-datuak"_s, u"IFZ adierazi behar da."_s},
+      {u"Aviso"_s, u"Texto"_s},
+      {u"Aviso"_s, QString(u"Un texto largo que la ventana debe mostrar entero. "_s).repeated(12)},
+  };
+  QFont letraTitulo = QApplication::font("QMdiSubWindowTitleBar");
+  letraTitulo.setBold(true);
+  const int anchoPantalla = QApplication::primaryScreen()->availableGeometry().width();
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.titulo.toStdString());
+    InteraccionQt servicio;
+    QSize tamano;
+    int anchoLibre = 0;
+    int altoTexto = 0;
+    int altoNecesario = 0;
+    GuionModal guion({[&](QWidget* d) {
+      tamano = d->size();
+      if (const std::optional<QString> franja = franjaAbajo(*d)) ADD_FAILURE() << franja->toStdString();
+      anchoLibre = d->width() - QFontMetrics(letraTitulo).horizontalAdvance(caso.titulo);
+      if (auto* texto = d->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+        altoTexto = texto->height();
+        altoNecesario = texto->heightForWidth(texto->width());
+        if (!texto->wordWrap()) altoNecesario = texto->sizeHint().height();
+        EXPECT_GE(texto->width(), texto->wordWrap() ? 0 : texto->sizeHint().width());
+      }
+      d->close();
+    }});
+    servicio.mostrarMensaje({caso.titulo, caso.texto, Icono::Exclamacion});
+    EXPECT_EQ(guion.pasosSinUsar(), 0);
+    // Room for the window's icon and its three title-bar buttons.
+    EXPECT_GE(anchoLibre, 100) << tamano.width();
+    EXPECT_LE(tamano.width(), anchoPantalla);
+    EXPECT_GE(altoTexto, altoNecesario);
+  }
+}

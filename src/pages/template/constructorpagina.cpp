@@ -1,5 +1,6 @@
 #include "pages/template/constructorpagina.h"
 
+#include "controls/anchorotulo.h"
 #include "controls/controlesventana.h"
 #include "controls/edtext.h"
 #include "controls/logic/twips.h"
@@ -142,15 +143,19 @@ QList<ConstructorPagina::Control> ConstructorPagina::Construir(const DisenoPagin
     porNombre.insert(clave(f->strNombre, f->intIndice), w);
     hechos.append({f, w});
   }
+  // Captions show whole in the language shown: a control too narrow for
+  // its caption grows, the page makes room for it, and the window grows by
+  // as much as its controls did.
+  const QRect antes = ventana.childrenRect();
+  AnchosSegunRotulos(ventana, true);
+  const QRect ocupado = ventana.childrenRect();
+  const QSize crecido(std::max(0, ocupado.right() - antes.right()), std::max(0, ocupado.bottom() - antes.bottom()));
   // The window's size: the screen's, or what its controls need.
   const ControlDiseno* formulario = diseno.objFormulario();
   if (formulario && formulario->lngAncho > 0 && formulario->lngAlto > 0)
-    ventana.resize(pixelesDeTwips(formulario->lngAncho), pixelesDeTwips(formulario->lngAlto));
+    ventana.resize(QSize(pixelesDeTwips(formulario->lngAncho), pixelesDeTwips(formulario->lngAlto)) + crecido);
   else
-  {
-    const QRect ocupado = ventana.childrenRect();
     ventana.resize(std::max(1, ocupado.right() + 9), std::max(1, ocupado.bottom() + 9));
-  }
   // Tab order: the rows' ORDEN, then the layout's order.
   QWidget* anterior = nullptr;
   for (const ControlDiseno* f : diseno.colOrdenTabulacion()) {

@@ -1,6 +1,7 @@
 #include "pages/template/pantallaapartado.h"
 
 #include "common/esperasencurso.h"
+#include "controls/anchorotulo.h"
 #include "controls/ayudasventana.h"
 #include "controls/edtext.h"
 #include "pages/template/anchoimportes.h"
@@ -133,6 +134,9 @@ void PantallaApartado::Mostrar(bool modal) {
     resize(width() + mas, height());
     setMinimumSize(size());
   }
+  // Captions the page's rules put on while it loaded show whole too, in the
+  // room free beside them.
+  AnchosSegunRotulos(*this, false);
   if (modal) setWindowModality(Qt::ApplicationModal);
   marco_.Mostrar();
   activateWindow();

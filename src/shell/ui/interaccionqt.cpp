@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace quelt {
 namespace {
@@ -62,12 +69,38 @@ QMessageBox::Icon iconoQt(Icono icono) {
   return QMessageBox::NoIcon;
 }
 
+// The width a window needs for its title to show whole: window managers
+// draw it bold, beside the window's icon and its three title-bar buttons.
+// Qt sizes a message box for its text and leaves 50 pixels beside the
+// title, so a page's long title came out cut. Never wider than the screen.
+int anchoParaTitulo(const QWidget& ventana, const QString& titulo) {
+  QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+  letra.setBold(true);
+  const QFontMetrics medida(letra);
+  const int boton = std::max(medida.height() + 8, ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const int ancho = medida.horizontalAdvance(titulo) + 4 * boton + 2 * medida.averageCharWidth();
+  const QScreen* pantalla = ventana.screen() ? ventana.screen() : QApplication::primaryScreen();
+  return pantalla ? std::min(ancho, pantalla->availableGeometry().width()) : ancho;
+}
+
+// A message box at least as wide as its title needs: an empty item as wide
+// as that across the bottom of its layout, which is what the box measures
+// when it sizes itself for its text.
+void ensancharParaTitulo(QMessageBox& caja) {
+  auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
+  if (!rejilla) return;
+  rejilla->addItem(new QSpacerItem(anchoParaTitulo(caja, caja.windowTitle()), 0, QSizePolicy::Fixed,
+                                   QSizePolicy::Minimum),
+                   rejilla->rowCount(), 0, 1, rejilla->columnCount());
+}
+
 }  // namespace
 
 Respuesta InteraccionQt::mostrarMensaje(const PeticionMensaje& p) {
   QMessageBox caja(iconoQt(p.icono), p.titulo.isEmpty() ? tituloAplicacion() : p.titulo, p.texto,
                    botonesQt(p.botones), QApplication::activeWindow());
   caja.setDefaultButton(botonQt(p.porDefecto));
+  ensancharParaTitulo(caja);
   // Closing the box with its close button counts as its escape answer.
   const PunteroNormal puntero;
   const int boton = caja.exec();

@@ -1,6 +1,7 @@
 #include "sibling/ui/agenteinterface.h"
 
 #include "common/esperasencurso.h"
+#include "controls/anchocolumnas.h"
 #include "controls/clsimpresionvq.h"
 #include "controls/edtext.h"
 #include "sibling/formulariopagina.h"
@@ -354,6 +355,8 @@ void AgenteInterface::CargarListView(QTreeWidget* lista, const QList<DefinicionC
   lista->setHeaderLabels(titulos);
   for (int c = 0; c < visibles.size(); ++c) {
     if (visibles[c].lngAncho > 0) lista->setColumnWidth(c, static_cast<int>(visibles[c].lngAncho / kTwipsPorPixel));
+    // Never narrower than its title, in the language shown.
+    AnchoParaCabecera(*lista, c, titulos[c]);
   }
   for (qint32 i = 1; i <= filas.lngNumElementos(); ++i) {
     const RegistroPtr fila = filas.objElemento(i);

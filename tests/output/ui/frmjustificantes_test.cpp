@@ -2,6 +2,7 @@
 // receipt line, each 895 twips below the one before, the button and the
 // window moved down and made taller by as much.
 
+#include "franjaventana.h"
 #include "guionmodal.h"
 #include "rutas.h"
 
@@ -52,6 +53,7 @@ Medidas mostrar(ServidorAplicaciones& servidor, const QStringList& lineas, bool 
       if (desmarcar) v->chk(i)->click();
     }
     m.boton = v->cmd()->geometry().top();
+    if (const std::optional<QString> franja = franjaAbajo(*v)) ADD_FAILURE() << franja->toStdString();
     m.alto = v->height();
     m.titulo = v->windowTitle();
     m.textoBoton = v->cmd()->text();

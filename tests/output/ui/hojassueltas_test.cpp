@@ -2,6 +2,7 @@
 // model from HOJAS_IMPRESO in both languages, the page list of the marked
 // ones in the list's order, and the printers.
 
+#include "franjaventana.h"
 #include "guionmodal.h"
 #include "impresorasprueba.h"
 #include "interacciongrabadora.h"
@@ -42,6 +43,7 @@ class HojasSueltas : public ::testing::Test {
     auto ventana = std::make_unique<frmHojasSueltas>(&servidor_, modelo);
     GuionModal guion({[&](QWidget* d) {
       ASSERT_EQ(d, ventana.get());
+      if (const std::optional<QString> franja = franjaAbajo(*ventana)) ADD_FAILURE() << franja->toStdString();
       paso(ventana.get());
     }});
     ventana->exec();
