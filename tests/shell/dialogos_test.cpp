@@ -236,3 +236,37 @@ TEST(VentanaDeMensaje, MuestraEnterosSuTituloYSuTexto) {
     EXPECT_GE(altoTexto, altoNecesario);
   }
 }
+
+// The message window's buttons speak the program's language, not Qt's
+// English captions.
+TEST(VentanaDeMensaje, SusBotonesHablanElIdiomaDelPrograma) {
+  struct Caso {
+    const char* idioma;
+    Botones botones;
+    QStringList rotulos;  // in the box's order of buttons, sorted
+  };
+  const QList<Caso> casos = {
+      {"CAS", Botones::Aceptar, {u"Aceptar"_s}},
+      {"CAS", Botones::SiNoCancelar, {u"Cancelar"_s, u"No"_s, u"Sí"_s}},
+      {"CAS", Botones::AnularReintentarOmitir, {u"Anular"_s, u"Omitir"_s, u"Reintentar"_s}},
+      {"EUS", Botones::AceptarCancelar, {u"Ados"_s, u"Utzi"_s}},
+      {"EUS", Botones::SiNo, {u"Bai"_s, u"Ez"_s}},
+      {"EUS", Botones::ReintentarCancelar, {u"Saiatu berriro"_s, u"Utzi"_s}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.idioma) + " " + std::to_string(int(c.botones)));
+    establecerIdiomaActual(QString::fromLatin1(c.idioma));
+    InteraccionQt servicio;
+    QStringList vistos;
+    GuionModal guion({[&](QWidget* d) {
+      for (const QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->isVisible()) vistos << b->text();
+      d->close();
+    }});
+    servicio.mostrarMensaje({u"Aviso"_s, u"Texto"_s, Icono::Pregunta, c.botones});
+    EXPECT_EQ(guion.pasosSinUsar(), 0);
+    vistos.sort();
+    EXPECT_EQ(vistos, c.rotulos);
+  }
+  establecerIdiomaActual(u"CAS"_s);
+}

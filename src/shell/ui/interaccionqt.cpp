@@ -1,7 +1,9 @@
 #include "shell/ui/interaccionqt.h"
 
+#include "common/textosprograma.h"
 #include "shell/logic/punteroespera.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -15,6 +17,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace quelt {
 namespace {
@@ -94,12 +97,24 @@ void ensancharParaTitulo(QMessageBox& caja) {
                    rejilla->rowCount(), 0, 1, rejilla->columnCount());
 }
 
+// Qt's own captions of the standard buttons are English; the box speaks the
+// program's language.
+void rotularBotones(QMessageBox& caja) {
+  const std::pair<QMessageBox::StandardButton, int> botones[] = {
+      {QMessageBox::Ok, 1},    {QMessageBox::Cancel, 2}, {QMessageBox::Yes, 3},    {QMessageBox::No, 4},
+      {QMessageBox::Retry, 5}, {QMessageBox::Abort, 6},  {QMessageBox::Ignore, 7},
+  };
+  for (const auto& [boton, numero] : botones)
+    if (QAbstractButton* b = caja.button(boton)) b->setText(strTextoPrograma(QStringLiteral("BOTONES"), numero));
+}
+
 }  // namespace
 
 Respuesta InteraccionQt::mostrarMensaje(const PeticionMensaje& p) {
   QMessageBox caja(iconoQt(p.icono), p.titulo.isEmpty() ? tituloAplicacion() : p.titulo, p.texto,
                    botonesQt(p.botones), QApplication::activeWindow());
   caja.setDefaultButton(botonQt(p.porDefecto));
+  rotularBotones(caja);
   ensancharParaTitulo(caja);
   // Closing the box with its close button counts as its escape answer.
   const PunteroNormal puntero;
