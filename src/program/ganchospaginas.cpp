@@ -7,7 +7,7 @@
 #include "pages/liquidation/paginasliquidacion.h"
 #include "pages/lists/paginaslistas.h"
 #include "pages/regimes/paginasregimenes.h"
-#include "pages/special_regimes/paginasbuquesparaisos.h"
+#include "pages/ships_havens/paginasbuquesparaisos.h"
 #include "pages/transparency/paginastransparencia.h"
 
 #include "pages/identification/dat_adm_emp.h"

@@ -1,4 +1,4 @@
-#include "pages/special_regimes/logic/reglaslistabuques.h"
+#include "pages/ships_havens/logic/reglaslistabuques.h"
 
 #include "pages/template/logic/entornopaginas.h"
 #include "sibling/mensajeusuario.h"

@@ -6,7 +6,7 @@
 // and a "Cancelar" keeps everything open as it was.
 
 #include "paginasprueba.h"
-#include "programaespeciales.h"
+#include "programabuquesparaisos.h"
 
 #include "common/rutas.h"
 #include "declaration_window/frmdeclaracion.h"
@@ -43,12 +43,12 @@ constexpr int kPaginas = 6;
 using Parametro = std::tuple<int, Fin, Estado>;
 
 const PaginaLista& pagina(int indice) {
-  if (indice == 0) return ProgramaEspeciales::operaciones();
-  if (indice == 1) return ProgramaEspeciales::valores();
-  return ProgramaEspeciales::otrasDeducciones().at(indice - 2);
+  if (indice == 0) return ProgramaBuquesParaisos::operaciones();
+  if (indice == 1) return ProgramaBuquesParaisos::valores();
+  return ProgramaBuquesParaisos::otrasDeducciones().at(indice - 2);
 }
 
-class ListasAbiertas : public ProgramaEspeciales, public ::testing::WithParamInterface<Parametro> {
+class ListasAbiertas : public ProgramaBuquesParaisos, public ::testing::WithParamInterface<Parametro> {
  protected:
   // The declaration file's table of the page's rows.
   static QString tabla(const PaginaLista& p) {

@@ -1,4 +1,4 @@
-#include "programaespeciales.h"
+#include "programabuquesparaisos.h"
 
 #include "paginasprueba.h"
 
@@ -24,7 +24,7 @@ namespace {
 using F = QList<std::pair<int, QString>>;
 }  // namespace
 
-const PaginaLista& ProgramaEspeciales::buques() {
+const PaginaLista& ProgramaBuquesParaisos::buques() {
   static const PaginaLista p{"buques", u"LISTA_BUQUES"_s, u"frmBuques"_s, -1, u"frmBuquesMNT"_s, 0, 1,
                              u"Buques a los que se aplica el régimen especial de empresas de transporte marítimo "_s,
                              u"BUQUES_LST"_s, u"NUMERO"_s, true, 13, false, 2, u"TONELADAS"_s,
@@ -33,7 +33,7 @@ const PaginaLista& ProgramaEspeciales::buques() {
   return p;
 }
 
-const PaginaLista& ProgramaEspeciales::operaciones() {
+const PaginaLista& ProgramaBuquesParaisos::operaciones() {
   static const PaginaLista p{"operaciones", u"OP_PARA_FISC"_s, u"frmOP_PARA_FISC"_s, 6, u"frmOP_PARA_FISC_DET"_s, 1, 2,
                              u"Operaciones relacionadas con Paraísos Fiscales"_s, u"OP_PARA_FISC_LST"_s,
                              u"DESC_OPER"_s, false, -1, false, 5, u"IMPORTE_OPERACION"_s,
@@ -47,7 +47,7 @@ const PaginaLista& ProgramaEspeciales::operaciones() {
   return p;
 }
 
-const PaginaLista& ProgramaEspeciales::valores() {
+const PaginaLista& ProgramaBuquesParaisos::valores() {
   static const PaginaLista p{"valores", u"TEN_VAL_PARA_FISC"_s, u"frmTEN_VAL_PARA_FISC"_s, 7,
                              u"frmTEN_VAL_PARA_FISC_DET"_s, 1, 2,
                              u"Tenencia de valores relacionados con Paraísos Fiscales"_s, u"TEN_VAL_PARA_FISC_LST"_s,
@@ -60,7 +60,7 @@ const PaginaLista& ProgramaEspeciales::valores() {
   return p;
 }
 
-const QList<PaginaLista>& ProgramaEspeciales::otrasDeducciones() {
+const QList<PaginaLista>& ProgramaBuquesParaisos::otrasDeducciones() {
   const QList<F> filas{F{{0, u"A58818501"_s}, {1, u"ARANTZA, S.A."_s}, {2, u"Por inversiones"_s}, {3, u"2001"_s},
                          {4, u"1500"_s}},
                        F{{0, u"B12345674"_s}, {1, u"BIDEA, S.L."_s}, {2, u"Por formacion de personal"_s}, {3, u"2002"_s},
@@ -83,11 +83,11 @@ const QList<PaginaLista>& ProgramaEspeciales::otrasDeducciones() {
   return paginas;
 }
 
-int ProgramaEspeciales::intMarcas(const PaginaLista& p) {
+int ProgramaBuquesParaisos::intMarcas(const PaginaLista& p) {
   return p.clave == u"REG_ESP_TRAN_FIS" ? 0 : p.clave == u"REG_ESP_SOC_ABS_ESC" ? 2 : 1;
 }
 
-bool ProgramaEspeciales::abrirOtraDeduccion(int item, const std::function<void(PantallaApartado&)>& accion) {
+bool ProgramaBuquesParaisos::abrirOtraDeduccion(int item, const std::function<void(PantallaApartado&)>& accion) {
   const PaginaLista& p = otrasDeducciones().at(item - 1);
   bool visto = false;
   PaginasPrueba::cuandoSeMuestre(p.ventana, [&](PantallaApartado& lista) {
@@ -113,22 +113,22 @@ bool ProgramaEspeciales::abrirOtraDeduccion(int item, const std::function<void(P
   return visto;
 }
 
-void ProgramaEspeciales::calcular() {
+void ProgramaBuquesParaisos::calcular() {
   InformeValidacion informe;
   aplicacion()->objAgenteControl->objControlCalculos().CalcularDeclaracion(informe, nullptr, u"1"_s);
 }
 
-QString ProgramaEspeciales::valor(const QString& registro, const QString& campo) {
+QString ProgramaBuquesParaisos::valor(const QString& registro, const QString& campo) {
   const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz(), registro);
   return r ? r->strValor(campo) : u"<sin registro>"_s;
 }
 
-void ProgramaEspeciales::marcar(const QString& marca) {
+void ProgramaBuquesParaisos::marcar(const QString& marca) {
   const RegistroPtr r = RegistroDatos::objRegistroDeclaracion(raiz(), u"REG_FIS"_s);
   ASSERT_TRUE(r && r->booValor(marca, true)) << marca.toStdString();
 }
 
-bool ProgramaEspeciales::abrirBuques(const std::function<void(PantallaApartado&)>& accion,
+bool ProgramaBuquesParaisos::abrirBuques(const std::function<void(PantallaApartado&)>& accion,
                                      const std::function<void(PantallaApartado&)>& enBase) {
   marcar(u"REG_TRIB_EMP_TR_MAR"_s);
   calcular();

@@ -6,7 +6,7 @@
 // saved and opened again.
 
 #include "paginasprueba.h"
-#include "programaespeciales.h"
+#include "programabuquesparaisos.h"
 
 #include "controls/edtext.h"
 #include "pages/template/pantallaapartado.h"
@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-using Paraisos = ProgramaEspeciales;
+using Paraisos = ProgramaBuquesParaisos;
 
 const QString kPregunta = u"Va a borrar de la relación el elemento:\r\n\r\n => %1\r\n\r\n¿Desea borrarlo?"_s;
 
@@ -167,7 +167,7 @@ TEST_F(Paraisos, ElPorcentajeSigueAlTipoYUnoOcultoNoSeGuarda) {
 }
 
 using Pagina = const PaginaLista& (*)();
-class Recorrido : public ProgramaEspeciales, public ::testing::WithParamInterface<Pagina> {};
+class Recorrido : public ProgramaBuquesParaisos, public ::testing::WithParamInterface<Pagina> {};
 
 // Two rows added, the second changed, a third added and the second deleted;
 // saved, closed and opened again from the list of declarations.
@@ -225,7 +225,7 @@ TEST_P(Recorrido, LaListaSeLlenaSeGuardaYVuelve) {
   ASSERT_TRUE(otraVez) << interaccion_.textos().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Paraisos, Recorrido, ::testing::Values(&ProgramaEspeciales::operaciones, &ProgramaEspeciales::valores),
+INSTANTIATE_TEST_SUITE_P(Paraisos, Recorrido, ::testing::Values(&ProgramaBuquesParaisos::operaciones, &ProgramaBuquesParaisos::valores),
                          [](const ::testing::TestParamInfo<Pagina>& i) { return std::string(i.param().nombre); });
 
 }  // namespace

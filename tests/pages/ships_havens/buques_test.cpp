@@ -5,7 +5,7 @@
 // liquidation and the ships saved and opened again.
 
 #include "paginasprueba.h"
-#include "programaespeciales.h"
+#include "programabuquesparaisos.h"
 
 #include "declaration_window/frmdeclaracion.h"
 #include "pages/template/pantallaapartado.h"
@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace quelt::pruebas {
 namespace {
 
-class Buques : public ProgramaEspeciales {
+class Buques : public ProgramaBuquesParaisos {
  protected:
   // The editor's OK refuses the ship with that one message and stays open.
   void rechazado(PantallaApartado& editor, const QString& mensaje) {

@@ -9,7 +9,7 @@ namespace quelt::pruebas {
 // The running program with a new model 200 declaration, for the pages of the
 // special regimes: the ship list of the maritime transport regime and the
 // tax-haven lists.
-class ProgramaEspeciales : public ProgramaListas {
+class ProgramaBuquesParaisos : public ProgramaListas {
  public:
   // The ship list, the operations and the holdings related to tax havens,
   // as a user fills them (the rows: see each page).

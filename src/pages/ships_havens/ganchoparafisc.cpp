@@ -1,4 +1,4 @@
-#include "pages/special_regimes/ganchoparafisc.h"
+#include "pages/ships_havens/ganchoparafisc.h"
 
 #include "controls/edtext.h"
 #include "pages/template/pantallaapartado.h"

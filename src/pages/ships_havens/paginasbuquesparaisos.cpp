@@ -1,7 +1,7 @@
-#include "pages/special_regimes/paginasbuquesparaisos.h"
+#include "pages/ships_havens/paginasbuquesparaisos.h"
 
-#include "pages/special_regimes/ganchoparafisc.h"
-#include "pages/special_regimes/logic/reglaslistabuques.h"
+#include "pages/ships_havens/ganchoparafisc.h"
+#include "pages/ships_havens/logic/reglaslistabuques.h"
 #include "pages/template/registroganchos.h"
 
 namespace quelt {

@@ -8,7 +8,7 @@
 
 #include "filadeduccion.h"
 #include "paginasprueba.h"
-#include "programaespeciales.h"
+#include "programabuquesparaisos.h"
 
 #include "pages/template/pantallaapartado.h"
 #include "shell/logic/aplicacion.h"
@@ -40,7 +40,7 @@ QString etiqueta(PantallaApartado& pagina, int i) {
   return l ? l->text() : QString();
 }
 
-class OtrasDeducciones : public ProgramaEspeciales, public ::testing::WithParamInterface<int> {
+class OtrasDeducciones : public ProgramaBuquesParaisos, public ::testing::WithParamInterface<int> {
  protected:
   const PaginaLista& pagina() const { return otrasDeducciones().at(GetParam() - 1); }
 };
@@ -132,10 +132,10 @@ TEST_P(OtrasDeducciones, FilasSumaMarcasYPreguntaDeBorrado) {
 
 INSTANTIATE_TEST_SUITE_P(Listas, OtrasDeducciones, ::testing::Values(1, 2, 3, 4),
                          [](const ::testing::TestParamInfo<int>& i) {
-                           return std::string(ProgramaEspeciales::otrasDeducciones().at(i.param - 1).nombre);
+                           return std::string(ProgramaBuquesParaisos::otrasDeducciones().at(i.param - 1).nombre);
                          });
 
-using Liquidacion = ProgramaEspeciales;
+using Liquidacion = ProgramaBuquesParaisos;
 
 // The applied sums of the four lists reach the effective quota, where they
 // may not exceed its deductions with and without a limit.
@@ -172,7 +172,7 @@ TEST_F(Liquidacion, LasDeduccionesAplicadasDeLasListasLleganALaCuotaEfectiva) {
   EXPECT_EQ(valor(u"LIQ_CUO_EFE_G"_s, u"DED_OTRAS"_s), u"600.5"_s);
 }
 
-using Recorrido = ProgramaEspeciales;
+using Recorrido = ProgramaBuquesParaisos;
 
 // From the popup of "* Otras deducciones": two rows, one deleted, saved,
 // closed and opened again from the list of declarations.
