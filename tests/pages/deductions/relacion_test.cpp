@@ -345,6 +345,31 @@ TEST_F(Relacion, OrdenarMenuEImprimir) {
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
+// A row's concept text is the description of the concept it names; a row
+// that names none, or one this year's rules do not know, has none, never
+// another concept's: in the declaration and in the page's list.
+TEST_F(Relacion, UnaFilaSinConceptoNoTomaLaDescripcionDeOtro) {
+  struct Caso {
+    QString concepto;
+    QString descripcion;
+  };
+  const std::vector<Caso> casos = {{u"DF01"_s, u"Doble imposición interna"_s},
+                                   {QString(), QString()},
+                                   {u"ZZ99"_s, QString()},
+                                   {u"df01"_s, u"Doble imposición interna"_s}};
+  for (const Caso& c : casos) entorno().fila(u"DED_DOB_IMP_LST"_s, u"F"_s, c.concepto, 2002, u"100"_s);
+  entorno().CalcularDeclaracion();
+  const ListaPtr filas = entorno().lista(u"DED_DOB_IMP_LST"_s);
+  ASSERT_EQ(filas->lngNumElementos(), static_cast<qint32>(casos.size()));
+  for (size_t i = 0; i < casos.size(); ++i)
+    EXPECT_EQ(filas->strValor(static_cast<qint32>(i) + 1, u"DES_CONCEPTO"_s), casos[i].descripcion) << i;
+  abrirRelacion(u"DOBLE_IMPOSICION"_s, false, coleccion({u"DED_DOB_IMP"_s}), [&](frmDeducciones_G& p) {
+    ASSERT_EQ(p.lsv()->topLevelItemCount(), static_cast<int>(casos.size()));
+    for (size_t i = 0; i < casos.size(); ++i)
+      EXPECT_EQ(p.lsv()->topLevelItem(static_cast<int>(i))->text(0), casos[i].descripcion) << i;
+  });
+}
+
 // In a patrimonial company double taxation is not applied automatically;
 // group 1 shows its two bases, the special one typed on the page.
 TEST_F(Relacion, LaSociedadPatrimonial) {
