@@ -393,6 +393,32 @@ TEST_F(Relacion, LaSociedadPatrimonial) {
   });
 }
 
+// The patrimonial panel of the negative bases of group 1 shows, beside what
+// each base takes, the most it may take: the general base before that
+// compensation and the special base, as the patrimonial liquidation has them.
+TEST_F(Relacion, LaSociedadPatrimonialMuestraLosLimitesDeCadaBase) {
+  entorno().poner(u"REG_FIS"_s, u"SOC_PATR"_s, u"1"_s);
+  entorno().poner(u"COR_G"_s, u"C00"_s, u"6000"_s);
+  entorno().poner(u"GAN_PER_SUP_PATR"_s, u"C05"_s, u"2000"_s);
+  entorno().poner(u"DED_COMP_BAS_GR1"_s, u"LIMITE"_s, u"900"_s);
+  entorno().poner(u"DED_COMP_BAS_GR1"_s, u"APLICACION"_s, u"A"_s);
+  entorno().fila(u"DED_COMP_BAS_GR1_LST"_s, u"F"_s, u"BF01"_s, 2001, u"1000"_s);
+  entorno().CalcularDeclaracion();
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_GEN"_s), u"6000"_s);
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_ESP"_s), u"2000"_s);
+  abrirRelacion(u"CBP_GR1"_s, false, coleccion({u"DED_COMP_BAS_GR1"_s, u"LIQ_CUO_EFE_PATR"_s}),
+                [&](frmDeducciones_G& p) {
+                  EXPECT_EQ(texto(&p, u"lblImporte"_s, 5), u"900,00"_s);
+                  EXPECT_EQ(texto(&p, u"lblImporte"_s, 6), u"6.000,00"_s);
+                  EXPECT_EQ(texto(&p, u"lblImporte"_s, 7), u"2.000,00"_s);
+                });
+  // Not patrimonial any more: nothing left to compensate in either base.
+  entorno().poner(u"REG_FIS"_s, u"SOC_PATR"_s, u"0"_s);
+  entorno().CalcularDeclaracion();
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_GEN"_s), QString());
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_ESP"_s), QString());
+}
+
 // The page in Basque: the title of the kind and the controls' captions.
 TEST_F(Relacion, EnEuskera) {
   entorno().objServidorAplicaciones()->strIdioma(u"EUS"_s);
