@@ -68,7 +68,10 @@ ServidorAplicaciones::~ServidorAplicaciones() { Terminar(); }
 void ServidorAplicaciones::avisar(const QString& operacion, int numero, const QString& a1, const QString& a2) {
   QString texto = strTextoPrograma(u"SERVIDOR"_s, numero);
   if (texto.contains(u"%1"_s)) texto = texto.contains(u"%2"_s) ? texto.arg(a1, a2) : texto.arg(a1);
-  const Resultado aviso = Resultado::Fallo(operacion, texto);
+  anotarAviso(Resultado::Fallo(operacion, texto));
+}
+
+void ServidorAplicaciones::anotarAviso(const Resultado& aviso) {
   for (const Resultado& r : avisos_)
     if (r.strTitulo() == aviso.strTitulo() && r.strMensaje() == aviso.strMensaje()) return;
   avisos_.append(aviso);
@@ -151,6 +154,36 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
 
 bool ServidorAplicaciones::CargarDefiniciones(const QString& raiz) {
   return objDefRegistro(raiz) != nullptr;
+}
+
+bool ServidorAplicaciones::booComprobarDefinicion(const QString& raiz, const QString& tabla) {
+  const QString operacion = u"objDefRegistro"_s;
+  const QString clave = tabla.trimmed().toUpper() + u'|' + raiz.trimmed().toUpper();
+  if (registros_.contains(clave) || comprobados_.contains(clave)) return true;
+  if (!bdLectura_.booAbierta()) {
+    avisar(operacion, kNoAbierta);
+    return false;
+  }
+  // The rows of the root in both tables, by their key column alone: what the
+  // whole reading would stop at first, without building its rows.
+  for (const QString& t : {tabla, tabla + u"_Campos"_s}) {
+    FilasBD filas;
+    const ConexionBD::Lectura lectura{.tabla = t,
+                                      .columnas = {u"REGISTRO"_s},
+                                      .filtros = {{u"REGISTRO"_s, raiz.trimmed()}},
+                                      .sinMayusculas = true,
+                                      .ordenEscritura = false};
+    if (!bdLectura_.booLeerTabla(lectura, filas)) {
+      avisar(operacion, kTablaIlegible, t, bdLectura_.strUltimoError());
+      return false;
+    }
+    if (t == tabla && filas.filas.isEmpty()) {
+      avisar(operacion, kSinRegistro, raiz);
+      return false;
+    }
+  }
+  comprobados_.insert(clave);
+  return true;
 }
 
 DefRegistroPtr ServidorAplicaciones::objDefRegistro(const QString& nombre, int, const QString& tabla) {
@@ -364,6 +397,7 @@ QList<DefinicionColumna> ServidorAplicaciones::colDefLista(const QString& clave,
 void ServidorAplicaciones::Terminar() {
   registros_.clear();
   registrosEnCurso_.clear();
+  comprobados_.clear();
   accesos_.clear();
   listas_.clear();
   mensajes_.clear();

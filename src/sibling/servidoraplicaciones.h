@@ -49,6 +49,10 @@ class ServidorAplicaciones {
   // Reads the record definition `raiz` and every definition it reaches
   // through child records and lists; false when one of them is missing.
   bool CargarDefiniciones(const QString& raiz);
+  // What start-up checks of them: the definition `raiz` and its fields can
+  // be read, with the notices of CargarDefiniciones when they cannot; the
+  // definitions it reaches are read when first asked for (objDefRegistro).
+  bool booComprobarDefinicion(const QString& raiz, const QString& tabla = QStringLiteral("DefRegistros"));
 
   // The record definition of that name (compared without regard to letter
   // case). `modo` is kept for callers and changes nothing; `tabla` names the
@@ -106,6 +110,9 @@ class ServidorAplicaciones {
   // The notices kept since they were last taken, in their order, and no
   // longer kept; a notice equal to one still kept is kept once.
   QList<Resultado> colTomarAvisos();
+  // Keeps a notice of the data layer's own, for what is read from the
+  // definitions database when first needed (the rule tables).
+  void anotarAviso(const Resultado& aviso);
   bool booHayAvisos() const { return !avisos_.isEmpty(); }
   // Called when a notice is kept while none was: the program uses it to show
   // what no caller has taken once the user's action is over.
@@ -131,6 +138,7 @@ class ServidorAplicaciones {
   ConexionBD bdLectura_;
   QHash<QString, DefRegistroPtr> registros_;
   QSet<QString> registrosEnCurso_;
+  QSet<QString> comprobados_;  // roots booComprobarDefinicion found readable
   QHash<QString, DefAccesoPtr> accesos_;
   QHash<QString, ListaValoresPtr> listas_;
   QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
