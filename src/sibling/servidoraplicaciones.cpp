@@ -116,6 +116,10 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
                                                                            bool* leida) {
   const QString clave = tabla.toUpper() + u'|' + columnaClave.toUpper();
   auto it = grupos_.constFind(clave);
+  // A few definitions (what start-up reads) are read row by row: the whole
+  // table pays only once many are asked for, as the first declaration does.
+  if (it == grupos_.constEnd() && ++lecturasSueltas_[clave] <= kLecturasSueltas)
+    return leerFilas(operacion, tabla, columnaClave, valorClave, false, leida);
   if (it == grupos_.constEnd()) {
     // In the order a full scan gives them, as the filtered reading does.
     Agrupadas agrupadas;
@@ -398,6 +402,7 @@ void ServidorAplicaciones::Terminar() {
   registros_.clear();
   registrosEnCurso_.clear();
   comprobados_.clear();
+  lecturasSueltas_.clear();
   accesos_.clear();
   listas_.clear();
   mensajes_.clear();

@@ -126,8 +126,9 @@ class ServidorAplicaciones {
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                         const QString& valorClave, bool exacto = false, bool* leida = nullptr);
   // The rows leerFilas gives for a value of the column (compared without
-  // regard to letter case), from the whole table read once and grouped: a
-  // start reads hundreds of record definitions from the same two tables.
+  // regard to letter case): the first few by leerFilas itself, then from
+  // the whole table read once and grouped, as the first declaration reads
+  // hundreds of record definitions from the same two tables.
   QList<Fila> leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                                  const QString& valorClave, bool* leida = nullptr);
   DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
@@ -151,6 +152,9 @@ class ServidorAplicaciones {
     QHash<QString, QList<qsizetype>> grupos;  // folded value -> rows
   };
   QHash<QString, Agrupadas> grupos_;  // "TABLE|COLUMN" -> its rows
+  // Readings of a value before its table is read whole and grouped.
+  static constexpr int kLecturasSueltas = 16;
+  QHash<QString, int> lecturasSueltas_;  // "TABLE|COLUMN" -> readings so far
   std::unique_ptr<CamposPersona> camposPersona_;
   QList<Resultado> avisos_;
   std::function<void()> alAvisar_;

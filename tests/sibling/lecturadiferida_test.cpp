@@ -10,6 +10,8 @@
 #include "sibling/conexionbd.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/datosdeclaracion.h"
+#include "sibling/definicioncampo.h"
+#include "sibling/definicionregistro.h"
 #include "sibling/gestordeducciones.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/motorreglas.h"
@@ -253,6 +255,56 @@ TEST(LecturaDiferida, LaRaizSeCompruebaAlArrancarYElRestoAlPrimerUso) {
     ASSERT_FALSE(avisos.isEmpty());
     EXPECT_TRUE(avisos.first().strMensaje().startsWith(aviso)) << avisos.first().strMensaje().toStdString();
   }
+}
+
+// A record definition as read: its fields and everything they say, the
+// records below it included.
+QStringList descripcion(const DefRegistroPtr& def) {
+  QStringList lineas;
+  if (!def) return {u"(ninguna)"_s};
+  lineas << def->strNombre() + u'|' + def->strDescripcion(u"CAS"_s) + u'|' + def->strDescripcion(u"EUS"_s);
+  for (int i = 1; i <= def->intNumCampos(); ++i) {
+    const DefinicionCampo* c = def->objCampo(i);
+    lineas << QStringList{c->strNombre(), c->strDescripcion(u"CAS"_s), c->strDescripcion(u"EUS"_s),
+                          QString::number(c->lngContador()), QString::number(c->lngPartida()),
+                          QString::number(c->intLongitud()), QString::number(c->intDecimales()), c->strColumna(),
+                          c->strDefinicion(), c->strTabla(), c->strFiltroCampo(), c->strFiltroValor(),
+                          c->objDefinicionHija() ? c->objDefinicionHija()->strNombre() : QString()}
+                  .join(u'|');
+  }
+  return lineas;
+}
+
+// The first definitions asked for are read one by one, the rest from their
+// tables read whole: either way a definition is the same. Two servers ask
+// for every definition in opposite orders, so that each is read both ways.
+TEST(LecturaDiferida, UnaDefinicionEsLaMismaLeidaSueltaOConSuTablaEntera) {
+  QStringList nombres;
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"lectura-diferida-nombres"_s);
+    bd.setDatabaseName(QDir(carpetaPrograma()).filePath(u"QUELTR03.MDB"_s));
+    ASSERT_TRUE(bd.open());
+    QSqlQuery q(u"SELECT REGISTRO FROM DefRegistros ORDER BY rowid"_s, bd);
+    while (q.next()) nombres << q.value(0).toString();
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(u"lectura-diferida-nombres"_s);
+  ASSERT_GT(nombres.size(), 100);
+  Definiciones definiciones;
+  ASSERT_TRUE(definiciones.valida());
+  ServidorAplicaciones directo, inverso;
+  for (ServidorAplicaciones* s : {&directo, &inverso}) {
+    s->objBDLectura().strRuta(definiciones.ruta());
+    ASSERT_TRUE(s->objBDLectura().booAbrir());
+  }
+  QList<QStringList> leidas;
+  for (const QString& n : std::as_const(nombres)) leidas << descripcion(directo.objDefRegistro(n));
+  for (qsizetype i = nombres.size() - 1; i >= 0; --i) {
+    SCOPED_TRACE(nombres.at(i).toStdString());
+    EXPECT_EQ(descripcion(inverso.objDefRegistro(nombres.at(i))), leidas.at(i));
+  }
+  EXPECT_TRUE(directo.colTomarAvisos().isEmpty());
+  EXPECT_TRUE(inverso.colTomarAvisos().isEmpty());
 }
 
 }  // namespace
