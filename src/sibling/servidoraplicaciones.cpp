@@ -36,13 +36,6 @@ qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint
   return entero(fila.value(columna), porDefecto);
 }
 
-// Rows in their ORDEN, those of the same ORDEN as they came.
-void ordenar(QList<QHash<QString, QVariant>>& filas) {
-  std::stable_sort(filas.begin(), filas.end(), [](const QHash<QString, QVariant>& a, const QHash<QString, QVariant>& b) {
-    return entero(a, u"ORDEN"_s) < entero(b, u"ORDEN"_s);
-  });
-}
-
 // A text as the engine's NOCASE compares it: only A-Z folded.
 QString sinMayusculas(QString texto) {
   for (QChar& c : texto)
@@ -85,27 +78,39 @@ bool ServidorAplicaciones::Inicializar(qint32) {
   return true;
 }
 
+bool ServidorAplicaciones::leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                                     const QString& valorClave, bool exacto, FilasBD& leidas,
+                                     QList<qsizetype>& orden) {
+  if (!bdLectura_.booAbierta()) {
+    avisar(operacion, kNoAbierta);
+    return false;
+  }
+  ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
+  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
+  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
+    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
+    return false;
+  }
+  orden.clear();
+  for (qsizetype i = 0; i < leidas.filas.size(); ++i) orden.append(i);
+  // Rows come in their ORDEN when the table has that column.
+  if (const int c = leidas.columna(u"ORDEN"_s); c >= 0)
+    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
+      return entero(leidas.filas.at(a).value(c)) < entero(leidas.filas.at(b).value(c));
+    });
+  return true;
+}
+
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString& operacion, const QString& tabla,
                                                                   const QString& columnaClave,
                                                                   const QString& valorClave, bool exacto,
                                                                   bool* leida) {
   QList<Fila> filas;
-  if (leida) *leida = false;
-  if (!bdLectura_.booAbierta()) {
-    avisar(operacion, kNoAbierta);
-    return filas;
-  }
-  ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
-  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
   FilasBD leidas;
-  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
-    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
-    return filas;
-  }
-  if (leida) *leida = true;
-  for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
-  // Rows come in their ORDEN when the table has that column.
-  if (leidas.columna(u"ORDEN"_s) >= 0) ordenar(filas);
+  QList<qsizetype> orden;
+  const bool bien = leerTabla(operacion, tabla, columnaClave, valorClave, exacto, leidas, orden);
+  if (leida) *leida = bien;
+  for (const qsizetype i : std::as_const(orden)) filas.append(leidas.porNombre(i));
   return filas;
 }
 
@@ -299,10 +304,21 @@ QString ServidorAplicaciones::strMensaje(const QString& grupo, int numero, const
   const QString claveTabla = tabla.trimmed().toUpper();
   auto it = mensajes_.find(claveTabla);
   if (it == mensajes_.end()) {
+    // The whole table, its four columns taken by position: the first
+    // message asked for (the main window's caption) reads every one.
     QHash<QString, QPair<QString, QString>> textos;
-    for (const Fila& f : leerFilas(u"strMensaje"_s, tabla, {}, {}))
-      textos.insert(claveMensaje(texto(f, u"GRUPO"_s), entero(f, u"NUMERO"_s)),
-                    {texto(f, u"TEXTO_CAS"_s), texto(f, u"TEXTO_EUS"_s)});
+    FilasBD leidas;
+    QList<qsizetype> orden;
+    if (leerTabla(u"strMensaje"_s, tabla, {}, {}, false, leidas, orden)) {
+      const int grupo = leidas.columna(u"GRUPO"_s), numero = leidas.columna(u"NUMERO"_s),
+                cas = leidas.columna(u"TEXTO_CAS"_s), eus = leidas.columna(u"TEXTO_EUS"_s);
+      auto valor = [](const QVariantList& fila, int c) { return c >= 0 ? fila.value(c) : QVariant(); };
+      for (const qsizetype i : std::as_const(orden)) {
+        const QVariantList& f = leidas.filas.at(i);
+        textos.insert(claveMensaje(valor(f, grupo).toString(), entero(valor(f, numero))),
+                      {valor(f, cas).toString(), valor(f, eus).toString()});
+      }
+    }
     if (!bdLectura_.booAbierta()) return {};
     it = mensajes_.insert(claveTabla, textos);
   }

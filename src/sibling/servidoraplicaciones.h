@@ -125,6 +125,10 @@ class ServidorAplicaciones {
   // to false.
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                         const QString& valorClave, bool exacto = false, bool* leida = nullptr);
+  // The same rows as read, and their positions in that order; false (with
+  // its notice kept) when the table cannot be read.
+  bool leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                 const QString& valorClave, bool exacto, FilasBD& leidas, QList<qsizetype>& orden);
   // The rows leerFilas gives for a value of the column (compared without
   // regard to letter case): the first few by leerFilas itself, then from
   // the whole table read once and grouped, as the first declaration reads
