@@ -304,17 +304,15 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
   const ListaPtr lista = maestro ? maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed()) : nullptr;
   if (!lista || !lista->objDefinicion() || !lista->objDefinicion()->objCampo(u"DES_CONCEPTO"_s)) return;
   // The kind's concepts looked up once for all its rows: the first row of
-  // each code, as conceptos() finds it; a row without a concept takes the
-  // kind's first one.
-  const QList<const Fila*> suyos = conceptos(conf.value(u"OBJ_MAESTRO"_s).trimmed(), QString());
+  // each code, as conceptos() finds it. A row without a concept has no
+  // description: it names none of them.
   QHash<QString, const Fila*> porCodigo;
-  for (const Fila* f : suyos) {
+  for (const Fila* f : conceptos(conf.value(u"OBJ_MAESTRO"_s).trimmed(), QString())) {
     const QString codigo = clave(f->value(u"COD_CONCEPTO"_s));
-    if (!porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
+    if (!codigo.isEmpty() && !porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
   }
   for (const RegistroPtr& fila : lista->colElementos()) {
-    const QString concepto = fila->strValor(u"CONCEPTO"_s);
-    const Fila* f = concepto.isNull() ? (suyos.isEmpty() ? nullptr : suyos.first()) : porCodigo.value(clave(concepto));
+    const Fila* f = porCodigo.value(clave(fila->strValor(u"CONCEPTO"_s)));
     fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
   }
 }
