@@ -31,6 +31,12 @@ bool enBlanco(const QString& texto) {
   return QStringView(texto).trimmed().isEmpty();
 }
 
+// The text without blanks at its ends; trimmed only when it has one.
+QStringView sinBlancos(const QString& texto) {
+  if (texto.isEmpty() || (!texto.front().isSpace() && !texto.back().isSpace())) return texto;
+  return QStringView(texto).trimmed();
+}
+
 ValorLeido leido(const ValorRegla& v) { return {v.nulo, v.numerico, v.marca, v.importe, &v.texto}; }
 
 }  // namespace
@@ -309,7 +315,7 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
       if (izquierda.numerico && derecha.numerico) {
         orden = izquierda.importe < derecha.importe ? -1 : izquierda.importe > derecha.importe ? 1 : 0;
       } else {
-        orden = QStringView(*izquierda.texto).trimmed().compare(QStringView(*derecha.texto).trimmed(), Qt::CaseInsensitive);
+        orden = sinBlancos(*izquierda.texto).compare(sinBlancos(*derecha.texto), Qt::CaseInsensitive);
       }
       switch (c.operador) {
         case Operador::Igual: r = orden == 0; break;
