@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
@@ -171,34 +172,21 @@ double segundosDeHijos() {
   return segundos(uso.ru_utime) + segundos(uso.ru_stime);
 }
 
-bool ejecutarProceso(const char* modo, const QString& programa, double& segundos) {
+std::optional<double> ejecutarProceso(const char* modo, const QString& programa) {
   const double antes = segundosDeHijos();
   const int salida = QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(modo), programa});
-  segundos = segundosDeHijos() - antes;
-  return salida == 0;
+  if (salida != 0) return std::nullopt;
+  return segundosDeHijos() - antes;
 }
 
 void BM_ArranqueProcesos(benchmark::State& estado) {
   Instalacion instalacion;
   if (!instalacion.valida()) return estado.SkipWithError("no se ha podido copiar la carpeta del programa");
-  double segundos = 0;
-  if (!ejecutarProceso(kSoloPrograma, instalacion.programa(), segundos))
+  if (!ejecutarProceso(kSoloPrograma, instalacion.programa()))
     return estado.SkipWithError("el programa no arranca");
-  double totalProyecto = 0, totalBase = 0;
-  for (auto _ : estado) {
-    double p = 0, b = 0;
-    if (!ejecutarProceso(kSoloPrograma, instalacion.programa(), p) ||
-        !ejecutarProceso(kSoloMinimo, instalacion.programa(), b))
-      return estado.SkipWithError("la medida ha fallado");
-    totalProyecto += p;
-    totalBase += b;
-    estado.SetIterationTime(p);
-  }
-  const double n = static_cast<double>(estado.iterations());
-  estado.counters["proyecto_ms"] = 1000 * totalProyecto / n;
-  estado.counters["base_ms"] = 1000 * totalBase / n;
-  estado.counters["proporcion"] = totalBase > 0 ? totalProyecto / totalBase : 0;
-  estado.counters["meta"] = 1.3;
+  const QString programa = instalacion.programa();
+  medirPareado(estado, [&] { return ejecutarProceso(kSoloPrograma, programa); },
+               [&] { return ejecutarProceso(kSoloMinimo, programa); }, 1.3);
 }
 
 BENCHMARK(BM_Arranque)->UseManualTime()->Unit(benchmark::kMillisecond);

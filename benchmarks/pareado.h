@@ -14,6 +14,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 
 namespace quelt::medidas {
 
@@ -36,23 +37,39 @@ inline bool cronometrar(const Lado& lado, double& segundos) {
   return bien;
 }
 
-inline void medirPareado(benchmark::State& estado, const Lado& proyecto, const Lado& base, double meta) {
+// One side's run as it measures itself: its seconds, nothing when it failed.
+using Medida = std::function<std::optional<double>()>;
+
+inline void medirPareado(benchmark::State& estado, const Medida& proyecto, const Medida& base, double meta) {
   double totalProyecto = 0, totalBase = 0;
   for (auto _ : estado) {
-    double p = 0, b = 0;
-    if (!cronometrar(proyecto, p) || !cronometrar(base, b)) {
+    const std::optional<double> p = proyecto();
+    const std::optional<double> b = p ? base() : std::nullopt;
+    if (!p || !b) {
       estado.SkipWithError("la medida ha fallado");
       return;
     }
-    totalProyecto += p;
-    totalBase += b;
-    estado.SetIterationTime(p);
+    totalProyecto += *p;
+    totalBase += *b;
+    estado.SetIterationTime(*p);
   }
   const double n = static_cast<double>(estado.iterations());
   estado.counters["proyecto_ms"] = 1000 * totalProyecto / n;
   estado.counters["base_ms"] = 1000 * totalBase / n;
   estado.counters["proporcion"] = totalBase > 0 ? totalProyecto / totalBase : 0;
   estado.counters["meta"] = meta;
+}
+
+// Both sides timed here, on the thread's processor time.
+inline void medirPareado(benchmark::State& estado, const Lado& proyecto, const Lado& base, double meta) {
+  auto cronometrado = [](const Lado& lado) -> Medida {
+    return [&lado]() -> std::optional<double> {
+      double segundos = 0;
+      if (!cronometrar(lado, segundos)) return std::nullopt;
+      return segundos;
+    };
+  };
+  medirPareado(estado, cronometrado(proyecto), cronometrado(base), meta);
 }
 
 // A measure with a goal in milliseconds rather than a baseline.

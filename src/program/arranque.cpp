@@ -359,17 +359,21 @@ bool Arranque::booCargarGestorFicheros() {
 bool Arranque::booCargarImpresion() {
   iImpresion* impresion = app_.objBoundaryMain ? app_.objBoundaryMain->objGesImpresion() : nullptr;
   if (!impresion) return false;
-  const bool cargado = impresion->booInicializar();
-  // The engine tells what is wrong with its masters; start-up shows it.
+  // The masters are loaded at the first print; start-up refuses only what
+  // that load could not read. The engine tells what is wrong; start-up
+  // shows it.
+  const bool legibles = impresion->booComprobar();
   for (const PeticionMensaje& m : impresion->colMensajes()) interaccion().mostrarMensaje(m);
-  return cargado;
+  return legibles;
 }
 
 bool Arranque::booCargarGestorErrores() {
   if (!app_.objServidorAplicaciones) return false;
   app_.objGesErrores = std::make_unique<clsGestorErrores>(*app_.objServidorAplicaciones);
   secuencia_.alLiberar(QStringLiteral("gestor-errores"), [this] { app_.objGesErrores.reset(); });
-  return app_.objGesErrores->booCargar();
+  // The main window does not need the catalogue: the declaration window
+  // reads it when it first opens.
+  return app_.objGesErrores->booComprobar();
 }
 
 bool Arranque::booCargarCatalogo(std::unique_ptr<clsGestorDeclaraciones>& catalogo,

@@ -458,19 +458,31 @@ QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema
   return columnas;
 }
 
-bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) {
-  const DefRegistroPtr& def = lista.objDefinicion();
+bool ConexionBD::leerLista(const ConsultaBD& consulta, const QString& limite, TextosBD& leidas) {
   if (!booAbierta()) return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 6));
-  if (!def || consulta.strTabla().isEmpty())
-    return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 8));
+  if (consulta.strTabla().isEmpty()) return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 8));
   Sentencia s;
   const QString condicion = consulta.strCondicion(s.valores);
   s.texto = u"SELECT * FROM %1"_s.arg(strIdentificadorSql(consulta.strTabla()));
   if (!condicion.isEmpty()) s.texto += u" WHERE "_s + condicion;
-  s.texto += u" ORDER BY "_s + consulta.strOrden();
-  TextosBD leidas;
+  s.texto += u" ORDER BY "_s + consulta.strOrden() + limite;
   if (!leerTextos(s.texto, s.valores, leidas))
     return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 9).arg(consulta.strTabla(), ultimoError_));
+  return true;
+}
+
+bool ConexionBD::booListaLegible(const ConsultaBD& consulta) {
+  // SQLite stops a statement limited to no row before it reads one.
+  TextosBD leidas;
+  return leerLista(consulta, u" LIMIT 0"_s, leidas);
+}
+
+bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) {
+  const DefRegistroPtr& def = lista.objDefinicion();
+  if (!booAbierta()) return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 6));
+  if (!def) return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 8));
+  TextosBD leidas;
+  if (!leerLista(consulta, QString(), leidas)) return false;
   // Column position -> field position and type, worked out once.
   struct Destino {
     int columna;

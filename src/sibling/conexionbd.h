@@ -150,6 +150,10 @@ class ConexionBD {
   // query's order. Columns are matched to the row definition's fields by
   // column name; fields without a column stay empty.
   bool CargarLista(ListaRegistros& lista, const ConsultaBD& consulta);
+  // Whether CargarLista could read the query's rows (its table and the
+  // columns it filters and orders on are there), without reading any; it
+  // fails as CargarLista would, with the same message.
+  bool booListaLegible(const ConsultaBD& consulta);
   // Writes the record's value fields into the query's table (only the
   // columns the table has). The rows concerned are those of the query's
   // filters, or, without filters, those whose key fields (the key given to
@@ -192,6 +196,8 @@ class ConexionBD {
   // fails.
   // The statement of a reading, its values in `valores`.
   static QString sqlLectura(const Lectura& lectura, QVariantList& valores);
+  // The rows of a query's statement (CargarLista), with `limite` after it.
+  bool leerLista(const ConsultaBD& consulta, const QString& limite, TextosBD& leidas);
   // The rows of a statement as texts (booLeerTextos).
   bool leerTextos(const QString& sql, const QVariantList& valores, TextosBD& textos);
   bool leerEsquema(const QString& sql, const QVariantList& valores, QStringList& primeras) const;

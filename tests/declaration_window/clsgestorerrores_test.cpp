@@ -174,6 +174,107 @@ TEST_F(Catalogo, SinTablaNoCarga) {
   EXPECT_FALSE(interaccion.mensajes().isEmpty());
 }
 
+// Start-up only checks the catalogue; its first use reads it, and finds
+// what booCargar finds.
+TEST_F(Catalogo, SinCargarSeLeeAlPrimerUso) {
+  Apartado(u"A"_s, 1, 0, {u"REG_A"_s}, QString());
+  Apartado(u"B"_s, 2, 1, {u"REG_B"_s});
+  servidor = d.objServidor();
+  clsGestorErrores g(*servidor);
+  EXPECT_TRUE(g.booComprobar());
+  EXPECT_FALSE(g.lstApartados());
+  g.HabilitarApartados(u"200"_s, ventana);
+  EXPECT_FALSE(ventana(u"cmdApartado"_s, 0).habilitado);
+  EXPECT_TRUE(ventana(u"cmdApartado"_s, 1).habilitado);
+  EXPECT_EQ(ventana(u"cmdApartado"_s, 1).tag, u"B"_s);
+  EXPECT_EQ(g.strApartadoDeUnRegistro(u"REG_B"_s), u"B"_s);
+  EXPECT_EQ(g.intIndiceApartado(u"b"_s), 2);
+  EXPECT_TRUE(interaccion.mensajes().isEmpty()) << interaccion.textos().join(u'\n').toStdString();
+  // Each use that comes first reads it.
+  clsGestorErrores otro(*servidor);
+  EXPECT_TRUE(otro.booAccesoPermitido(u"B"_s));
+  EXPECT_EQ(otro.intIndiceApartado(u"A"_s), 1);
+  clsGestorErrores tercero(*servidor);
+  tercero.MarcarApartadosErroneos(informe({u"REG_A"_s}), ventana);
+  EXPECT_EQ(ventana(u"lbl"_s, 0).color, QColor(128, 0, 0));
+  EXPECT_TRUE(interaccion.mensajes().isEmpty()) << interaccion.textos().join(u'\n').toStdString();
+}
+
+struct CasoComprobacion {
+  const char* nombre;
+  QStringList sql;      // spoils the fixture
+  const char* mensaje;  // what the check shows; empty: nothing
+};
+
+class Comprobacion : public Catalogo, public ::testing::WithParamInterface<CasoComprobacion> {};
+
+TEST_P(Comprobacion, ElArranqueRechazaLoQueNoSePuedeLeer) {
+  Apartado(u"A"_s, 1, 0, {u"REG_A"_s});
+  for (const QString& sentencia : GetParam().sql) d.Ejecutar(sentencia);
+  servidor = d.objServidor();
+  clsGestorErrores g(*servidor);
+  const bool legible = !*GetParam().mensaje;
+  EXPECT_EQ(g.booComprobar(), legible);
+  if (legible) {
+    EXPECT_TRUE(interaccion.mensajes().isEmpty()) << interaccion.textos().join(u'\n').toStdString();
+  } else {
+    ASSERT_EQ(interaccion.textos().size(), 1) << interaccion.textos().join(u'\n').toStdString();
+    EXPECT_TRUE(interaccion.textos().first().startsWith(QString::fromUtf8(GetParam().mensaje)))
+        << interaccion.textos().first().toStdString();
+    // The whole load fails too.
+    clsGestorErrores cargado(*servidor);
+    EXPECT_FALSE(cargado.booCargar());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogo, Comprobacion,
+    ::testing::Values(CasoComprobacion{"legible", {}, ""},
+                      CasoComprobacion{"sin_apartados", {u"DROP TABLE GE_APARTADO"_s},
+                                       "No se pueden leer las filas de 'GE_APARTADO'."},
+                      CasoComprobacion{"sin_controles", {u"DROP TABLE GE_CONTROL"_s},
+                                       "No se pueden leer las filas de 'GE_CONTROL'."},
+                      CasoComprobacion{"sin_registros", {u"DROP TABLE GE_REGISTRO"_s},
+                                       "No se pueden leer las filas de 'GE_REGISTRO'."},
+                      // Tables that are there but cannot be read.
+                      CasoComprobacion{"apartados_ilegibles",
+                                       {u"DROP TABLE GE_APARTADO"_s,
+                                        u"CREATE VIEW GE_APARTADO AS SELECT * FROM PERDIDA"_s},
+                                       "No se pueden leer las filas de 'GE_APARTADO'."},
+                      CasoComprobacion{"registros_ilegibles",
+                                       {u"DROP TABLE GE_REGISTRO"_s,
+                                        u"CREATE VIEW GE_REGISTRO AS SELECT * FROM PERDIDA"_s},
+                                       "No se pueden leer las filas de 'GE_REGISTRO'."}),
+    [](const ::testing::TestParamInfo<CasoComprobacion>& i) { return std::string(i.param.nombre); });
+
+// A fault only the whole read finds passes start-up; the first use says
+// what it is, changes nothing and refuses printing; so does each use after.
+TEST_F(Catalogo, LoQueSoloLaLecturaEnteraVeSeDiceEnCadaUso) {
+  Apartado(u"A"_s, 1, 0, {u"REG_A"_s});
+  Apartado(u"a"_s, 2, 1);
+  Apartado(u"PROGRAMA"_s, 3, 2);
+  servidor = d.objServidor();
+  clsGestorErrores g(*servidor);
+  EXPECT_TRUE(g.booComprobar());
+  EXPECT_TRUE(interaccion.mensajes().isEmpty());
+  const QStringList repetido{u"Esta clave ya está asociada a un elemento de esta colección."_s,
+                             u"Apartado duplicado: 'A'."_s};
+  g.HabilitarApartados(u"200"_s, ventana);
+  EXPECT_EQ(interaccion.textos(), repetido);
+  EXPECT_TRUE(ventana(u"cmdApartado"_s, 0).tag.isEmpty());
+  interaccion.limpiar();
+  g.MarcarApartadosErroneos(informe({u"REG_A"_s}), ventana);
+  EXPECT_EQ(interaccion.textos(), repetido);
+  EXPECT_EQ(ventana(u"lbl"_s, 0).color, QColor(Qt::blue));
+  interaccion.limpiar();
+  EXPECT_FALSE(g.booAccesoPermitido(u"PROGRAMA"_s));
+  EXPECT_EQ(interaccion.textos(), repetido);
+  interaccion.limpiar();
+  EXPECT_EQ(g.intIndiceApartado(u"PROGRAMA"_s), 0);
+  EXPECT_EQ(g.strApartadoDeUnRegistro(u"REG_A"_s), QString());
+  EXPECT_EQ(interaccion.textos(), repetido + repetido);
+}
+
 TEST_F(Catalogo, HabilitaLosApartadosQueOfreceElModelo) {
   Apartado(u"OFRECIDO"_s, 1, 0, {}, u" x "_s);
   Apartado(u"NO_OFRECIDO"_s, 2, 1, {}, u"Y"_s);

@@ -156,5 +156,55 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr, true}),
     [](const ::testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 
+// The masters are loaded at the first print: a fault that only their whole
+// load finds lets the program start, and each print then says what it is,
+// with nothing printed or stamped.
+TEST_F(Presentacion, UnMaestroDanadoSeDiceAlImprimirYNadaSeImprime) {
+  const QString definiciones = QDir(programa_).filePath(u"QUELTR03.MDB"_s);
+  ASSERT_TRUE(ejecutarEnFichero(definiciones, u"DROP INDEX IF EXISTS ux_PARTIDAS_MAESTRO"_s));
+  ASSERT_TRUE(ejecutarEnFichero(
+      definiciones, u"INSERT INTO PARTIDAS_MAESTRO (CONTADOR, PARTIDA, TIPODECLARACION) VALUES (20001, 0, 'N')"_s));
+  frmDeclaracion* ventana = declaracionRellena();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  interaccion_.limpiar();
+  const QString mensaje = u"El contador 20001 aparece dos veces en la tabla PARTIDAS_MAESTRO."_s;
+  for (const int boton : {1, 2, 1}) {
+    SCOPED_TRACE(boton);
+    const Vistos vistos = pulsar(ventana, boton);
+    EXPECT_EQ(interaccion_.textos(), QStringList{mensaje});
+    interaccion_.limpiar();
+    EXPECT_TRUE(vistos.justificantes.isEmpty());
+    EXPECT_TRUE(vistos.otros.isEmpty()) << vistos.otros.join(u',').toStdString();
+    EXPECT_TRUE(entrada()->strPrintFecha.isEmpty());
+    EXPECT_TRUE(qobject_cast<QWidget*>(ventana->control(u"Cmd"_s, boton))->isEnabled());
+  }
+  EXPECT_FALSE(QFile::exists(pdf()));
+  EXPECT_FALSE(QFile::exists(internet()));
+  cerrarDeclaracion(ventana);
+}
+
+// The section catalogue is read when the declaration window first needs
+// it: a fault that only the whole reading finds lets the program start, is
+// told when the window shows the declaration, and printing is refused.
+TEST_F(Presentacion, UnCatalogoDeApartadosDanadoSeDiceYNoDejaImprimir) {
+  ASSERT_TRUE(ejecutarEnFichero(QDir(programa_).filePath(u"QUELTR03.MDB"_s),
+                                u"INSERT INTO GE_APARTADO (NOMBRE, ORDEN) VALUES ('dat_iden_emp', 999)"_s));
+  const QStringList repetido{u"Esta clave ya está asociada a un elemento de esta colección."_s,
+                             u"Apartado duplicado: 'DAT_IDEN_EMP'."_s};
+  frmDeclaracion* ventana = declaracionRellena();
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_TRUE(interaccion_.textos().join(u'\n').contains(repetido.join(u'\n')))
+      << interaccion_.textos().join(u'\n').toStdString();
+  interaccion_.limpiar();
+  const Vistos vistos = pulsar(ventana, 1);
+  EXPECT_EQ(interaccion_.textos(), repetido);
+  EXPECT_EQ(vistos.opciones, 0);
+  EXPECT_TRUE(vistos.justificantes.isEmpty());
+  EXPECT_TRUE(vistos.otros.isEmpty()) << vistos.otros.join(u',').toStdString();
+  EXPECT_TRUE(entrada()->strPrintFecha.isEmpty());
+  EXPECT_FALSE(QFile::exists(pdf()));
+  cerrarDeclaracion(ventana);
+}
+
 }  // namespace
 }  // namespace quelt::pruebas

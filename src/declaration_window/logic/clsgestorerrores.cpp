@@ -3,6 +3,7 @@
 #include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "declaration_window/logic/ventanaapartados.h"
+#include "sibling/conexionbd.h"
 #include "sibling/consultabd.h"
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionregistro.h"
@@ -36,6 +37,24 @@ void controlNoEncontrado(const QString& nombre, qint64 indice) {
   aviso(strTextoPrograma(u"VENTANA"_s, 32).arg(nombre).arg(indice), Icono::Informacion);
 }
 
+// The sections as the catalogue reads them, and the controls or records of
+// one section.
+ConsultaBD consultaApartados(const DefinicionAccesoBD& acceso) {
+  ConsultaBD consulta = acceso.objConsulta();
+  consulta.Inicializar(1);
+  consulta.AgregarFiltroNumerico(u"ORDEN"_s, -1);
+  consulta.EstablecerOperador(u"ORDEN"_s, ConsultaBD::Distinto);
+  consulta.AgregarOrden(u"ORDEN"_s, true);
+  return consulta;
+}
+
+ConsultaBD consultaHijas(const DefinicionAccesoBD& acceso, const QString& apartado) {
+  ConsultaBD consulta = acceso.objConsulta();
+  consulta.Inicializar(1);
+  consulta.AgregarFiltro(u"APARTADO"_s, apartado);
+  return consulta;
+}
+
 }  // namespace
 
 clsGestorErrores::clsGestorErrores(ServidorAplicaciones& servidor) : servidor_(servidor) {}
@@ -49,10 +68,7 @@ bool clsGestorErrores::booCargarHija(const RegistroPtr& apartado, const QString&
     return false;
   }
   ListaPtr filas = def->objNuevaLista();
-  ConsultaBD consulta = acceso->objConsulta();
-  consulta.Inicializar(1);
-  consulta.AgregarFiltro(u"APARTADO"_s, nombre);
-  const bool leida = servidor_.objBDLectura().CargarLista(*filas, consulta);
+  const bool leida = servidor_.objBDLectura().CargarLista(*filas, consultaHijas(*acceso, nombre));
   if (!leida) mostrar(servidor_.objBDLectura().objUltimoFallo());
   if (!apartado->objLista(lista, filas)) {
     informar(u"booCargar"_s, strTextoPrograma(u"VENTANA"_s, 33).arg(lista));
@@ -61,7 +77,28 @@ bool clsGestorErrores::booCargarHija(const RegistroPtr& apartado, const QString&
   return leida;
 }
 
+bool clsGestorErrores::booComprobar() {
+  for (const QString& tabla : {kApartado, kControl, kRegistro}) {
+    const DefRegistroPtr def = servidor_.objDefRegistro(tabla);
+    const DefAccesoPtr acceso = servidor_.objDefAccesoBD(tabla);
+    if (!def || !acceso) {
+      mostrarAvisos(servidor_);
+      return false;
+    }
+    ConexionBD& bd = servidor_.objBDLectura();
+    if (!bd.booListaLegible(tabla == kApartado ? consultaApartados(*acceso) : consultaHijas(*acceso, QString())))
+      return mostrar(bd.objUltimoFallo());
+  }
+  return true;
+}
+
+bool clsGestorErrores::booListo() {
+  if (!cargado_) cargado_ = booCargar();
+  return cargado_;
+}
+
 bool clsGestorErrores::booCargar() {
+  cargado_ = false;
   bool correcto = true;
   colIndiceApartados_.clear();
   colIndiceRegistros_.clear();
@@ -72,12 +109,7 @@ bool clsGestorErrores::booCargar() {
     mostrarAvisos(servidor_);
     return false;
   }
-  ConsultaBD consulta = acceso->objConsulta();
-  consulta.Inicializar(1);
-  consulta.AgregarFiltroNumerico(u"ORDEN"_s, -1);
-  consulta.EstablecerOperador(u"ORDEN"_s, ConsultaBD::Distinto);
-  consulta.AgregarOrden(u"ORDEN"_s, true);
-  correcto = servidor_.objBDLectura().CargarLista(*lstApartados_, consulta);
+  correcto = servidor_.objBDLectura().CargarLista(*lstApartados_, consultaApartados(*acceso));
   if (!correcto) mostrar(servidor_.objBDLectura().objUltimoFallo());
   const qint32 n = lstApartados_->lngNumElementos();
   for (qint32 i = 1; i <= n; ++i) {
@@ -90,6 +122,7 @@ bool clsGestorErrores::booCargar() {
   }
   if (correcto) correcto = booCrearIndiceApartados();
   if (correcto) correcto = booCrearIndiceRegistros();
+  cargado_ = correcto;
   return correcto;
 }
 
@@ -131,6 +164,7 @@ bool clsGestorErrores::booCrearIndiceRegistros() {
 }
 
 qint16 clsGestorErrores::intIndiceApartado(const QString& p_strApartado) {
+  if (!booListo()) return 0;
   const auto it = colIndiceApartados_.constFind(normalizado(p_strApartado));
   if (it != colIndiceApartados_.constEnd()) return *it;
   aviso(strTextoPrograma(u"VENTANA"_s, 10).arg(p_strApartado), Icono::Informacion);
@@ -138,6 +172,7 @@ qint16 clsGestorErrores::intIndiceApartado(const QString& p_strApartado) {
 }
 
 QString clsGestorErrores::strApartadoDeUnRegistro(const QString& p_strRegistro) {
+  if (!booListo()) return {};
   const auto it = colIndiceRegistros_.constFind(p_strRegistro.toUpper());
   if (it != colIndiceRegistros_.constEnd()) return *it;
   aviso(strTextoPrograma(u"VENTANA"_s, 11).arg(p_strRegistro), Icono::Informacion);
@@ -146,7 +181,7 @@ QString clsGestorErrores::strApartadoDeUnRegistro(const QString& p_strRegistro) 
 
 void clsGestorErrores::HabilitarApartados(const QString& p_strModelo, VentanaApartados& p_Formulario) {
   const QString modelo = normalizado(p_strModelo);
-  if (modelo.isEmpty() || !lstApartados_) return;
+  if (modelo.isEmpty() || !booListo()) return;
   const DefRegistroPtr& def = lstApartados_->objDefinicion();
   const bool conColumna = def && def->objCampo(modelo);
   if (!conColumna)
@@ -173,7 +208,7 @@ void clsGestorErrores::HabilitarApartados(const QString& p_strModelo, VentanaApa
 
 void clsGestorErrores::MarcarApartadosErroneos(const InformeValidacion& p_objInforme,
                                                VentanaApartados& p_Formulario) {
-  if (!lstApartados_) return;
+  if (!booListo()) return;
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) lstApartados_->booValor(i, u"ACTIVO"_s, true);
   for (qint32 m = 1; m <= p_objInforme.lngNumMensajes(); ++m) {
     const qint16 indice = intIndiceApartado(strApartadoDeUnRegistro(p_objInforme.objMensaje(m)->strGrupo()));
@@ -200,7 +235,8 @@ void clsGestorErrores::MarcarApartadosErroneos(const InformeValidacion& p_objInf
 
 bool clsGestorErrores::booAccesoPermitido(const QString& p_strApartado) {
   const QString buscado = normalizado(p_strApartado);
-  if (!lstApartados_) return true;
+  // What the catalogue could not read has been told: nothing is printed.
+  if (!booListo()) return false;
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
     if (normalizado(lstApartados_->strValor(i, u"NOMBRE"_s)) == buscado) return true;
     if (lstApartados_->booValor(i, u"ACTIVO"_s)) continue;

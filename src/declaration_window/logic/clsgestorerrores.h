@@ -18,9 +18,11 @@ class VentanaApartados;
 // controls of each section (GE_CONTROL) and the records of each section
 // (GE_REGISTRO). It enables the sections a model offers, marks the sections
 // whose records the last validation found in error, and refuses printing
-// while a section ordered before "PROGRAMA" is in error. Read once from the
-// definitions and never written, apart from each section's ACTIVO and
-// CAPTION fields.
+// while a section ordered before "PROGRAMA" is in error. Read from the
+// definitions at its first use (or by booCargar) and never written, apart
+// from each section's ACTIVO and CAPTION fields. A use that cannot read it
+// has shown why, changes nothing and refuses printing; the next use reads
+// it again.
 class clsGestorErrores {
  public:
   static constexpr QRgb kColorError = qRgb(128, 0, 0);  // dark red
@@ -31,8 +33,11 @@ class clsGestorErrores {
   // Reads the three tables and builds both indexes; false when anything
   // failed (a missing table, a section or record named twice).
   bool booCargar();
+  // Start-up's check: the three tables' definitions are there and the
+  // tables can be read; false after showing what is wrong.
+  bool booComprobar();
 
-  // The section rows, positions from 1 (fields NOMBRE, ORDEN, one per model,
+  // The section rows once read, positions from 1 (fields NOMBRE, ORDEN, one per model,
   // ACTIVO, CAPTION, and the child lists CONTROLES and REGISTROS).
   const ListaPtr& lstApartados() const { return lstApartados_; }
 
@@ -56,6 +61,8 @@ class clsGestorErrores {
   bool booAccesoPermitido(const QString& p_strApartado);
 
  private:
+  // Whether the catalogue is read, reading it when it is not.
+  bool booListo();
   bool booCrearIndiceApartados();
   bool booCrearIndiceRegistros();
   bool booCargarHija(const RegistroPtr& apartado, const QString& nombre, const QString& lista,
@@ -65,6 +72,7 @@ class clsGestorErrores {
   ListaPtr lstApartados_;
   QHash<QString, qint16> colIndiceApartados_;   // upper-cased section name -> position
   QHash<QString, QString> colIndiceRegistros_;  // upper-cased record name -> section
+  bool cargado_ = false;
 };
 
 }  // namespace quelt

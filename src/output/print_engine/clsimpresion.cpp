@@ -113,7 +113,15 @@ QString clsImpresion::strTraduccion(const QString& nombre) const {
   return colTraducciones_.value(nombre.trimmed().toUpper(), nombre.trimmed());
 }
 
-bool clsImpresion::booCargarLista(ListaPtr& lista, const QString& registro, ConsultaBD& consulta,
+bool clsImpresion::booListaLegible(const QString& registro, const std::optional<ConsultaBD>& consulta) {
+  if (!consulta || !servidor_.objDefRegistro(registro, 0, u"DefRegistros"_s)) return false;
+  if (servidor_.objBDLectura().booListaLegible(*consulta)) return true;
+  const Resultado fallo = servidor_.objBDLectura().objUltimoFallo();
+  mensajes_.AgregarTexto(fallo.strTitulo(), fallo.strMensaje());
+  return false;
+}
+
+bool clsImpresion::booCargarLista(ListaPtr& lista, const QString& registro, const ConsultaBD& consulta,
                                   const QString& titulo) {
   const DefRegistroPtr definicion = servidor_.objDefRegistro(registro, 0, u"DefRegistros"_s);
   if (!definicion) return false;
@@ -178,15 +186,30 @@ bool clsImpresion::booCargarApartados() {
   return bien;
 }
 
+std::optional<ConsultaBD> clsImpresion::objConsultaPartidas() {
+  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"PARTIDAS_MAESTRO"_s, u"DefAccesoBD"_s);
+  if (!acceso) return std::nullopt;
+  return acceso->objConsulta();
+}
+
+std::optional<ConsultaBD> clsImpresion::objConsultaMaestro(const QString& clave) {
+  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"LST_MAESTRO"_s, u"DefAccesoBD"_s);
+  if (!acceso) return std::nullopt;
+  ConsultaBD consulta = acceso->objConsulta();
+  consulta.Inicializar(1);
+  consulta.AgregarFiltro(u"MODELO"_s, clave);
+  consulta.AgregarOrden(u"APARTADO"_s, true);
+  consulta.AgregarOrden(u"PARTIDA"_s, true);
+  return consulta;
+}
+
 bool clsImpresion::booCargarPartidas() {
   const QString titulo = u"booCargarPartidas"_s;
   lstPartidas_.reset();
   colPartidasContador_.clear();
   colPartidasNumero_.clear();
-  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"PARTIDAS_MAESTRO"_s, u"DefAccesoBD"_s);
-  if (!acceso) return false;
-  ConsultaBD consulta = acceso->objConsulta();
-  if (!booCargarLista(lstPartidas_, u"PARTIDA_MAESTRO"_s, consulta, titulo)) return false;
+  const std::optional<ConsultaBD> consulta = objConsultaPartidas();
+  if (!consulta || !booCargarLista(lstPartidas_, u"PARTIDA_MAESTRO"_s, *consulta, titulo)) return false;
   bool bien = true;
   for (qint32 i = 1; i <= lstPartidas_->lngNumElementos(); ++i) {
     const QString contador = QString::number(lstPartidas_->lngValor(i, u"CONTADOR"_s));
@@ -211,15 +234,9 @@ bool clsImpresion::booCargarPartidas() {
 }
 
 bool clsImpresion::booAgregarMaestro(const QString& clave) {
-  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"LST_MAESTRO"_s, u"DefAccesoBD"_s);
-  if (!acceso) return false;
-  ConsultaBD consulta = acceso->objConsulta();
-  consulta.Inicializar(1);
-  consulta.AgregarFiltro(u"MODELO"_s, clave);
-  consulta.AgregarOrden(u"APARTADO"_s, true);
-  consulta.AgregarOrden(u"PARTIDA"_s, true);
+  const std::optional<ConsultaBD> consulta = objConsultaMaestro(clave);
   ListaPtr lista;
-  if (!booCargarLista(lista, u"LST_MAESTRO"_s, consulta, u"booAgregarMaestro"_s)) return false;
+  if (!consulta || !booCargarLista(lista, u"LST_MAESTRO"_s, *consulta, u"booAgregarMaestro"_s)) return false;
   // The first row of a counter, in section and box order, answers the
   // counter's look-ups; every row stays in the list.
   QHash<QString, qint16> indice;
@@ -250,8 +267,7 @@ bool clsImpresion::booCargarTraducciones() {
   return true;
 }
 
-bool clsImpresion::booInicializar() {
-  const MensajesImpresion::Operacion operacion(mensajes_);
+bool clsImpresion::booCargarMaestros() {
   maestros_.clear();
   colIndicesMaestros_.clear();
   if (!booCargarApartados() || !booCargarPartidas()) return false;
@@ -260,8 +276,39 @@ bool clsImpresion::booInicializar() {
   return booCargarTraducciones();
 }
 
+bool clsImpresion::booInicializar() {
+  const MensajesImpresion::Operacion operacion(mensajes_);
+  carga_ = Carga::Hecha;
+  return booCargarMaestros();
+}
+
+bool clsImpresion::booComprobar() {
+  const MensajesImpresion::Operacion operacion(mensajes_);
+  // The small tables are read and checked whole; of the two long ones,
+  // only that they can be read, as their load will read them.
+  if (!booCargarApartados() || !booListaLegible(u"PARTIDA_MAESTRO"_s, objConsultaPartidas()) ||
+      !booListaLegible(u"LST_MAESTRO"_s, objConsultaMaestro(kMaestros.first())))
+    return false;
+  return booCargarTraducciones();
+}
+
+bool clsImpresion::booMaestros() {
+  switch (carga_) {
+    case Carga::Hecha: return true;
+    case Carga::Fallida: mensajes_.AgregarMensajes(fallosCarga_); return false;
+    case Carga::Pendiente: break;
+  }
+  const qsizetype antes = mensajes_.colMensajes().size();
+  const bool bien = booCargarMaestros();
+  mensajes_.TomarAvisosServidor();
+  carga_ = bien ? Carga::Hecha : Carga::Fallida;
+  if (!bien) fallosCarga_ = mensajes_.colMensajes().mid(antes);
+  return bien;
+}
+
 RegistroPtr clsImpresion::objDatoMaestro_PorPartida(const QString& p_strModelo, qint32 p_lngPartida) {
   mensajes_.Vaciar();
+  if (!booMaestros()) return nullptr;
   const ClaveModelo m = objClaveModelo(p_strModelo);
   const qint16 fila = colPartidasNumero_.value(k(m.tipo + u'_' + QString::number(p_lngPartida)), -1);
   if (fila <= 0 || !lstPartidas_) {
@@ -273,6 +320,7 @@ RegistroPtr clsImpresion::objDatoMaestro_PorPartida(const QString& p_strModelo, 
 
 RegistroPtr clsImpresion::objDatoMaestro_PorContador(const QString& p_strModelo, qint32 p_lngContador) {
   mensajes_.Vaciar();
+  if (!booMaestros()) return nullptr;
   return objMaestroContador(p_strModelo, p_lngContador);
 }
 
@@ -292,6 +340,7 @@ RegistroPtr clsImpresion::objMaestroContador(const QString& p_strModelo, qint32 
 
 bool clsImpresion::booApartadoGenerable(const QString& forma, const QString& tipo, const QString& apartado) {
   mensajes_.Vaciar();
+  if (!booMaestros()) return false;
   return booGenerable(forma, tipo, apartado);
 }
 
@@ -410,7 +459,7 @@ bool clsImpresion::booGenerarFicheroImpresion(bool, const QString& p_strFichero,
                                               bool p_booDomicialicion) {
   const MensajesImpresion::Operacion operacion(mensajes_);
   booOverFlow_ = false;
-  if (!p_Dec) return false;
+  if (!p_Dec || !booMaestros()) return false;
   // The file is replaced only by a whole one: a failed run leaves what was
   // there before.
   QSaveFile fichero(rutaNativa(p_strFichero));

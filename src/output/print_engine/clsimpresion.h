@@ -2,21 +2,25 @@
 
 #include "output/print_engine/iimpresion.h"
 #include "output/print_engine/mensajesimpresion.h"
+#include "sibling/consultabd.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace quelt {
 
-class ConsultaBD;
 class GestorFicheros;
 class ServidorAplicaciones;
 class clsImpresion02;
 
 // The print engine: it knows every box of the official forms through the
-// four print masters of the definitions database, loaded once at start-up,
-// and writes the print-data file of a declaration.
+// four print masters of the definitions database, and writes the print-data
+// file of a declaration. The masters are loaded once: by booInicializar, or
+// else by the first operation that needs them (start-up only checks them,
+// booComprobar).
 //
 // - APARTADOS_PDF: the printable sections of each form and declaration
 //   type (sets "200_N", "200_B", "200_A", "201_N");
@@ -29,8 +33,10 @@ class clsImpresion02;
 //
 // Keys compare without regard to letter case. A repeated counter or box
 // number, a repeated translation or a section of an unknown type fails the
-// load, and with it the start. Each public operation keeps what the user
-// is to be told (colMensajes) until the next one; the caller shows it.
+// load. When the first operation's load fails, that operation and every
+// later one that needs the masters fails with the load's messages. Each
+// public operation keeps what the user is to be told (colMensajes) until
+// the next one; the caller shows it.
 class clsImpresion final : public iImpresion {
  public:
   // The layout engine holds the print-data layout (loaded at start-up
@@ -38,7 +44,12 @@ class clsImpresion final : public iImpresion {
   clsImpresion(ServidorAplicaciones& servidor, GestorFicheros& formato);
   ~clsImpresion() override;
 
+  // Loads the masters now; its caller decides what a failed load means
+  // (the operations then work on what was loaded).
   bool booInicializar() override;
+  // Start-up's check: the sections and the translations are read and
+  // checked whole (small tables), the box masters only found readable.
+  bool booComprobar() override;
 
   // p_strModelo is the model code ("200", "200A", "200B", "201").
   RegistroPtr objDatoMaestro_PorPartida(const QString& p_strModelo, qint32 p_lngPartida) override;
@@ -64,9 +75,9 @@ class clsImpresion final : public iImpresion {
   qint64 lngLimiteEspera() const { return limiteEspera_; }
   void lngLimiteEspera(qint64 ms) { limiteEspera_ = ms; }
 
-  // The box rows of a master key in section and box order (nullptr when
-  // it was not loaded), and the name a record or list of the masters or the
-  // print data has in the declaration.
+  // Once the masters are loaded: the box rows of a master key in section
+  // and box order (nullptr when it was not loaded), and the name a record or
+  // list of the masters or the print data has in the declaration.
   ListaPtr objMaestro(const QString& clave) const { return maestros_.value(clave.trimmed().toUpper()); }
   QString strTraduccion(const QString& nombre) const;
   // Set while a print-data file is written when an amount did not fit.
@@ -85,11 +96,20 @@ class clsImpresion final : public iImpresion {
  private:
   RegistroPtr objMaestroContador(const QString& p_strModelo, qint32 p_lngContador);
   bool booGenerable(const QString& forma, const QString& tipo, const QString& apartado);
-  bool booCargarLista(ListaPtr& lista, const QString& registro, ConsultaBD& consulta, const QString& titulo);
+  bool booCargarLista(ListaPtr& lista, const QString& registro, const ConsultaBD& consulta, const QString& titulo);
+  // Whether a master table could be read into records of that definition.
+  bool booListaLegible(const QString& registro, const std::optional<ConsultaBD>& consulta);
+  // The queries of the box masters (none without their access definition).
+  std::optional<ConsultaBD> objConsultaPartidas();
+  std::optional<ConsultaBD> objConsultaMaestro(const QString& clave);
   bool booCargarApartados();
   bool booCargarPartidas();
   bool booAgregarMaestro(const QString& clave);
   bool booCargarTraducciones();
+  bool booCargarMaestros();
+  // Whether the masters are there for an operation, loaded at its first
+  // call; a failed load's messages join those of every operation after it.
+  bool booMaestros();
   bool booGenerarRegistrosA03(const RegistroPtr& p_Dec, clsImpresion02& constructor);
   QString strGenerarA03(const RegistroPtr& p_Dec, const RegistroDatos& maestro, clsImpresion02& constructor);
   bool booGenerarRegistros(const RegistroPtr& p_Dec, bool p_booDomicialicion, clsImpresion02& constructor);
@@ -104,6 +124,9 @@ class clsImpresion final : public iImpresion {
   QHash<QString, ListaPtr> maestros_;           // master key -> its box rows
   QHash<QString, QHash<QString, qint16>> colIndicesMaestros_;  // master key -> "K_" + counter -> row
   QHash<QString, QString> colTraducciones_;     // upper-cased name -> declaration's name
+  enum class Carga { Pendiente, Hecha, Fallida };
+  Carga carga_ = Carga::Pendiente;
+  QList<PeticionMensaje> fallosCarga_;  // what a failed first-use load said
   bool booOverFlow_ = false;
   qint64 limiteEspera_ = kLimiteEsperaMs;
   MensajesImpresion mensajes_;

@@ -10,13 +10,21 @@
 namespace quelt {
 
 // The print engine as the rest of the program holds it
-// (boundaryMain::objGesImpresion): start-up loads its master tables, the
+// (boundaryMain::objGesImpresion): start-up checks its master tables, the
 // output roads have it write the print-data file of the open declaration,
-// and the accounting-plan import asks it where a printed box lives.
+// and the accounting-plan import asks it where a printed box lives. The
+// masters are loaded at the first operation that needs them, or by
+// booInicializar.
 class iImpresion {
  public:
   virtual ~iImpresion() = default;
+  // Loads the master tables; false (with the messages) when one is missing
+  // or wrong.
   virtual bool booInicializar() = 0;
+  // What start-up needs to know before the first use: whether the master
+  // tables are there and can be read; false, with the messages, when one
+  // is missing or cannot be read.
+  virtual bool booComprobar() = 0;
 
   // The box master row (a LST_MAESTRO record) of a printed box number of a
   // model ("200", "200A", "200B", "201"), and of a counter of a master key

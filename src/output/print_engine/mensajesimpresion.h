@@ -41,6 +41,7 @@ class MensajesImpresion {
   void Agregar(const QString& titulo, int numero, const QStringList& valores = {},
                Icono icono = Icono::Informacion);
   void AgregarTexto(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
+  void AgregarMensajes(const QList<PeticionMensaje>& mensajes) { mensajes_ += mensajes; }
   QString strTexto(int numero, const QStringList& valores = {}) const;
   // Appends the notices the application server kept (a definition the
   // engine asked for and the database lacks), which it no longer keeps.

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 
-EntornoImpresion::EntornoImpresion(const QStringList& sql) {
+EntornoImpresion::EntornoImpresion(const QStringList& sql, Carga carga) {
   const QDir programa(carpetaPrograma());
   QString base = programa.filePath(u"QUELTR03.MDB"_s);
   if (!sql.isEmpty()) {
@@ -46,7 +46,7 @@ EntornoImpresion::EntornoImpresion(const QStringList& sql) {
   if (!servidor_->objBDLectura().booAbrir() || !servidor_->CargarDefiniciones(u"DECLARACION"_s)) return;
   if (!formato_.booCargarFormato(rutaPrograma(programa.filePath(u"MODIMP/_TAB/F_ENT_200.TXT"_s)))) return;
   impresion_ = std::make_unique<clsImpresion>(*servidor_, formato_);
-  cargado_ = impresion_->booInicializar();
+  cargado_ = carga == Carga::Cargados ? impresion_->booInicializar() : impresion_->booComprobar();
   mostrar();
 }
 

@@ -24,15 +24,22 @@ namespace quelt::pruebas {
 // The print engine as start-up leaves it: the application server on the
 // generated definitions database (a copy of it, changed first by the SQL
 // statements given, when a test needs masters of its own), the print-data
-// layout the build installs, and the four masters loaded. A declaration made
+// layout the build installs, and the four masters loaded (or, as the running
+// program leaves them, only checked, to be loaded at their first use). A
+// declaration made
 // empty from the record definitions is at hand, with helpers to fill it and
 // to write and read back its print-data file.
 class EntornoImpresion {
  public:
-  explicit EntornoImpresion(const QStringList& sql = {});
+  enum class Carga {
+    Cargados,     // booInicializar
+    Comprobados,  // booComprobar, as start-up leaves the engine
+  };
+  explicit EntornoImpresion(const QStringList& sql = {}, Carga carga = Carga::Cargados);
   ~EntornoImpresion();
 
-  // Whether the masters loaded (their messages are in interaccion()).
+  // Whether the masters loaded, or passed the check (the messages are in
+  // interaccion()).
   bool booCargado() const { return cargado_; }
   clsImpresion& impresion() { return *impresion_; }
   ServidorAplicaciones& servidor() { return *servidor_; }

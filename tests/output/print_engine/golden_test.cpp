@@ -78,6 +78,26 @@ TEST_P(Golden, ElFicheroDeImpresionEsElEsperado) {
   ADD_FAILURE() << esperado.toStdString() << " differs:\n" << diferencias.toStdString();
 }
 
+// The running program loads the masters at its first print-data file: the
+// file is the expected one all the same, and so is the next.
+TEST_P(Golden, ConLosMaestrosCargadosAlPrimerUsoElFicheroEsElEsperado) {
+  if (qEnvironmentVariableIsSet("QUELT_REGENERAR_GOLDEN")) GTEST_SKIP() << "the expected files are being written";
+  const QString caso = QString::fromUtf8(GetParam());
+  EntornoImpresion e({}, EntornoImpresion::Carga::Comprobados);
+  ASSERT_TRUE(e.booCargado()) << e.interaccion().textos().join(u'\n').toStdString();
+  QFile f(QDir(carpetaCaso(caso)).filePath(u"datos_impresion.txt"_s));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray esperado = f.readAll();
+  for (int vez = 1; vez <= 2; ++vez) {
+    SCOPED_TRACE(vez);
+    const RegistroPtr dec = leerDeclaracion(e, caso);
+    ASSERT_TRUE(dec);
+    ASSERT_TRUE(e.booGenerar(dec)) << e.interaccion().textos().join(u'\n').toStdString();
+    EXPECT_TRUE(e.bytes() == esperado);
+  }
+  EXPECT_TRUE(e.interaccion().mensajes().isEmpty()) << e.interaccion().textos().join(u'\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Impresion, Golden,
                          ::testing::Values("impresion_200", "impresion_200A", "impresion_200B", "impresion_201"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

@@ -1,6 +1,7 @@
 // The print engine in the running program: start-up loads the print-data
-// layout and the masters (and does not start without them), and a
-// declaration filled through its windows gives its print-data file.
+// layout and checks the masters (and does not start without them), the
+// first use loads the masters, and a declaration filled through its windows
+// gives its print-data file.
 
 #include "paginasprueba.h"
 #include "programaprueba.h"
@@ -43,13 +44,14 @@ class Programa : public ProgramaPrueba {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(nuevo);
   }
+  // Statements apart by "; ".
   void ejecutarEnDefiniciones(const QString& sql) {
     {
       QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"programa_impresion"_s);
       db.setDatabaseName(QDir(programa_).filePath(u"QUELTR03.MDB"_s));
       ASSERT_TRUE(db.open());
       QSqlQuery q(db);
-      EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+      for (const QString& sentencia : sql.split(u"; "_s)) EXPECT_TRUE(q.exec(sentencia)) << sentencia.toStdString();
       db.close();
     }
     QSqlDatabase::removeDatabase(u"programa_impresion"_s);
@@ -109,7 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Al formato le falta el campo 'F1E_DEC_CIF' del registro 'A01'."},
         CasoArranque{"MaestroDeTipoErroneo", "", "",
                      "INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('200', 'Q', 'S1')", false,
-                     "Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."}),
+                     "Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."},
+        // The long masters are loaded at the first print; start-up still
+        // finds them missing or unreadable.
+        CasoArranque{"SinTablaDeCasillas", "", "", "DROP TABLE PARTIDAS_MAESTRO", false,
+                     "No se pueden leer las filas de 'PARTIDAS_MAESTRO'."},
+        CasoArranque{"MaestroIlegible", "", "",
+                     "DROP TABLE LST_MAESTRO; CREATE VIEW LST_MAESTRO AS SELECT * FROM PERDIDA", false,
+                     "No se pueden leer las filas de 'LST_MAESTRO'."}),
     [](const ::testing::TestParamInfo<CasoArranque>& info) { return std::string(info.param.nombre); });
 
 // A user's road: a new model 200 declaration from the wizard, an amount typed
