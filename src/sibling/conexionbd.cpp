@@ -16,6 +16,9 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 
 
@@ -82,6 +85,10 @@ QString nombrePlegado(QString nombre) {
   for (QChar& c : nombre)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
   return nombre;
+}
+
+bool booAscii(const QString& texto) {
+  return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 }  // namespace
@@ -173,6 +180,9 @@ void ConexionBD::OlvidarColumnas() {
 
 void ConexionBD::Cerrar() {
   OlvidarColumnas();
+  // Qt's driver cannot close a handle that still has a statement of its own.
+  SentenciaSqlite::Liberar(versionEsquema_);
+  lecturaPropia_ = false;
   if (db_.isValid()) {
     db_.close();
     db_ = QSqlDatabase();
@@ -271,6 +281,32 @@ bool ConexionBD::booLeerTextos(const Lectura& lectura, TextosBD& textos) {
   return leerTextos(sql, valores, textos);
 }
 
+bool ConexionBD::booRecorrerTextos(const Lectura& lectura, const std::function<bool(const QStringList&)>& cabecera,
+                                   const std::function<bool(const FilaLeida&)>& fila) {
+  QVariantList valores;
+  const QString sql = sqlLectura(lectura, valores);
+  if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
+  if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
+    QString motivo;
+    return SentenciaSqlite::booRecorrerTextos(directo, sql, valores, cabecera, fila, motivo) ||
+           (!motivo.isEmpty() && error(motivo));
+  }
+  TextosBD textos;
+  if (!leerTextos(sql, valores, textos)) return false;
+  if (!cabecera(textos.columnas)) return false;
+  // The rows already read, handed over one by one.
+  class Guardada final : public FilaLeida {
+   public:
+    const QList<std::optional<QString>>* valores = nullptr;
+    std::optional<QString> texto(int columna) const override { return valores->value(columna); }
+  } guardada;
+  for (const QList<std::optional<QString>>& f : std::as_const(textos.filas)) {
+    guardada.valores = &f;
+    if (!fila(guardada)) return false;
+  }
+  return true;
+}
+
 bool ConexionBD::leerTextos(const QString& sql, const QVariantList& valores, TextosBD& textos) {
   textos = TextosBD();
   if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
@@ -292,7 +328,25 @@ bool ConexionBD::leerTextos(const QString& sql, const QVariantList& valores, Tex
 QList<QPair<QString, int>> ConexionBD::colCamposEnTabla(const QString& tabla,
                                                         const DefinicionRegistro& definicion) const {
   QList<QPair<QString, int>> campos;
-  for (const QString& columna : colColumnas(tabla))
+  const QStringList columnas = colColumnas(tabla);
+  // Names in ASCII, as every table of the program has them, are matched
+  // through one table of folded names; any other name by Qt's comparison,
+  // field by field, which folds more than A-Z.
+  QHash<QString, int> porColumna;
+  bool ascii = std::all_of(columnas.begin(), columnas.end(), [](const QString& c) { return booAscii(c); });
+  for (int f = 1; ascii && f <= definicion.intNumCampos(); ++f) {
+    const DefinicionCampo* c = definicion.objCampo(f);
+    if (!c->objTipo().booEscalar()) continue;
+    ascii = booAscii(c->strColumna());
+    const QString clave = nombrePlegado(c->strColumna());
+    if (ascii && !porColumna.contains(clave)) porColumna.insert(clave, f - 1);  // the first field of a column
+  }
+  for (const QString& columna : columnas) {
+    if (ascii) {
+      if (const auto it = porColumna.constFind(nombrePlegado(columna)); it != porColumna.constEnd())
+        campos.append({columna, *it});
+      continue;
+    }
     for (int f = 1; f <= definicion.intNumCampos(); ++f) {
       const DefinicionCampo* c = definicion.objCampo(f);
       if (c->objTipo().booEscalar() && c->strColumna().compare(columna, Qt::CaseInsensitive) == 0) {
@@ -300,6 +354,7 @@ QList<QPair<QString, int>> ConexionBD::colCamposEnTabla(const QString& tabla,
         break;
       }
     }
+  }
   return campos;
 }
 
@@ -353,6 +408,20 @@ bool ConexionBD::booInsertarRegistros(const QString& tabla, const QList<Registro
   if (campos.isEmpty()) return error(strTextoPrograma(u"BASE_DATOS"_s, 7).arg(tabla));
   QStringList columnas;
   for (const auto& [columna, campo] : campos) columnas.append(columna);
+  if (sqlite3* directo = booAbierta() ? manejador(db_) : nullptr) {
+    QStringList nombres;
+    for (const QString& c : std::as_const(columnas)) nombres.append(strIdentificadorSql(c));
+    const QString sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
+                                                                QStringList(nombres.size(), u"?"_s).join(u", "_s));
+    QString motivo;
+    return SentenciaSqlite::booInsertarTextos(
+               directo, sql, registros.size(), columnas.size(),
+               [&](qsizetype f, qsizetype k) -> const std::optional<QString>& {
+                 return registros.at(f)->valorBaseDatos(campos.at(k).second);
+               },
+               motivo) ||
+           error(motivo);
+  }
   return insertar(tabla, columnas, registros.size(), [&](qsizetype f, qsizetype k) {
     return valorParaSql(registros.at(f)->valorBaseDatos(campos.at(k).second));
   });
@@ -368,6 +437,23 @@ bool ConexionBD::booAdjuntarLectura(const QString& rutaNativa, const QString& es
 }
 
 bool ConexionBD::booComenzarEscritura() { return booEjecutar(u"BEGIN IMMEDIATE"_s); }
+
+bool ConexionBD::booComenzarLectura() {
+  sqlite3* directo = booAbierta() && !lecturaPropia_ ? manejador(db_) : nullptr;
+  if (!directo || !sqlite3_get_autocommit(directo)) return false;
+  lecturaPropia_ = sqlite3_exec(directo, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return lecturaPropia_;
+}
+
+void ConexionBD::TerminarLectura() {
+  if (!lecturaPropia_) return;
+  lecturaPropia_ = false;
+  sqlite3* directo = booAbierta() ? manejador(db_) : nullptr;
+  // Reads alone: a commit that fails leaves nothing but the lock to undo.
+  if (directo && !sqlite3_get_autocommit(directo) &&
+      sqlite3_exec(directo, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(directo, "ROLLBACK", nullptr, nullptr, nullptr);
+}
 
 bool ConexionBD::booConfirmar() { return booEjecutar(u"COMMIT"_s); }
 
@@ -410,15 +496,12 @@ bool ConexionBD::leerTablas() const {
   if (!directo) return false;
   // The file's schema counter moves with every change of its tables, made
   // through this connection or any other, and comes back with a rollback.
+  qint64 version = 0;
+  if (!SentenciaSqlite::booEntero(directo, versionEsquema_, "PRAGMA main.schema_version", version)) return false;
+  if (tablasLeidas_ && version == versionTablas_) return true;
   FilasBD filas;
   int cambios = 0;
   QString motivo;
-  if (!SentenciaSqlite::booEjecutar(directo, u"PRAGMA main.schema_version"_s, {}, filas, cambios, motivo) ||
-      filas.filas.isEmpty())
-    return false;
-  const qint64 version = filas.filas.first().value(0).toLongLong();
-  if (tablasLeidas_ && version == versionTablas_) return true;
-  filas = FilasBD();
   // A view that cannot be read fails the whole statement: each table is then
   // looked at on its own.
   if (!SentenciaSqlite::booEjecutar(directo,

@@ -16,6 +16,8 @@
 #include <functional>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace quelt {
 
 class ConsultaBD;
@@ -45,6 +47,14 @@ struct TextosBD {
 
   // Position of a column, without regard to letter case; -1 when there is none.
   int columna(const QString& nombre) const;
+};
+
+// A row handed to its reader while it is read (ConexionBD::booRecorrerTextos):
+// each column's value as the text TextosBD would hold, made when asked.
+class FilaLeida {
+ public:
+  virtual ~FilaLeida() = default;
+  virtual std::optional<QString> texto(int columna) const = 0;
 };
 
 // The one door to SQLite files: a connection to one database file (the
@@ -128,6 +138,12 @@ class ConexionBD {
   // The same rows as texts: long tables are read so without a QVariant for
   // every value.
   bool booLeerTextos(const Lectura& lectura, TextosBD& textos);
+  // The same texts handed to a reader row by row, without keeping the rows:
+  // `cabecera` gets the column names, then `fila` each row. False when the
+  // reading fails (strUltimoError says why) or a reader answers false (the
+  // reading stops there and strUltimoError is left as it was).
+  bool booRecorrerTextos(const Lectura& lectura, const std::function<bool(const QStringList&)>& cabecera,
+                         const std::function<bool(const FilaLeida&)>& fila);
 
   // The columns of a table that hold value fields of a record definition
   // (the field's column, without regard to letter case), in the table's
@@ -172,6 +188,13 @@ class ConexionBD {
   bool booComenzarEscritura();
   bool booConfirmar();
   void Deshacer();
+  // One read transaction over several readings: they see one state of the
+  // file and the engine takes its lock once instead of at every statement.
+  // Nothing is begun inside a transaction already open (the readings belong
+  // to it); TerminarLectura ends only what booComenzarLectura began. Neither
+  // changes strUltimoError.
+  bool booComenzarLectura();
+  void TerminarLectura();
 
   // The underlying database, for the tests' own statements; the program
   // goes through the members above. Invalid while the connection is closed.
@@ -224,6 +247,10 @@ class ConexionBD {
   mutable QString ultimoError_;
   mutable QString operacionFallida_;
   int filasAfectadas_ = 0;
+  // The schema counter's statement, kept prepared on the open handle: it is
+  // asked before every look-up of a table.
+  mutable sqlite3_stmt* versionEsquema_ = nullptr;
+  bool lecturaPropia_ = false;  // booComenzarLectura began a transaction
 };
 
 }  // namespace quelt

@@ -19,14 +19,14 @@ std::optional<QString> textoDesdeSql(const QVariant& valor) {
   }
 }
 
-ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoDato& tipo) {
+ValorLeido normalizarValorLeido(std::optional<QString> texto, const TipoDato& tipo) {
   if (!texto || booEnBlanco(*texto)) return {true, std::nullopt};
-  if (tipo.booTexto()) return {true, texto};
+  if (tipo.booTexto()) return {true, std::move(texto)};
   // Amounts of up to 14 whole digits and 2 decimals read as whole cents and
   // are written back exactly as they are.
-  if (tipo.booImporte() && booEnFormaBaseDatos(*texto, 14, 2)) return {true, texto};
+  if (tipo.booImporte() && booEnFormaBaseDatos(*texto, 14, 2)) return {true, std::move(texto)};
   if (tipo.booNumerico() && !tipo.booImporte() && booEnFormaBaseDatos(*texto, texto->size(), texto->size()))
-    return {true, texto};
+    return {true, std::move(texto)};
   if (tipo.booImporte()) {
     const auto c = importeDesdeBaseDatos(*texto);
     if (!c) return {false, texto};
@@ -42,10 +42,10 @@ ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoD
     return {true, texto->trimmed()};
   }
   if (tipo.booMarca()) {
-    if (*texto == u"1" || *texto == u"0") return {true, texto};
+    if (*texto == u"1" || *texto == u"0") return {true, std::move(texto)};
     return {true, marcaActiva(*texto) ? u"1"_s : u"0"_s};
   }
-  return {true, texto};
+  return {true, std::move(texto)};
 }
 
 QVariant valorParaSql(const std::optional<QString>& valor) {

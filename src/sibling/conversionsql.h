@@ -21,7 +21,7 @@ struct ValorLeido {
   bool valido = true;
   std::optional<QString> valor;
 };
-ValorLeido normalizarValorLeido(const std::optional<QString>& texto, const TipoDato& tipo);
+ValorLeido normalizarValorLeido(std::optional<QString> texto, const TipoDato& tipo);
 
 // The parameter that writes a database-form value (NULL for nothing).
 QVariant valorParaSql(const std::optional<QString>& valor);

@@ -105,35 +105,66 @@ Resultado fallo(const QString& operacion, const QString& ruta, const QString& de
 }
 
 // Reads the rows of one list table into new row records, each column into
-// the value field it holds.
+// the value field it holds, as the rows come: no row is kept twice.
 bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>& filas, QString& error) {
-  TextosBD leidas;
   ConexionBD::Lectura lectura{.tabla = lista.tabla};
   if (lista.booFiltrada()) {
     lectura.filtros = {{lista.strColumnaFiltro(), lista.valorFiltro}};
     lectura.sinMayusculas = true;
   }
-  if (!conexion.booLeerTextos(lectura, leidas)) {
-    error = texto(10).arg(lista.tabla, lista.ruta, conexion.strUltimoError());
-    return false;
-  }
-  QList<QPair<int, int>> mapa;
-  for (const auto& [columna, f] : conexion.colCamposEnTabla(lista.tabla, *lista.fila))
-    if (const int c = leidas.columna(columna); c >= 0) mapa.append({c, f});
-  for (const QList<std::optional<QString>>& valores : std::as_const(leidas.filas)) {
-    RegistroPtr fila = lista.fila->objNuevoRegistro();
-    for (const auto& [c, f] : mapa) {
-      const ValorLeido v = normalizarValorLeido(valores.value(c), lista.fila->objCampo(f + 1)->objTipo());
+  const DefinicionRegistro& def = *lista.fila;
+  const QList<QPair<QString, int>> campos = conexion.colCamposEnTabla(lista.tabla, def);
+  // Column position -> field position and type, worked out once.
+  struct Destino {
+    int columna;
+    int campo;
+    const TipoDato* tipo;
+  };
+  QList<Destino> mapa;
+  QStringList columnas;
+  const auto cabecera = [&](const QStringList& nombres) {
+    columnas = nombres;
+    for (const auto& [columna, f] : campos)
+      for (int c = 0; c < nombres.size(); ++c)
+        if (nombres[c].compare(columna, Qt::CaseInsensitive) == 0) {
+          mapa.append({c, f, &def.objCampo(f + 1)->objTipo()});
+          break;
+        }
+    return true;
+  };
+  const auto fila = [&](const FilaLeida& valores) {
+    RegistroPtr registro = def.objNuevoRegistro();
+    for (const Destino& d : std::as_const(mapa)) {
+      ValorLeido v = normalizarValorLeido(valores.texto(d.columna), *d.tipo);
       if (!v.valido) {
-        error = texto(11).arg(lista.tabla, leidas.columnas.at(c), v.valor.value_or(QString()));
+        error = texto(11).arg(lista.tabla, columnas.at(d.columna), v.valor.value_or(QString()));
         return false;
       }
-      fila->EstablecerValorBaseDatos(f, v.valor);
+      registro->EstablecerValorBaseDatos(d.campo, std::move(v.valor));
     }
-    filas.append(fila);
-  }
-  return true;
+    filas.append(std::move(registro));
+    return true;
+  };
+  if (conexion.booRecorrerTextos(lectura, cabecera, fila)) return true;
+  if (error.isEmpty()) error = texto(10).arg(lista.tabla, lista.ruta, conexion.strUltimoError());
+  return false;
 }
+
+// The readings of one load in one read transaction of the file, ended
+// however the load ends.
+class LecturaUnica {
+ public:
+  explicit LecturaUnica(ConexionBD& conexion) : conexion_(conexion), propia_(conexion.booComenzarLectura()) {}
+  ~LecturaUnica() {
+    if (propia_) conexion_.TerminarLectura();
+  }
+  LecturaUnica(const LecturaUnica&) = delete;
+  LecturaUnica& operator=(const LecturaUnica&) = delete;
+
+ private:
+  ConexionBD& conexion_;
+  bool propia_;
+};
 
 // Keeps the failure for the caller and answers false.
 bool registrar(Resultado& destino, const QString& operacion, const QString& ruta, const QString& detalle) {
@@ -180,6 +211,7 @@ bool DatosDeclaracion::booCargar(ConexionBD& conexion, bool booCargarListas) {
     if (!ActualizacionListas::booActualizar(conexion, tablas, ActualizacionListas::colAnteriores(servidor_), error))
       return registrar(fallo_, op, ruta, texto(6).arg(error));
   }
+  const LecturaUnica lectura(conexion);
   if (booCargarListas)
     for (const TablaLista& l : std::as_const(listas))
       if (!conexion.booExisteTabla(l.tabla))

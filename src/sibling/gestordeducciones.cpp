@@ -328,51 +328,45 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
   const ListaPtr lista = maestro ? maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed()) : nullptr;
   if (!lista || !lista->objDefinicion() || !lista->objDefinicion()->objCampo(u"DES_CONCEPTO"_s)) return;
   // The kind's concepts looked up once for all its rows: the first row of
-  // each code, as conceptos() finds it; a row without a concept takes the
-  // kind's first one.
-  const QList<const Fila*> suyos = conceptos(conf.value(u"OBJ_MAESTRO"_s).trimmed(), QString());
+  // each code, as conceptos() finds it. A row without a concept has no
+  // description: it names none of them.
   QHash<QString, const Fila*> porCodigo;
-  for (const Fila* f : suyos) {
+  for (const Fila* f : conceptos(conf.value(u"OBJ_MAESTRO"_s).trimmed(), QString())) {
     const QString codigo = clave(f->value(u"COD_CONCEPTO"_s));
-    if (!porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
+    if (!codigo.isEmpty() && !porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
   }
+  auto porNombre = [&](const RegistroPtr& fila) {
+    const Fila* f = porCodigo.value(clave(fila->strValor(u"CONCEPTO"_s)));
+    fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
+  };
   const DefinicionRegistro* def = lista->objDefinicion().get();
   const int concepto = def->intIndiceCampo(u"CONCEPTO"_s);
   const int texto = def->intIndiceCampo(u"DES_CONCEPTO"_s);
   if (concepto < 0 || !def->objCampo(concepto + 1)->objTipo().booEscalar() ||
       !def->objCampo(texto + 1)->objTipo().booTexto()) {
-    for (const RegistroPtr& fila : lista->colElementos()) {
-      const QString c = fila->strValor(u"CONCEPTO"_s);
-      const Fila* f = c.isNull() ? (suyos.isEmpty() ? nullptr : suyos.first()) : porCodigo.value(clave(c));
-      fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
-    }
+    for (const RegistroPtr& fila : lista->colElementos()) porNombre(fila);
     return;
   }
   // A text field and a value field, as the rows of the list's definition
   // have them: read and written by position, with each concept's text as a
   // row keeps it (a blank one is none) made once; a row already holding its
   // text is left untouched (every row, each time after the first).
-  auto guardado = [](const Fila* f) -> std::optional<QString> {
-    QString t = f ? descripcion(*f) : QString();
-    if (t.trimmed().isEmpty()) return std::nullopt;
-    return t;
-  };
   QHash<QString, std::optional<QString>> textoDe;  // by the concept's key
-  for (auto it = porCodigo.cbegin(); it != porCodigo.cend(); ++it) textoDe.insert(it.key(), guardado(it.value()));
-  const std::optional<QString> sinConcepto = guardado(suyos.isEmpty() ? nullptr : suyos.first());
-  const std::optional<QString> desconocido;
+  for (auto it = porCodigo.cbegin(); it != porCodigo.cend(); ++it) {
+    const QString t = descripcion(*it.value());
+    textoDe.insert(it.key(), t.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(t));
+  }
+  const std::optional<QString> ninguno;
   for (const RegistroPtr& fila : lista->colElementos()) {
     if (fila->objDefinicion().get() != def) {
-      const QString c = fila->strValor(u"CONCEPTO"_s);
-      const Fila* f = c.isNull() ? (suyos.isEmpty() ? nullptr : suyos.first()) : porCodigo.value(clave(c));
-      fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
+      porNombre(fila);
       continue;
     }
     const std::optional<QString>& c = fila->valorBaseDatos(concepto);
-    const std::optional<QString>* nuevo = &sinConcepto;
+    const std::optional<QString>* nuevo = &ninguno;
     if (c) {
       const auto it = textoDe.constFind(clave(*c));
-      nuevo = it == textoDe.constEnd() ? &desconocido : &it.value();
+      if (it != textoDe.constEnd()) nuevo = &it.value();
     }
     if (fila->valorBaseDatos(texto) != *nuevo) fila->EstablecerValorBaseDatos(texto, *nuevo);
   }

@@ -59,7 +59,8 @@ bool ListaRegistros::booValor(qint32 i, const QString& campo, bool valor) {
 
 bool ListaRegistros::Insertar(qint32 posicion, RegistroPtr registro) {
   if (!registro) return false;
-  if (definicion_ && registro->objDefinicion() &&
+  // A row of the list's own definition needs no comparison of names.
+  if (definicion_ && registro->objDefinicion() && registro->objDefinicion() != definicion_ &&
       definicion_->strNombre().compare(registro->objDefinicion()->strNombre(), Qt::CaseInsensitive) != 0) {
     qWarning().noquote() << "ListaRegistros.Insertar: a record" << registro->objDefinicion()->strNombre()
                          << "does not belong in a list of" << definicion_->strNombre();

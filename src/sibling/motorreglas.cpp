@@ -274,13 +274,11 @@ QList<bool> MotorReglas::colEstados(const QList<int>& numeros, const RegistroPtr
                                     const EstructuraDeclaracion* estructura) const {
   AmbitoReglas ambito(*reglas_, nullptr, raiz, estructura);
   const EvaluadorReglas evaluador(*reglas_, ambito);
-  const auto& estados = tabla_.colEstados();
   QList<bool> valen;
   for (int numero : numeros) {
     // The first row of the number decides; false when no row names it.
-    int i = 0;
-    while (i < estados.size() && estados.at(i).numero != numero) ++i;
-    valen.append(i < estados.size() && evaluador.cumple(reglas_->colEstados().at(i)));
+    const int i = tabla_.intIndiceEstado(numero);
+    valen.append(i >= 0 && evaluador.cumple(reglas_->colEstados().at(i)));
   }
   return valen;
 }

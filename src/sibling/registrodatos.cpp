@@ -295,7 +295,7 @@ const std::optional<QString> RegistroDatos::kNinguno;
 
 void RegistroDatos::EstablecerValorBaseDatos(int indice, std::optional<QString> valor) {
   if (indice < 0 || indice >= celdas_.size()) return;
-  if (valor && valor->trimmed().isEmpty()) valor.reset();
+  if (valor && booEnBlanco(*valor)) valor.reset();  // blanks only, without a trimmed copy
   celdas_[indice].valor = std::move(valor);
 }
 

@@ -147,10 +147,10 @@ ReglasCompiladas::Condicion ReglasCompiladas::condicion(const TablaReglas& tabla
       k.operador = operador(p.operador);
       if (p.derecha) k.derecha = operando(tabla, *p.derecha);
       if (k.funcion == Funcion::Estado) {
-        // The last row of that number decides, as the rows are tried in order.
-        const auto& estados = tabla.colEstados();
-        for (int e = 0; e < estados.size(); ++e)
-          if (QString::number(estados.at(e).numero) == p.izquierda.valor) k.estado = e;
+        // The same row that decides the state the declaration holds.
+        bool numero = false;
+        const int n = p.izquierda.valor.toInt(&numero);
+        k.estado = numero ? tabla.intIndiceEstado(n) : -1;
       }
       if (k.funcion == Funcion::Marca) k.marca = p.izquierda.valor;
       pruebas.append(k);

@@ -57,7 +57,7 @@ class ReglasCompiladas {
     Operando izquierda;
     Operador operador = Operador::MayorIgual;
     std::optional<Operando> derecha;
-    int estado = -1;  // Estado: the state whose condition decides (the last row of its number)
+    int estado = -1;  // Estado: the state whose condition decides (the first row of its number)
     QString marca;    // Marca: the mark's field
   };
 

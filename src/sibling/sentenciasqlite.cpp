@@ -31,6 +31,25 @@ int enlazar(sqlite3_stmt* s, int posicion, const QVariant& v, QByteArray& texto)
   }
 }
 
+// A value in database form bound from the byte buffer of its column, which
+// is reused row after row and keeps the bytes until the statement has run:
+// ASCII is narrowed by hand, any other text is QString::toUtf8's.
+int enlazarTexto(sqlite3_stmt* s, int posicion, const std::optional<QString>& v, QByteArray& bytes) {
+  if (!v || v->isNull()) return sqlite3_bind_null(s, posicion);
+  const qsizetype n = v->size();
+  const auto* origen = reinterpret_cast<const char16_t*>(v->constData());
+  bytes.resize(n);
+  char* destino = bytes.data();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (origen[i] >= 0x80) {
+      bytes = v->toUtf8();
+      break;
+    }
+    destino[i] = static_cast<char>(origen[i]);
+  }
+  return sqlite3_bind_text(s, posicion, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+}
+
 QVariant valor(sqlite3_stmt* s, int c) {
   switch (sqlite3_column_type(s, c)) {
     case SQLITE_INTEGER: return QVariant(static_cast<qint64>(sqlite3_column_int64(s, c)));
@@ -43,17 +62,60 @@ QVariant valor(sqlite3_stmt* s, int c) {
   }
 }
 
+// A text of the engine as Qt's: the texts of a declaration are nearly all
+// ASCII, widened here one byte to one character; any other goes through
+// Qt's decoder, so the result is always QString::fromUtf8's.
+QString textoUtf8(const char* bytes, int n) {
+  if (n <= 0) return QString::fromUtf8(bytes, 0);
+  QString t(n, Qt::Uninitialized);
+  char16_t* destino = reinterpret_cast<char16_t*>(t.data());
+  for (int i = 0; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x80) return QString::fromUtf8(bytes, n);
+    destino[i] = b;
+  }
+  return t;
+}
+
+// A whole number in QString::number's form, without its locale machinery.
+QString textoEntero(qint64 n) {
+  char16_t cifras[20];
+  int i = 20;
+  quint64 resto = n < 0 ? 0 - static_cast<quint64>(n) : static_cast<quint64>(n);
+  do {
+    cifras[--i] = static_cast<char16_t>(u'0' + resto % 10);
+    resto /= 10;
+  } while (resto);
+  if (n < 0) cifras[--i] = u'-';
+  return QString(reinterpret_cast<const QChar*>(cifras + i), 20 - i);
+}
+
 std::optional<QString> texto(sqlite3_stmt* s, int c) {
   switch (sqlite3_column_type(s, c)) {
-    case SQLITE_INTEGER: return QString::number(static_cast<qint64>(sqlite3_column_int64(s, c)));
+    case SQLITE_INTEGER: return textoEntero(static_cast<qint64>(sqlite3_column_int64(s, c)));
     case SQLITE_FLOAT: return numeroABaseDatos(sqlite3_column_double(s, c), 9);
     case SQLITE_NULL: return std::nullopt;
-    case SQLITE_BLOB:
-      return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(s, c)), sqlite3_column_bytes(s, c));
-    default:
-      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+    case SQLITE_BLOB: {
+      // Asked for first: the size of a blob is that of the blob itself.
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, c));
+      return textoUtf8(bytes, sqlite3_column_bytes(s, c));
+    }
+    default: {
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+      return textoUtf8(bytes, sqlite3_column_bytes(s, c));
+    }
   }
 }
+
+// The row a statement stands on, for a reader of booRecorrerTextos.
+class FilaSqlite final : public FilaLeida {
+ public:
+  explicit FilaSqlite(sqlite3_stmt* s) : s_(s) {}
+  std::optional<QString> texto(int columna) const override { return quelt::texto(s_, columna); }
+
+ private:
+  sqlite3_stmt* s_;
+};
 
 // A statement prepared on its own, finalised when it goes.
 class Preparada {
@@ -148,22 +210,82 @@ bool SentenciaSqlite::booEjecutar(sqlite3* db, const QString& sql, const QVarian
 
 bool SentenciaSqlite::booLeerTextos(sqlite3* db, const QString& sql, const QVariantList& valores, TextosBD& textos,
                                     QString& error) {
+  int columnas = 0;
+  return booRecorrerTextos(
+      db, sql, valores,
+      [&](const QStringList& nombres) {
+        textos.columnas = nombres;
+        columnas = static_cast<int>(nombres.size());
+        return true;
+      },
+      [&](const FilaLeida& leida) {
+        QList<std::optional<QString>> fila;
+        fila.reserve(columnas);
+        for (int c = 0; c < columnas; ++c) fila.append(leida.texto(c));
+        textos.filas.append(std::move(fila));
+        return true;
+      },
+      error);
+}
+
+bool SentenciaSqlite::booRecorrerTextos(sqlite3* db, const QString& sql, const QVariantList& valores,
+                                        const std::function<bool(const QStringList&)>& cabecera,
+                                        const std::function<bool(const FilaLeida&)>& fila, QString& error) {
   const Preparada p(db, sql, error);
   if (p.fallida()) return false;
   sqlite3_stmt* s = p.get();
-  if (!s) return true;
+  if (!s) return cabecera({});
   QList<QByteArray> enlazados;
   if (!p.enlazar(valores, enlazados, error)) return false;
   const int columnas = sqlite3_column_count(s);
-  for (int c = 0; c < columnas; ++c) textos.columnas.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+  QStringList nombres;
+  nombres.reserve(columnas);
+  for (int c = 0; c < columnas; ++c) nombres.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+  if (!cabecera(nombres)) return false;
+  const FilaSqlite leida(s);
   int paso = SQLITE_ROW;
-  while ((paso = sqlite3_step(s)) == SQLITE_ROW) {
-    QList<std::optional<QString>> fila;
-    fila.reserve(columnas);
-    for (int c = 0; c < columnas; ++c) fila.append(texto(s, c));
-    textos.filas.append(std::move(fila));
-  }
+  while ((paso = sqlite3_step(s)) == SQLITE_ROW)
+    if (!fila(leida)) return false;
   return paso == SQLITE_DONE || p.error(error);
+}
+
+bool SentenciaSqlite::booInsertarTextos(
+    sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
+    const std::function<const std::optional<QString>&(qsizetype, qsizetype)>& valor, QString& error) {
+  const Preparada p(db, sql, error);
+  if (p.fallida()) return false;
+  if (!p.get() || sqlite3_bind_parameter_count(p.get()) != columnas) {
+    error = u"Parameter count mismatch"_s;
+    return false;
+  }
+  QList<QByteArray> textos(columnas);
+  for (qsizetype f = 0; f < filas; ++f) {
+    for (qsizetype c = 0; c < columnas; ++c)
+      if (enlazarTexto(p.get(), static_cast<int>(c) + 1, valor(f, c), textos[c]) != SQLITE_OK) return p.error(error);
+    if (sqlite3_step(p.get()) != SQLITE_DONE) {
+      p.error(error);
+      sqlite3_reset(p.get());
+      return false;
+    }
+    sqlite3_reset(p.get());
+  }
+  return true;
+}
+
+bool SentenciaSqlite::booEntero(sqlite3* db, sqlite3_stmt*& preparada, const char* sql, qint64& valor) {
+  if (!preparada && sqlite3_prepare_v2(db, sql, -1, &preparada, nullptr) != SQLITE_OK) {
+    Liberar(preparada);
+    return false;
+  }
+  const bool fila = sqlite3_step(preparada) == SQLITE_ROW;
+  if (fila) valor = sqlite3_column_int64(preparada, 0);
+  sqlite3_reset(preparada);
+  return fila;
+}
+
+void SentenciaSqlite::Liberar(sqlite3_stmt*& preparada) {
+  sqlite3_finalize(preparada);
+  preparada = nullptr;
 }
 
 bool SentenciaSqlite::booInsertar(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,

@@ -4,11 +4,14 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace quelt {
 
+class FilaLeida;
 struct FilasBD;
 struct TextosBD;
 
@@ -36,11 +39,31 @@ class SentenciaSqlite {
   // UTF-8, NULL as nothing.
   static bool booLeerTextos(sqlite3* db, const QString& sql, const QVariantList& valores, TextosBD& textos,
                             QString& error);
+  // The same texts handed over row by row as they are read, without keeping
+  // the rows: `cabecera` gets the column names first, then `fila` each row.
+  // False when the statement fails (its message in `error`) or when a reader
+  // answers false (`error` is then left empty): the reading stops there.
+  static bool booRecorrerTextos(sqlite3* db, const QString& sql, const QVariantList& valores,
+                                const std::function<bool(const QStringList&)>& cabecera,
+                                const std::function<bool(const FilaLeida&)>& fila, QString& error);
+  // The whole number of the first column of a statement kept prepared in
+  // `preparada` (prepared on its first use; reset after each reading, so
+  // that it holds no lock). For the questions a connection asks again and
+  // again, such as its schema counter.
+  static bool booEntero(sqlite3* db, sqlite3_stmt*& preparada, const char* sql, qint64& valor);
+  // Finalises a statement kept prepared.
+  static void Liberar(sqlite3_stmt*& preparada);
   // Runs one statement of `columnas` parameters once per row, prepared once,
   // each value asked of `valor(fila, columna)`; values of other kinds than
   // booAdmite's are bound as their text, as Qt's driver binds them.
   static bool booInsertar(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
                           const std::function<QVariant(qsizetype, qsizetype)>& valor, QString& error);
+  // The same for values in database form (ConexionBD::booInsertarRegistros):
+  // nothing is bound as NULL, a text as its UTF-8, as Qt's driver binds it,
+  // without a QVariant or a new byte array for every value.
+  static bool booInsertarTextos(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
+                                const std::function<const std::optional<QString>&(qsizetype, qsizetype)>& valor,
+                                QString& error);
 };
 
 }  // namespace quelt

@@ -42,6 +42,12 @@ const TablaReglas::Parametro* TablaReglas::objParametro(const QString& nombre) c
   return it == parametros_.constEnd() ? nullptr : &it.value();
 }
 
+int TablaReglas::intIndiceEstado(int numero) const {
+  for (int i = 0; i < estados_.size(); ++i)
+    if (estados_.at(i).numero == numero) return i;
+  return -1;
+}
+
 bool TablaReglas::AgregarParametro(const Parametro& parametro) {
   const QString clave = parametro.nombre.trimmed().toUpper();
   if (parametros_.contains(clave)) return false;

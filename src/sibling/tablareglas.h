@@ -132,6 +132,9 @@ class TablaReglas {
   const QList<Formula>& colFormulas() const { return formulas_; }
   const QList<Validacion>& colValidaciones() const { return validaciones_; }
   const QList<Estado>& colEstados() const { return estados_; }
+  // The row of state `numero` that decides it: the first that names it;
+  // -1 when none does.
+  int intIndiceEstado(int numero) const;
   const QList<Aviso>& colAvisos() const { return avisos_; }
   const QList<Linea>& colLineas() const { return lineas_; }
   const Parametro* objParametro(const QString& nombre) const;

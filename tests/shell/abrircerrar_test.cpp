@@ -4,12 +4,20 @@
 #include "shell/logic/clsgestorultimasdec.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/conexionbd.h"
+#include "sibling/conversionsql.h"
 #include "sibling/datosdeclaracion.h"
+#include "sibling/definicionregistro.h"
+#include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 #include "program/agentecontrolprograma.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace quelt::pruebas {
 namespace {
@@ -300,6 +308,130 @@ TEST_F(AbrirCerrarTest, SalirGuardaYCierraLaDeclaracionQueSigueAbierta) {
   boundary_->Ejecutar(QStringLiteral("SALIR"), QString());
   expectCerrada();
   EXPECT_EQ(leerPartidas(declaracion(kA)).value(kCif), QStringLiteral("B44444444"));
+}
+
+}  // namespace
+}  // namespace quelt::pruebas
+
+namespace quelt::pruebas {
+namespace {
+
+using Filas = QList<QList<std::optional<QString>>>;
+
+// The rows a statement selects, read behind the program's back, each value
+// as the text of what Qt's driver gives.
+Filas filasDe(const QString& ruta, const QString& sql) {
+  Filas filas;
+  const QString nombre = QStringLiteral("abrircerrar_filas");
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+    bd.setDatabaseName(ruta);
+    if (bd.open()) {
+      QSqlQuery q(bd);
+      EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+      while (q.next()) {
+        QList<std::optional<QString>> fila;
+        for (int k = 0; k < q.record().count(); ++k) fila.append(textoDesdeSql(q.value(k)));
+        filas.append(fila);
+      }
+    }
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(nombre);
+  return filas;
+}
+
+// List rows written by another program, with values of every kind at their
+// edges, open with each value read as its field's type reads it, and are
+// saved back as they were read.
+TEST_F(AbrirCerrarTest, LasFilasConValoresEnSusLimitesSeAbrenYSeGuardanComoSeLeen) {
+  crearDeclaracion(kA, {{kNombre, QStringLiteral("EMPRESA A")}});
+  const QString largo = QString(4000, u'v') + QStringLiteral("ñ€") + QString(100, u'w');
+  struct Lista {
+    const char* registro;  // the record that holds it
+    const char* lista;
+    QString tabla;
+    QStringList columnas;  // after CLAVE_INSERCION
+    QStringList campos;
+    QStringList tipos;
+    QStringList filas;  // the values of each row as SQL, after its key
+  };
+  const std::vector<Lista> listas = {
+      {"REL_EST_G", "REL_EST_LST", QStringLiteral("ESTABLECIMIENTOS"),
+       {QStringLiteral("VIA"), QStringLiteral("NUMERO"), QStringLiteral("ARR_EXTRANJERO"), QStringLiteral("IMPORTE_ALQ")},
+       {QStringLiteral("VIA"), QStringLiteral("NUMERO"), QStringLiteral("MARCA"), QStringLiteral("IMPORTE_ALQ")},
+       {QStringLiteral("TX"), QStringLiteral("N0"), QStringLiteral("MR"), QStringLiteral("IM")},
+       {QStringLiteral("NULL, NULL, NULL, NULL"), QStringLiteral("'', '', '', ''"),
+        QStringLiteral("'") + largo + QStringLiteral("', -42, 'X', '-1234.56'"),
+        QStringLiteral("' espacios ', '0007', '0', '1234,5'"),
+        QStringLiteral("'Añó 😀', 9223372036854775807, 'S', 0.1"),
+        QStringLiteral("'x', 12.5, 'N', '99999999999999.99'"),
+        QStringLiteral("'y', '-0', 1, '-0.005'")}},
+      {"SOCIOS", "SOCIOS_LST", QStringLiteral("SOCIOS"),
+       {QStringLiteral("PORC_PARTICIP"), QStringLiteral("BASE"), QStringLiteral("MARCA_SUJ_PAS"),
+        QStringLiteral("APEL_NOM")},
+       {QStringLiteral("PORC_PARTICIP"), QStringLiteral("BASE"), QStringLiteral("MARCA_SUJ_PAS"),
+        QStringLiteral("APEL_NOM")},
+       {QStringLiteral("PR"), QStringLiteral("IM"), QStringLiteral("MR"), QStringLiteral("TX")},
+       {QStringLiteral("'12.5', '-0.01', '1', 'O''Brien'"), QStringLiteral("'100', '.5', '0', '\t'"),
+        QStringLiteral("'-3.125', 7, NULL, '  '"), QStringLiteral("0.333, -1234567.891, 'x', 'ÇÑ'")}},
+  };
+  // What each value reads as, from the values Qt's driver gives.
+  std::vector<Filas> esperadas;
+  for (const Lista& l : listas) {
+    for (int f = 0; f < l.filas.size(); ++f)
+      ASSERT_TRUE(ejecutarEn(declaracion(kA), QStringLiteral("INSERT INTO %1 (CLAVE_INSERCION, %2) VALUES ('K_%3', %4)")
+                                                  .arg(l.tabla, l.columnas.join(QStringLiteral(", ")))
+                                                  .arg(f)
+                                                  .arg(l.filas[f])))
+          << l.tabla.toStdString() << " " << f;
+    Filas leidas = filasDe(declaracion(kA), QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                                .arg(l.columnas.join(QStringLiteral(", ")), l.tabla));
+    for (auto& fila : leidas)
+      for (int k = 0; k < fila.size(); ++k) {
+        const ValorLeido v = normalizarValorLeido(fila[k], TipoDato(l.tipos[k]));
+        ASSERT_TRUE(v.valido) << l.tabla.toStdString() << " " << fila[k].value_or(QString()).toStdString();
+        fila[k] = v.valor;
+      }
+    esperadas.push_back(leidas);
+  }
+  // A few by hand, so that the reference itself is held to account.
+  EXPECT_EQ(esperadas[0][0][0], std::nullopt);
+  EXPECT_EQ(esperadas[0][1][1], std::nullopt);
+  EXPECT_EQ(esperadas[0][2][0], largo);
+  EXPECT_EQ(esperadas[0][2][1], QStringLiteral("-42"));
+  EXPECT_EQ(esperadas[0][2][3], QStringLiteral("-1234.56"));
+  EXPECT_EQ(esperadas[0][3][0], QStringLiteral(" espacios "));
+  EXPECT_EQ(esperadas[0][3][1], QStringLiteral("7"));
+  EXPECT_EQ(esperadas[0][4][0], QStringLiteral("Añó 😀"));
+  EXPECT_EQ(esperadas[0][4][1], QStringLiteral("9223372036854775807"));
+  EXPECT_EQ(esperadas[1][2][3], std::nullopt);
+
+  ASSERT_TRUE(abrir(kA));
+  for (size_t n = 0; n < listas.size(); ++n) {
+    const Lista& l = listas[n];
+    SCOPED_TRACE(l.lista);
+    const RegistroPtr dueno = registro(agente_->declaracion, l.registro);
+    ASSERT_NE(dueno, nullptr);
+    const ListaPtr filas = dueno->objLista(QString::fromLatin1(l.lista));
+    ASSERT_NE(filas, nullptr);
+    ASSERT_EQ(filas->lngNumElementos(), l.filas.size());
+    for (int f = 0; f < l.filas.size(); ++f)
+      for (int k = 0; k < l.campos.size(); ++k) {
+        const RegistroPtr fila = filas->objElemento(f + 1);
+        const int indice = fila->objDefinicion()->intIndiceCampo(l.campos[k]);
+        EXPECT_EQ(fila->valorBaseDatos(indice), esperadas[n][f][k]) << "fila " << f << " " << l.campos[k].toStdString();
+      }
+  }
+  guardar();
+  for (size_t n = 0; n < listas.size(); ++n) {
+    const Lista& l = listas[n];
+    SCOPED_TRACE(l.lista);
+    const Filas guardadas = filasDe(declaracion(kA), QStringLiteral("SELECT %1 FROM %2 ORDER BY CLAVE_INSERCION")
+                                                         .arg(l.columnas.join(QStringLiteral(", ")), l.tabla));
+    EXPECT_EQ(guardadas, esperadas[n]);
+  }
+  EXPECT_TRUE(mensajes().isEmpty()) << mensajes().join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include "rutas.h"
 #include "sibling/conexionbd.h"
 #include "sibling/consultabd.h"
+#include "sibling/conversionsql.h"
 #include "sibling/definicionaccesobd.h"
+#include "sibling/definicioncampo.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
 #include "sibling/servidoraplicaciones.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -259,6 +262,311 @@ TEST(Conexion, LasTablasYColumnasSiguenAlEsquemaTrasCadaCambio) {
   EXPECT_EQ(c.colColumnas(u"Uno"_s), (QStringList{u"A"_s, u"b"_s, u"Cé"_s, u"E"_s}));
   ASSERT_TRUE(otra.booEjecutar(u"DROP TABLE Cinco"_s));
   EXPECT_FALSE(c.booExisteTabla(u"Cinco"_s));
+}
+
+// Values of every kind the engine keeps, in columns of every affinity: a
+// file written by another program may hold any of them.
+struct Celdas {
+  const char* nombre;
+  QString valores;  // the row's values as SQL literals, in the order of the columns
+};
+
+const QString kTablaTipos = u"CREATE TABLE Tipos (T TEXT, I INTEGER, N NUMERIC, R REAL, B BLOB, L)"_s;
+
+std::vector<Celdas> celdasDePrueba() {
+  const QString largo = u"'"_s + QString(3000, u'x') + u"é"_s + QString(3000, u'y') + u"'"_s;
+  return {
+      {"nulos", u"NULL, NULL, NULL, NULL, NULL, NULL"_s},
+      {"vacíos y blancos", u"'', '', '', '', '', ' '"_s},
+      {"importes negativos", u"'-1234.56', '-1234.56', '-1234.56', '-1234.56', '-1234.56', -1234.56"_s},
+      {"decimales", u"'0.5', '12.125', '1.000', '0.1', '.5', 0.1"_s},
+      {"fechas", u"'20031231', '20031231', '20030229', '20031231', '31/12/2003', 20031231"_s},
+      {"enteros extremos",
+       u"9223372036854775807, -9223372036854775808, 0, -1, 9223372036854775807, -9223372036854775808"_s},
+      {"enteros pequeños", u"-1, -42, -7, 7, -1, 0"_s},
+      {"reales", u"1.5, -0.125, 1e300, 2.5e-7, -0.0, 123456789.123456789"_s},
+      {"texto largo", largo + u", "_s + largo + u", 'a', 'b', 'c', "_s + largo},
+      {"acentos y símbolos", u"'Añó € 😀', 'ÑANDÚ', 'ç', 'Ω', 'tab\tfin', 'línea\nnueva'"_s},
+      {"blobs", u"X'414243', X'', X'C3A9', X'FF41', X'00', X'E282AC'"_s},
+      {"números como texto", u"' 12 ', '007', '1e3', '+5', '0x10', '12,5'"_s},
+  };
+}
+
+// The texts of a reading, row by row, as a reader handed row by row gets them.
+QList<QList<std::optional<QString>>> recorridas(ConexionBD& c, const ConexionBD::Lectura& lectura,
+                                                QStringList& columnas) {
+  QList<QList<std::optional<QString>>> filas;
+  const bool bien = c.booRecorrerTextos(
+      lectura,
+      [&](const QStringList& nombres) {
+        columnas = nombres;
+        return true;
+      },
+      [&](const FilaLeida& fila) {
+        QList<std::optional<QString>> valores;
+        for (int k = 0; k < columnas.size(); ++k) valores.append(fila.texto(k));
+        filas.append(valores);
+        return true;
+      });
+  EXPECT_TRUE(bien) << c.strUltimoError().toStdString();
+  return filas;
+}
+
+// Every value is read as text exactly as Qt's own driver gives it, turned
+// into text the program's way: whether read row by row, all rows at once or
+// as values.
+TEST(Conexion, LosTextosLeidosSonLosValoresDelControladorDeQt) {
+  QTemporaryDir dir;
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(QDir(dir.path()).filePath(u"T.MDB"_s), ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(kTablaTipos));
+  const std::vector<Celdas> casos = celdasDePrueba();
+  for (const Celdas& caso : casos)
+    ASSERT_TRUE(c.booEjecutar(u"INSERT INTO Tipos VALUES ("_s + caso.valores + u")"_s))
+        << caso.nombre << ": " << c.strUltimoError().toStdString();
+
+  QList<QList<std::optional<QString>>> deQt;
+  {
+    QSqlQuery q(c.objBaseDatos());
+    ASSERT_TRUE(q.exec(u"SELECT * FROM Tipos ORDER BY rowid"_s));
+    while (q.next()) {
+      QList<std::optional<QString>> fila;
+      for (int k = 0; k < 6; ++k) fila.append(textoDesdeSql(q.value(k)));
+      deQt.append(fila);
+    }
+  }
+  ASSERT_EQ(deQt.size(), static_cast<qsizetype>(casos.size()));
+
+  const ConexionBD::Lectura lectura{.tabla = u"tipos"_s};
+  TextosBD textos;
+  ASSERT_TRUE(c.booLeerTextos(lectura, textos));
+  FilasBD filas;
+  ASSERT_TRUE(c.booLeerTabla(lectura, filas));
+  QStringList columnas;
+  const auto unaAUna = recorridas(c, lectura, columnas);
+  const QStringList esperadas{u"T"_s, u"I"_s, u"N"_s, u"R"_s, u"B"_s, u"L"_s};
+  EXPECT_EQ(columnas, esperadas);
+  EXPECT_EQ(textos.columnas, esperadas);
+  ASSERT_EQ(textos.filas.size(), deQt.size());
+  ASSERT_EQ(unaAUna.size(), deQt.size());
+  ASSERT_EQ(filas.filas.size(), deQt.size());
+  for (qsizetype f = 0; f < deQt.size(); ++f)
+    for (int k = 0; k < 6; ++k) {
+      SCOPED_TRACE(std::string(casos[f].nombre) + ", columna " + esperadas[k].toStdString());
+      EXPECT_EQ(textos.filas[f].value(k), deQt[f][k]);
+      EXPECT_EQ(unaAUna[f].value(k), deQt[f][k]);
+      EXPECT_EQ(textoDesdeSql(filas.filas[f].value(k)), deQt[f][k]);
+      // Nothing is NULL but NULL.
+      EXPECT_EQ(unaAUna[f].value(k).has_value(), !filas.filas[f].value(k).isNull());
+    }
+}
+
+// A reader that answers false stops the reading there, with the connection's
+// last error as it was; a reading that fails says why.
+TEST(Conexion, UnLectorQueSeDetieneYUnaLecturaQueFalla) {
+  QTemporaryDir dir;
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(QDir(dir.path()).filePath(u"P.MDB"_s), ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Filas (N INTEGER)"_s));
+  for (int n = 1; n <= 5; ++n) ASSERT_TRUE(c.booEjecutar(u"INSERT INTO Filas VALUES (?)"_s, {n}));
+  ASSERT_FALSE(c.booEjecutar(u"SELECT nada FROM ninguna"_s));
+  const QString anterior = c.strUltimoError();
+  ASSERT_FALSE(anterior.isEmpty());
+
+  struct Caso {
+    const char* nombre;
+    bool cabecera;  // what the header's reader answers
+    int hasta;      // rows taken before the row reader answers false (-1: never)
+    int leidas;
+  };
+  for (const Caso& caso : std::vector<Caso>{{"todas", true, -1, 5}, {"tras dos", true, 2, 3}, {"ninguna", false, -1, 0}}) {
+    SCOPED_TRACE(caso.nombre);
+    int leidas = 0;
+    const bool bien = c.booRecorrerTextos(
+        {.tabla = u"Filas"_s}, [&](const QStringList&) { return caso.cabecera; },
+        [&](const FilaLeida& fila) {
+          EXPECT_EQ(fila.texto(0), QString::number(++leidas));
+          return leidas != caso.hasta + 1;
+        });
+    EXPECT_EQ(bien, caso.cabecera && caso.hasta < 0);
+    EXPECT_EQ(leidas, caso.leidas);
+    EXPECT_EQ(c.strUltimoError(), anterior);
+  }
+  bool llamado = false;
+  EXPECT_FALSE(c.booRecorrerTextos(
+      {.tabla = u"Ninguna"_s}, [&](const QStringList&) { return llamado = true; },
+      [&](const FilaLeida&) { return llamado = true; }));
+  EXPECT_FALSE(llamado);
+  EXPECT_TRUE(c.strUltimoError().contains(u"Ninguna"_s)) << c.strUltimoError().toStdString();
+}
+
+// Records are written value for value as the same values given to Qt's
+// driver would be: NULL for nothing, texts as texts, which each column's
+// affinity then stores its way.
+TEST(Conexion, LosRegistrosSeEscribenComoLosValoresDelControladorDeQt) {
+  QTemporaryDir dir;
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(QDir(dir.path()).filePath(u"R.MDB"_s), ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(kTablaTipos));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Copia (T TEXT, I INTEGER, N NUMERIC, R REAL, B BLOB, L)"_s));
+  auto def = std::make_shared<DefinicionRegistro>(u"TIPOS"_s, u"Tipos"_s, u"Motak"_s);
+  const QStringList columnas{u"T"_s, u"I"_s, u"N"_s, u"R"_s, u"B"_s, u"L"_s};
+  for (const QString& columna : columnas) {
+    DefinicionCampo campo(u"C_"_s + columna, TipoDato(u"TX"_s));
+    campo.EstablecerColumna(columna);
+    def->AgregarCampo(campo);
+  }
+
+  const QString largo = QString(3000, u'x') + u"é"_s + QString(3000, u'y');
+  const QList<std::optional<QString>> valores{std::nullopt, QString(), u""_s, u"-1234.56"_s, u"0.5"_s,
+                                              u"20031231"_s, u"9223372036854775807"_s, u"-9223372036854775808"_s,
+                                              u"1e300"_s, u" 12 "_s, u"007"_s, u"Añó € 😀"_s, largo,
+                                              u"línea\nnueva"_s, QString(u"a\0b"_s)};
+  QList<RegistroPtr> registros;
+  QList<QVariantList> filas;
+  for (qsizetype v = 0; v < valores.size(); ++v) {
+    RegistroPtr r = def->objNuevoRegistro();
+    QVariantList fila;
+    for (int k = 0; k < 6; ++k) {
+      // Each value in every column, and a different one beside it.
+      const std::optional<QString>& valor = valores[(v + k) % valores.size()];
+      r->EstablecerValorBaseDatos(k, valor);
+      fila.append(valorParaSql(r->valorBaseDatos(k)));
+    }
+    registros.append(r);
+    filas.append(fila);
+  }
+  ASSERT_TRUE(c.booInsertarRegistros(u"Tipos"_s, registros)) << c.strUltimoError().toStdString();
+  ASSERT_TRUE(c.booInsertarFilas(u"Copia"_s, columnas, filas)) << c.strUltimoError().toStdString();
+  // The Qt path is the reference only if it really goes through Qt's driver:
+  // values of a kind of their own are bound by it.
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Qt (T TEXT, I INTEGER, N NUMERIC, R REAL, B BLOB, L)"_s));
+  {
+    QSqlQuery q(c.objBaseDatos());
+    ASSERT_TRUE(q.prepare(u"INSERT INTO Qt VALUES (?, ?, ?, ?, ?, ?)"_s));
+    for (const QVariantList& fila : std::as_const(filas)) {
+      for (const QVariant& v : fila) q.addBindValue(v);
+      ASSERT_TRUE(q.exec());
+    }
+  }
+  auto contenido = [&](const QString& tabla) {
+    QStringList celdas;
+    QSqlQuery q(c.objBaseDatos());
+    QStringList partes;
+    for (const QString& col : columnas) partes << u"typeof(%1), quote(%1)"_s.arg(col);
+    EXPECT_TRUE(q.exec(u"SELECT "_s + partes.join(u", "_s) + u" FROM "_s + tabla + u" ORDER BY rowid"_s));
+    while (q.next())
+      for (int k = 0; k < 12; ++k) celdas.append(q.value(k).toString());
+    return celdas;
+  };
+  const QStringList esperado = contenido(u"Qt"_s);
+  ASSERT_EQ(esperado.size(), valores.size() * 12);
+  EXPECT_EQ(contenido(u"Tipos"_s), esperado);
+  EXPECT_EQ(contenido(u"Copia"_s), esperado);
+  EXPECT_TRUE(esperado.contains(u"null"_s));
+  EXPECT_TRUE(esperado.contains(u"integer"_s));
+}
+
+// Fields go to the columns their definitions name, matched without regard
+// to letter case, the first field of a column taking it; value fields only.
+TEST(Conexion, LosCamposSeEmparejanConSusColumnas) {
+  QTemporaryDir dir;
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(QDir(dir.path()).filePath(u"C.MDB"_s), ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Campos (clave TEXT, Importe TEXT, sobra TEXT, HIJO TEXT)"_s));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Acentos (clave TEXT, Importe TEXT, \"Cé\" TEXT, sobra TEXT, HIJO TEXT)"_s));
+  struct Campo {
+    QString nombre;
+    QString tipo;
+    QString columna;
+  };
+  struct Caso {
+    const char* nombre;
+    QString tabla;
+    std::vector<Campo> campos;
+    QList<QPair<QString, int>> esperados;
+  };
+  const std::vector<Campo> ascii{{u"CLAVE"_s, u"TX"_s, {}},
+                                 {u"IMP"_s, u"IM"_s, u"IMPORTE"_s},
+                                 {u"OTRO"_s, u"IM"_s, u"importe"_s},
+                                 {u"HIJO"_s, u"RG"_s, {}},
+                                 {u"FALTA"_s, u"TX"_s, {}}};
+  const std::vector<Caso> casos = {
+      {"ASCII", u"campos"_s, ascii, {{u"clave"_s, 0}, {u"Importe"_s, 1}}},
+      {"ASCII en una tabla con acentos", u"ACENTOS"_s, ascii, {{u"clave"_s, 0}, {u"Importe"_s, 1}}},
+      {"la columna del primer campo", u"Campos"_s,
+       {{u"OTRO"_s, u"IM"_s, u"importe"_s}, {u"IMP"_s, u"IM"_s, u"IMPORTE"_s}, {u"S"_s, u"TX"_s, u"SOBRA"_s}},
+       {{u"Importe"_s, 0}, {u"sobra"_s, 2}}},
+      {"con acentos", u"acentos"_s,
+       {{u"CLAVE"_s, u"TX"_s, u"Clave"_s}, {u"CE"_s, u"TX"_s, u"CÉ"_s}, {u"IMP"_s, u"IM"_s, u"iMPORTE"_s},
+        {u"HIJO"_s, u"LS"_s, {}}},
+       {{u"clave"_s, 0}, {u"Importe"_s, 2}, {u"Cé"_s, 1}}},
+      {"ninguno", u"Acentos"_s, {{u"HIJO"_s, u"RG"_s, {}}, {u"X"_s, u"TX"_s, {}}}, {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    DefinicionRegistro def(u"CAMPOS"_s, u"Campos"_s, u"Eremuak"_s);
+    for (const Campo& campo : caso.campos) {
+      DefinicionCampo d(campo.nombre, TipoDato(campo.tipo));
+      if (!campo.columna.isEmpty()) d.EstablecerColumna(campo.columna);
+      def.AgregarCampo(d);
+    }
+    EXPECT_EQ(c.colCamposEnTabla(caso.tabla, def), caso.esperados);
+  }
+}
+
+// A read transaction holds across readings, is begun only where none is
+// open and is ended only by whoever began it; the connection closes with
+// its statements, leaving no handle on the file.
+TEST(Conexion, UnaLecturaEnBloqueYElCierreDelFichero) {
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"L.MDB"_s);
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(ruta, ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE Uno (A)"_s));
+  ASSERT_FALSE(c.booEjecutar(u"SELECT * FROM ninguna"_s));
+  const QString anterior = c.strUltimoError();
+
+  ASSERT_TRUE(c.booComenzarLectura());
+  EXPECT_FALSE(c.booComenzarLectura());  // one at a time
+  EXPECT_TRUE(c.booExisteTabla(u"uno"_s));
+  c.TerminarLectura();
+  c.TerminarLectura();  // nothing left to end
+  EXPECT_EQ(c.strUltimoError(), anterior);
+  ASSERT_TRUE(c.booComenzarLectura());
+  // Inside it the connection's own transaction cannot begin.
+  EXPECT_FALSE(c.booIniciarTransaccion());
+  c.TerminarLectura();
+  ASSERT_TRUE(c.booComenzarEscritura());
+  EXPECT_FALSE(c.booComenzarLectura());  // the readings belong to the write
+  c.TerminarLectura();
+  ASSERT_TRUE(c.booEjecutar(u"INSERT INTO Uno VALUES (1)"_s));
+  ASSERT_TRUE(c.booConfirmar());  // the write was still open
+  ASSERT_TRUE(c.booComenzarLectura());
+  c.Cerrar();
+  EXPECT_FALSE(c.booComenzarLectura());
+
+  // No descriptor of the process is left on the file once it is closed, even
+  // after the schema has been asked for again and again.
+  auto abiertos = [&] {
+    int n = 0;
+    QDirIterator it(u"/proc/self/fd"_s, QDir::Files | QDir::System);
+    while (it.hasNext())
+      if (QFileInfo(it.next()).symLinkTarget() == QFileInfo(ruta).canonicalFilePath()) ++n;
+    return n;
+  };
+  ConexionBD d;
+  d.strRuta(ruta);
+  ASSERT_TRUE(d.booAbrir(true));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(d.booExisteTabla(u"Uno"_s));
+  if (QFileInfo(u"/proc/self/fd"_s).isDir()) {
+    EXPECT_GT(abiertos(), 0);
+    d.Cerrar();
+    EXPECT_EQ(abiertos(), 0);
+  }
+  ConexionBD e;
+  e.strRuta(ruta);
+  EXPECT_TRUE(e.booAbrir(true)) << e.strUltimoError().toStdString();
 }
 
 }  // namespace

@@ -287,6 +287,55 @@ TEST_F(Declaracion, SinListasCargadasNoSeTocanLasTablasDeLista) {
   EXPECT_EQ(leida.objRegistroRaiz()->strValor(u"MODELO"_s), u"201"_s);
 }
 
+// A load reads the file in one read transaction of its own and leaves none
+// behind, whether it succeeds or fails; inside a reading the caller began,
+// it reads in that one and leaves it to the caller.
+TEST_F(Declaracion, UnaCargaNoDejaTransaccionesAbiertas) {
+  {
+    DatosDeclaracion& d = cargada();
+    rellenar(d.objRegistroRaiz());
+    ASSERT_TRUE(d.booGuardar());
+  }
+  struct Caso {
+    const char* nombre;
+    bool soloLectura;
+    bool listas;
+    bool bien;
+  };
+  const std::vector<Caso> casos{{"completa", false, true, true},
+                                {"sin listas", false, false, true},
+                                {"de solo lectura", true, true, true},
+                                {"fallida", false, true, false}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    if (!caso.bien) sql(u"INSERT INTO FILAS (CLAVE_INSERCION, VECES) VALUES ('K_MALA', 'tres')"_s);
+    ConexionBD c;
+    c.strRuta(ruta);
+    c.booSoloLectura(caso.soloLectura);
+    ASSERT_TRUE(c.booAbrir(false));
+    DatosDeclaracion d(servidor);
+    EXPECT_EQ(d.booCargar(c, caso.listas), caso.bien);
+    if (caso.bien) {
+      EXPECT_EQ(d.objRegistroRaiz()->objLista(u"FILAS"_s)->lngNumElementos(), caso.listas ? 2 : 0);
+    }
+    EXPECT_TRUE(c.booComenzarLectura());  // none was left open
+    c.TerminarLectura();
+    if (!caso.bien) sql(u"DELETE FROM FILAS WHERE CLAVE_INSERCION = 'K_MALA'"_s);
+  }
+  ConexionBD c;
+  c.strRuta(ruta);
+  c.booSoloLectura(true);
+  ASSERT_TRUE(c.booAbrir(false));
+  ASSERT_TRUE(c.booComenzarLectura());
+  DatosDeclaracion d(servidor);
+  ASSERT_TRUE(d.booCargar(c));
+  EXPECT_EQ(d.objRegistroRaiz()->objLista(u"FILAS"_s)->lngNumElementos(), 2);
+  EXPECT_FALSE(c.booComenzarLectura());  // the caller's is still open
+  c.TerminarLectura();
+  EXPECT_TRUE(c.booComenzarLectura());
+  c.TerminarLectura();
+}
+
 // Rows without a key get one when they are saved, unique in their table even
 // when the clock and the random source give the same key over and over.
 TEST_F(Declaracion, LasFilasSinClaveRecibenUnaClaveUnicaAlGuardar) {

@@ -102,10 +102,10 @@ TEST_F(PasadasCalculo, CadaFilaDeDeduccionTieneElTextoDeSuConcepto) {
       {" bf01", "otro texto", "Bases imponibles negativas"},
       {"BE01", "Bases imponibles negativas (normativa común)", "Bases imponibles negativas (normativa común)"},
       {"BE01", "Bases imponibles negativas", "Bases imponibles negativas (normativa común)"},
-      // A code the kind lacks leaves no text; no code takes the kind's first.
+      // A code the kind lacks, or none, leaves no text.
       {"ZZ99", "texto viejo", nullptr},
-      {nullptr, "texto viejo", "Bases imponibles negativas"},
-      {nullptr, nullptr, "Bases imponibles negativas"},
+      {nullptr, "texto viejo", nullptr},
+      {nullptr, nullptr, nullptr},
   };
   const ListaPtr lista = RegistroDatos::objListaDeclaracion(raiz(), u"DED_COMP_BAS_LST"_s);
   ASSERT_TRUE(lista);

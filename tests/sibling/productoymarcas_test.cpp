@@ -101,6 +101,32 @@ TEST(CondicionesDeclaracion, EstadosYMarcas) {
   EXPECT_EQ(liq->strValor(u"CUOTA"_s), u"2"_s);
 }
 
+// A state named by two rows is decided by its first row, both where a
+// formula asks ESTADO(n) and where the declaration's state is worked out:
+// the two never disagree, whichever row holds.
+TEST(CondicionesDeclaracion, UnEstadoDeDosFilasLoDecideLaPrimeraEnTodas) {
+  const MotorReglas motor = motorCon(lineas({u"LIQ.CUOTA | SUMA | 1 | | ESTADO(14)"_s, u"LIQ.CUOTA | SUMA | 2"_s}),
+                                     lineas({u"14 | REG_FIS.SOC_PATR"_s, u"14 | REG_FIS.UTE"_s}));
+  ASSERT_TRUE(motor.colErrores().isEmpty()) << motor.colErrores().join(u'\n').toStdString();
+  const DefinicionesRegistrosPrueba defs = definicionesDeclaracion();
+  struct Caso {
+    QList<QPair<QString, QString>> marcas;
+    bool estado;
+  };
+  const std::vector<Caso> casos = {{{}, false},
+                                   {{{u"SOC_PATR"_s, u"1"_s}}, true},
+                                   {{{u"UTE"_s, u"1"_s}}, false},  // only the second row holds
+                                   {{{u"SOC_PATR"_s, u"1"_s}, {u"UTE"_s, u"1"_s}}, true}};
+  for (size_t i = 0; i < casos.size(); ++i) {
+    SCOPED_TRACE(i);
+    const RegistroPtr raiz = defs.objDefinicion(u"DECLARACION"_s)->objNuevoRegistro();
+    poner(raiz, u"REG_FIS"_s, casos[i].marcas);
+    motor.CalcularDeclaracion(raiz);
+    EXPECT_EQ(motor.booEstado(14, raiz), casos[i].estado);
+    EXPECT_EQ(valor(raiz, u"LIQ"_s, u"CUOTA"_s), casos[i].estado ? u"1"_s : u"2"_s);
+  }
+}
+
 struct Defecto {
   const char* nombre;
   Clase clase;

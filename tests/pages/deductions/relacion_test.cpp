@@ -345,6 +345,31 @@ TEST_F(Relacion, OrdenarMenuEImprimir) {
   EXPECT_TRUE(interaccion_.textos().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
+// A row's concept text is the description of the concept it names; a row
+// that names none, or one this year's rules do not know, has none, never
+// another concept's: in the declaration and in the page's list.
+TEST_F(Relacion, UnaFilaSinConceptoNoTomaLaDescripcionDeOtro) {
+  struct Caso {
+    QString concepto;
+    QString descripcion;
+  };
+  const std::vector<Caso> casos = {{u"DF01"_s, u"Doble imposición interna"_s},
+                                   {QString(), QString()},
+                                   {u"ZZ99"_s, QString()},
+                                   {u"df01"_s, u"Doble imposición interna"_s}};
+  for (const Caso& c : casos) entorno().fila(u"DED_DOB_IMP_LST"_s, u"F"_s, c.concepto, 2002, u"100"_s);
+  entorno().CalcularDeclaracion();
+  const ListaPtr filas = entorno().lista(u"DED_DOB_IMP_LST"_s);
+  ASSERT_EQ(filas->lngNumElementos(), static_cast<qint32>(casos.size()));
+  for (size_t i = 0; i < casos.size(); ++i)
+    EXPECT_EQ(filas->strValor(static_cast<qint32>(i) + 1, u"DES_CONCEPTO"_s), casos[i].descripcion) << i;
+  abrirRelacion(u"DOBLE_IMPOSICION"_s, false, coleccion({u"DED_DOB_IMP"_s}), [&](frmDeducciones_G& p) {
+    ASSERT_EQ(p.lsv()->topLevelItemCount(), static_cast<int>(casos.size()));
+    for (size_t i = 0; i < casos.size(); ++i)
+      EXPECT_EQ(p.lsv()->topLevelItem(static_cast<int>(i))->text(0), casos[i].descripcion) << i;
+  });
+}
+
 // In a patrimonial company double taxation is not applied automatically;
 // group 1 shows its two bases, the special one typed on the page.
 TEST_F(Relacion, LaSociedadPatrimonial) {
@@ -366,6 +391,32 @@ TEST_F(Relacion, LaSociedadPatrimonial) {
     EXPECT_EQ(entorno().valor(u"DED_COMP_BAS_GR1"_s, u"LIQ_APLICADO_ESPECIAL"_s), u"250"_s);
     EXPECT_EQ(texto(&p, u"lblImporte"_s, 5), u"650,00"_s);
   });
+}
+
+// The patrimonial panel of the negative bases of group 1 shows, beside what
+// each base takes, the most it may take: the general base before that
+// compensation and the special base, as the patrimonial liquidation has them.
+TEST_F(Relacion, LaSociedadPatrimonialMuestraLosLimitesDeCadaBase) {
+  entorno().poner(u"REG_FIS"_s, u"SOC_PATR"_s, u"1"_s);
+  entorno().poner(u"COR_G"_s, u"C00"_s, u"6000"_s);
+  entorno().poner(u"GAN_PER_SUP_PATR"_s, u"C05"_s, u"2000"_s);
+  entorno().poner(u"DED_COMP_BAS_GR1"_s, u"LIMITE"_s, u"900"_s);
+  entorno().poner(u"DED_COMP_BAS_GR1"_s, u"APLICACION"_s, u"A"_s);
+  entorno().fila(u"DED_COMP_BAS_GR1_LST"_s, u"F"_s, u"BF01"_s, 2001, u"1000"_s);
+  entorno().CalcularDeclaracion();
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_GEN"_s), u"6000"_s);
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_ESP"_s), u"2000"_s);
+  abrirRelacion(u"CBP_GR1"_s, false, coleccion({u"DED_COMP_BAS_GR1"_s, u"LIQ_CUO_EFE_PATR"_s}),
+                [&](frmDeducciones_G& p) {
+                  EXPECT_EQ(texto(&p, u"lblImporte"_s, 5), u"900,00"_s);
+                  EXPECT_EQ(texto(&p, u"lblImporte"_s, 6), u"6.000,00"_s);
+                  EXPECT_EQ(texto(&p, u"lblImporte"_s, 7), u"2.000,00"_s);
+                });
+  // Not patrimonial any more: nothing left to compensate in either base.
+  entorno().poner(u"REG_FIS"_s, u"SOC_PATR"_s, u"0"_s);
+  entorno().CalcularDeclaracion();
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_GEN"_s), QString());
+  EXPECT_EQ(entorno().valor(u"LIQ_CUO_EFE_PATR"_s, u"TOPE_COMP_NEG_ANT_ESP"_s), QString());
 }
 
 // The page in Basque: the title of the kind and the controls' captions.

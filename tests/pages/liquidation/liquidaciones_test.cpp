@@ -159,6 +159,10 @@ const Caso kCasos[] = {
       {u"LIQ_CUO_EFE_PATR", u"COMP_BAS", u"1000"},
       {u"LIQ_CUO_EFE_PATR", u"COMP_BAS_ESP", u""},
       {u"LIQ_CUO_EFE_PATR", u"GP_INF", u"5000"},
+      // What group 1 may compensate: the whole general base before it, and
+      // the special base.
+      {u"LIQ_CUO_EFE_PATR", u"TOPE_COMP_NEG_ANT_GEN", u"25000"},
+      {u"LIQ_CUO_EFE_PATR", u"TOPE_COMP_NEG_ANT_ESP", u"10000"},
       {u"LIQ_CUO_EFE_PATR", u"BASE_GEN", u"24000"},
       {u"LIQ_CUO_EFE_PATR", u"CUO_INT_GEN", u"9600"},
       {u"LIQ_CUO_EFE_PATR", u"GP_SUP", u"10000"},
@@ -376,6 +380,55 @@ TEST_P(CuentaBancaria, SeNecesitaParaIngresarYParaUnaDevolucionNoRenunciada) {
 
 INSTANTIATE_TEST_SUITE_P(Resultados, CuentaBancaria, ::testing::ValuesIn(kCuentas),
                          [](const ::testing::TestParamInfo<Cuenta>& info) { return info.param.nombre; });
+
+// The boxes of a patrimonial company's own pages (its effective quota and
+// its patronage deduction) hold figures for a patrimonial company alone: any
+// other company has them empty, also one that was patrimonial before, and
+// takes its effective quota from the general page.
+struct CasoNoPatrimonial {
+  const char* nombre;
+  QStringList antes;  // marks of REG_FIS for a first calculation, taken off after it
+  QStringList marcas;
+};
+const CasoNoPatrimonial kNoPatrimoniales[] = {
+    {"nunca_lo_fue", {}, {}},
+    {"deja_de_serlo", {u"SOC_PATR"_s}, {}},
+    {"pequena_empresa", {}, {u"PEQ_EMP"_s}},
+};
+
+class NoPatrimonial : public Liquidacion, public ::testing::WithParamInterface<CasoNoPatrimonial> {};
+
+TEST_P(NoPatrimonial, SusPaginasPatrimonialesQuedanVacias) {
+  const CasoNoPatrimonial& c = GetParam();
+  // Result 150.000 - 50.000 = 100.000.
+  poner(u"IMP_NET_CIF_200"_s, u"C00"_s, u"150000"_s);
+  poner(u"GAS_PERS_200"_s, u"C00"_s, u"50000"_s);
+  marcar(c.antes);
+  CalcularDeclaracion();
+  if (!c.antes.isEmpty()) {
+    ASSERT_EQ(valor(u"LIQ_CUO_EFE_PATR"_s, u"CUO_INT"_s), u"40000"_s);
+    ASSERT_EQ(valor(u"LIQ_CUO_EFE_PATR"_s, u"TIPO_GEN"_s), u"40"_s);
+  }
+  for (const QString& m : c.antes) registro(u"REG_FIS"_s)->booValor(m, false);
+  marcar(c.marcas);
+  CalcularDeclaracion();
+  int vistos = 0;
+  for (const QString& nombre : {u"LIQ_CUO_EFE_PATR"_s, u"ACT_MEC_PATR"_s}) {
+    const RegistroPtr r = registro(nombre);
+    for (int i = 1; i <= r->objDefinicion()->intNumCampos(); ++i) {
+      const QString campo = r->objDefinicion()->objCampo(i)->strNombre();
+      if (!r->objDefinicion()->objCampo(i)->objTipo().booEscalar()) continue;
+      ++vistos;
+      EXPECT_EQ(valor(nombre, campo), QString()) << nombre.toStdString() << "." << campo.toStdString();
+    }
+  }
+  EXPECT_GT(vistos, 30);
+  EXPECT_NE(valor(u"LIQ_CUO_EFE_G"_s, u"CUO_EFE"_s), QString());
+  EXPECT_EQ(valor(u"LIQ_RDO_G"_s, u"CUO_EFE"_s), valor(u"LIQ_CUO_EFE_G"_s, u"CUO_EFE"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NoPatrimonial, ::testing::ValuesIn(kNoPatrimoniales),
+                         [](const ::testing::TestParamInfo<CasoNoPatrimonial>& info) { return info.param.nombre; });
 
 }  // namespace
 }  // namespace quelt::pruebas

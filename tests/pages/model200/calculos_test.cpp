@@ -163,16 +163,28 @@ INSTANTIATE_TEST_SUITE_P(Modelo200, Calculos, ::testing::ValuesIn(kCasos),
 
 // The distributions of the models whose pages share the check: the base of
 // the distribution, the distribution record, its page and the line the
-// message points at.
+// message points at; an expense line of the model's account, which alone
+// makes a loss, and the line the loss of the year is carried to: the whole
+// loss (model 200), or what the remainder and reserves of the base leave
+// uncovered (the other models, which distribute the base net of the loss).
 struct Distribuidas {
   const char16_t* base;
   const char16_t* distribucion;
   const char16_t* pagina;
   const char16_t* primera;
+  const char16_t* cuenta;
+  const char16_t* gasto;
+  const char16_t* aPerdidas;
+  bool todaLaPerdida;
 };
-const Distribuidas kModelo200{u"BAS_REPARTO_200", u"DISTRIBUCION_200", u"DIS_200", u"C05"};
-const Distribuidas kModelo200B{u"BAS_REPA_200B", u"DISTRIBUCION_200B", u"DIS_200B", u"C05"};
-const Distribuidas kModelo200A{u"BASE_REPARTO_200A", u"DISTRIBUCION_200A", u"DIS_200A", u"C05"};
+const Distribuidas kModelo200{u"BAS_REPARTO_200", u"DISTRIBUCION_200", u"DIS_200", u"C05",
+                              u"DEBE_200",        u"C00",              u"C17",     true};
+const Distribuidas kModelo200B{u"BAS_REPA_200B", u"DISTRIBUCION_200B", u"DIS_200B", u"C05",
+                               u"DEBE_200B",     u"C10",               u"C19",      false};
+const Distribuidas kModelo200A{u"BASE_REPARTO_200A", u"DISTRIBUCION_200A", u"DIS_200A", u"C05",
+                               u"CTA_NOTEC_200A",    u"C31",               u"C20",      false};
+const Distribuidas kModelo201{u"BASE_REPARTO_201", u"DISTRIBUCION_201", u"DIS_201", u"C05",
+                              u"DEBE_201",         u"C00",              u"C18",     false};
 
 struct CasoDistribucion {
   const char* nombre;
@@ -180,7 +192,7 @@ struct CasoDistribucion {
   qint64 remanente;
   std::vector<std::pair<const char16_t*, qint64>> aplicaciones;
   bool valida;
-  qint64 perdida = 0;  // the loss of the year (model 200: expenses without income)
+  qint64 perdida = 0;  // the loss of the year (expenses without income)
 };
 
 const CasoDistribucion kDistribuciones[] = {
@@ -201,6 +213,25 @@ const CasoDistribucion kDistribuciones[] = {
     {"aseguradora_completa", &kModelo200A, 100, {{u"FON_RES", 60}, {u"C12", 40}}, true},
     {"aseguradora_falta_por_distribuir", &kModelo200A, 100, {{u"FON_EDU", 60}}, false},
     {"aseguradora_distribuye_de_mas", &kModelo200A, 100, {{u"C05", 60}, {u"C15", 50}}, false},
+    // The other models distribute the base net of the loss; a loss the base
+    // does not cover goes to negative results of earlier years, so a loss
+    // year can be completed without a negative line, and only so.
+    {"credito_perdida", &kModelo200B, 0, {}, true, 500},
+    {"credito_perdida_mayor_que_el_remanente", &kModelo200B, 100, {}, true, 500},
+    {"credito_perdida_cubierta_por_el_remanente", &kModelo200B, 800, {{u"C05", 300}}, true, 500},
+    {"credito_perdida_cubierta_sin_distribuir", &kModelo200B, 800, {}, false, 500},
+    {"credito_perdida_con_una_linea_negativa", &kModelo200B, 0, {{u"C14", -500}}, false, 500},
+    {"aseguradora_perdida", &kModelo200A, 0, {}, true, 500},
+    {"aseguradora_perdida_mayor_que_el_remanente", &kModelo200A, 100, {}, true, 500},
+    {"aseguradora_perdida_cubierta_por_el_remanente", &kModelo200A, 800, {{u"C13", 300}}, true, 500},
+    {"aseguradora_perdida_con_una_linea_negativa", &kModelo200A, 0, {{u"C15", -500}}, false, 500},
+    {"simplificado_vacia", &kModelo201, 0, {}, true},
+    {"simplificado_completa", &kModelo201, 100, {{u"C05", 60}, {u"C10", 40}}, true},
+    {"simplificado_falta_por_distribuir", &kModelo201, 100, {{u"C05", 60}}, false},
+    {"simplificado_perdida", &kModelo201, 0, {}, true, 500},
+    {"simplificado_perdida_mayor_que_el_remanente", &kModelo201, 100, {}, true, 500},
+    {"simplificado_perdida_cubierta_por_el_remanente", &kModelo201, 800, {{u"C12", 300}}, true, 500},
+    {"simplificado_perdida_con_una_linea_negativa", &kModelo201, 0, {{u"C14", -500}}, false, 500},
 };
 
 class Distribucion : public PruebaEstados, public ::testing::WithParamInterface<CasoDistribucion> {};
@@ -212,10 +243,18 @@ TEST_P(Distribucion, ElTotalDistribuidoHaDeSerLaBaseDeReparto) {
   const QString base = QString::fromUtf16(caso.modelo->base);
   const QString distribucion = QString::fromUtf16(caso.modelo->distribucion);
   entrar(entorno().registro(base), u"C01"_s, caso.remanente);
-  if (caso.perdida) entrar(entorno().registro(u"DEBE_200"_s), u"C00"_s, caso.perdida);
+  if (caso.perdida)
+    entrar(entorno().registro(QString::fromUtf16(caso.modelo->cuenta)), QString::fromUtf16(caso.modelo->gasto),
+           caso.perdida);
   for (const auto& [campo, euros] : caso.aplicaciones)
     entrar(entorno().registro(distribucion), QString::fromUtf16(campo), euros);
   entorno().CalcularDeclaracion();
+  // The loss is the base's first line, negative; its line of the
+  // distribution, positive, carries it whole or what the base leaves.
+  const qint64 llevada = caso.modelo->todaLaPerdida ? caso.perdida : std::max<qint64>(0, caso.perdida - caso.remanente);
+  EXPECT_EQ(entorno().registro(distribucion)->curValor(QString::fromUtf16(caso.modelo->aPerdidas)),
+            Moneda::desdeUnidades(llevada));
+  EXPECT_EQ(entorno().registro(base)->curValor(u"C00"_s), Moneda::desdeUnidades(-caso.perdida));
   InformeValidacion declaracion;
   EXPECT_EQ(entorno().motor().ValidarDeclaracion(entorno().objRegistroRaiz(), declaracion), caso.valida);
   ColeccionRegistros copias;

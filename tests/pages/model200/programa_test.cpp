@@ -132,5 +132,66 @@ TEST_F(Programa, UnAnoConPerdidasSeDistribuyeSeGuardaYSeReabre) {
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
 }
 
+// The other models close a loss year the same way: a loss typed on the
+// profit and loss account is carried on the distribution page to negative
+// results of earlier years, the page is accepted without a message, and the
+// declaration keeps the line through closing and opening again.
+struct CasoPerdidas {
+  const char* nombre;
+  int opcion;  // the wizard's model option
+  const char16_t* cuenta;
+  int gasto;  // an expense box of the account, and the box typed after it
+  int siguiente;
+  const char16_t* distribucion;
+  int aPerdidas;  // the distribution page's boxes: the loss carried, the total distributed
+  int total;
+  int contador;  // of the loss carried
+};
+
+const CasoPerdidas kPerdidas[] = {
+    {"modelo_201", 0, u"frm201_PYG", 0, 1, u"frm201_DIS", 18, 15, 30091},
+    {"modelo_200B", 2, u"frm200B_PYG", 10, 11, u"frm200B_DIS", 19, 17, 25285},
+    {"modelo_200A", 3, u"frm200A_Pyg", 31, 30, u"frm200A_Dis", 20, 16, 21349},
+};
+
+class Perdidas : public Programa, public ::testing::WithParamInterface<CasoPerdidas> {};
+
+TEST_P(Perdidas, UnAnoConPerdidasSeDistribuyeSeGuardaYSeReabre) {
+  const CasoPerdidas& c = GetParam();
+  ASSERT_TRUE(arrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  frmDeclaracion* ventana = nuevaDeclaracion(c.opcion);
+  ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  const QString fichero = qobject_cast<QLabel*>(ventana->control(u"lblDato"_s, 26))->text();
+  interaccion_.limpiar();
+
+  ASSERT_TRUE(seccion(ventana, kCuenta, QString::fromUtf16(c.cuenta), [&](PantallaApartado& pyg) {
+    teclear(pyg, c.gasto, u"500"_s, c.siguiente);
+    PaginasPrueba::pulsar(pyg, u"Cmd"_s, 0);
+    EXPECT_EQ(pyg.Estado(), 5);
+  }));
+  const auto comprobar = [&](PantallaApartado& dis) {
+    EXPECT_EQ(texto(dis, 0), u"-500,00"_s);
+    EXPECT_EQ(texto(dis, 4), u"-500,00"_s);
+    EXPECT_EQ(texto(dis, c.aPerdidas), u"500,00"_s);
+    EXPECT_EQ(texto(dis, c.total), u"-500,00"_s);
+    EXPECT_FALSE(PaginasPrueba::caja(dis, c.aPerdidas)->Enabled());
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    ASSERT_TRUE(seccion(ventana, kDistribucion, QString::fromUtf16(c.distribucion), [&](PantallaApartado& dis) {
+      comprobar(dis);
+      PaginasPrueba::pulsar(dis, u"Cmd"_s, 0);
+      EXPECT_EQ(dis.Estado(), 5);
+    }));
+    EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+    cerrarDeclaracion(ventana);
+    EXPECT_EQ(valorEnFichero(rutaNativa(fichero), c.contador), u"500"_s);
+    ventana = abrirLaUnica();
+    ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, Perdidas, ::testing::ValuesIn(kPerdidas),
+                         [](const ::testing::TestParamInfo<CasoPerdidas>& info) { return info.param.nombre; });
+
 }  // namespace
 }  // namespace quelt::pruebas

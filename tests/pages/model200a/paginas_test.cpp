@@ -32,6 +32,9 @@ struct PaginaSeguro {
   std::vector<int> calculadas;
   const char16_t* foco;
   std::vector<const char16_t*> detalles;
+  // Boxes past the run of `etiquetas`, whose indices the page's headings
+  // leave between them: index and caption (all computed).
+  std::vector<std::pair<int, const char16_t*>> otras = {};
 };
 
 const PaginaSeguro kPaginas[] = {
@@ -449,7 +452,8 @@ const PaginaSeguro kPaginas[] = {
       u"Fecha distribución dividendos"},
      {0, 4, 16},
      u"C1 C0 1 2 3 5 6 7 8 9 10 11 12 13 14 15 17",
-     {}},
+     {},
+     {{20, u"A resultados negativos de ejercicios anteriores"}}},
 };
 
 QString texto(const char16_t* t) { return QString::fromUtf16(t); }
@@ -496,7 +500,14 @@ TEST_P(PaginasSeguros, CadaPaginaMuestraSusCasillasComoSeDescriben) {
 
   PaginasPrueba::comprobarTitulo(*pagina, texto(e.titulo));
   const int n = static_cast<int>(e.etiquetas.size());
-  EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), n);
+  EXPECT_EQ(static_cast<int>(pagina->findChildren<edText*>().size()), n + static_cast<int>(e.otras.size()));
+  for (const auto& [i, caption] : e.otras) {
+    SCOPED_TRACE(u"edText(%1)"_s.arg(i).toStdString());
+    auto* etiqueta = qobject_cast<QLabel*>(pagina->objWidget(u"lbl"_s, i));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->text(), texto(caption));
+    PaginasPrueba::comprobarCaja(*pagina, i, true);
+  }
   const QSet<int> calculadas(e.calculadas.begin(), e.calculadas.end());
   for (int i = 0; i < n; ++i) {
     SCOPED_TRACE(u"edText(%1)"_s.arg(i).toStdString());

@@ -77,7 +77,8 @@ const CasoCalculo kCasos[] = {
       {u"DEBE_200B", u"C09", 250}, {u"HABER_200B", u"PERDIDAS", 160}, {u"DEBE_200B", u"TOTAL", 270},
       {u"HABER_200B", u"TOTAL", 270}, {u"PERD_ANT_REG_200B", u"C01", 160}, {u"PERD_ANT_REG_200B", u"TOTAL", 160},
       {u"ACTIVO_200B", u"C14", 160}, {u"ACTIVO_200B", u"TOTAL", 160}, {u"BAS_REPA_200B", u"C00", -160},
-      {u"BAS_REPA_200B", u"TOTAL", -160}}},
+      // Nothing covers the loss: it goes to negative results of earlier years.
+      {u"BAS_REPA_200B", u"TOTAL", -160}, {u"DISTRIBUCION_200B", u"C19", 160}, {u"DISTRIBUCION_200B", u"TOTAL", -160}}},
 };
 
 // The pages in an order in which each reads only what the pages before it

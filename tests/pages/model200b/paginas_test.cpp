@@ -217,8 +217,8 @@ const PaginaEsperada kPaginas[] = {
                u"A dividendo activo", u"A dotación OS (Cajas)", u"A FRO y FEP (Cooperativas de crédito)",
                u"A retornos coorperativos (Cooperativas de credito)", u"A otras aplicaciones",
                u"A compensaciones pérdidas ejercicios anteriores", u"A remanente", u"Total",
-               u"Fecha distribución dividendos"}),
-     {0, 4, 17}, {}, {}, Orden::CajasPrimero},
+               u"Fecha distribución dividendos", u"A resultados negativos de ejercicios anteriores"}),
+     {0, 4, 17, 19}, {}, {}, Orden::CajasPrimero},
 };
 
 QString texto(const char16_t* t) { return QString::fromUtf16(t); }
