@@ -4,6 +4,7 @@
 #include "sibling/agentecontrol.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/datosdeclaracion.h"
+#include "sibling/estructuradeclaracion.h"
 #include "sibling/gestordeducciones.h"
 #include "sibling/indicadorprogreso.h"
 #include "sibling/informevalidacion.h"
@@ -108,13 +109,15 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
   cargarPendiente();
   const RegistroPtr raiz = declaracion.objRegistroRaiz();
   const QString m = modo.trimmed();
+  // Where its records and rows are, found once for every pass.
+  const EstructuraDeclaracion estructura(raiz);
   if (raiz && m != u"2"_s) {
     avisar(progreso, strTextoPrograma(u"REGLAS"_s, 49));
     // The automatic application of deductions reads totals the rules compute
     // and gives amounts that other totals read: the deductions manager runs
     // the rules around each kind it applies.
-    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_);
-    const QList<bool> estados = motor_->colEstados({14, 15, 17, 18}, raiz);
+    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_, &estructura);
+    const QList<bool> estados = motor_->colEstados({14, 15, 17, 18}, raiz, &estructura);
     declaracion.booEstado14(estados.at(0));
     declaracion.booEstado15(estados.at(1));
     declaracion.booEstado17(estados.at(2));
@@ -123,7 +126,7 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
   }
   if (raiz && m != u"0"_s) {
     avisar(progreso, strTextoPrograma(u"REGLAS"_s, 50));
-    motor_->ValidarDeclaracion(raiz, informe);
+    motor_->ValidarDeclaracion(raiz, informe, &estructura);
   }
   if (hayErrores) *hayErrores = informe.lngNumMensajes() > 0 || falloPendiente_;
 }
