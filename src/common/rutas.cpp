@@ -11,6 +11,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+
+#include <dirent.h>
+
 namespace quelt {
 namespace {
 
@@ -29,7 +33,24 @@ QString parteFichero(const QString& ruta) {
 
 // Finds an entry of a folder whose name equals nombre without regard to case.
 QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
-  const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
+  // Every INI read and every file touched comes here when its path is
+  // written in other letters than the file's: the system's own listing is
+  // read first, far cheaper than a sorted one, and decides when a single
+  // entry matches.
+  const QString ruta = carpeta.isEmpty() ? QStringLiteral(".") : carpeta;
+  DIR* lista = ::opendir(QFile::encodeName(ruta).constData());
+  if (!lista) return {};
+  QString unica;
+  int coincidencias = 0;
+  while (const dirent* e = ::readdir(lista)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    const QString entrada = QFile::decodeName(e->d_name);
+    if (entrada.compare(nombre, Qt::CaseInsensitive) == 0 && ++coincidencias == 1) unica = entrada;
+  }
+  ::closedir(lista);
+  if (coincidencias <= 1) return unica;
+  // Several spellings of the name: the first in the order of names.
+  const QDir dir(ruta);
   const QStringList entradas =
       dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDir::Name);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <QStringTokenizer>
 
 using namespace Qt::StringLiterals;
 
@@ -14,10 +15,13 @@ namespace {
 
 using Tabla = QHash<QString, QPair<QString, QString>>;  // "GRUPO|numero" -> (Spanish, Basque)
 
-QString desescapar(const QString& texto) {
+// A cell as written in the source, its escapes (a backslash and a
+// character) undone; most cells have none and are taken as they are.
+QString desescapar(QStringView texto) {
+  if (!texto.contains(u'\\')) return texto.toString();
   QString r;
   r.reserve(texto.size());
-  for (int i = 0; i < texto.size(); ++i) {
+  for (qsizetype i = 0; i < texto.size(); ++i) {
     const QChar c = texto.at(i);
     if (c == u'\\' && i + 1 < texto.size()) {
       const QChar s = texto.at(++i);
@@ -29,29 +33,39 @@ QString desescapar(const QString& texto) {
   return r;
 }
 
-QString clave(const QString& grupo, int numero) { return grupo.trimmed().toUpper() + u'|' + QString::number(numero); }
+QString clave(QStringView grupo, int numero) {
+  return grupo.trimmed().toString().toUpper() + u'|' + QString::number(numero);
+}
 
 // A source file as the generator reads it: comments, a header naming the
-// columns, then the rows; a Basque text "=" is the Spanish one.
+// columns, then the rows; a Basque text "=" is the Spanish one. The first
+// text asked for reads them all, so the rows are cut as views of the file's
+// text rather than copied cell by cell.
 void leerFuente(const QString& ruta, Tabla& tabla) {
   QFile fichero(ruta);
   if (!fichero.open(QIODevice::ReadOnly)) return;
-  QStringList cabecera;
-  for (QString linea : QString::fromUtf8(fichero.readAll()).split(u'\n')) {
+  const QString contenido = QString::fromUtf8(fichero.readAll());
+  enum Columna { kGrupo, kNumero, kCas, kEus, kColumnas };
+  qsizetype posiciones[kColumnas] = {-1, -1, -1, -1};
+  bool conCabecera = false;
+  for (QStringView linea : QStringTokenizer(contenido, u'\n')) {
     if (linea.endsWith(u'\r')) linea.chop(1);
     if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
-    const QStringList c = linea.split(u'\t');
-    if (cabecera.isEmpty()) {
-      cabecera = c;
+    const QList<QStringView> c = linea.split(u'\t');
+    if (!conCabecera) {
+      conCabecera = true;
+      const QStringView nombres[kColumnas] = {u"GRUPO", u"NUMERO", u"TEXTO_CAS", u"TEXTO_EUS"};
+      for (int n = 0; n < kColumnas; ++n) posiciones[n] = c.indexOf(nombres[n]);
       continue;
     }
-    auto valor = [&](const QString& columna) {
-      const qsizetype i = cabecera.indexOf(columna);
-      return i >= 0 && i < c.size() ? desescapar(c[i]) : QString();
+    auto celda = [&](Columna columna) {
+      const qsizetype i = posiciones[columna];
+      return i >= 0 && i < c.size() ? c[i] : QStringView();
     };
-    const QString cas = valor(u"TEXTO_CAS"_s);
-    const QString eus = valor(u"TEXTO_EUS"_s);
-    tabla.insert(clave(valor(u"GRUPO"_s), valor(u"NUMERO"_s).toInt()), {cas, eus == u"=" ? cas : eus});
+    const QString cas = desescapar(celda(kCas));
+    const QString eus = desescapar(celda(kEus));
+    tabla.insert(clave(desescapar(celda(kGrupo)), desescapar(celda(kNumero)).toInt()),
+                 {cas, eus == u"=" ? cas : eus});
   }
 }
 

@@ -95,9 +95,11 @@ void Arranque::definirPasos() {
        [this] { return booAbrirBDLectura(); });
   paso("bd-escritura", strTextoPrograma(QStringLiteral("ARRANQUE"), 4),
        [this] { return booAbrirBDEscritura(); });
+  // The declaration's definitions are read when a declaration first needs
+  // them; start-up checks the root.
   paso("definiciones", strTextoPrograma(QStringLiteral("ARRANQUE"), 5), [this] {
     return app_.objServidorAplicaciones &&
-           app_.objServidorAplicaciones->CargarDefiniciones(QStringLiteral("DECLARACION"));
+           app_.objServidorAplicaciones->booComprobarDefinicion(QStringLiteral("DECLARACION"));
   });
   paso("idioma", QString(), [this] {
     const QString idioma = strLeerIni(app_.strFicheroIniPrograma, QStringLiteral("Preferencias"),
@@ -289,7 +291,8 @@ bool Arranque::booCrearAgenteControl() {
 bool Arranque::booCargarControlCalculos() {
   if (!app_.objAgenteControl) return false;
   ControlCalculos& control = app_.objAgenteControl->objControlCalculos();
-  return control.booCargar() || mostrar(control.objUltimoFallo(), Icono::Critico);
+  // The rows are read at the first calculation.
+  return control.booPreparar() || mostrar(control.objUltimoFallo(), Icono::Critico);
 }
 
 bool Arranque::booCargarDefRegistros() {

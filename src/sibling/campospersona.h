@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,7 +34,7 @@ class CamposPersona {
   // Reads the table; a definitions database without it names no persons.
   // False (with the reason) when the table is there but cannot be read.
   bool booCargar(ConexionBD& definiciones, QString& error);
-  void Agregar(const Campo& campo) { campos_.append(campo); }
+  void Agregar(const Campo& campo);
 
   // The persons a record names, in their order, each as its fields; the
   // record's name is compared without regard to letter case.
@@ -41,6 +42,9 @@ class CamposPersona {
 
  private:
   QList<Campo> campos_;
+  // The positions in campos_ of each record's rows, by the record's name
+  // case-folded: a whole declaration asks for every record it holds.
+  QHash<QString, QList<qsizetype>> porRegistro_;
 };
 
 }  // namespace quelt

@@ -187,6 +187,8 @@ bool ConexionBD::booAbierta() const { return db_.isValid() && db_.isOpen(); }
 void ConexionBD::OlvidarColumnas() {
   columnas_.clear();
   tablasLeidas_ = false;
+  nombresTablas_.clear();
+  nombresLeidos_ = false;
 }
 
 void ConexionBD::Cerrar() {
@@ -503,14 +505,42 @@ bool ConexionBD::leerEsquema(const QString& sql, const QVariantList& valores, QS
   return true;
 }
 
-bool ConexionBD::leerTablas() const {
+std::optional<qint64> ConexionBD::leerVersionEsquema() const {
   sqlite3* directo = booAbierta() ? manejador(db_) : nullptr;
-  if (!directo) return false;
+  if (!directo) return std::nullopt;
   // The file's schema counter moves with every change of its tables, made
   // through this connection or any other, and comes back with a rollback.
   qint64 version = 0;
-  if (!SentenciaSqlite::booEntero(directo, versionEsquema_, "PRAGMA main.schema_version", version)) return false;
+  if (!SentenciaSqlite::booEntero(directo, versionEsquema_, "PRAGMA main.schema_version", version)) return std::nullopt;
+  return version;
+}
+
+std::optional<bool> ConexionBD::existeEnPrincipal(const QString& plegado) const {
+  const std::optional<qint64> version = leerVersionEsquema();
+  if (!version) return std::nullopt;
+  if (tablasLeidas_ && *version == versionTablas_) return columnas_.contains(plegado);
+  if (!nombresLeidos_ || *version != versionNombres_) {
+    FilasBD filas;
+    int cambios = 0;
+    QString motivo;
+    if (!SentenciaSqlite::booEjecutar(manejador(db_),
+                                      u"SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view')"_s, {},
+                                      filas, cambios, motivo))
+      return std::nullopt;
+    nombresTablas_.clear();
+    for (const QVariantList& f : std::as_const(filas.filas)) nombresTablas_.insert(nombrePlegado(f.value(0).toString()));
+    nombresLeidos_ = true;
+    versionNombres_ = *version;
+  }
+  return nombresTablas_.contains(plegado);
+}
+
+bool ConexionBD::leerTablas() const {
+  const std::optional<qint64> leida = leerVersionEsquema();
+  if (!leida) return false;
+  const qint64 version = *leida;
   if (tablasLeidas_ && version == versionTablas_) return true;
+  sqlite3* directo = manejador(db_);
   FilasBD filas;
   int cambios = 0;
   QString motivo;
@@ -530,8 +560,8 @@ bool ConexionBD::leerTablas() const {
 }
 
 bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) const {
-  if (esquema.compare(u"main"_s, Qt::CaseInsensitive) == 0 && leerTablas())
-    return columnas_.contains(nombrePlegado(tabla));
+  if (esquema.compare(u"main"_s, Qt::CaseInsensitive) == 0)
+    if (const std::optional<bool> existe = existeEnPrincipal(nombrePlegado(tabla))) return *existe;
   QStringList encontradas;
   return leerEsquema(u"SELECT 1 FROM %1.sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s.arg(
                          strIdentificadorSql(esquema)),

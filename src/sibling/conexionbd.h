@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -244,6 +245,16 @@ class ConexionBD {
   mutable QHash<QString, QStringList> columnas_;  // folded name -> columns
   mutable bool tablasLeidas_ = false;             // columnas_ holds every table
   mutable qint64 versionTablas_ = 0;              // the schema counter they were read at
+  // The schema counter; nullopt when the file cannot say it.
+  std::optional<qint64> leerVersionEsquema() const;
+  // Whether the main schema has a table or view of that folded name: the
+  // columns read answer when they are current, else the names alone are
+  // read (a start-up looks up a few tables of a large database and needs
+  // none of their columns); nullopt when neither can be read.
+  std::optional<bool> existeEnPrincipal(const QString& plegado) const;
+  mutable QSet<QString> nombresTablas_;  // folded names of the main schema
+  mutable bool nombresLeidos_ = false;
+  mutable qint64 versionNombres_ = 0;
   mutable QString ultimoError_;
   mutable QString operacionFallida_;
   int filasAfectadas_ = 0;

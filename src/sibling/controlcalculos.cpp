@@ -4,6 +4,7 @@
 #include "sibling/agentecontrol.h"
 #include "sibling/calculadorapantalla.h"
 #include "sibling/datosdeclaracion.h"
+#include "sibling/estructuradeclaracion.h"
 #include "sibling/gestordeducciones.h"
 #include "sibling/indicadorprogreso.h"
 #include "sibling/informevalidacion.h"
@@ -29,13 +30,15 @@ ControlCalculos::ControlCalculos(AgenteControl& agente)
 
 ControlCalculos::~ControlCalculos() = default;
 
-bool ControlCalculos::instalar(const TablaReglas& tabla, QStringList errores) {
+bool ControlCalculos::instalar(const TablaReglas& tabla, QStringList errores, bool conDeducciones) const {
   auto motor = std::make_shared<MotorReglas>(tabla);
   errores.append(motor->colErrores());
   GestorDeducciones& deducciones = agente_.objGestorDeducciones();
-  if (!deducciones.booCargar(tabla)) errores.append(deducciones.colErrores());
+  if (conDeducciones && !deducciones.booCargar(tabla)) errores.append(deducciones.colErrores());
   motor_ = std::move(motor);
   fallo_ = {};
+  pendiente_ = false;
+  falloPendiente_ = false;
   if (errores.isEmpty()) return true;
   constexpr int kMostrados = 20;
   QString texto = strTextoPrograma(u"REGLAS"_s, 47);
@@ -58,8 +61,40 @@ bool ControlCalculos::booCargar() {
 
 bool ControlCalculos::booCargar(const TablaReglas& tabla) { return instalar(tabla, {}); }
 
+bool ControlCalculos::booPreparar() {
+  ServidorAplicaciones* servidor = agente_.objServidor();
+  if (!servidor || !servidor->objBDLectura().booAbierta()) return booCargar();
+  for (LectorReglas::Clase clase : LectorReglas::colClases())
+    if (!servidor->objBDLectura().booExisteTabla(LectorReglas::strTabla(clase))) return booCargar();
+  pendiente_ = true;
+  return true;
+}
+
+void ControlCalculos::cargarPendiente() const {
+  if (!pendiente_) return;
+  pendiente_ = false;
+  ServidorAplicaciones* servidor = agente_.objServidor();
+  TablaReglas tabla;
+  LectorReglas lector(tabla);
+  QStringList errores{strTextoPrograma(u"REGLAS"_s, 48)};
+  if (servidor && servidor->objBDLectura().booAbierta()) {
+    lector.booLeerBaseDatos(servidor->objBDLectura());
+    errores = lector.colErrores();
+  }
+  // The deductions manager read its own tables at start-up, from the same
+  // database; it is left as it is, also when this comes from inside it.
+  if (instalar(tabla, errores, false)) return;
+  falloPendiente_ = true;
+  if (servidor) servidor->anotarAviso(fallo_);
+}
+
+std::shared_ptr<const MotorReglas> ControlCalculos::objMotor() const {
+  cargarPendiente();
+  return motor_;
+}
+
 std::unique_ptr<CalculadoraPantalla> ControlCalculos::objCalculadora(const QString& pantalla) const {
-  return std::make_unique<CalculadoraPantalla>(pantalla, motor_);
+  return std::make_unique<CalculadoraPantalla>(pantalla, objMotor());
 }
 
 void ControlCalculos::CalcularDeclaracion(InformeValidacion& informe, IndicadorProgreso* progreso,
@@ -71,15 +106,18 @@ void ControlCalculos::CalcularDeclaracion(InformeValidacion& informe, IndicadorP
 
 void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, InformeValidacion& informe,
                                           IndicadorProgreso* progreso, const QString& modo, bool* hayErrores) {
+  cargarPendiente();
   const RegistroPtr raiz = declaracion.objRegistroRaiz();
   const QString m = modo.trimmed();
+  // Where its records and rows are, found once for every pass.
+  const EstructuraDeclaracion estructura(raiz);
   if (raiz && m != u"2"_s) {
     avisar(progreso, strTextoPrograma(u"REGLAS"_s, 49));
     // The automatic application of deductions reads totals the rules compute
     // and gives amounts that other totals read: the deductions manager runs
     // the rules around each kind it applies.
-    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_);
-    const QList<bool> estados = motor_->colEstados({14, 15, 17, 18}, raiz);
+    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_, &estructura);
+    const QList<bool> estados = motor_->colEstados({14, 15, 17, 18}, raiz, &estructura);
     declaracion.booEstado14(estados.at(0));
     declaracion.booEstado15(estados.at(1));
     declaracion.booEstado17(estados.at(2));
@@ -88,9 +126,9 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
   }
   if (raiz && m != u"0"_s) {
     avisar(progreso, strTextoPrograma(u"REGLAS"_s, 50));
-    motor_->ValidarDeclaracion(raiz, informe);
+    motor_->ValidarDeclaracion(raiz, informe, &estructura);
   }
-  if (hayErrores) *hayErrores = informe.lngNumMensajes() > 0;
+  if (hayErrores) *hayErrores = informe.lngNumMensajes() > 0 || falloPendiente_;
 }
 
 }  // namespace quelt

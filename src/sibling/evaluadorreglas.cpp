@@ -31,14 +31,21 @@ bool enBlanco(const QString& texto) {
   return QStringView(texto).trimmed().isEmpty();
 }
 
+// The text without blanks at its ends; trimmed only when it has one.
+QStringView sinBlancos(const QString& texto) {
+  if (texto.isEmpty() || (!texto.front().isSpace() && !texto.back().isSpace())) return texto;
+  return QStringView(texto).trimmed();
+}
+
 ValorLeido leido(const ValorRegla& v) { return {v.nulo, v.numerico, v.marca, v.importe, &v.texto}; }
 
 }  // namespace
 
-AmbitoReglas::AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz)
+AmbitoReglas::AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz,
+                           const EstructuraDeclaracion* estructura)
     : reglas_(reglas),
       pagina_(pagina),
-      raiz_(std::move(raiz)),
+      estructura_(estructura ? estructura : &propia_.emplace(std::move(raiz))),
       ligados_(static_cast<size_t>(reglas.intNumNombres())),
       resueltos_(static_cast<size_t>(reglas.intNumNombres())),
       fueraDePagina_(static_cast<size_t>(reglas.intNumNombres()), false),
@@ -58,7 +65,7 @@ AmbitoReglas::Resuelto AmbitoReglas::dePagina(const QString& nombre) const {
 const AmbitoReglas::Resuelto& AmbitoReglas::resolverPrimeraVez(int numero) const {
   const QString& nombre = reglas_.strNombre(numero);
   Resuelto r = dePagina(nombre);
-  if (!r.registro) r = {registroDeclaracion(nombre).get(), !pagina_};
+  if (!r.registro) r = {estructura_->objRegistro(nombre).get(), !pagina_};
   std::optional<Resuelto>& cache = resueltos_[static_cast<size_t>(numero)];
   cache = r;
   return *cache;
@@ -82,18 +89,21 @@ bool AmbitoReglas::booEscribible(int numero) const {
 const QList<RegistroPtr>& AmbitoReglas::filas(int numero) const {
   const QList<RegistroPtr>*& suyas = filas_[static_cast<size_t>(numero)];
   if (suyas) return *suyas;
-  if (!filasPorDefinicion_) {
-    // Every row of the declaration (or of the page) by its definition, in
-    // one walk: the rules ask for the rows of many definitions.
-    filasPorDefinicion_.emplace();
-    if (pagina_) {
-      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i) reunirFilas(pagina_->objElemento(i));
-    } else {
-      reunirFilas(raiz_);
+  const QString nombre = reglas_.strNombre(numero).toUpper();
+  if (!pagina_) {
+    suyas = estructura_->colFilas(nombre);
+  } else {
+    if (!filasPagina_) {
+      // Every row of the page by its definition, in one walk: the rules ask
+      // for the rows of many definitions.
+      filasPagina_.emplace();
+      for (qint32 i = 1; i <= pagina_->lngNumElementos(); ++i)
+        EstructuraDeclaracion::ReunirFilas(pagina_->objElemento(i), *filasPagina_);
     }
+    const auto it = filasPagina_->constFind(nombre);
+    if (it != filasPagina_->constEnd()) suyas = &it.value();
   }
-  const auto it = filasPorDefinicion_->constFind(reglas_.strNombre(numero).toUpper());
-  suyas = it == filasPorDefinicion_->constEnd() ? &kSinFilas : &it.value();
+  if (!suyas) suyas = &kSinFilas;
   return *suyas;
 }
 
@@ -118,63 +128,6 @@ int AmbitoReglas::nombreFilas(const QList<int>& nombres) const {
     if (!resolver(n).registro && !filas(n).isEmpty()) return n;
   }
   return -1;
-}
-
-// The rows of every list below the record, each under its definition's
-// name, depth first in field order.
-void AmbitoReglas::reunirFilas(const RegistroPtr& registro) const {
-  if (!registro || !registro->objDefinicion()) return;
-  const DefinicionRegistro& def = *registro->objDefinicion();
-  if (ultimaDefinicion_ != &def) {
-    ultimaDefinicion_ = &def;
-    ultimaConHijos_ = false;
-    for (int i = 0; i < def.intNumCampos() && !ultimaConHijos_; ++i)
-      ultimaConHijos_ = !def.objCampo(i + 1)->objTipo().booEscalar();
-  }
-  if (!ultimaConHijos_) return;  // most rows
-  for (int i = 0; i < def.intNumCampos(); ++i) {
-    if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;  // most fields of most rows
-    if (const ListaPtr lista = registro->objListaIndice(i)) {
-      QList<RegistroPtr>* suyas =
-          lista->objDefinicion() ? &(*filasPorDefinicion_)[lista->objDefinicion()->strNombre().toUpper()] : nullptr;
-      for (const RegistroPtr& fila : lista->colElementos()) {
-        if (suyas) suyas->append(fila);
-        reunirFilas(fila);
-      }
-    } else if (const RegistroPtr hijo = registro->objRegistroIndice(i)) {
-      reunirFilas(hijo);
-    }
-  }
-}
-
-// The declaration's record of that name, as RegistroDatos::
-// objRegistroDeclaracion finds it: every record is listed once, in the
-// order that search visits them, under its definition's name and the name
-// of the field that holds it; the first one listed under a name is the one
-// found.
-RegistroPtr AmbitoReglas::registroDeclaracion(const QString& nombre) const {
-  if (!registrosPorNombre_) {
-    registrosPorNombre_.emplace();
-    if (raiz_ && raiz_->objDefinicion()) {
-      registrosPorNombre_->insert(raiz_->objDefinicion()->strNombre().trimmed().toUpper(), raiz_);
-      reunirRegistros(raiz_);
-    }
-  }
-  return registrosPorNombre_->value(nombre.trimmed().toUpper());
-}
-
-void AmbitoReglas::reunirRegistros(const RegistroPtr& registro) const {
-  const DefinicionRegistro& def = *registro->objDefinicion();
-  for (int i = 0; i < def.intNumCampos(); ++i) {
-    if (!def.objCampo(i + 1)->objTipo().booRegistro()) continue;
-    const RegistroPtr hijo = registro->objRegistroIndice(i);
-    if (!hijo) continue;
-    for (const QString& nombre : {def.objCampo(i + 1)->strNombre(), hijo->objDefinicion()->strNombre()}) {
-      const QString clave = nombre.trimmed().toUpper();
-      if (!registrosPorNombre_->contains(clave)) registrosPorNombre_->insert(clave, hijo);
-    }
-    reunirRegistros(hijo);
-  }
 }
 
 ValorLeido EvaluadorReglas::leer(const Operando& o, bool conImporte) const {
@@ -218,6 +171,16 @@ ValorLeido EvaluadorReglas::leer(const Operando& o, bool conImporte) const {
   ValorLeido v;
   v.texto = &kSinTexto;
   return v;
+}
+
+// What leer(o, false).texto points at, read straight for a field.
+const QString& EvaluadorReglas::texto(const Operando& o) const {
+  if (o.tipo != Tipo::Campo) return *leer(o, false).texto;
+  const RegistroDatos* r = ambito_.resolver(o.registro).registro;
+  const int i = ambito_.intCampo(r, o);
+  if (i < 0) return kSinTexto;
+  const std::optional<QString>& valor = r->valorBaseDatos(i);
+  return valor ? *valor : kSinTexto;
 }
 
 bool ValorLeido::verdadero() const {
@@ -335,10 +298,10 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
     case Funcion::Marca:
       r = MarcasDeclaracion::booMarca(ambito_.resolver(reglas_.intRegimenes()).registro, c.marca);
       break;
-    case Funcion::Vacio: r = enBlanco(*leer(c.izquierda, false).texto); break;
+    case Funcion::Vacio: r = enBlanco(texto(c.izquierda)); break;
     case Funcion::NifInvalido: {
-      const ValorLeido izquierda = leer(c.izquierda, false);
-      r = !enBlanco(*izquierda.texto) && !nif::clasificar(*izquierda.texto).valido;
+      const QString& izquierda = texto(c.izquierda);
+      r = !enBlanco(izquierda) && !nif::clasificar(izquierda).valido;
       break;
     }
     case Funcion::Ninguna: {
@@ -352,7 +315,7 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
       if (izquierda.numerico && derecha.numerico) {
         orden = izquierda.importe < derecha.importe ? -1 : izquierda.importe > derecha.importe ? 1 : 0;
       } else {
-        orden = QStringView(*izquierda.texto).trimmed().compare(QStringView(*derecha.texto).trimmed(), Qt::CaseInsensitive);
+        orden = sinBlancos(*izquierda.texto).compare(sinBlancos(*derecha.texto), Qt::CaseInsensitive);
       }
       switch (c.operador) {
         case Operador::Igual: r = orden == 0; break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sibling/estructuradeclaracion.h"
 #include "sibling/punterosdatos.h"
 #include "sibling/reglascompiladas.h"
 #include "sibling/registrodatos.h"
@@ -19,7 +20,9 @@ class TipoDato;
 // a page's records first (when there is a page), then the declaration. Rows
 // bound for a rule stand for their row definition's name. What a name
 // resolves to, the rows of a row definition and the position of each field
-// a rule names are worked out once per pass.
+// a rule names are worked out once per pass; where the declaration's records
+// and rows are, once per declaration structure (passes on the whole
+// declaration may share one).
 class AmbitoReglas {
  public:
   // The record a name stands for during the pass (held by the declaration,
@@ -29,7 +32,9 @@ class AmbitoReglas {
     bool escribible = false;
   };
 
-  AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz);
+  // `estructura`, when given, is that of `raiz`.
+  AmbitoReglas(const ReglasCompiladas& reglas, const ColeccionRegistros* pagina, RegistroPtr raiz,
+               const EstructuraDeclaracion* estructura = nullptr);
 
   bool booPagina() const { return pagina_ != nullptr; }
   const Resuelto& resolver(int nombre) const {
@@ -88,24 +93,17 @@ class AmbitoReglas {
   static Ranura ranuraDe(const RegistroDatos& registro, const QString& campo);
   // The row definition among the names that the rule must run over, or -1.
   int nombreFilas(const QList<int>& nombres) const;
-  void reunirFilas(const RegistroPtr& registro) const;
-  RegistroPtr registroDeclaracion(const QString& nombre) const;
-  void reunirRegistros(const RegistroPtr& registro) const;
 
   const ReglasCompiladas& reglas_;
   const ColeccionRegistros* pagina_;
-  RegistroPtr raiz_;
+  std::optional<EstructuraDeclaracion> propia_;  // when none is given
+  const EstructuraDeclaracion* estructura_;
   std::vector<Resuelto> ligados_;  // by name number; a bound row has its record
   mutable std::vector<std::optional<Resuelto>> resueltos_;
   mutable std::vector<bool> fueraDePagina_;  // names no record of the page answers to
   mutable std::vector<const QList<RegistroPtr>*> filas_;
   mutable std::vector<Ranura> ranuras_;
-  mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPorDefinicion_;  // by upper-cased name
-  mutable std::optional<QHash<QString, RegistroPtr>> registrosPorNombre_;          // by upper-cased name
-  // Whether the definition last met holds records or lists (rows of one
-  // list share theirs).
-  mutable const void* ultimaDefinicion_ = nullptr;
-  mutable bool ultimaConHijos_ = false;
+  mutable std::optional<QHash<QString, QList<RegistroPtr>>> filasPagina_;  // by upper-cased name
 };
 
 // A value a rule reads, as it stands: its text is the stored one or the
@@ -133,6 +131,7 @@ class EvaluadorReglas {
 
  private:
   bool comparar(const ReglasCompiladas::Comparacion& c) const;
+  const QString& texto(const ReglasCompiladas::Operando& o) const;
   Moneda suma(const QList<ReglasCompiladas::Termino>& terminos) const;
   Moneda producto(const QList<ReglasCompiladas::Termino>& terminos) const;
   std::optional<std::pair<qint64, qint64>> fraccion(const ReglasCompiladas::Operando& o) const;

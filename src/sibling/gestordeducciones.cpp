@@ -4,6 +4,7 @@
 #include "sibling/coleccionregistros.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/definicionregistro.h"
+#include "sibling/estructuradeclaracion.h"
 #include "sibling/idiomaactual.h"
 #include "sibling/informevalidacion.h"
 #include "sibling/lectorreglas.h"
@@ -26,17 +27,38 @@ using Fila = TablaReglas::Fila;
 
 const QString kGrupoMensajes = u"DETALLE_DEDUCCION"_s;
 
-QString clave(const QString& texto) { return texto.trimmed().toUpper(); }
+// The text trimmed and in upper case. Codes are plain ASCII: theirs is
+// worked out directly, the general conversion costing far more.
+QString clave(const QString& texto) {
+  const QStringView t = QStringView(texto).trimmed();
+  bool igual = t.size() == texto.size();
+  for (const QChar c : t) {
+    if (c.unicode() >= 0x80) return texto.trimmed().toUpper();
+    if (c >= u'a' && c <= u'z') igual = false;
+  }
+  if (igual) return texto;
+  QString r(t.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const char16_t c = t[i].unicode();
+    r[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c);
+  }
+  return r;
+}
 
 bool esDiferimiento(const Fila& f) { return clave(f.value(u"DIFERIMIENTO"_s)) == u"S"_s; }
 
-// A master named in a concept row: one name or several, comma-separated.
-bool nombraMaestro(const Fila& f, const QString& maestro) {
-  for (const QString& m : f.value(u"OBJ_MAESTRO"_s).split(u',')) {
-    if (clave(m) == clave(maestro)) return true;
+// A master named in a concept row: one name or several, comma-separated;
+// `buscada` is the master's own key.
+bool nombraClave(const Fila& f, const QString& buscada) {
+  const QString maestros = f.value(u"OBJ_MAESTRO"_s);
+  if (!maestros.contains(u',')) return clave(maestros) == buscada;
+  for (const QString& m : maestros.split(u',')) {
+    if (clave(m) == buscada) return true;
   }
   return false;
 }
+
+bool nombraMaestro(const Fila& f, const QString& maestro) { return nombraClave(f, clave(maestro)); }
 
 qint32 entero(const Fila& f, const QString& columna) { return f.value(columna).trimmed().toInt(); }
 
@@ -117,8 +139,10 @@ const Fila* GestorDeducciones::configuracionPorMaestro(const QString& maestro) c
 
 QList<const Fila*> GestorDeducciones::conceptos(const QString& maestro, const QString& concepto) const {
   QList<const Fila*> filas;
+  const QString claveMaestro = clave(maestro);
+  const QString claveConcepto = concepto.isNull() ? QString() : clave(concepto);
   for (const Fila& f : conceptos_) {
-    if (nombraMaestro(f, maestro) && (concepto.isNull() || clave(f.value(u"COD_CONCEPTO"_s)) == clave(concepto)))
+    if (nombraClave(f, claveMaestro) && (concepto.isNull() || clave(f.value(u"COD_CONCEPTO"_s)) == claveConcepto))
       filas.append(&f);
   }
   return filas;
@@ -311,9 +335,40 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
     const QString codigo = clave(f->value(u"COD_CONCEPTO"_s));
     if (!codigo.isEmpty() && !porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
   }
-  for (const RegistroPtr& fila : lista->colElementos()) {
+  auto porNombre = [&](const RegistroPtr& fila) {
     const Fila* f = porCodigo.value(clave(fila->strValor(u"CONCEPTO"_s)));
     fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
+  };
+  const DefinicionRegistro* def = lista->objDefinicion().get();
+  const int concepto = def->intIndiceCampo(u"CONCEPTO"_s);
+  const int texto = def->intIndiceCampo(u"DES_CONCEPTO"_s);
+  if (concepto < 0 || !def->objCampo(concepto + 1)->objTipo().booEscalar() ||
+      !def->objCampo(texto + 1)->objTipo().booTexto()) {
+    for (const RegistroPtr& fila : lista->colElementos()) porNombre(fila);
+    return;
+  }
+  // A text field and a value field, as the rows of the list's definition
+  // have them: read and written by position, with each concept's text as a
+  // row keeps it (a blank one is none) made once; a row already holding its
+  // text is left untouched (every row, each time after the first).
+  QHash<QString, std::optional<QString>> textoDe;  // by the concept's key
+  for (auto it = porCodigo.cbegin(); it != porCodigo.cend(); ++it) {
+    const QString t = descripcion(*it.value());
+    textoDe.insert(it.key(), t.trimmed().isEmpty() ? std::nullopt : std::optional<QString>(t));
+  }
+  const std::optional<QString> ninguno;
+  for (const RegistroPtr& fila : lista->colElementos()) {
+    if (fila->objDefinicion().get() != def) {
+      porNombre(fila);
+      continue;
+    }
+    const std::optional<QString>& c = fila->valorBaseDatos(concepto);
+    const std::optional<QString>* nuevo = &ninguno;
+    if (c) {
+      const auto it = textoDe.constFind(clave(*c));
+      if (it != textoDe.constEnd()) nuevo = &it.value();
+    }
+    if (fila->valorBaseDatos(texto) != *nuevo) fila->EstablecerValorBaseDatos(texto, *nuevo);
   }
 }
 
@@ -336,19 +391,22 @@ void GestorDeducciones::Calcular(ColeccionRegistros& registros, const RegistroPt
   if (aplicar(registro, *conf) && motor) motor->Calcular(registros, raiz);
 }
 
-void GestorDeducciones::CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor) const {
-  motor.CalcularDeclaracion(raiz);
+void GestorDeducciones::CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor,
+                                            const EstructuraDeclaracion* estructura) const {
+  motor.CalcularDeclaracion(raiz, estructura);
   bool pendiente = false;
   for (const Fila* conf : colCadena()) {
-    const RegistroPtr maestro = RegistroDatos::objRegistroDeclaracion(raiz, conf->value(u"OBJ_MAESTRO"_s).trimmed());
+    const QString nombre = conf->value(u"OBJ_MAESTRO"_s).trimmed();
+    const RegistroPtr maestro =
+        estructura ? estructura->objRegistro(nombre) : RegistroDatos::objRegistroDeclaracion(raiz, nombre);
     describir(maestro, *conf);
     if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s) || clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s)
       continue;
     // The maximum of this kind reads what the kinds before it applied.
-    if (pendiente) motor.CalcularDeclaracion(raiz);
+    if (pendiente) motor.CalcularDeclaracion(raiz, estructura);
     pendiente = aplicar(maestro, *conf);
   }
-  if (pendiente) motor.CalcularDeclaracion(raiz);
+  if (pendiente) motor.CalcularDeclaracion(raiz, estructura);
 }
 
 RegistroPtr GestorDeducciones::objTotales(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const {

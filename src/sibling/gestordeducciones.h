@@ -12,6 +12,7 @@ namespace quelt {
 
 class ColeccionRegistros;
 class ControlCalculos;
+class EstructuraDeclaracion;
 class InformeValidacion;
 class MotorReglas;
 class ServidorAplicaciones;
@@ -115,8 +116,10 @@ class GestorDeducciones {
   // The whole declaration: the rules, then each kind with automatic
   // application in the order of the chain (ORDEN), every kind after the
   // rules have computed its maximum from the kinds applied before it, and
-  // the rules again once something was applied.
-  void CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor) const;
+  // the rules again once something was applied. `estructura`, when given,
+  // is that of `raiz`, shared with the other passes of the calculation.
+  void CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor,
+                           const EstructuraDeclaracion* estructura = nullptr) const;
 
   // The record of totals of a kind in a declaration (GENERADO, APLICADO,
   // PENDIENTE, CUOTA); nullptr when the request or the record is unknown.

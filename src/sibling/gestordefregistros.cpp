@@ -7,7 +7,7 @@ namespace quelt {
 
 bool GestorDefRegistros::booCargar(ConexionBD& definiciones) {
   cargado_ = servidor_ && definiciones.booAbierta() &&
-             servidor_->CargarDefiniciones(QStringLiteral("DECLARACION"));
+             servidor_->booComprobarDefinicion(QStringLiteral("DECLARACION"));
   return cargado_;
 }
 

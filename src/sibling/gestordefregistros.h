@@ -16,9 +16,9 @@ class GestorDefRegistros {
  public:
   void objServidor(ServidorAplicaciones* servidor) { servidor_ = servidor; }
 
-  // Reads the definitions of the declaration (root "DECLARACION" and every
-  // record it reaches); false when the connection is not open or a
-  // definition is missing.
+  // Checks the definitions of the declaration (root "DECLARACION"; those it
+  // reaches are read when first asked for); false when the connection is
+  // not open or the root cannot be read.
   bool booCargar(ConexionBD& definiciones);
   bool booCargado() const { return cargado_; }
   // A record definition by name; nullptr when there is none.

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <unordered_map>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -25,63 +27,92 @@ const DefinicionCampo* campoEscalar(const RegistroDatos& registro, const QString
   return d && d->objTipo().booEscalar() ? d : nullptr;
 }
 
-// One person named by a record: its record and the fields that hold its data.
-struct Fuente {
-  RegistroPtr registro;
-  QList<Campo> campos;
-  QString numero() const {
-    for (const Campo& c : campos)
-      if (c.dato == CamposPersona::kNumero) return registro->strValor(c.campo).trimmed();
-    return {};
-  }
+// A field of a person as a definition's records have it: the datum, the
+// record's field and its position, and the position of the datum in the
+// definition of the list of persons.
+struct CampoEn {
+  Campo campo;
+  int indice = -1;
+  int destino = -1;
 };
 
 // The people a definition's records name, each with the fields of it its
-// records have, and whether its records hold records or lists: worked out
-// once per definition, as a list's rows share it.
+// records have (and which of them holds the number, or -1), and whether
+// its records hold records or lists: worked out once per definition, as a
+// list's rows share it.
+struct Persona {
+  QList<CampoEn> campos;
+  int numero = -1;
+};
 struct Vista {
-  QList<QList<Campo>> personas;
+  QList<Persona> personas;
+  bool conNumero = false;  // a person of them has the number field
   bool conHijos = false;
 };
-using PersonasDe = QHash<const DefinicionRegistro*, Vista>;
+// Node-based, so that the sources can keep pointers into it.
+using PersonasDe = std::unordered_map<const DefinicionRegistro*, Vista>;
+
+// One person named by a record: its record, its fields and its number.
+struct Fuente {
+  const RegistroDatos* registro;
+  const Persona* persona;
+  QString numero;
+};
 
 const Vista& personasDe(const RegistroDatos& registro, const CamposPersona& campos, PersonasDe& vistas) {
   const DefinicionRegistro* def = registro.objDefinicion().get();
-  if (const auto it = vistas.constFind(def); it != vistas.constEnd()) return *it;
+  if (const auto it = vistas.find(def); it != vistas.end()) return it->second;
   Vista vista;
-  for (const QList<Campo>& persona : campos.colPersonas(def->strNombre())) {
-    QList<Campo> presentes;
-    for (const Campo& c : persona)
-      if (campoEscalar(registro, c.campo)) presentes.append(c);
-    vista.personas.append(presentes);
+  for (const QList<Campo>& suyos : campos.colPersonas(def->strNombre())) {
+    Persona persona;
+    for (const Campo& c : suyos) {
+      if (!campoEscalar(registro, c.campo)) continue;
+      if (persona.numero < 0 && c.dato == CamposPersona::kNumero) persona.numero = static_cast<int>(persona.campos.size());
+      persona.campos.append({c, def->intIndiceCampo(c.campo)});
+    }
+    vista.conNumero = vista.conNumero || persona.numero >= 0;
+    vista.personas.append(persona);
   }
   for (int i = 0; i < def->intNumCampos() && !vista.conHijos; ++i)
     vista.conHijos = !def->objCampo(i + 1)->objTipo().booEscalar();
-  return *vistas.insert(def, vista);
+  return vistas.emplace(def, std::move(vista)).first->second;
 }
+
+QString valorEn(const RegistroDatos& registro, int indice) { return registro.valorBaseDatos(indice).value_or(QString()); }
 
 void reunir(const RegistroPtr& registro, const CamposPersona& campos, QList<Fuente>& fuentes, PersonasDe& vistas) {
   if (!registro || !registro->objDefinicion()) return;
   const DefinicionRegistro& def = *registro->objDefinicion();
   const Vista& vista = personasDe(*registro, campos, vistas);
-  for (const QList<Campo>& presentes : vista.personas) {
-    Fuente f{registro, presentes};
-    if (!f.numero().isEmpty()) fuentes.append(f);
+  for (const Persona& persona : vista.personas) {
+    if (persona.numero < 0) continue;
+    QString numero = valorEn(*registro, persona.campos.at(persona.numero).indice).trimmed();
+    if (!numero.isEmpty()) fuentes.append({registro.get(), &persona, std::move(numero)});
   }
   if (!vista.conHijos) return;  // most rows
   for (int i = 0; i < def.intNumCampos(); ++i) {
     if (def.objCampo(i + 1)->objTipo().booEscalar()) continue;
     if (const RegistroPtr hijo = registro->objRegistroIndice(i)) reunir(hijo, campos, fuentes, vistas);
     if (const ListaPtr lista = registro->objListaIndice(i)) {
-      for (const RegistroPtr& fila : lista->colElementos()) reunir(fila, campos, fuentes, vistas);
+      const QList<RegistroPtr>& filas = lista->colElementos();
+      // Rows of a definition whose records name no person by number and
+      // hold no records or lists give none: a list of them is passed over.
+      const DefinicionRegistro* sinNada = nullptr;
+      if (!filas.isEmpty() && filas.first() && filas.first()->objDefinicion()) {
+        const Vista& suya = personasDe(*filas.first(), campos, vistas);
+        if (!suya.conNumero && !suya.conHijos) sinNada = filas.first()->objDefinicion().get();
+      }
+      for (const RegistroPtr& fila : filas)
+        if (!sinNada || !fila || fila->objDefinicion().get() != sinNada) reunir(fila, campos, fuentes, vistas);
     }
   }
 }
 
 // The datum a field holds, in the person's form: a text mark as "1" or "0".
-QString valorDato(const RegistroDatos& registro, const Campo& c) {
-  if (!booEsMarca(c)) return registro.strValor(c.campo);
-  const QString t = registro.strValor(c.campo).trimmed();
+QString valorDato(const RegistroDatos& registro, const CampoEn& en) {
+  const Campo& c = en.campo;
+  if (!booEsMarca(c)) return valorEn(registro, en.indice);
+  const QString t = valorEn(registro, en.indice).trimmed();
   if (t.isEmpty()) return {};
   return t.compare(c.si, Qt::CaseInsensitive) == 0 ? u"1"_s : u"0"_s;
 }
@@ -96,17 +127,20 @@ ListaPtr ListaPersonas::objConstruir(const RegistroPtr& raiz, const CamposPerson
   // (a text mark is a mark).
   auto def = std::make_shared<DefinicionRegistro>(u"PERSONA"_s, u"Persona"_s, u"Pertsona"_s);
   for (const Fuente& f : fuentes)
-    for (const Campo& c : f.campos)
-      if (!def->objCampo(c.dato))
-        def->AgregarCampo(DefinicionCampo(c.dato, booEsMarca(c) ? kMarca : campoEscalar(*f.registro, c.campo)->objTipo()));
+    for (const CampoEn& en : f.persona->campos)
+      if (!def->objCampo(en.campo.dato))
+        def->AgregarCampo(
+            DefinicionCampo(en.campo.dato, booEsMarca(en.campo) ? kMarca : campoEscalar(*f.registro, en.campo.campo)->objTipo()));
+  for (auto& [definicion, vista] : vistas)
+    for (Persona& persona : vista.personas)
+      for (CampoEn& en : persona.campos) en.destino = def->intIndiceCampo(en.campo.dato);
   ListaPtr lista = def->objNuevaLista();
   QHash<QString, RegistroPtr> porNumero;
   for (const Fuente& f : fuentes) {
-    const QString numero = nif::normalizar(f.numero());
-    RegistroPtr& persona = porNumero[numero];
+    RegistroPtr& persona = porNumero[nif::normalizar(f.numero)];
     if (!persona) persona = lista->objAgregarNuevo();
-    for (const Campo& c : f.campos)
-      if (persona->booEsNulo(c.dato)) persona->strValor(c.dato, valorDato(*f.registro, c));
+    for (const CampoEn& en : f.persona->campos)
+      if (!persona->valorBaseDatos(en.destino)) persona->strValor(en.campo.dato, valorDato(*f.registro, en));
   }
   return lista;
 }

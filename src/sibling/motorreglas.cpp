@@ -172,8 +172,9 @@ void MotorReglas::ordenar() {
   }
 }
 
-void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const {
-  AmbitoReglas ambito(*reglas_, pagina, raiz);
+void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz,
+                              const EstructuraDeclaracion* estructura) const {
+  AmbitoReglas ambito(*reglas_, pagina, raiz, estructura);
   const EvaluadorReglas evaluador(*reglas_, ambito);
   const auto& formulas = reglas_->colFormulas();
   // A page computes its own fields only: the rest of the declaration's
@@ -199,6 +200,13 @@ void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPt
         if (f.operacion == TablaReglas::Operacion::Copia) {
           const auto& o = f.terminos.first().operando;
           const RegistroDatos* origen = ambito.resolver(o.registro).registro;
+          // A copy that would leave the field as it is is passed over: both
+          // empty, or a text already holding the source's value.
+          if (const int i = ambito.intCampo(origen, o); i >= 0) {
+            const std::optional<QString>& valor = origen->valorBaseDatos(i);
+            const std::optional<QString>& actual = registro.valorBaseDatos(indice);
+            if (!valor ? !actual : actual && tipo.booTexto() && *actual == *valor) return;
+          }
           if (!origen || !origen->objDefinicion() || !origen->objDefinicion()->objCampo(o.campo) ||
               !registro.strValor(destino.campo, origen->strValor(o.campo)))
             registro.EstablecerNulo(destino.campo);
@@ -211,9 +219,9 @@ void MotorReglas::calcularCon(const ColeccionRegistros* pagina, const RegistroPt
   }
 }
 
-bool MotorReglas::validarCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz,
-                             InformeValidacion& informe) const {
-  AmbitoReglas ambito(*reglas_, pagina, raiz);
+bool MotorReglas::validarCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz, InformeValidacion& informe,
+                             const EstructuraDeclaracion* estructura) const {
+  AmbitoReglas ambito(*reglas_, pagina, raiz, estructura);
   const EvaluadorReglas evaluador(*reglas_, ambito);
   const auto& validaciones = tabla_.colValidaciones();
   const auto& compiladas = reglas_->colValidaciones();
@@ -235,15 +243,18 @@ void MotorReglas::Calcular(ColeccionRegistros& registros, const RegistroPtr& rai
   calcularCon(&registros, raiz);
 }
 
-void MotorReglas::CalcularDeclaracion(const RegistroPtr& raiz) const { calcularCon(nullptr, raiz); }
+void MotorReglas::CalcularDeclaracion(const RegistroPtr& raiz, const EstructuraDeclaracion* estructura) const {
+  calcularCon(nullptr, raiz, estructura);
+}
 
 bool MotorReglas::Validar(const ColeccionRegistros& registros, const RegistroPtr& raiz,
                           InformeValidacion& informe) const {
   return validarCon(&registros, raiz, informe);
 }
 
-bool MotorReglas::ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe) const {
-  return validarCon(nullptr, raiz, informe);
+bool MotorReglas::ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe,
+                                     const EstructuraDeclaracion* estructura) const {
+  return validarCon(nullptr, raiz, informe, estructura);
 }
 
 int MotorReglas::intAviso(const QString& pantalla, const ColeccionRegistros& registros, const RegistroPtr& raiz) const {
@@ -259,8 +270,9 @@ int MotorReglas::intAviso(const QString& pantalla, const ColeccionRegistros& reg
 
 bool MotorReglas::booEstado(int numero, const RegistroPtr& raiz) const { return colEstados({numero}, raiz).first(); }
 
-QList<bool> MotorReglas::colEstados(const QList<int>& numeros, const RegistroPtr& raiz) const {
-  AmbitoReglas ambito(*reglas_, nullptr, raiz);
+QList<bool> MotorReglas::colEstados(const QList<int>& numeros, const RegistroPtr& raiz,
+                                    const EstructuraDeclaracion* estructura) const {
+  AmbitoReglas ambito(*reglas_, nullptr, raiz, estructura);
   const EvaluadorReglas evaluador(*reglas_, ambito);
   QList<bool> valen;
   for (int numero : numeros) {

@@ -12,6 +12,7 @@
 namespace quelt {
 
 class ColeccionRegistros;
+class EstructuraDeclaracion;
 class InformeValidacion;
 class ReglasCompiladas;
 
@@ -52,14 +53,17 @@ class MotorReglas {
   // when none does.
   int intAviso(const QString& pantalla, const ColeccionRegistros& registros, const RegistroPtr& raiz) const;
 
-  // The whole declaration: every formula, every check.
-  void CalcularDeclaracion(const RegistroPtr& raiz) const;
-  bool ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe) const;
+  // The whole declaration: every formula, every check. `estructura`, when
+  // given, is that of `raiz`, shared by the passes of one calculation.
+  void CalcularDeclaracion(const RegistroPtr& raiz, const EstructuraDeclaracion* estructura = nullptr) const;
+  bool ValidarDeclaracion(const RegistroPtr& raiz, InformeValidacion& informe,
+                          const EstructuraDeclaracion* estructura = nullptr) const;
   // Whether state `numero` of the states table holds for the declaration;
   // false when no row names it.
   bool booEstado(int numero, const RegistroPtr& raiz) const;
   // The same for several states, looked for in the declaration once.
-  QList<bool> colEstados(const QList<int>& numeros, const RegistroPtr& raiz) const;
+  QList<bool> colEstados(const QList<int>& numeros, const RegistroPtr& raiz,
+                         const EstructuraDeclaracion* estructura = nullptr) const;
 
  private:
   struct Grupo {
@@ -71,8 +75,10 @@ class MotorReglas {
   };
 
   void ordenar();
-  void calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz) const;
-  bool validarCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz, InformeValidacion& informe) const;
+  void calcularCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz,
+                   const EstructuraDeclaracion* estructura = nullptr) const;
+  bool validarCon(const ColeccionRegistros* pagina, const RegistroPtr& raiz, InformeValidacion& informe,
+                  const EstructuraDeclaracion* estructura = nullptr) const;
 
   TablaReglas tabla_;
   QList<Grupo> grupos_;  // in evaluation order

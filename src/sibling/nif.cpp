@@ -26,6 +26,14 @@ bool sonDigitos(QStringView texto) {
 
 QChar letraDni(qint64 numero) { return kLetrasDni.at(static_cast<qsizetype>(numero % 23)); }
 
+// The number the digits write (at most eight, checked by the caller): read
+// straight, as every tax number of a declaration is read many times.
+qint64 numeroDe(QStringView digitos) {
+  qint64 n = 0;
+  for (QChar c : digitos) n = n * 10 + (c.unicode() - u'0');
+  return n;
+}
+
 // The control digit of the seven digits of a legal entity.
 int digitoEntidad(QStringView siete) {
   int suma = 0;
@@ -54,7 +62,7 @@ bool esLetraYSiete(QStringView texto) {
 
 QChar letraExtranjero(QStringView ocho) {
   const qint64 prefijo = kPrefijosExtranjero.indexOf(ocho.at(0));
-  return letraDni(prefijo * 10000000 + ocho.mid(1).toLongLong());
+  return letraDni(prefijo * 10000000 + numeroDe(ocho.mid(1)));
 }
 
 }  // namespace
@@ -102,7 +110,7 @@ Clasificacion clasificar(const QString& numero) {
   const QChar control = n.at(8);
   if (sonDigitos(cuerpo)) {
     r.clase = Clase::Dni;
-    r.valido = control == letraDni(cuerpo.toLongLong());
+    r.valido = control == letraDni(numeroDe(cuerpo));
     return r;
   }
   if (!esLetraYSiete(cuerpo)) return r;
@@ -112,7 +120,7 @@ Clasificacion clasificar(const QString& numero) {
     r.valido = control == letraExtranjero(cuerpo);
   } else if (kPersonasEspeciales.contains(primera)) {
     r.clase = Clase::PersonaEspecial;
-    r.valido = control == letraDni(cuerpo.mid(1).toLongLong());
+    r.valido = control == letraDni(numeroDe(cuerpo.mid(1)));
   } else if (esLetraEntidad(primera)) {
     r.clase = Clase::Entidad;
     const int digito = digitoEntidad(cuerpo.mid(1));

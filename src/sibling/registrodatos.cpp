@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 namespace quelt {
 namespace {
 
-const std::optional<QString> kNinguno;
 
 struct Conversion {
   bool aceptado = false;
@@ -292,10 +291,7 @@ bool RegistroDatos::CopiarDesde(const RegistroDatos& origen) {
   return true;
 }
 
-const std::optional<QString>& RegistroDatos::valorBaseDatos(int indice) const {
-  if (indice < 0 || indice >= celdas_.size()) return kNinguno;
-  return celdas_[indice].valor;
-}
+const std::optional<QString> RegistroDatos::kNinguno;
 
 void RegistroDatos::EstablecerValorBaseDatos(int indice, std::optional<QString> valor) {
   if (indice < 0 || indice >= celdas_.size()) return;

@@ -92,7 +92,10 @@ class RegistroDatos {
   // Low-level access by 0-based field position for the data layer's readers
   // and writers: the value in database form exactly as stored (none outside
   // the fields; the reference lasts until the value changes).
-  const std::optional<QString>& valorBaseDatos(int indice) const;
+  const std::optional<QString>& valorBaseDatos(int indice) const {
+    // Inline: the rules read stored values by position over every row.
+    return indice < 0 || indice >= celdas_.size() ? kNinguno : celdas_[indice].valor;
+  }
   void EstablecerValorBaseDatos(int indice, std::optional<QString> valor);
   RegistroPtr objRegistroIndice(int indice) const;
   ListaPtr objListaIndice(int indice) const;
@@ -110,6 +113,8 @@ class RegistroDatos {
   int indiceEscalar(const QString& campo, const char* operacion) const;
   const DefinicionCampo* campo(int indice) const;
   bool asignar(int indice, const std::optional<QString>& valor);
+
+  static const std::optional<QString> kNinguno;
 
   DefRegistroPtr definicion_;
   QList<Celda> celdas_;

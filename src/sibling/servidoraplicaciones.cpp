@@ -36,13 +36,6 @@ qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint
   return entero(fila.value(columna), porDefecto);
 }
 
-// Rows in their ORDEN, those of the same ORDEN as they came.
-void ordenar(QList<QHash<QString, QVariant>>& filas) {
-  std::stable_sort(filas.begin(), filas.end(), [](const QHash<QString, QVariant>& a, const QHash<QString, QVariant>& b) {
-    return entero(a, u"ORDEN"_s) < entero(b, u"ORDEN"_s);
-  });
-}
-
 // A text as the engine's NOCASE compares it: only A-Z folded.
 QString sinMayusculas(QString texto) {
   for (QChar& c : texto)
@@ -68,7 +61,10 @@ ServidorAplicaciones::~ServidorAplicaciones() { Terminar(); }
 void ServidorAplicaciones::avisar(const QString& operacion, int numero, const QString& a1, const QString& a2) {
   QString texto = strTextoPrograma(u"SERVIDOR"_s, numero);
   if (texto.contains(u"%1"_s)) texto = texto.contains(u"%2"_s) ? texto.arg(a1, a2) : texto.arg(a1);
-  const Resultado aviso = Resultado::Fallo(operacion, texto);
+  anotarAviso(Resultado::Fallo(operacion, texto));
+}
+
+void ServidorAplicaciones::anotarAviso(const Resultado& aviso) {
   for (const Resultado& r : avisos_)
     if (r.strTitulo() == aviso.strTitulo() && r.strMensaje() == aviso.strMensaje()) return;
   avisos_.append(aviso);
@@ -82,27 +78,39 @@ bool ServidorAplicaciones::Inicializar(qint32) {
   return true;
 }
 
+bool ServidorAplicaciones::leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                                     const QString& valorClave, bool exacto, FilasBD& leidas,
+                                     QList<qsizetype>& orden) {
+  if (!bdLectura_.booAbierta()) {
+    avisar(operacion, kNoAbierta);
+    return false;
+  }
+  ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
+  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
+  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
+    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
+    return false;
+  }
+  orden.clear();
+  for (qsizetype i = 0; i < leidas.filas.size(); ++i) orden.append(i);
+  // Rows come in their ORDEN when the table has that column.
+  if (const int c = leidas.columna(u"ORDEN"_s); c >= 0)
+    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
+      return entero(leidas.filas.at(a).value(c)) < entero(leidas.filas.at(b).value(c));
+    });
+  return true;
+}
+
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString& operacion, const QString& tabla,
                                                                   const QString& columnaClave,
                                                                   const QString& valorClave, bool exacto,
                                                                   bool* leida) {
   QList<Fila> filas;
-  if (leida) *leida = false;
-  if (!bdLectura_.booAbierta()) {
-    avisar(operacion, kNoAbierta);
-    return filas;
-  }
-  ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
-  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
   FilasBD leidas;
-  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
-    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
-    return filas;
-  }
-  if (leida) *leida = true;
-  for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
-  // Rows come in their ORDEN when the table has that column.
-  if (leidas.columna(u"ORDEN"_s) >= 0) ordenar(filas);
+  QList<qsizetype> orden;
+  const bool bien = leerTabla(operacion, tabla, columnaClave, valorClave, exacto, leidas, orden);
+  if (leida) *leida = bien;
+  for (const qsizetype i : std::as_const(orden)) filas.append(leidas.porNombre(i));
   return filas;
 }
 
@@ -113,6 +121,10 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
                                                                            bool* leida) {
   const QString clave = tabla.toUpper() + u'|' + columnaClave.toUpper();
   auto it = grupos_.constFind(clave);
+  // A few definitions (what start-up reads) are read row by row: the whole
+  // table pays only once many are asked for, as the first declaration does.
+  if (it == grupos_.constEnd() && ++lecturasSueltas_[clave] <= kLecturasSueltas)
+    return leerFilas(operacion, tabla, columnaClave, valorClave, false, leida);
   if (it == grupos_.constEnd()) {
     // In the order a full scan gives them, as the filtered reading does.
     Agrupadas agrupadas;
@@ -151,6 +163,36 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
 
 bool ServidorAplicaciones::CargarDefiniciones(const QString& raiz) {
   return objDefRegistro(raiz) != nullptr;
+}
+
+bool ServidorAplicaciones::booComprobarDefinicion(const QString& raiz, const QString& tabla) {
+  const QString operacion = u"objDefRegistro"_s;
+  const QString clave = tabla.trimmed().toUpper() + u'|' + raiz.trimmed().toUpper();
+  if (registros_.contains(clave) || comprobados_.contains(clave)) return true;
+  if (!bdLectura_.booAbierta()) {
+    avisar(operacion, kNoAbierta);
+    return false;
+  }
+  // The rows of the root in both tables, by their key column alone: what the
+  // whole reading would stop at first, without building its rows.
+  for (const QString& t : {tabla, tabla + u"_Campos"_s}) {
+    FilasBD filas;
+    const ConexionBD::Lectura lectura{.tabla = t,
+                                      .columnas = {u"REGISTRO"_s},
+                                      .filtros = {{u"REGISTRO"_s, raiz.trimmed()}},
+                                      .sinMayusculas = true,
+                                      .ordenEscritura = false};
+    if (!bdLectura_.booLeerTabla(lectura, filas)) {
+      avisar(operacion, kTablaIlegible, t, bdLectura_.strUltimoError());
+      return false;
+    }
+    if (t == tabla && filas.filas.isEmpty()) {
+      avisar(operacion, kSinRegistro, raiz);
+      return false;
+    }
+  }
+  comprobados_.insert(clave);
+  return true;
 }
 
 DefRegistroPtr ServidorAplicaciones::objDefRegistro(const QString& nombre, int, const QString& tabla) {
@@ -262,10 +304,21 @@ QString ServidorAplicaciones::strMensaje(const QString& grupo, int numero, const
   const QString claveTabla = tabla.trimmed().toUpper();
   auto it = mensajes_.find(claveTabla);
   if (it == mensajes_.end()) {
+    // The whole table, its four columns taken by position: the first
+    // message asked for (the main window's caption) reads every one.
     QHash<QString, QPair<QString, QString>> textos;
-    for (const Fila& f : leerFilas(u"strMensaje"_s, tabla, {}, {}))
-      textos.insert(claveMensaje(texto(f, u"GRUPO"_s), entero(f, u"NUMERO"_s)),
-                    {texto(f, u"TEXTO_CAS"_s), texto(f, u"TEXTO_EUS"_s)});
+    FilasBD leidas;
+    QList<qsizetype> orden;
+    if (leerTabla(u"strMensaje"_s, tabla, {}, {}, false, leidas, orden)) {
+      const int grupo = leidas.columna(u"GRUPO"_s), numero = leidas.columna(u"NUMERO"_s),
+                cas = leidas.columna(u"TEXTO_CAS"_s), eus = leidas.columna(u"TEXTO_EUS"_s);
+      auto valor = [](const QVariantList& fila, int c) { return c >= 0 ? fila.value(c) : QVariant(); };
+      for (const qsizetype i : std::as_const(orden)) {
+        const QVariantList& f = leidas.filas.at(i);
+        textos.insert(claveMensaje(valor(f, grupo).toString(), entero(valor(f, numero))),
+                      {valor(f, cas).toString(), valor(f, eus).toString()});
+      }
+    }
     if (!bdLectura_.booAbierta()) return {};
     it = mensajes_.insert(claveTabla, textos);
   }
@@ -364,6 +417,8 @@ QList<DefinicionColumna> ServidorAplicaciones::colDefLista(const QString& clave,
 void ServidorAplicaciones::Terminar() {
   registros_.clear();
   registrosEnCurso_.clear();
+  comprobados_.clear();
+  lecturasSueltas_.clear();
   accesos_.clear();
   listas_.clear();
   mensajes_.clear();

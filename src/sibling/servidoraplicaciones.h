@@ -49,6 +49,10 @@ class ServidorAplicaciones {
   // Reads the record definition `raiz` and every definition it reaches
   // through child records and lists; false when one of them is missing.
   bool CargarDefiniciones(const QString& raiz);
+  // What start-up checks of them: the definition `raiz` and its fields can
+  // be read, with the notices of CargarDefiniciones when they cannot; the
+  // definitions it reaches are read when first asked for (objDefRegistro).
+  bool booComprobarDefinicion(const QString& raiz, const QString& tabla = QStringLiteral("DefRegistros"));
 
   // The record definition of that name (compared without regard to letter
   // case). `modo` is kept for callers and changes nothing; `tabla` names the
@@ -106,6 +110,9 @@ class ServidorAplicaciones {
   // The notices kept since they were last taken, in their order, and no
   // longer kept; a notice equal to one still kept is kept once.
   QList<Resultado> colTomarAvisos();
+  // Keeps a notice of the data layer's own, for what is read from the
+  // definitions database when first needed (the rule tables).
+  void anotarAviso(const Resultado& aviso);
   bool booHayAvisos() const { return !avisos_.isEmpty(); }
   // Called when a notice is kept while none was: the program uses it to show
   // what no caller has taken once the user's action is over.
@@ -118,9 +125,14 @@ class ServidorAplicaciones {
   // to false.
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                         const QString& valorClave, bool exacto = false, bool* leida = nullptr);
+  // The same rows as read, and their positions in that order; false (with
+  // its notice kept) when the table cannot be read.
+  bool leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                 const QString& valorClave, bool exacto, FilasBD& leidas, QList<qsizetype>& orden);
   // The rows leerFilas gives for a value of the column (compared without
-  // regard to letter case), from the whole table read once and grouped: a
-  // start reads hundreds of record definitions from the same two tables.
+  // regard to letter case): the first few by leerFilas itself, then from
+  // the whole table read once and grouped, as the first declaration reads
+  // hundreds of record definitions from the same two tables.
   QList<Fila> leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                                  const QString& valorClave, bool* leida = nullptr);
   DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
@@ -131,6 +143,7 @@ class ServidorAplicaciones {
   ConexionBD bdLectura_;
   QHash<QString, DefRegistroPtr> registros_;
   QSet<QString> registrosEnCurso_;
+  QSet<QString> comprobados_;  // roots booComprobarDefinicion found readable
   QHash<QString, DefAccesoPtr> accesos_;
   QHash<QString, ListaValoresPtr> listas_;
   QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
@@ -143,6 +156,9 @@ class ServidorAplicaciones {
     QHash<QString, QList<qsizetype>> grupos;  // folded value -> rows
   };
   QHash<QString, Agrupadas> grupos_;  // "TABLE|COLUMN" -> its rows
+  // Readings of a value before its table is read whole and grouped.
+  static constexpr int kLecturasSueltas = 16;
+  QHash<QString, int> lecturasSueltas_;  // "TABLE|COLUMN" -> readings so far
   std::unique_ptr<CamposPersona> camposPersona_;
   QList<Resultado> avisos_;
   std::function<void()> alAvisar_;

@@ -148,6 +148,18 @@ std::optional<Moneda> importeDesdeBaseDatos(const QString& texto) {
 QString importeABaseDatos(Moneda importe) { return strCurrencyVAL_BAS(importe); }
 
 std::optional<qint64> enteroDesdeBaseDatos(const QString& texto) {
+  // A minus sign and up to 18 digits (every whole number stored in database
+  // form) are read straight, as trocear would read them.
+  if (const qsizetype n = texto.size(); n > 0 && n <= 19) {
+    const bool negativo = texto.front() == u'-';
+    const qsizetype inicio = negativo ? 1 : 0;
+    if (n - inicio >= 1 && n - inicio <= 18) {
+      qint64 v = 0;
+      qsizetype i = inicio;
+      for (; i < n && digito(texto[i]); ++i) v = v * 10 + (texto[i].unicode() - u'0');
+      if (i == n) return negativo ? -v : v;
+    }
+  }
   const auto p = trocear(texto);
   if (!p || p->entero.size() > 18) return std::nullopt;
   qint64 v = p->entero.isEmpty() ? 0 : p->entero.toLongLong();

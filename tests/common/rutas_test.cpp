@@ -101,6 +101,41 @@ TEST_F(RutasEnDisco, LosNombresDelDiscoSeEncuentranSinMirarMayusculas) {
   EXPECT_TRUE(booExisteDirectorio(programa(u"_HTML"_s)));
 }
 
+// A name written in other letters than every entry of its folder: one
+// entry that matches is taken; of several spellings, the first in the order
+// of names, as a sorted listing gives them.
+TEST_F(RutasEnDisco, DeVariasGrafiasSeTomaLaPrimeraPorOrdenDeNombre) {
+  struct Caso {
+    const char* nombre;
+    QStringList entradas;  // in the folder CASO
+    QString pedida;
+  };
+  const Caso casos[] = {
+      {"una", {u"Leeme.txt"_s, u"otro.txt"_s}, u"LEEME.TXT"_s},
+      {"dos", {u"leeme.TXT"_s, u"LEEME.txt"_s, u"z.txt"_s}, u"Leeme.Txt"_s},
+      {"tres y una carpeta", {u"b/"_s, u"B.x"_s, u"b.X"_s, u"B/"_s}, u"b.x"_s},
+      {"ninguna", {u"otro.txt"_s}, u"LEEME.TXT"_s},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString carpeta = u"CASO"_s + QString::number(++n);
+    for (const QString& e : c.entradas) {
+      if (e.endsWith(u'/'))
+        QDir().mkpath(nativa(carpeta + u'/' + e.chopped(1)));
+      else
+        escribir(nativa(carpeta + u'/' + e), "x");
+    }
+    QString esperada;
+    for (const QString& e : QDir(nativa(carpeta)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                QDir::NoDotAndDotDot,
+                                                            QDir::Name))
+      if (esperada.isEmpty() && e.compare(c.pedida, Qt::CaseInsensitive) == 0) esperada = e;
+    const QString obtenida = rutaNativa(programa(carpeta + u'\\' + c.pedida));
+    EXPECT_EQ(obtenida, nativa(carpeta + u'/' + (esperada.isEmpty() ? c.pedida : esperada)));
+  }
+}
+
 TEST_F(RutasEnDisco, LasPruebasDeExistenciaDistinguenFicheroYCarpeta) {
   escribir(nativa(u"A.TXT"_s), "x");
   QDir().mkpath(nativa(u"SUB"_s));

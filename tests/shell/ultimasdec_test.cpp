@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace quelt::pruebas {
@@ -125,6 +127,61 @@ TEST_F(UltimasDecTest, UnFicheroBorradoSaleDelMenuYSinEntradasSeOcultanLosElemen
   g->CargarMenu(v);
   for (int i = 2; i <= 8; ++i)
     EXPECT_FALSE(v.menus.value({QStringLiteral("mnuDeclaracion"), i}).visible) << i;
+}
+
+// Released, the manager writes the INI only when what it keeps differs
+// from what the INI said: without a change the file is not touched (its time
+// stays); a new entry, a new description, an entry dropped or a name put in
+// capitals writes it.
+TEST_F(UltimasDecTest, ElIniSoloSeReescribeCuandoCambiaLoQueGuarda) {
+  const QString s = QStringLiteral("Declaraciones");
+  struct Caso {
+    const char* nombre;
+    const char* fichero1;  // as the INI holds it before
+    std::function<void(clsGestorUltimasDec&)> uso;
+    const char* despues;   // Fichero1 afterwards; empty: the INI untouched
+  };
+  const Caso casos[] = {
+      {"sin uso", "A.S03", [](clsGestorUltimasDec&) {}, ""},
+      {"el menu con su fichero", "A.S03",
+       [](clsGestorUltimasDec& g) {
+         Registro r;
+         VentanaFalsa v(nullptr, r);
+         g.CargarMenu(v);
+       },
+       ""},
+      {"la misma otra vez", "A.S03", [](clsGestorUltimasDec& g) { g.RegistrarDeclaracion(QStringLiteral("A.S03"), QStringLiteral("Uno")); }, ""},
+      {"otra descripcion", "A.S03", [](clsGestorUltimasDec& g) { g.RegistrarDeclaracion(QStringLiteral("A.S03"), QStringLiteral("Otra")); },
+       "A.S03"},
+      {"una nueva", "A.S03", [](clsGestorUltimasDec& g) { g.RegistrarDeclaracion(QStringLiteral("B.S03"), QStringLiteral("Dos")); }, "B.S03"},
+      {"una quitada", "A.S03", [](clsGestorUltimasDec& g) { g.EliminarEntrada(1); }, "(vacio)"},
+      {"el nombre en minusculas", "a.s03", [](clsGestorUltimasDec&) {}, "A.S03"},
+  };
+  const QString nativo = carpeta_.filePath(QStringLiteral("QUELT_2003.INI"));
+  const QDateTime antes = QDateTime::currentDateTime().addDays(-30);
+  crearFichero(QStringLiteral("A.S03"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(nativo);
+    ASSERT_TRUE(EscribirIni(ini(), s, QStringLiteral("Fichero1"), QString::fromLatin1(c.fichero1)));
+    ASSERT_TRUE(EscribirIni(ini(), s, QStringLiteral("Descripcion1"), QStringLiteral("Uno")));
+    {
+      QFile f(nativo);
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(antes, QFileDevice::FileModificationTime));
+    }
+    {
+      auto g = crear();
+      c.uso(*g);
+    }
+    const QString despues = QString::fromLatin1(c.despues);
+    const bool tocado = QFileInfo(nativo).lastModified() != antes;
+    EXPECT_EQ(tocado, !despues.isEmpty());
+    const QString fichero1 = strLeerIni(ini(), s, QStringLiteral("Fichero1"), {});
+    EXPECT_EQ(fichero1, despues.isEmpty() ? QString::fromLatin1(c.fichero1)
+                        : despues == u"(vacio)" ? QString()
+                                                : despues);
+  }
 }
 
 }  // namespace

@@ -235,6 +235,14 @@ TEST(Conexion, LasTablasYColumnasSiguenAlEsquemaTrasCadaCambio) {
        {u"Uno"_s},
        {u"Tres"_s},
        {u"A"_s, u"b"_s, u"Cé"_s}},
+      // A view over a table that is gone cannot give its columns: it still
+      // exists, and so do the others.
+      {"vista rota",
+       {u"CREATE TABLE Seis (S)"_s, u"CREATE VIEW Rota AS SELECT S FROM Seis"_s, u"DROP TABLE Seis"_s},
+       {u"rota"_s, u"Uno"_s},
+       {u"Seis"_s},
+       {u"A"_s, u"b"_s, u"Cé"_s}},
+      {"vista quitada", {u"DROP VIEW Rota"_s}, {u"Uno"_s}, {u"Rota"_s, u"Seis"_s}, {u"A"_s, u"b"_s, u"Cé"_s}},
   };
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.nombre);

@@ -1,9 +1,24 @@
+#include "common/idiomaactual.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
 
 #include <clocale>
+
+namespace {
+
+// The program's language is one setting for the whole process. Each test
+// starts in the program's own language, as it does when it runs alone: one
+// that switches to Basque and does not switch back (or fails first) leaves
+// the texts of the tests after it in Basque when a test program runs them
+// all in one process.
+class IdiomaDeCadaPrueba final : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { quelt::establecerIdiomaActual(QStringLiteral("CAS")); }
+};
+
+}  // namespace
 
 // Every test program runs headless, with a fixed locale, inside a
 // QApplication so that both core and window tests can use Qt's event loop.
@@ -14,5 +29,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pruebas"));
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new IdiomaDeCadaPrueba);
   return RUN_ALL_TESTS();
 }

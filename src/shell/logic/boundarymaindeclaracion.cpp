@@ -217,9 +217,12 @@ bool boundaryMainDeclaracion::booAbrirDeclaracion(const QString& p_strFichero, Q
   if (bien) {
     entorno_.agente->objBDDeclaracion(conexion.get());
     entorno_.agente->objDeclaracion(nullptr);
+    // Announced first: the activity window lets events run, and a missing
+    // definition met by the new declaration is told with the failure of its
+    // loading, not also on its own before it.
+    actividad->strMensaje(strMensaje(kActividad, 9));
     auto declaracion = std::make_shared<DatosDeclaracion>(*servidorDatos);
     entorno_.agente->objDeclaracion(declaracion);
-    actividad->strMensaje(strMensaje(kActividad, 9));
     bien = declaracion->booCargar(*conexion, true) || mostrar(declaracion->objUltimoFallo());
     if (bien && !p_strModelo.isEmpty()) {
       const RegistroPtr raiz = declaracion->objRegistroRaiz();

@@ -32,19 +32,20 @@ void clsGestorUltimasDec::NombresClaveIni(int i, QString& strClaveFichero,
 
 void clsGestorUltimasDec::Cargar() {
   entradas_.clear();
+  leidos_.clear();
   for (int i = 1; i <= kEntradasMenu; ++i) {
     QString claveFichero, claveDescripcion;
     NombresClaveIni(i, claveFichero, claveDescripcion);
     const QString fichero = strLeerIni(strFicheroIni_, kSeccion, claveFichero, QString());
     const QString descripcion = strLeerIni(strFicheroIni_, kSeccion, claveDescripcion, QString());
+    leidos_.append({claveFichero, fichero});
+    leidos_.append({claveDescripcion, descripcion});
     AgregarEntrada(fichero, descripcion, false);
   }
 }
 
-void clsGestorUltimasDec::Guardar() {
-  // Every entry in one replacement of the file: the program's end does not
-  // wait for a dozen.
-  QList<QPair<QString, QString>> valores;
+clsGestorUltimasDec::ValoresIni clsGestorUltimasDec::valoresIni() const {
+  ValoresIni valores;
   for (int i = 1; i <= kEntradasMenu; ++i) {
     QString claveFichero, claveDescripcion;
     NombresClaveIni(i, claveFichero, claveDescripcion);
@@ -52,6 +53,16 @@ void clsGestorUltimasDec::Guardar() {
     valores.append({claveFichero, hay ? entradas_.at(i - 1).FICHERO : QString()});
     valores.append({claveDescripcion, hay ? entradas_.at(i - 1).DESCRIPCION : QString()});
   }
+  return valores;
+}
+
+void clsGestorUltimasDec::Guardar() {
+  // A key the INI lacks reads as empty: a section that says what is kept
+  // already is not written again.
+  const ValoresIni valores = valoresIni();
+  if (valores == leidos_) return;
+  // Every entry in one replacement of the file: the program's end does not
+  // wait for a dozen.
   if (!EscribirIni(strFicheroIni_, kSeccion, valores))
     informar(strTextoPrograma(QStringLiteral("PROGRAMA"), 22),
              strTextoPrograma(QStringLiteral("PROGRAMA"), 23).arg(strFicheroIni_));

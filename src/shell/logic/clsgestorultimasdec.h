@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 namespace quelt {
@@ -10,7 +11,7 @@ class iVentanaPrincipal;
 // The most recently saved declarations, most recent first, shown as the
 // entries 2 to 7 of the declaration menu. Read from section "Declaraciones"
 // of the program INI when created, written back (six entries at most) when
-// released.
+// released, unless the INI already holds them as they are.
 class clsGestorUltimasDec {
  public:
   static constexpr int kEntradasMenu = 6;
@@ -39,8 +40,11 @@ class clsGestorUltimasDec {
     QString DESCRIPCION;
   };
 
+  using ValoresIni = QList<QPair<QString, QString>>;  // key -> value, in their order
+
   void Cargar();
   void Guardar();
+  ValoresIni valoresIni() const;
   static void NombresClaveIni(int i, QString& strClaveFichero, QString& strClaveDescripcion);
   void ComprobarDeclaraciones();
   void AgregarEntrada(const QString& strFichero, const QString& strDescripcion, bool booDelante);
@@ -48,6 +52,7 @@ class clsGestorUltimasDec {
   QString strFicheroIni_;
   QString strCarpetaTrabajo_;
   QList<Entrada> entradas_;
+  ValoresIni leidos_;  // the section as it was read
 };
 
 }  // namespace quelt
