@@ -162,6 +162,31 @@ class Preparada {
   bool fallida_ = false;
 };
 
+// Inserts the rows one after another with one prepared statement; `enlazarCelda`
+// binds one cell, with a buffer of its column that lives until the row is stepped.
+template <typename Enlazar>
+bool insertarFilas(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas, Enlazar enlazarCelda,
+                   QString& error) {
+  const Preparada p(db, sql, error);
+  if (p.fallida()) return false;
+  if (!p.get() || sqlite3_bind_parameter_count(p.get()) != columnas) {
+    error = u"Parameter count mismatch"_s;
+    return false;
+  }
+  QList<QByteArray> textos(columnas);
+  for (qsizetype f = 0; f < filas; ++f) {
+    for (qsizetype c = 0; c < columnas; ++c)
+      if (enlazarCelda(p.get(), static_cast<int>(c) + 1, f, c, textos[c]) != SQLITE_OK) return p.error(error);
+    if (sqlite3_step(p.get()) != SQLITE_DONE) {
+      p.error(error);
+      sqlite3_reset(p.get());
+      return false;
+    }
+    sqlite3_reset(p.get());
+  }
+  return true;
+}
+
 }  // namespace
 
 bool SentenciaSqlite::booAdmite(const QVariantList& valores) {
@@ -257,24 +282,12 @@ bool SentenciaSqlite::booRecorrerTextos(sqlite3* db, const QString& sql, const Q
 bool SentenciaSqlite::booInsertarTextos(
     sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
     const std::function<const std::optional<QString>&(qsizetype, qsizetype)>& valor, QString& error) {
-  const Preparada p(db, sql, error);
-  if (p.fallida()) return false;
-  if (!p.get() || sqlite3_bind_parameter_count(p.get()) != columnas) {
-    error = u"Parameter count mismatch"_s;
-    return false;
-  }
-  QList<QByteArray> textos(columnas);
-  for (qsizetype f = 0; f < filas; ++f) {
-    for (qsizetype c = 0; c < columnas; ++c)
-      if (enlazarTexto(p.get(), static_cast<int>(c) + 1, valor(f, c), textos[c]) != SQLITE_OK) return p.error(error);
-    if (sqlite3_step(p.get()) != SQLITE_DONE) {
-      p.error(error);
-      sqlite3_reset(p.get());
-      return false;
-    }
-    sqlite3_reset(p.get());
-  }
-  return true;
+  return insertarFilas(
+      db, sql, filas, columnas,
+      [&](sqlite3_stmt* st, int posicion, qsizetype f, qsizetype c, QByteArray& bytes) {
+        return enlazarTexto(st, posicion, valor(f, c), bytes);
+      },
+      error);
 }
 
 bool SentenciaSqlite::booEntero(sqlite3* db, sqlite3_stmt*& preparada, const char* sql, qint64& valor) {
@@ -295,24 +308,12 @@ void SentenciaSqlite::Liberar(sqlite3_stmt*& preparada) {
 
 bool SentenciaSqlite::booInsertar(sqlite3* db, const QString& sql, qsizetype filas, qsizetype columnas,
                                   const std::function<QVariant(qsizetype, qsizetype)>& valor, QString& error) {
-  const Preparada p(db, sql, error);
-  if (p.fallida()) return false;
-  if (!p.get() || sqlite3_bind_parameter_count(p.get()) != columnas) {
-    error = u"Parameter count mismatch"_s;
-    return false;
-  }
-  QList<QByteArray> textos(columnas);
-  for (qsizetype f = 0; f < filas; ++f) {
-    for (qsizetype c = 0; c < columnas; ++c)
-      if (enlazar(p.get(), static_cast<int>(c) + 1, valor(f, c), textos[c]) != SQLITE_OK) return p.error(error);
-    if (sqlite3_step(p.get()) != SQLITE_DONE) {
-      p.error(error);
-      sqlite3_reset(p.get());
-      return false;
-    }
-    sqlite3_reset(p.get());
-  }
-  return true;
+  return insertarFilas(
+      db, sql, filas, columnas,
+      [&](sqlite3_stmt* st, int posicion, qsizetype f, qsizetype c, QByteArray& texto) {
+        return enlazar(st, posicion, valor(f, c), texto);
+      },
+      error);
 }
 
 }  // namespace quelt
