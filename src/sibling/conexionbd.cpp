@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <sqlite3.h>
+
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +66,15 @@ sqlite3* manejador(const QSqlDatabase& db) {
   const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
   if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
   return *static_cast<sqlite3* const*>(v.constData());
+}
+
+// A connection just opened, made to refuse double-quoted texts; false with
+// the engine's message when it cannot be.
+bool sinComillasDobles(const QSqlDatabase& db, QString& error) {
+  sqlite3* directo = manejador(db);
+  if (!directo || SentenciaSqlite::booSinTextosEntreComillasDobles(directo)) return true;
+  error = QString::fromUtf8(sqlite3_errmsg(directo));
+  return false;
 }
 
 bool ejecutar(QSqlDatabase& db, const Sentencia& s, QSqlQuery& q, QString& error) {
@@ -158,7 +169,7 @@ bool ConexionBD::booAbrir(bool booExclusivo) {
   QString error;
   if (!db_.open()) {
     error = db_.lastError().text();
-  } else {
+  } else if (sinComillasDobles(db_, error)) {
     // Opening is lazy: the first read tells whether the file is a database.
     QSqlQuery q(db_);
     if (!q.exec(u"SELECT count(*) FROM sqlite_master"_s) || !q.next()) error = q.lastError().text();
@@ -214,8 +225,9 @@ bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
   QString opciones = u"QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"_s;
   if (soloLectura_) opciones += u";QSQLITE_OPEN_READONLY"_s;
   db_.setConnectOptions(opciones);
-  if (!db_.open()) {
-    const QString e = strErrorSql(db_.lastError());
+  QString motivo;
+  if (!db_.open() || !sinComillasDobles(db_, motivo)) {
+    const QString e = motivo.isEmpty() ? strErrorSql(db_.lastError()) : motivo;
     Cerrar();
     return error(e.isEmpty() ? strTextoPrograma(u"BASE_DATOS"_s, 5).arg(rutaNativa) : e);
   }

@@ -180,6 +180,11 @@ bool SentenciaSqlite::booAdmite(const QVariantList& valores) {
   return true;
 }
 
+bool SentenciaSqlite::booSinTextosEntreComillasDobles(sqlite3* db) {
+  return sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr) == SQLITE_OK &&
+         sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr) == SQLITE_OK;
+}
+
 bool SentenciaSqlite::booEjecutar(sqlite3* db, const QString& sql, const QVariantList& valores, FilasBD& filas,
                                   int& cambios, QString& error) {
   const Preparada p(db, sql, error);

@@ -28,6 +28,12 @@ class SentenciaSqlite {
   // reals.
   static bool booAdmite(const QVariantList& valores);
 
+  // Makes a double-quoted name always a name on the connection: the engine
+  // otherwise reads one that names no column as a text, and a filter or
+  // order on a renamed or dropped column quietly matches nothing instead of
+  // failing. Schemas already written keep loading as they are.
+  static bool booSinTextosEntreComillasDobles(sqlite3* db);
+
   // Runs the statement with its values bound in order; false with the
   // engine's message in `error`. `filas` keeps the rows before a failure
   // (then marked interrupted); `cambios` is the engine's count of rows

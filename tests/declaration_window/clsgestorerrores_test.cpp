@@ -236,6 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        "No se pueden leer las filas de 'GE_CONTROL'."},
                       CasoComprobacion{"sin_registros", {u"DROP TABLE GE_REGISTRO"_s},
                                        "No se pueden leer las filas de 'GE_REGISTRO'."},
+                      // A column the reading filters on was renamed.
+                      CasoComprobacion{"sin_columna_del_apartado",
+                                       {u"ALTER TABLE GE_CONTROL RENAME COLUMN APARTADO TO SECCION"_s},
+                                       "No se pueden leer las filas de 'GE_CONTROL'."},
+                      CasoComprobacion{"sin_columna_del_orden",
+                                       {u"ALTER TABLE GE_APARTADO RENAME COLUMN ORDEN TO PUESTO"_s},
+                                       "No se pueden leer las filas de 'GE_APARTADO'."},
                       // Tables that are there but cannot be read.
                       CasoComprobacion{"apartados_ilegibles",
                                        {u"DROP TABLE GE_APARTADO"_s,

@@ -419,6 +419,46 @@ TEST_F(ExtremoTest, UnaDefinicionQueFaltaDetieneSuPasoYSuMensajeSeMuestraUnaVez)
   }
 }
 
+// A definitions table whose column a start-up step filters or orders on was
+// renamed: the step fails naming the table and the missing column, instead
+// of reading no row and going on as if the table were empty.
+TEST_F(ExtremoTest, UnaColumnaRenombradaDeUnaTablaDeDefinicionesDetieneSuPaso) {
+  const QString definiciones = nativa("QUELTR03.MDB");
+  const QString original = definiciones + QStringLiteral(".original");
+  ASSERT_TRUE(QFile::copy(definiciones, original));
+  struct Caso {
+    const char* paso;
+    const char* sentencia;
+    const char* tabla;    // named by the message
+    const char* columna;  // named by the engine's own text
+  };
+  const Caso casos[] = {
+      {"definiciones", "ALTER TABLE DefRegistros_Campos RENAME COLUMN REGISTRO TO REGISTRO_ANTES",
+       "DefRegistros_Campos", "REGISTRO"},
+      {"impresion", "ALTER TABLE LST_MAESTRO RENAME COLUMN MODELO TO MODELO_ANTES", "LST_MAESTRO", "MODELO"},
+      {"impresion", "ALTER TABLE LST_MAESTRO RENAME COLUMN APARTADO TO APARTADO_ANTES", "LST_MAESTRO", "APARTADO"},
+      {"gestor-errores", "ALTER TABLE GE_CONTROL RENAME COLUMN APARTADO TO APARTADO_ANTES", "GE_CONTROL",
+       "APARTADO"},
+      {"gestor-errores", "ALTER TABLE GE_APARTADO RENAME COLUMN ORDEN TO ORDEN_ANTES", "GE_APARTADO", "ORDEN"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sentencia);
+    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
+    ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    interaccion_.limpiar();
+    fin_ = false;
+    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    EXPECT_FALSE(arranque_->Main());
+    EXPECT_EQ(arranque_->secuencia().pasoFallido(), QString::fromLatin1(c.paso));
+    EXPECT_TRUE(fin_);
+    EXPECT_EQ(aplicacion(), nullptr);
+    const QString todos = interaccion_.textos().join(u'\n');
+    EXPECT_TRUE(todos.contains(QString::fromLatin1(c.tabla))) << todos.toStdString();
+    EXPECT_TRUE(todos.contains(QStringLiteral("no such column: ") + QString::fromLatin1(c.columna)))
+        << todos.toStdString();
+  }
+}
+
 // The running program, for a road through its pages.
 class PaginasProgramaTest : public ProgramaPrueba {
  protected:

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace quelt;
@@ -270,6 +271,100 @@ TEST(Conexion, LasTablasYColumnasSiguenAlEsquemaTrasCadaCambio) {
   EXPECT_EQ(c.colColumnas(u"Uno"_s), (QStringList{u"A"_s, u"b"_s, u"Cé"_s, u"E"_s}));
   ASSERT_TRUE(otra.booEjecutar(u"DROP TABLE Cinco"_s));
   EXPECT_FALSE(c.booExisteTabla(u"Cinco"_s));
+}
+
+// A double-quoted name that names no column is refused, however the
+// connection was opened and whichever way the statement runs, instead of
+// being read as a text: a filter on a renamed column would otherwise match
+// nothing (or everything) and an order would be quietly dropped.
+TEST(Conexion, UnNombreEntreComillasDoblesQueNoEsColumnaSeRechaza) {
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"C.MDB"_s);
+  {
+    ConexionBD c;
+    ASSERT_TRUE(c.booConectar(ruta, ConexionBD::Acceso::Crear));
+    ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE T (A TEXT, B TEXT)"_s));
+    // A row whose value is the missing column's name: read as a text, the
+    // filter on that column would find it.
+    ASSERT_TRUE(c.booEjecutar(u"INSERT INTO T (A, B) VALUES ('C', 'C')"_s));
+  }
+  struct Apertura {
+    const char* nombre;
+    std::function<bool(ConexionBD&)> abrir;
+  };
+  const Apertura aperturas[] = {
+      {"abrir para leer",
+       [&](ConexionBD& c) {
+         c.strRuta(ruta);
+         c.booSoloLectura(true);
+         return c.booAbrir();
+       }},
+      {"abrir para escribir",
+       [&](ConexionBD& c) {
+         c.strRuta(ruta);
+         c.booSoloLectura(false);
+         return c.booAbrir();
+       }},
+      {"abrir en exclusiva",
+       [&](ConexionBD& c) {
+         c.strRuta(ruta);
+         c.booSoloLectura(false);
+         return c.booAbrir(true);
+       }},
+      {"conectar para leer", [&](ConexionBD& c) { return c.booConectar(ruta, ConexionBD::Acceso::Lectura); }},
+      {"conectar para escribir", [&](ConexionBD& c) { return c.booConectar(ruta, ConexionBD::Acceso::Escritura); }},
+  };
+  struct Sentencia {
+    const char* nombre;
+    std::function<bool(ConexionBD&)> ejecutar;
+    bool creaTabla = false;  // a read-only file refuses it before reading its names
+  };
+  const Sentencia sentencias[] = {
+      {"filtro",
+       [](ConexionBD& c) {
+         FilasBD f;
+         return c.booConsultar(u"SELECT * FROM T WHERE \"C\" = ?"_s, {u"C"_s}, f);
+       }},
+      // A value the engine's own interface does not bind goes through Qt's driver.
+      {"filtro por el controlador de Qt",
+       [](ConexionBD& c) {
+         FilasBD f;
+         return c.booConsultar(u"SELECT * FROM T WHERE \"C\" <> ?"_s, {QByteArray("x")}, f);
+       }},
+      {"lectura filtrada",
+       [](ConexionBD& c) {
+         FilasBD f;
+         return c.booLeerTabla({.tabla = u"T"_s, .filtros = {{u"C"_s, u"C"_s}}}, f);
+       }},
+      {"textos filtrados",
+       [](ConexionBD& c) {
+         TextosBD t;
+         return c.booLeerTextos({.tabla = u"T"_s, .filtros = {{u"C"_s, u"C"_s}}}, t);
+       }},
+      {"orden", [](ConexionBD& c) { FilasBD f; return c.booConsultar(u"SELECT * FROM T ORDER BY \"C\""_s, f); }},
+      {"columna leida", [](ConexionBD& c) { FilasBD f; return c.booConsultar(u"SELECT \"C\" FROM T"_s, f); }},
+      {"borrado filtrado", [](ConexionBD& c) { return c.booVaciarTabla(u"T"_s, {{u"C"_s, u"C"_s}}); }},
+      {"tabla con una comprobacion",
+       [](ConexionBD& c) { return c.booEjecutar(u"CREATE TABLE U (A TEXT CHECK (A <> \"C\"))"_s); }, true},
+  };
+  for (const Apertura& a : aperturas) {
+    for (const Sentencia& s : sentencias) {
+      SCOPED_TRACE(std::string(a.nombre) + ", " + s.nombre);
+      ConexionBD c;
+      ASSERT_TRUE(a.abrir(c)) << c.strUltimoError().toStdString();
+      EXPECT_FALSE(s.ejecutar(c));
+      if (s.creaTabla && c.booSoloLectura()) continue;
+      EXPECT_TRUE(c.strUltimoError().contains(u"no such column: C"_s)) << c.strUltimoError().toStdString();
+    }
+  }
+  // Names that are columns and texts in single quotes are read as before.
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(ruta, ConexionBD::Acceso::Lectura));
+  FilasBD f;
+  ASSERT_TRUE(c.booConsultar(u"SELECT \"B\" FROM T WHERE \"A\" = 'C' AND B = ? ORDER BY \"A\""_s, {u"C"_s}, f))
+      << c.strUltimoError().toStdString();
+  ASSERT_EQ(f.filas.size(), 1);
+  EXPECT_EQ(f.filas.first().value(0).toString(), u"C"_s);
 }
 
 // Values of every kind the engine keeps, in columns of every affinity: a

@@ -519,6 +519,40 @@ TEST(DeclaracionReal, UnCampoDeFilaGuardadoEnOtraColumnaVuelveACargarse) {
 // with their CLAVE, a load gives each list its own rows, and rows of a CLAVE
 // that no list has (an earlier program's) stay in the file. A file made
 // before a field of the rows existed gets its column when it is opened.
+// A declaration file opened for reading whose table of several lists lost
+// the column that tells their rows apart is refused with a message naming
+// the table and the column, instead of showing those lists empty. (Opened
+// for writing, the load first gives the table the columns it lacks.)
+TEST(DeclaracionReal, SinLaColumnaQueSeparaSusListasNoSeLee) {
+  pruebas::InteraccionGrabadora grabadora;
+  ServidorAplicaciones servidor;
+  ASSERT_TRUE(pruebas::abrirServidor(servidor));
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"2003COLU.S03"_s);
+  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
+  {
+    ConexionBD conexion;
+    ASSERT_TRUE(conexion.booConectar(ruta, ConexionBD::Acceso::Escritura));
+    ASSERT_TRUE(conexion.booEjecutar(
+        u"INSERT INTO DETALLE_DEDUCCION (CLAVE_INSERCION, CLAVE, CONCEPTO) VALUES ('K_1', 'COMP_BAS', 'BF01')"_s));
+    ASSERT_TRUE(conexion.booEjecutar(u"ALTER TABLE DETALLE_DEDUCCION RENAME COLUMN CLAVE TO CLAVE_ANTES"_s));
+  }
+  const QByteArray original = pruebas::bytes(ruta);
+  ConexionBD conexion;
+  conexion.strRuta(ruta);
+  conexion.booSoloLectura(true);
+  ASSERT_TRUE(conexion.booAbrir());
+  DatosDeclaracion declaracion(servidor);
+  EXPECT_FALSE(declaracion.booCargar(conexion));
+  const Resultado fallo = declaracion.objUltimoFallo();
+  EXPECT_EQ(fallo.strTitulo(), u"booCargar"_s);
+  EXPECT_TRUE(fallo.strMensaje().contains(u"DETALLE_DEDUCCION"_s)) << fallo.strMensaje().toStdString();
+  EXPECT_TRUE(fallo.strMensaje().contains(u"no such column: CLAVE"_s)) << fallo.strMensaje().toStdString();
+  conexion.Cerrar();
+  EXPECT_EQ(pruebas::bytes(ruta), original);
+  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+}
+
 TEST(DeclaracionReal, LasDeduccionesDeCadaClaseCompartenSuTabla) {
   pruebas::InteraccionGrabadora grabadora;
   ServidorAplicaciones servidor;

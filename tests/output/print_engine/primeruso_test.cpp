@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIlegible{"CasillasIlegibles",
                      {u"DROP TABLE PARTIDAS_MAESTRO"_s, u"CREATE VIEW PARTIDAS_MAESTRO AS SELECT * FROM PERDIDA"_s},
                      "PARTIDAS_MAESTRO"},
+        // A column the reading filters or orders on was renamed.
+        CasoIlegible{"SinColumnaDelModelo", {u"ALTER TABLE LST_MAESTRO RENAME COLUMN MODELO TO MODELO_ANTES"_s},
+                     "no such column: MODELO"},
+        CasoIlegible{"SinColumnaDelOrden", {u"ALTER TABLE LST_MAESTRO RENAME COLUMN PARTIDA TO PARTIDA_ANTES"_s},
+                     "no such column: PARTIDA"},
         CasoIlegible{"SinAccesoALasCasillas", {u"DELETE FROM DefAccesoBD WHERE ACCESO = 'PARTIDAS_MAESTRO'"_s},
                      "PARTIDAS_MAESTRO"},
         CasoIlegible{"SinDefinicionDelMaestro", {u"DELETE FROM DefRegistros WHERE REGISTRO = 'LST_MAESTRO'"_s},
