@@ -187,6 +187,8 @@ bool ConexionBD::booAbierta() const { return db_.isValid() && db_.isOpen(); }
 void ConexionBD::OlvidarColumnas() {
   columnas_.clear();
   tablasLeidas_ = false;
+  sueltas_.clear();
+  sueltasLeidas_ = false;
   nombresTablas_.clear();
   nombresLeidos_ = false;
 }
@@ -569,9 +571,28 @@ bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) co
          !encontradas.isEmpty();
 }
 
+std::optional<QStringList> ConexionBD::columnasSueltas(const QString& tabla, const QString& plegado) const {
+  const std::optional<qint64> version = leerVersionEsquema();
+  if (!version || (tablasLeidas_ && *version == versionTablas_)) return std::nullopt;
+  if (!sueltasLeidas_ || *version != versionSueltas_) {
+    sueltas_.clear();
+    sueltasLeidas_ = true;
+    versionSueltas_ = *version;
+  }
+  if (const auto it = sueltas_.constFind(plegado); it != sueltas_.constEnd()) return *it;
+  if (sueltas_.size() >= kMaximoSueltas) return std::nullopt;
+  QStringList columnas;
+  if (!leerEsquema(u"SELECT name FROM pragma_table_info(?, 'main') ORDER BY cid"_s, {tabla}, columnas))
+    return std::nullopt;
+  sueltas_.insert(plegado, columnas);
+  return columnas;
+}
+
 QStringList ConexionBD::colColumnas(const QString& tabla, const QString& esquema) const {
   const bool principal = esquema.compare(u"main"_s, Qt::CaseInsensitive) == 0;
   const QString clave = nombrePlegado(tabla);
+  if (principal)
+    if (const std::optional<QStringList> sueltas = columnasSueltas(tabla, clave)) return *sueltas;
   if (principal && leerTablas()) return columnas_.value(clave);
   if (principal)
     if (auto it = columnas_.constFind(clave); it != columnas_.constEnd()) return *it;

@@ -245,6 +245,15 @@ class ConexionBD {
   mutable QHash<QString, QStringList> columnas_;  // folded name -> columns
   mutable bool tablasLeidas_ = false;             // columnas_ holds every table
   mutable qint64 versionTablas_ = 0;              // the schema counter they were read at
+  // The columns of one table of the main schema read on their own, while
+  // the whole schema has not been read at this counter and few tables have
+  // been asked for (a start-up needs a handful of a large database's
+  // tables); nullopt when the whole schema is to answer.
+  std::optional<QStringList> columnasSueltas(const QString& tabla, const QString& plegado) const;
+  static constexpr qsizetype kMaximoSueltas = 8;
+  mutable QHash<QString, QStringList> sueltas_;  // folded name -> columns
+  mutable bool sueltasLeidas_ = false;
+  mutable qint64 versionSueltas_ = 0;
   // The schema counter; nullopt when the file cannot say it.
   std::optional<qint64> leerVersionEsquema() const;
   // Whether the main schema has a table or view of that folded name: the

@@ -273,6 +273,38 @@ TEST(Conexion, LasTablasYColumnasSiguenAlEsquemaTrasCadaCambio) {
   EXPECT_FALSE(c.booExisteTabla(u"Cinco"_s));
 }
 
+// The columns of the definitions database, table after table in any letter
+// case, are the ones the file has: the first few read on their own, the rest
+// from the whole schema, and the same again once a table has changed.
+TEST(Conexion, LasColumnasDeCadaTablaDeLasDefinicionesSonLasDelFichero) {
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"QUELTR03.MDB"_s);
+  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"QUELTR03.MDB"_s), ruta));
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(ruta, ConexionBD::Acceso::Escritura));
+  const QStringList tablas = c.colTablas();
+  ASSERT_GT(tablas.size(), 20);
+  auto delFichero = [&](const QString& tabla) {
+    QStringList columnas;
+    QSqlQuery q(c.objBaseDatos());
+    q.prepare(u"SELECT name FROM pragma_table_info(?) ORDER BY cid"_s);
+    q.addBindValue(tabla);
+    EXPECT_TRUE(q.exec());
+    while (q.next()) columnas.append(q.value(0).toString());
+    return columnas;
+  };
+  for (const QString& t : tablas) {
+    const QStringList esperadas = delFichero(t);
+    EXPECT_FALSE(esperadas.isEmpty()) << t.toStdString();
+    EXPECT_EQ(c.colColumnas(t.toLower()), esperadas) << t.toStdString();
+    EXPECT_EQ(c.colColumnas(t), esperadas) << t.toStdString();
+  }
+  EXPECT_TRUE(c.colColumnas(u"NO_ES_UNA_TABLA"_s).isEmpty());
+  ASSERT_TRUE(c.booEjecutar(u"ALTER TABLE %1 ADD COLUMN COLUMNA_NUEVA"_s.arg(tablas.first())));
+  for (const QString& t : {tablas.first(), tablas.last()}) EXPECT_EQ(c.colColumnas(t), delFichero(t)) << t.toStdString();
+  EXPECT_EQ(c.colColumnas(tablas.first()).last(), u"COLUMNA_NUEVA"_s);
+}
+
 // A double-quoted name that names no column is refused, however the
 // connection was opened and whichever way the statement runs, instead of
 // being read as a text: a filter on a renamed column would otherwise match
