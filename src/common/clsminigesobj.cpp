@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/clavetexto.h"
 #include "common/importes.h"
 #include "common/interaccionusuario.h"
 #include "common/textosprograma.h"
@@ -21,7 +22,7 @@ QString noEncontrado() { return strTextoPrograma(u"VENTANA"_s, 15); }
 QString claveRepetida() { return strTextoPrograma(u"OBJETOS"_s, 1); }
 QString tiposDistintos() { return strTextoPrograma(u"OBJETOS"_s, 2); }
 
-QString nombreNormal(const QString& nombre) { return nombre.trimmed().toUpper(); }
+QString nombreNormal(const QString& nombre) { return claveTexto(nombre); }
 
 std::optional<qint32> textoAEntero(const QString& texto) {
   bool ok = false;

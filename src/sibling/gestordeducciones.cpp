@@ -1,6 +1,7 @@
 #include "sibling/gestordeducciones.h"
 
 #include "common/textosprograma.h"
+#include "common/clavetexto.h"
 #include "sibling/coleccionregistros.h"
 #include "sibling/controlcalculos.h"
 #include "sibling/definicionregistro.h"
@@ -27,38 +28,21 @@ using Fila = TablaReglas::Fila;
 
 const QString kGrupoMensajes = u"DETALLE_DEDUCCION"_s;
 
-// The text trimmed and in upper case. Codes are plain ASCII: theirs is
-// worked out directly, the general conversion costing far more.
-QString clave(const QString& texto) {
-  const QStringView t = QStringView(texto).trimmed();
-  bool igual = t.size() == texto.size();
-  for (const QChar c : t) {
-    if (c.unicode() >= 0x80) return texto.trimmed().toUpper();
-    if (c >= u'a' && c <= u'z') igual = false;
-  }
-  if (igual) return texto;
-  QString r(t.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    const char16_t c = t[i].unicode();
-    r[i] = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c);
-  }
-  return r;
-}
 
-bool esDiferimiento(const Fila& f) { return clave(f.value(u"DIFERIMIENTO"_s)) == u"S"_s; }
+bool esDiferimiento(const Fila& f) { return claveTexto(f.value(u"DIFERIMIENTO"_s)) == u"S"_s; }
 
 // A master named in a concept row: one name or several, comma-separated;
 // `buscada` is the master's own key.
 bool nombraClave(const Fila& f, const QString& buscada) {
   const QString maestros = f.value(u"OBJ_MAESTRO"_s);
-  if (!maestros.contains(u',')) return clave(maestros) == buscada;
+  if (!maestros.contains(u',')) return claveTexto(maestros) == buscada;
   for (const QString& m : maestros.split(u',')) {
-    if (clave(m) == buscada) return true;
+    if (claveTexto(m) == buscada) return true;
   }
   return false;
 }
 
-bool nombraMaestro(const Fila& f, const QString& maestro) { return nombraClave(f, clave(maestro)); }
+bool nombraMaestro(const Fila& f, const QString& maestro) { return nombraClave(f, claveTexto(maestro)); }
 
 qint32 entero(const Fila& f, const QString& columna) { return f.value(columna).trimmed().toInt(); }
 
@@ -107,7 +91,7 @@ bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
   normativas_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesNormativas));
   conceptos_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesConceptos));
   for (const Fila& f : configuraciones_) {
-    const QString tipo = clave(f.value(u"TIPO_LISTA"_s));
+    const QString tipo = claveTexto(f.value(u"TIPO_LISTA"_s));
     if (tipo != u"NORMATIVA"_s && tipo != u"TIPO"_s)
       errores_.append(strTextoPrograma(u"REGLAS"_s, 52).arg(f.value(u"DEDUCCION"_s)));
   }
@@ -119,10 +103,10 @@ bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
 }
 
 const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool diferimiento) const {
-  const QString k = clave(deduccion);
+  const QString k = claveTexto(deduccion);
   const Fila* cualquiera = nullptr;
   for (const Fila& f : configuraciones_) {
-    if (clave(f.value(u"DEDUCCION"_s)) != k) continue;
+    if (claveTexto(f.value(u"DEDUCCION"_s)) != k) continue;
     if (esDiferimiento(f) == diferimiento) return &f;
     if (!cualquiera) cualquiera = &f;
   }
@@ -132,17 +116,17 @@ const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool dife
 
 const Fila* GestorDeducciones::configuracionPorMaestro(const QString& maestro) const {
   for (const Fila& f : configuraciones_) {
-    if (clave(f.value(u"OBJ_MAESTRO"_s)) == clave(maestro)) return &f;
+    if (claveTexto(f.value(u"OBJ_MAESTRO"_s)) == claveTexto(maestro)) return &f;
   }
   return nullptr;
 }
 
 QList<const Fila*> GestorDeducciones::conceptos(const QString& maestro, const QString& concepto) const {
   QList<const Fila*> filas;
-  const QString claveMaestro = clave(maestro);
-  const QString claveConcepto = concepto.isNull() ? QString() : clave(concepto);
+  const QString claveMaestro = claveTexto(maestro);
+  const QString claveConcepto = concepto.isNull() ? QString() : claveTexto(concepto);
   for (const Fila& f : conceptos_) {
-    if (nombraClave(f, claveMaestro) && (concepto.isNull() || clave(f.value(u"COD_CONCEPTO"_s)) == claveConcepto))
+    if (nombraClave(f, claveMaestro) && (concepto.isNull() || claveTexto(f.value(u"COD_CONCEPTO"_s)) == claveConcepto))
       filas.append(&f);
   }
   return filas;
@@ -178,7 +162,7 @@ QString GestorDeducciones::strClave(const QString& deduccion, bool diferimiento)
 
 QString GestorDeducciones::strConvertirCodigo(const QString& objLista) const {
   for (const Fila& f : configuraciones_) {
-    if (clave(f.value(u"OBJ_LISTA"_s)) == clave(objLista)) return f.value(u"CLAVE"_s).trimmed();
+    if (claveTexto(f.value(u"OBJ_LISTA"_s)) == claveTexto(objLista)) return f.value(u"CLAVE"_s).trimmed();
   }
   return objLista.trimmed();
 }
@@ -198,9 +182,9 @@ GestorDeducciones::Opciones GestorDeducciones::colOpcionesConcepto(const QString
                                                                    const QString& clase,
                                                                    const QString& codigo) const {
   Opciones opciones;
-  const QString columna = clave(clase) == u"TIPO"_s ? u"TIPO"_s : u"NORMATIVA"_s;
+  const QString columna = claveTexto(clase) == u"TIPO"_s ? u"TIPO"_s : u"NORMATIVA"_s;
   for (const Fila* f : conceptos(strDescripcion(deduccion, diferimiento), QString())) {
-    if (clave(f->value(columna)) != clave(codigo)) continue;
+    if (claveTexto(f->value(columna)) != claveTexto(codigo)) continue;
     const QString c = f->value(u"COD_CONCEPTO"_s).trimmed();
     if (std::any_of(opciones.begin(), opciones.end(), [&](const Opcion& o) { return o.codigo == c; })) continue;
     opciones.append({c, opcionTexto(c, descripcion(*f))});
@@ -292,7 +276,7 @@ bool GestorDeducciones::booValidarFila(const ColeccionRegistros& registros, cons
 
 bool GestorDeducciones::aplicar(const RegistroPtr& maestro, const Fila& conf) const {
   if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s)) return false;
-  if (clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s) return false;
+  if (claveTexto(maestro->strValor(u"APLICACION"_s)) != u"A"_s) return false;
   const ListaPtr lista = maestro->objLista(conf.value(u"OBJ_LISTA"_s).trimmed());
   const RegistroPtr datos = maestro->objRegistro(conf.value(u"OBJ_DATOS"_s).trimmed());
   if (!lista || !datos || !datos->booTieneCampo(u"CUOTA"_s)) return false;
@@ -332,11 +316,11 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
   // description: it names none of them.
   QHash<QString, const Fila*> porCodigo;
   for (const Fila* f : conceptos(conf.value(u"OBJ_MAESTRO"_s).trimmed(), QString())) {
-    const QString codigo = clave(f->value(u"COD_CONCEPTO"_s));
+    const QString codigo = claveTexto(f->value(u"COD_CONCEPTO"_s));
     if (!codigo.isEmpty() && !porCodigo.contains(codigo)) porCodigo.insert(codigo, f);
   }
   auto porNombre = [&](const RegistroPtr& fila) {
-    const Fila* f = porCodigo.value(clave(fila->strValor(u"CONCEPTO"_s)));
+    const Fila* f = porCodigo.value(claveTexto(fila->strValor(u"CONCEPTO"_s)));
     fila->strValor(u"DES_CONCEPTO"_s, f ? descripcion(*f) : QString());
   };
   const DefinicionRegistro* def = lista->objDefinicion().get();
@@ -365,7 +349,7 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
     const std::optional<QString>& c = fila->valorBaseDatos(concepto);
     const std::optional<QString>* nuevo = &ninguno;
     if (c) {
-      const auto it = textoDe.constFind(clave(*c));
+      const auto it = textoDe.constFind(claveTexto(*c));
       if (it != textoDe.constEnd()) nuevo = &it.value();
     }
     if (fila->valorBaseDatos(texto) != *nuevo) fila->EstablecerValorBaseDatos(texto, *nuevo);
@@ -400,7 +384,7 @@ void GestorDeducciones::CalcularDeclaracion(const RegistroPtr& raiz, const Motor
     const RegistroPtr maestro =
         estructura ? estructura->objRegistro(nombre) : RegistroDatos::objRegistroDeclaracion(raiz, nombre);
     describir(maestro, *conf);
-    if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s) || clave(maestro->strValor(u"APLICACION"_s)) != u"A"_s)
+    if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s) || claveTexto(maestro->strValor(u"APLICACION"_s)) != u"A"_s)
       continue;
     // The maximum of this kind reads what the kinds before it applied.
     if (pendiente) motor.CalcularDeclaracion(raiz, estructura);
@@ -425,7 +409,7 @@ bool GestorDeducciones::booAutomatica(const RegistroPtr& raiz, const QString& de
   const Fila* f = configuracion(deduccion, diferimiento);
   const RegistroPtr maestro =
       f && raiz ? RegistroDatos::objRegistroDeclaracion(raiz, f->value(u"OBJ_MAESTRO"_s).trimmed()) : nullptr;
-  return maestro && maestro->booTieneCampo(u"APLICACION"_s) && clave(maestro->strValor(u"APLICACION"_s)) == u"A"_s;
+  return maestro && maestro->booTieneCampo(u"APLICACION"_s) && claveTexto(maestro->strValor(u"APLICACION"_s)) == u"A"_s;
 }
 
 }  // namespace quelt

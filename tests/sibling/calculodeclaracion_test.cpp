@@ -14,6 +14,7 @@
 #include "declaraciontsv.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
+#include "valoresregistro.h"
 
 #include "sibling/agentecontrol.h"
 #include "sibling/controlcalculos.h"
@@ -35,23 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace quelt::pruebas {
 namespace {
-
-// Every value of the record and of the records and rows it holds, one line
-// each: its path from the root and its database form.
-void escribirValores(const RegistroPtr& registro, const QString& ruta, QStringList& lineas) {
-  const DefinicionRegistro& def = *registro->objDefinicion();
-  for (int i = 0; i < def.intNumCampos(); ++i) {
-    const QString camino = ruta + u'/' + def.objCampo(i + 1)->strNombre();
-    if (const auto& valor = registro->valorBaseDatos(i)) {
-      lineas << camino + u" = "_s + *valor;
-    } else if (const RegistroPtr hijo = registro->objRegistroIndice(i)) {
-      escribirValores(hijo, camino, lineas);
-    } else if (const ListaPtr lista = registro->objListaIndice(i)) {
-      for (qint32 n = 1; n <= lista->lngNumElementos(); ++n)
-        escribirValores(lista->objElemento(n), camino + u'[' + QString::number(n) + u']', lineas);
-    }
-  }
-}
 
 // Every field named APLICACION, anywhere, set to the automatic application.
 void aplicarAutomaticamente(const RegistroPtr& registro) {

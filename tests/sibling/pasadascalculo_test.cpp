@@ -7,6 +7,7 @@
 #include "declaraciontsv.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
+#include "valoresregistro.h"
 
 #include "sibling/agentecontrol.h"
 #include "sibling/campospersona.h"
@@ -57,23 +58,6 @@ class PasadasCalculo : public ::testing::Test {
 };
 
 std::optional<QString> texto(const char* t) { return t ? std::optional<QString>(QString::fromUtf8(t)) : std::nullopt; }
-
-// Every value of the record and of the records and rows it holds, with its
-// path from the root.
-void escribirValores(const RegistroPtr& registro, const QString& ruta, QStringList& lineas) {
-  const DefinicionRegistro& def = *registro->objDefinicion();
-  for (int i = 0; i < def.intNumCampos(); ++i) {
-    const QString camino = ruta + u'/' + def.objCampo(i + 1)->strNombre();
-    if (const auto& valor = registro->valorBaseDatos(i)) {
-      lineas << camino + u" = "_s + *valor;
-    } else if (const RegistroPtr hijo = registro->objRegistroIndice(i)) {
-      escribirValores(hijo, camino, lineas);
-    } else if (const ListaPtr lista = registro->objListaIndice(i)) {
-      for (qint32 n = 1; n <= lista->lngNumElementos(); ++n)
-        escribirValores(lista->objElemento(n), camino + u'[' + QString::number(n) + u']', lineas);
-    }
-  }
-}
 
 QStringList estado(const DatosDeclaracion& declaracion, const InformeValidacion& informe) {
   QStringList lineas;

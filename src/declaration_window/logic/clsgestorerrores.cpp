@@ -1,5 +1,6 @@
 #include "declaration_window/logic/clsgestorerrores.h"
 
+#include "common/clavetexto.h"
 #include "controls/logic/avisosservidor.h"
 #include "common/interaccionusuario.h"
 #include "declaration_window/logic/ventanaapartados.h"
@@ -23,7 +24,7 @@ const QString kControl = u"GE_CONTROL"_s;
 const QString kRegistro = u"GE_REGISTRO"_s;
 QString duplicada() { return strTextoPrograma(u"VENTANA"_s, 9); }
 
-QString normalizado(const QString& texto) { return texto.trimmed().toUpper(); }
+QString normalizado(const QString& texto) { return claveTexto(texto); }
 
 void aviso(const QString& texto, Icono icono) { informar(QString(), texto, icono); }
 

@@ -1,5 +1,6 @@
 #include "shell/logic/clsgestorred.h"
 
+#include "common/clavetexto.h"
 #include "controls/logic/iniusuario.h"
 #include "common/interaccionusuario.h"
 #include "common/rutas.h"
@@ -23,7 +24,7 @@ constexpr int kUltimoPuesto = 9999;
 
 const QString kSeccionRed = QStringLiteral("Configuracion Red");
 
-QString normalizado(const QString& texto) { return texto.trimmed().toUpper(); }
+QString normalizado(const QString& texto) { return claveTexto(texto); }
 
 QString nombrePuesto(int numero) {
   return QStringLiteral("Usuario_%1.TXT").arg(numero, 4, 10, QLatin1Char('0'));
