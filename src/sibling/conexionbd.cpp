@@ -197,6 +197,8 @@ void ConexionBD::Cerrar() {
   OlvidarColumnas();
   // Qt's driver cannot close a handle that still has a statement of its own.
   SentenciaSqlite::Liberar(versionEsquema_);
+  for (sqlite3_stmt*& s : guardadas_) SentenciaSqlite::Liberar(s);
+  guardadas_.clear();
   lecturaPropia_ = false;
   if (db_.isValid()) {
     db_.close();
@@ -288,7 +290,13 @@ QString ConexionBD::sqlLectura(const Lectura& lectura, QVariantList& valores) {
 bool ConexionBD::booLeerTabla(const Lectura& lectura, FilasBD& filas) {
   QVariantList valores;
   const QString sql = sqlLectura(lectura, valores);
-  return booConsultar(sql, valores, filas);
+  sqlite3* directo = lectura.guardada && booAbierta() ? manejador(db_) : nullptr;
+  if (!directo || !SentenciaSqlite::booAdmite(valores)) return booConsultar(sql, valores, filas);
+  filas = FilasBD();
+  filasAfectadas_ = 0;
+  QString motivo;
+  return SentenciaSqlite::booEjecutarGuardada(directo, guardadas_[sql], sql, valores, filas, filasAfectadas_, motivo) ||
+         error(motivo);
 }
 
 bool ConexionBD::booLeerTextos(const Lectura& lectura, TextosBD& textos) {

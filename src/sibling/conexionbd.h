@@ -88,6 +88,9 @@ class ConexionBD {
     bool sinMayusculas = false;
     bool ordenEscritura = true;
     QString esquema = QStringLiteral("main");
+    // Its statement is kept prepared, for a reading made again and again
+    // with other values (closing the connection lets it go).
+    bool guardada = false;
   };
 
   ConexionBD();
@@ -270,6 +273,7 @@ class ConexionBD {
   // The schema counter's statement, kept prepared on the open handle: it is
   // asked before every look-up of a table.
   mutable sqlite3_stmt* versionEsquema_ = nullptr;
+  QHash<QString, sqlite3_stmt*> guardadas_;  // statement -> kept prepared (Lectura::guardada)
   bool lecturaPropia_ = false;  // booComenzarLectura began a transaction
 };
 

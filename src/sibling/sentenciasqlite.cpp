@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -141,6 +143,8 @@ class Preparada {
 
   bool fallida() const { return fallida_; }
   sqlite3_stmt* get() const { return s_; }
+  // The statement, no longer finalised here.
+  sqlite3_stmt* soltar() { return std::exchange(s_, nullptr); }
   bool enlazar(const QVariantList& valores, QList<QByteArray>& textos, QString& error) const {
     if (sqlite3_bind_parameter_count(s_) != valores.size()) {
       error = u"Parameter count mismatch"_s;
@@ -161,6 +165,32 @@ class Preparada {
   sqlite3_stmt* s_ = nullptr;
   bool fallida_ = false;
 };
+
+// Steps a statement bound and ready, its rows into `filas` as booEjecutar
+// gives them.
+bool leerFilas(sqlite3* db, sqlite3_stmt* s, FilasBD& filas, int& cambios, QString& error) {
+  // The columns are asked for once the first step has made the statement
+  // again for a schema that changed since it was prepared.
+  int paso = sqlite3_step(s);
+  const int columnas = sqlite3_column_count(s);
+  for (int c = 0; c < columnas; ++c) filas.columnas.append(QString::fromUtf8(sqlite3_column_name(s, c)));
+  for (; paso == SQLITE_ROW; paso = sqlite3_step(s)) {
+    QVariantList fila;
+    fila.reserve(columnas);
+    for (int c = 0; c < columnas; ++c) fila.append(valor(s, c));
+    filas.filas.append(std::move(fila));
+  }
+  cambios = sqlite3_changes(db);
+  if (paso != SQLITE_DONE) {
+    // A statement that fails at once gives nothing; one that fails part way
+    // keeps the rows before it.
+    filas.interrumpida = !filas.filas.isEmpty();
+    if (!filas.interrumpida) filas.columnas.clear();
+    error = QString::fromUtf8(sqlite3_errmsg(db));
+    return false;
+  }
+  return true;
+}
 
 // Inserts the rows one after another with one prepared statement; `enlazarCelda`
 // binds one cell, with a buffer of its column that lives until the row is stepped.
@@ -218,24 +248,38 @@ bool SentenciaSqlite::booEjecutar(sqlite3* db, const QString& sql, const QVarian
   if (!s) return true;  // nothing but blanks or a comment
   QList<QByteArray> textos;
   if (!p.enlazar(valores, textos, error)) return false;
-  const int columnas = sqlite3_column_count(s);
-  for (int c = 0; c < columnas; ++c) filas.columnas.append(QString::fromUtf8(sqlite3_column_name(s, c)));
-  int paso = SQLITE_ROW;
-  while ((paso = sqlite3_step(s)) == SQLITE_ROW) {
-    QVariantList fila;
-    fila.reserve(columnas);
-    for (int c = 0; c < columnas; ++c) fila.append(valor(s, c));
-    filas.filas.append(std::move(fila));
+  return leerFilas(db, s, filas, cambios, error);
+}
+
+bool SentenciaSqlite::booEjecutarGuardada(sqlite3* db, sqlite3_stmt*& guardada, const QString& sql,
+                                          const QVariantList& valores, FilasBD& filas, int& cambios,
+                                          QString& error) {
+  if (!guardada) {
+    Preparada p(db, sql, error);
+    if (p.fallida()) return false;
+    if (!p.get()) return true;  // nothing but blanks or a comment
+    guardada = p.soltar();
   }
-  cambios = sqlite3_changes(db);
-  if (paso != SQLITE_DONE) {
-    // A statement that fails at once gives nothing; one that fails part way
-    // keeps the rows before it.
-    filas.interrumpida = !filas.filas.isEmpty();
-    if (!filas.interrumpida) filas.columnas.clear();
-    return p.error(error);
+  // Bound and stepped as a statement of its own, then reset so that it
+  // holds no lock and no value until its next reading.
+  QList<QByteArray> textos(valores.size());
+  bool bien = true;
+  if (sqlite3_bind_parameter_count(guardada) != valores.size()) {
+    error = u"Parameter count mismatch"_s;
+    bien = false;
   }
-  return true;
+  for (int i = 0; bien && i < valores.size(); ++i) {
+    if (enlazar(guardada, i + 1, valores.at(i), textos[i]) != SQLITE_OK) {
+      error = QString::fromUtf8(sqlite3_errmsg(db));
+      bien = false;
+    }
+  }
+  bien = bien && leerFilas(db, guardada, filas, cambios, error);
+  sqlite3_reset(guardada);
+  sqlite3_clear_bindings(guardada);
+  // One that failed is prepared afresh next time.
+  if (!bien) Liberar(guardada);
+  return bien;
 }
 
 bool SentenciaSqlite::booLeerTextos(sqlite3* db, const QString& sql, const QVariantList& valores, TextosBD& textos,

@@ -40,6 +40,11 @@ class SentenciaSqlite {
   // changed, as Qt reports it.
   static bool booEjecutar(sqlite3* db, const QString& sql, const QVariantList& valores, FilasBD& filas,
                           int& cambios, QString& error);
+  // The same with the statement kept prepared in `guardada` (prepared on its
+  // first use, reset after each reading so that it holds no lock), for a
+  // reading made again and again with other values.
+  static bool booEjecutarGuardada(sqlite3* db, sqlite3_stmt*& guardada, const QString& sql,
+                                  const QVariantList& valores, FilasBD& filas, int& cambios, QString& error);
   // The rows of a reading as texts, as textoDesdeSql makes them from Qt's
   // values: whole numbers and reals in their text forms, blobs read as
   // UTF-8, NULL as nothing.

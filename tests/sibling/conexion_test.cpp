@@ -705,3 +705,71 @@ TEST(Conexion, UnaLecturaEnBloqueYElCierreDelFichero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reading whose statement is kept prepared reads what the same reading
+// made afresh reads, value after value; it follows the table as it changes,
+// fails as the fresh one fails, holds no lock between readings (another
+// connection writes and commits meanwhile) and lets the file go on closing.
+TEST(Conexion, UnaLecturaGuardadaLeeLoMismoQueUnaNueva) {
+  QTemporaryDir dir;
+  const QString ruta = QDir(dir.path()).filePath(u"G.MDB"_s);
+  ConexionBD c;
+  ASSERT_TRUE(c.booConectar(ruta, ConexionBD::Acceso::Crear));
+  ASSERT_TRUE(c.booEjecutar(u"CREATE TABLE T (CLAVE TEXT, N INTEGER, R REAL, B BLOB)"_s));
+  ASSERT_TRUE(c.booInsertarFilas(u"T"_s, {u"CLAVE"_s, u"N"_s, u"R"_s, u"B"_s},
+                                 {{u"uno"_s, 1, 1.5, QByteArray("a")},
+                                  {u"UNO"_s, 2, QVariant(), QVariant()},
+                                  {u"dos"_s, 3, -2.25, QByteArray()},
+                                  {QVariant(), 4, 0.0, QByteArray("z")}}));
+  ConexionBD otra;
+  ASSERT_TRUE(otra.booConectar(ruta, ConexionBD::Acceso::Escritura));
+  auto leer = [&](const QString& clave, bool guardada, FilasBD& filas) {
+    return c.booLeerTabla({.tabla = u"T"_s,
+                           .filtros = {{u"CLAVE"_s, clave}},
+                           .sinMayusculas = true,
+                           .ordenEscritura = false,
+                           .guardada = guardada},
+                          filas);
+  };
+  struct Paso {
+    const char* nombre;
+    QString antes;  // a statement of the other connection first
+    QString clave;
+    bool bien;
+  };
+  const std::vector<Paso> pasos = {
+      {"uno", {}, u"uno"_s, true},
+      {"dos", {}, u"DOS"_s, true},
+      {"ninguna", {}, u"tres"_s, true},
+      {"otra escribe", u"INSERT INTO T VALUES ('tres', 5, 1e300, NULL)"_s, u"tres"_s, true},
+      {"otra borra", u"DELETE FROM T WHERE N = 1"_s, u"uno"_s, true},
+      {"columna nueva", u"ALTER TABLE T ADD COLUMN M TEXT DEFAULT 'm'"_s, u"uno"_s, true},
+      {"tabla quitada", u"DROP TABLE T"_s, u"uno"_s, false},
+      {"tabla de nuevo", u"CREATE TABLE T (X, CLAVE)"_s, u"uno"_s, true},
+      {"con filas", u"INSERT INTO T VALUES (9, 'Uno')"_s, u"uno"_s, true},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.nombre);
+    if (!p.antes.isEmpty()) {
+      ASSERT_TRUE(otra.booEjecutar(p.antes)) << otra.strUltimoError().toStdString();
+    }
+    FilasBD nueva, guardada;
+    EXPECT_EQ(leer(p.clave, false, nueva), p.bien);
+    const QString errorNueva = c.strUltimoError();
+    EXPECT_EQ(leer(p.clave, true, guardada), p.bien);
+    EXPECT_EQ(c.strUltimoError(), errorNueva);
+    EXPECT_EQ(guardada.columnas, nueva.columnas);
+    EXPECT_EQ(guardada.filas, nueva.filas);
+    EXPECT_EQ(guardada.interrumpida, nueva.interrumpida);
+  }
+  c.Cerrar();
+  EXPECT_FALSE(c.booAbierta());
+  ASSERT_TRUE(otra.booEjecutar(u"DROP TABLE T"_s));
+  ASSERT_TRUE(c.booConectar(ruta, ConexionBD::Acceso::Escritura));
+  FilasBD filas;
+  EXPECT_FALSE(leer(u"uno"_s, true, filas));
+}
+
+}  // namespace
