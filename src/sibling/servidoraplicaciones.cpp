@@ -1,5 +1,6 @@
 #include "sibling/servidoraplicaciones.h"
 
+#include "common/clavetexto.h"
 #include "sibling/definicionaccesobd.h"
 #include "sibling/definicionpantalla.h"
 #include "sibling/definicionregistro.h"
@@ -36,6 +37,27 @@ qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint
   return entero(fila.value(columna), porDefecto);
 }
 
+// Values of rows read at once, by the position of their columns: a column
+// named as a row by name would find it (its upper-cased name; the last of
+// equal names), -1 when there is none.
+class Columnas {
+ public:
+  explicit Columnas(const FilasBD& filas) : filas_(filas) {
+    for (const QString& c : filas.columnas) nombres_.append(c.toUpper());
+  }
+  int operator()(const QString& nombre) const { return static_cast<int>(nombres_.lastIndexOf(nombre)); }
+  const QVariant& valor(qsizetype fila, int columna) const {
+    static const QVariant ninguno;
+    const QVariantList& valores = filas_.filas.at(fila);
+    return columna >= 0 && columna < valores.size() ? valores.at(columna) : ninguno;
+  }
+  QString texto(qsizetype fila, int columna) const { return valor(fila, columna).toString(); }
+
+ private:
+  const FilasBD& filas_;
+  QStringList nombres_;  // upper-cased
+};
+
 // A text as the engine's NOCASE compares it: only A-Z folded.
 QString sinMayusculas(QString texto) {
   for (QChar& c : texto)
@@ -47,10 +69,6 @@ QString sinMayusculas(QString texto) {
 // definitions database cannot be read.
 enum Aviso { kNoAbierta = 1, kTablaIlegible = 2, kSinRegistro = 3, kRegistroCircular = 4, kSinAcceso = 5,
              kSinLista = 6, kSinAuxiliar = 7, kSinPantalla = 8 };
-
-QString claveMensaje(const QString& grupo, qint64 numero) {
-  return grupo.trimmed().toUpper() + u'|' + QString::number(numero);
-}
 
 }  // namespace
 
@@ -85,7 +103,10 @@ bool ServidorAplicaciones::leerTabla(const QString& operacion, const QString& ta
     avisar(operacion, kNoAbierta);
     return false;
   }
-  ConexionBD::Lectura lectura{.tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false};
+  // Definitions are read one by one, each by its name: the statement of a
+  // table's rows by name is prepared once.
+  ConexionBD::Lectura lectura{
+      .tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false, .guardada = !columnaClave.isEmpty()};
   if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
   if (!bdLectura_.booLeerTabla(lectura, leidas)) {
     avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
@@ -106,25 +127,34 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
                                                                   const QString& valorClave, bool exacto,
                                                                   bool* leida) {
   QList<Fila> filas;
+  const FilasBD leidas = leerOrdenadas(operacion, tabla, columnaClave, valorClave, exacto, leida);
+  for (qsizetype i = 0; i < leidas.filas.size(); ++i) filas.append(leidas.porNombre(i));
+  return filas;
+}
+
+FilasBD ServidorAplicaciones::leerOrdenadas(const QString& operacion, const QString& tabla,
+                                            const QString& columnaClave, const QString& valorClave, bool exacto,
+                                            bool* leida) {
   FilasBD leidas;
   QList<qsizetype> orden;
   const bool bien = leerTabla(operacion, tabla, columnaClave, valorClave, exacto, leidas, orden);
   if (leida) *leida = bien;
-  for (const qsizetype i : std::as_const(orden)) filas.append(leidas.porNombre(i));
+  FilasBD filas;
+  filas.columnas = leidas.columnas;
+  filas.filas.reserve(orden.size());
+  for (const qsizetype i : std::as_const(orden)) filas.filas.append(leidas.filas.at(i));
   return filas;
 }
 
-QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const QString& operacion,
-                                                                           const QString& tabla,
-                                                                           const QString& columnaClave,
-                                                                           const QString& valorClave,
-                                                                           bool* leida) {
+FilasBD ServidorAplicaciones::leerFilasAgrupadas(const QString& operacion, const QString& tabla,
+                                                const QString& columnaClave, const QString& valorClave,
+                                                bool* leida) {
   const QString clave = tabla.toUpper() + u'|' + columnaClave.toUpper();
   auto it = grupos_.constFind(clave);
   // A few definitions (what start-up reads) are read row by row: the whole
   // table pays only once many are asked for, as the first declaration does.
   if (it == grupos_.constEnd() && ++lecturasSueltas_[clave] <= kLecturasSueltas)
-    return leerFilas(operacion, tabla, columnaClave, valorClave, false, leida);
+    return leerOrdenadas(operacion, tabla, columnaClave, valorClave, false, leida);
   if (it == grupos_.constEnd()) {
     // In the order a full scan gives them, as the filtered reading does.
     Agrupadas agrupadas;
@@ -134,7 +164,7 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
                             ? leidas.columna(columnaClave)
                             : -1;
     // Whatever fails is reported by the reading of the rows asked for.
-    if (columna < 0) return leerFilas(operacion, tabla, columnaClave, valorClave, false, leida);
+    if (columna < 0) return leerOrdenadas(operacion, tabla, columnaClave, valorClave, false, leida);
     const int orden = leidas.columna(u"ORDEN"_s);
     QList<qint64> ordenes;
     for (qsizetype i = 0; i < leidas.filas.size(); ++i) {
@@ -146,18 +176,12 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilasAgrupadas(const
     if (orden >= 0)
       for (QList<qsizetype>& g : agrupadas.grupos)
         std::stable_sort(g.begin(), g.end(), [&](qsizetype a, qsizetype b) { return ordenes[a] < ordenes[b]; });
-    for (const QString& c : std::as_const(leidas.columnas)) agrupadas.nombres.append(c.toUpper());
     it = grupos_.insert(clave, std::move(agrupadas));
   }
   if (leida) *leida = true;
-  QList<Fila> filas;
-  for (const qsizetype i : it->grupos.value(sinMayusculas(valorClave.trimmed()))) {
-    const QVariantList& valores = it->filas.filas.at(i);
-    Fila fila;
-    fila.reserve(it->nombres.size());
-    for (qsizetype c = 0; c < it->nombres.size(); ++c) fila.insert(it->nombres.at(c), valores.value(c));
-    filas.append(std::move(fila));
-  }
+  FilasBD filas;
+  filas.columnas = it->filas.columnas;
+  for (const qsizetype i : it->grupos.value(sinMayusculas(valorClave.trimmed()))) filas.filas.append(it->filas.filas.at(i));
   return filas;
 }
 
@@ -204,31 +228,36 @@ DefRegistroPtr ServidorAplicaciones::objDefRegistro(const QString& nombre, int, 
 DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const QString& tabla) {
   const QString operacion = u"objDefRegistro"_s;
   const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
-  const QList<Fila> cabecera = leerFilasAgrupadas(operacion, tabla, u"REGISTRO"_s, nombre);
-  if (cabecera.isEmpty()) {
+  const FilasBD cabecera = leerFilasAgrupadas(operacion, tabla, u"REGISTRO"_s, nombre);
+  if (cabecera.filas.isEmpty()) {
     if (bdLectura_.booAbierta())
       avisar(operacion, kSinRegistro, nombre);
     return nullptr;
   }
-  auto definicion = std::make_shared<DefinicionRegistro>(texto(cabecera.first(), u"REGISTRO"_s),
-                                                         texto(cabecera.first(), u"DES_CAS"_s),
-                                                         texto(cabecera.first(), u"DES_EUS"_s));
+  const Columnas c(cabecera);
+  auto definicion = std::make_shared<DefinicionRegistro>(c.texto(0, c(u"REGISTRO"_s)), c.texto(0, c(u"DES_CAS"_s)),
+                                                         c.texto(0, c(u"DES_EUS"_s)));
   // Known before its children are read, so that a list of rows of the same
   // definition finds it.
   registros_.insert(clave, definicion);
   registrosEnCurso_.insert(clave);
   // A definition whose fields cannot be read is missing, not empty.
   bool completa = true;
-  const QList<Fila> campos = leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre, &completa);
-  for (const Fila& f : campos) {
-    DefinicionCampo campo(texto(f, u"CAMPO"_s), TipoDato(texto(f, u"TIPO"_s)));
-    campo.EstablecerDescripciones(texto(f, u"DES_CAS"_s), texto(f, u"DES_EUS"_s));
-    campo.EstablecerContador(entero(f, u"CONTADOR"_s), entero(f, u"PARTIDA"_s));
-    campo.EstablecerFormato(static_cast<int>(entero(f, u"LONGITUD"_s)),
-                            static_cast<int>(entero(f, u"DECIMALES"_s, -1)));
-    campo.EstablecerColumna(texto(f, u"COLUMNA"_s).trimmed());
-    campo.EstablecerHija(texto(f, u"DEFINICION"_s), texto(f, u"TABLA"_s));
-    campo.EstablecerFiltro(texto(f, u"FILTRO"_s));
+  const FilasBD campos = leerFilasAgrupadas(operacion, tabla + u"_Campos"_s, u"REGISTRO"_s, nombre, &completa);
+  const Columnas f(campos);
+  const int cCampo = f(u"CAMPO"_s), cTipo = f(u"TIPO"_s), cDesCas = f(u"DES_CAS"_s), cDesEus = f(u"DES_EUS"_s),
+            cContador = f(u"CONTADOR"_s), cPartida = f(u"PARTIDA"_s), cLongitud = f(u"LONGITUD"_s),
+            cDecimales = f(u"DECIMALES"_s), cColumna = f(u"COLUMNA"_s), cDefinicion = f(u"DEFINICION"_s),
+            cTabla = f(u"TABLA"_s), cFiltro = f(u"FILTRO"_s);
+  for (qsizetype i = 0; i < campos.filas.size(); ++i) {
+    DefinicionCampo campo(f.texto(i, cCampo), TipoDato(f.texto(i, cTipo)));
+    campo.EstablecerDescripciones(f.texto(i, cDesCas), f.texto(i, cDesEus));
+    campo.EstablecerContador(entero(f.valor(i, cContador)), entero(f.valor(i, cPartida)));
+    campo.EstablecerFormato(static_cast<int>(entero(f.valor(i, cLongitud))),
+                            static_cast<int>(entero(f.valor(i, cDecimales), -1)));
+    campo.EstablecerColumna(f.texto(i, cColumna).trimmed());
+    campo.EstablecerHija(f.texto(i, cDefinicion), f.texto(i, cTabla));
+    campo.EstablecerFiltro(f.texto(i, cFiltro));
     if (!campo.objTipo().booEscalar()) {
       const QString claveHija = tabla.trimmed().toUpper() + u'|' + campo.strDefinicion().toUpper();
       if (campo.objTipo().booRegistro() && registrosEnCurso_.contains(claveHija)) {
@@ -254,21 +283,24 @@ DefAccesoPtr ServidorAplicaciones::objDefAccesoBD(const QString& nombre, const Q
   const QString operacion = u"objDefAccesoBD"_s;
   const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
   if (auto it = accesos_.constFind(clave); it != accesos_.constEnd()) return *it;
-  const QList<Fila> cabecera = leerFilas(operacion, tabla, u"ACCESO"_s, nombre);
-  if (cabecera.isEmpty()) {
+  const FilasBD cabecera = leerOrdenadas(operacion, tabla, u"ACCESO"_s, nombre);
+  if (cabecera.filas.isEmpty()) {
     if (bdLectura_.booAbierta()) avisar(operacion, kSinAcceso, nombre);
     return nullptr;
   }
-  const Fila& f = cabecera.first();
-  DefRegistroPtr registro = objDefRegistro(texto(f, u"REGISTRO"_s));
+  const Columnas f(cabecera);
+  DefRegistroPtr registro = objDefRegistro(f.texto(0, f(u"REGISTRO"_s)));
   if (!registro) return nullptr;
-  auto acceso = std::make_shared<DefinicionAccesoBD>(texto(f, u"ACCESO"_s), texto(f, u"TABLA"_s), registro);
-  acceso->EstablecerBase(texto(f, u"BASE"_s).trimmed());
+  auto acceso = std::make_shared<DefinicionAccesoBD>(f.texto(0, f(u"ACCESO"_s)), f.texto(0, f(u"TABLA"_s)), registro);
+  acceso->EstablecerBase(f.texto(0, f(u"BASE"_s)).trimmed());
   QStringList orden;
-  for (const QString& c : texto(f, u"ORDEN"_s).split(u',', Qt::SkipEmptyParts)) orden.append(c.trimmed());
+  for (const QString& c : f.texto(0, f(u"ORDEN"_s)).split(u',', Qt::SkipEmptyParts)) orden.append(c.trimmed());
   acceso->EstablecerOrdenDefecto(orden);
-  for (const Fila& k : leerFilas(operacion, tabla + u"_Claves"_s, u"ACCESO"_s, nombre))
-    acceso->AgregarCampoClave(static_cast<int>(entero(k, u"CLAVE"_s)), texto(k, u"CAMPO"_s).trimmed());
+  const FilasBD claves = leerOrdenadas(operacion, tabla + u"_Claves"_s, u"ACCESO"_s, nombre);
+  const Columnas k(claves);
+  const int cClave = k(u"CLAVE"_s), cCampo = k(u"CAMPO"_s);
+  for (qsizetype i = 0; i < claves.filas.size(); ++i)
+    acceso->AgregarCampoClave(static_cast<int>(entero(k.valor(i, cClave))), k.texto(i, cCampo).trimmed());
   accesos_.insert(clave, acceso);
   return acceso;
 }
@@ -306,24 +338,32 @@ QString ServidorAplicaciones::strMensaje(const QString& grupo, int numero, const
   if (it == mensajes_.end()) {
     // The whole table, its four columns taken by position: the first
     // message asked for (the main window's caption) reads every one.
-    QHash<QString, QPair<QString, QString>> textos;
+    Mensajes textos;
     FilasBD leidas;
     QList<qsizetype> orden;
     if (leerTabla(u"strMensaje"_s, tabla, {}, {}, false, leidas, orden)) {
-      const int grupo = leidas.columna(u"GRUPO"_s), numero = leidas.columna(u"NUMERO"_s),
-                cas = leidas.columna(u"TEXTO_CAS"_s), eus = leidas.columna(u"TEXTO_EUS"_s);
-      auto valor = [](const QVariantList& fila, int c) { return c >= 0 ? fila.value(c) : QVariant(); };
+      const Columnas c(leidas);
+      const int g = c(u"GRUPO"_s), n = c(u"NUMERO"_s), cas = c(u"TEXTO_CAS"_s), eus = c(u"TEXTO_EUS"_s);
+      // The rows of a group mostly follow one another: its messages are
+      // looked up once a run.
+      QString anterior;
+      TextosGrupo* delGrupo = nullptr;
       for (const qsizetype i : std::as_const(orden)) {
-        const QVariantList& f = leidas.filas.at(i);
-        textos.insert(claveMensaje(valor(f, grupo).toString(), entero(valor(f, numero))),
-                      {valor(f, cas).toString(), valor(f, eus).toString()});
+        const QString grupoFila = c.texto(i, g);
+        if (!delGrupo || grupoFila != anterior) {
+          anterior = grupoFila;
+          delGrupo = &textos[claveTexto(grupoFila)];
+        }
+        delGrupo->insert(entero(c.valor(i, n)), {c.texto(i, cas), c.texto(i, eus)});
       }
     }
     if (!bdLectura_.booAbierta()) return {};
     it = mensajes_.insert(claveTabla, textos);
   }
-  const auto mensaje = it->constFind(claveMensaje(grupo, numero));
-  if (mensaje == it->constEnd()) return {};
+  const auto mensajes = it->constFind(claveTexto(grupo));
+  if (mensajes == it->constEnd()) return {};
+  const auto mensaje = mensajes->constFind(numero);
+  if (mensaje == mensajes->constEnd()) return {};
   return textoSegunIdioma(mensaje->first, mensaje->second, idioma);
 }
 

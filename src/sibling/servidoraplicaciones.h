@@ -125,16 +125,19 @@ class ServidorAplicaciones {
   // to false.
   QList<Fila> leerFilas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                         const QString& valorClave, bool exacto = false, bool* leida = nullptr);
+  // The same rows in that order, their values by position.
+  FilasBD leerOrdenadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                        const QString& valorClave, bool exacto = false, bool* leida = nullptr);
   // The same rows as read, and their positions in that order; false (with
   // its notice kept) when the table cannot be read.
   bool leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
                  const QString& valorClave, bool exacto, FilasBD& leidas, QList<qsizetype>& orden);
   // The rows leerFilas gives for a value of the column (compared without
-  // regard to letter case): the first few by leerFilas itself, then from
+  // regard to letter case), by position: the first few by leerOrdenadas, then from
   // the whole table read once and grouped, as the first declaration reads
   // hundreds of record definitions from the same two tables.
-  QList<Fila> leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                                 const QString& valorClave, bool* leida = nullptr);
+  FilasBD leerFilasAgrupadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
+                             const QString& valorClave, bool* leida = nullptr);
   DefRegistroPtr cargarRegistro(const QString& nombre, const QString& tabla);
   // Keeps a notice: message `numero` of the server's own texts, %1 and %2
   // filled.
@@ -146,13 +149,15 @@ class ServidorAplicaciones {
   QSet<QString> comprobados_;  // roots booComprobarDefinicion found readable
   QHash<QString, DefAccesoPtr> accesos_;
   QHash<QString, ListaValoresPtr> listas_;
-  QHash<QString, QHash<QString, QPair<QString, QString>>> mensajes_;  // table -> key -> texts
+  // The messages of a table by the key of their group, then their number.
+  using TextosGrupo = QHash<qint64, QPair<QString, QString>>;  // number -> texts
+  using Mensajes = QHash<QString, TextosGrupo>;
+  QHash<QString, Mensajes> mensajes_;  // table -> its messages
   QHash<QString, QPair<Fila, QList<Fila>>> pantallas_;
   // A table read whole, its rows grouped by the folded value of one column,
   // each group in ORDEN order.
   struct Agrupadas {
     FilasBD filas;
-    QStringList nombres;                         // upper-cased columns
     QHash<QString, QList<qsizetype>> grupos;  // folded value -> rows
   };
   QHash<QString, Agrupadas> grupos_;  // "TABLE|COLUMN" -> its rows
