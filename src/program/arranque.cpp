@@ -285,7 +285,8 @@ bool Arranque::booCrearAgenteControl() {
   app_.objAgenteControl->objServidor(app_.objServidorAplicaciones.get());
   app_.objAgenteControl->objBDDeclaracion(nullptr);
   GestorDeducciones& deducciones = app_.objAgenteControl->objGestorDeducciones();
-  return deducciones.booCargar() || mostrar(deducciones.objUltimoFallo(), Icono::Critico);
+  // The rows are read at the first question asked of the manager.
+  return deducciones.booPreparar() || mostrar(deducciones.objUltimoFallo(), Icono::Critico);
 }
 
 bool Arranque::booCargarControlCalculos() {

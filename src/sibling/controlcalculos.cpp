@@ -81,8 +81,9 @@ void ControlCalculos::cargarPendiente() const {
     lector.booLeerBaseDatos(servidor->objBDLectura());
     errores = lector.colErrores();
   }
-  // The deductions manager read its own tables at start-up, from the same
-  // database; it is left as it is, also when this comes from inside it.
+  // The deductions manager reads its own tables from the same database, at
+  // its own first question; it is left as it is, also when this comes from
+  // inside it.
   if (instalar(tabla, errores, false)) return;
   falloPendiente_ = true;
   if (servidor) servidor->anotarAviso(fallo_);

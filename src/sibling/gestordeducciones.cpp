@@ -28,6 +28,10 @@ using Fila = TablaReglas::Fila;
 
 const QString kGrupoMensajes = u"DETALLE_DEDUCCION"_s;
 
+const QList<LectorReglas::Clase> kClases = {LectorReglas::Clase::DeduccionesConfiguracion,
+                                            LectorReglas::Clase::DeduccionesNormativas,
+                                            LectorReglas::Clase::DeduccionesConceptos};
+
 
 bool esDiferimiento(const Fila& f) { return claveTexto(f.value(u"DIFERIMIENTO"_s)) == u"S"_s; }
 
@@ -67,25 +71,46 @@ GestorDeducciones::GestorDeducciones() {
 }
 
 bool GestorDeducciones::booCargar() {
+  pendiente_ = false;
+  return leer();
+}
+
+bool GestorDeducciones::leer() const {
   TablaReglas tabla;
   LectorReglas lector(tabla);
   if (!servidor_ || !servidor_->objBDLectura().booAbierta()) {
     errores_ = {strTextoPrograma(u"REGLAS"_s, 48)};
   } else {
-    using C = LectorReglas::Clase;
-    lector.booLeerBaseDatos(servidor_->objBDLectura(),
-                            {C::DeduccionesConfiguracion, C::DeduccionesNormativas, C::DeduccionesConceptos});
-    booCargar(tabla);
+    lector.booLeerBaseDatos(servidor_->objBDLectura(), kClases);
+    instalar(tabla);
     errores_ = lector.colErrores() + errores_;
   }
   return errores_.isEmpty();
+}
+
+bool GestorDeducciones::booPreparar() {
+  if (!servidor_ || !servidor_->objBDLectura().booAbierta()) return booCargar();
+  for (LectorReglas::Clase clase : kClases)
+    if (!servidor_->objBDLectura().booExisteTabla(LectorReglas::strTabla(clase))) return booCargar();
+  errores_.clear();
+  pendiente_ = true;
+  return true;
+}
+
+void GestorDeducciones::cargarPendiente() const {
+  if (!pendiente_) return;
+  pendiente_ = false;
+  if (!leer() && servidor_) servidor_->anotarAviso(objUltimoFallo());
 }
 
 Resultado GestorDeducciones::objUltimoFallo() const {
   return errores_.isEmpty() ? Resultado() : Resultado::Fallo(strTextoPrograma(u"REGLAS"_s, 51), errores_.join(u'\n'));
 }
 
-bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
+bool GestorDeducciones::booCargar(const TablaReglas& tabla) { return instalar(tabla); }
+
+bool GestorDeducciones::instalar(const TablaReglas& tabla) const {
+  pendiente_ = false;
   errores_.clear();
   configuraciones_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesConfiguracion));
   normativas_ = tabla.colFilas(LectorReglas::strTabla(LectorReglas::Clase::DeduccionesNormativas));
@@ -103,6 +128,7 @@ bool GestorDeducciones::booCargar(const TablaReglas& tabla) {
 }
 
 const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool diferimiento) const {
+  cargarPendiente();
   const QString k = claveTexto(deduccion);
   const Fila* cualquiera = nullptr;
   for (const Fila& f : configuraciones_) {
@@ -115,6 +141,7 @@ const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool dife
 }
 
 const Fila* GestorDeducciones::configuracionPorMaestro(const QString& maestro) const {
+  cargarPendiente();
   for (const Fila& f : configuraciones_) {
     if (claveTexto(f.value(u"OBJ_MAESTRO"_s)) == claveTexto(maestro)) return &f;
   }
@@ -122,6 +149,7 @@ const Fila* GestorDeducciones::configuracionPorMaestro(const QString& maestro) c
 }
 
 QList<const Fila*> GestorDeducciones::conceptos(const QString& maestro, const QString& concepto) const {
+  cargarPendiente();
   QList<const Fila*> filas;
   const QString claveMaestro = claveTexto(maestro);
   const QString claveConcepto = concepto.isNull() ? QString() : claveTexto(concepto);
@@ -161,6 +189,7 @@ QString GestorDeducciones::strClave(const QString& deduccion, bool diferimiento)
 }
 
 QString GestorDeducciones::strConvertirCodigo(const QString& objLista) const {
+  cargarPendiente();
   for (const Fila& f : configuraciones_) {
     if (claveTexto(f.value(u"OBJ_LISTA"_s)) == claveTexto(objLista)) return f.value(u"CLAVE"_s).trimmed();
   }
@@ -169,6 +198,7 @@ QString GestorDeducciones::strConvertirCodigo(const QString& objLista) const {
 
 GestorDeducciones::Opciones GestorDeducciones::colOpcionesTipo(const QString& deduccion, bool diferimiento,
                                                                const QString&) const {
+  cargarPendiente();
   Opciones opciones;
   const QString maestro = strDescripcion(deduccion, diferimiento);
   for (const Fila& f : normativas_) {
@@ -357,6 +387,7 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
 }
 
 QList<const Fila*> GestorDeducciones::colCadena() const {
+  cargarPendiente();
   QList<const Fila*> cadena;
   for (const Fila& f : configuraciones_) cadena.append(&f);
   std::stable_sort(cadena.begin(), cadena.end(),

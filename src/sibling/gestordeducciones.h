@@ -57,6 +57,15 @@ class GestorDeducciones {
   // (titled "Gestor de Deducciones") in objUltimoFallo.
   bool booCargar();
   bool booCargar(const TablaReglas& tabla);
+  // What start-up does: checks that the definitions database holds the
+  // three deduction tables and leaves the reading of their rows to the first
+  // question asked of the manager, once. A faulty row found then is told
+  // once through the server's notices, with booCargar()'s message. With the
+  // database closed or a table missing the tables are read at once, and the
+  // answer and its message are booCargar()'s.
+  bool booPreparar();
+  // Whether the rows are still to be read.
+  bool booPendiente() const { return pendiente_; }
   const QStringList& colErrores() const { return errores_; }
   Resultado objUltimoFallo() const;
 
@@ -139,13 +148,19 @@ class GestorDeducciones {
   bool aplicar(const RegistroPtr& maestro, const TablaReglas::Fila& configuracion) const;
   void describir(const RegistroPtr& maestro, const TablaReglas::Fila& configuracion) const;
   QList<const TablaReglas::Fila*> colCadena() const;
+  // Reads the rows booPreparar() left for later; nothing once read.
+  void cargarPendiente() const;
+  bool leer() const;
+  bool instalar(const TablaReglas& tabla) const;
 
   ServidorAplicaciones* servidor_ = nullptr;
   ControlCalculos* control_ = nullptr;
-  QList<TablaReglas::Fila> configuraciones_;
-  QList<TablaReglas::Fila> normativas_;
-  QList<TablaReglas::Fila> conceptos_;
-  QStringList errores_;
+  // Filled at the first question after booPreparar(): const questions read.
+  mutable bool pendiente_ = false;
+  mutable QList<TablaReglas::Fila> configuraciones_;
+  mutable QList<TablaReglas::Fila> normativas_;
+  mutable QList<TablaReglas::Fila> conceptos_;
+  mutable QStringList errores_;
   DefRegistroPtr definicion_;  // of the records handed out
 };
 

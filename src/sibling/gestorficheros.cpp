@@ -1,23 +1,29 @@
 #include "sibling/gestorficheros.h"
 
+#include "common/clavetexto.h"
 #include "common/rutas.h"
 #include "common/textoansi.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace quelt {
 namespace {
 
-bool booTipoCampo(const QString& codigo, TipoCampoFormato& tipo) {
-  const QString c = codigo.trimmed().toUpper();
-  if (c == u"A") tipo = TipoCampoFormato::Texto;
-  else if (c == u"N") tipo = TipoCampoFormato::Digitos;
-  else if (c == u"S") tipo = TipoCampoFormato::Entero;
-  else if (c == u"R") tipo = TipoCampoFormato::Registro;
-  else return false;
+// The code is trimmed; a letter of one character, in either case.
+bool booTipoCampo(QStringView codigo, TipoCampoFormato& tipo) {
+  if (codigo.size() != 1) return false;
+  switch (codigo.front().toUpper().unicode()) {
+    case u'A': tipo = TipoCampoFormato::Texto; break;
+    case u'N': tipo = TipoCampoFormato::Digitos; break;
+    case u'S': tipo = TipoCampoFormato::Entero; break;
+    case u'R': tipo = TipoCampoFormato::Registro; break;
+    default: return false;
+  }
   return true;
 }
 
@@ -28,12 +34,39 @@ bool booSoloDigitos(QStringView texto) {
   return true;
 }
 
+bool booAscii(QStringView texto) {
+  for (const QChar c : texto)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 const CampoFormato* RegistroFormato::objCampo(const QString& nombre) const {
+  if (soloAscii_ && booAscii(nombre)) {
+    const auto it = indice_.constFind(claveTexto(nombre));
+    return it == indice_.constEnd() ? nullptr : &campos.at(*it);
+  }
   for (const CampoFormato& c : campos)
     if (c.strNombre.compare(nombre.trimmed(), Qt::CaseInsensitive) == 0) return &c;
   return nullptr;
+}
+
+bool RegistroFormato::booAgregarCampo(CampoFormato campo) {
+  if (soloAscii_ && booAscii(campo.strNombre)) {
+    // One look-up both finds the name and makes its place.
+    const qsizetype antes = indice_.size();
+    qsizetype& sitio = indice_[claveTexto(campo.strNombre)];
+    if (indice_.size() == antes) return false;
+    sitio = campos.size();
+  } else {
+    if (objCampo(campo.strNombre)) return false;
+    soloAscii_ = false;
+  }
+  campo.intPosicion = intLongitud + 1;
+  intLongitud += campo.intLongitud;
+  campos.append(std::move(campo));
+  return true;
 }
 
 bool GestorFicheros::fallar(Fallo fallo, int linea, const QString& detalle) {
@@ -55,46 +88,62 @@ bool GestorFicheros::booCargarFormato(const QString& ruta) {
 
   QHash<QString, RegistroFormato> registros;
   QStringList orden;
+  // Where each column the header names stands in a line (-1 when the
+  // header lacks it): found once, from the header.
   QStringList cabecera;
-  const QStringList lineas = texto.split(u'\n');
-  for (int n = 0; n < lineas.size(); ++n) {
-    QString linea = lineas[n];
+  enum Columna { kRegistro, kCampo, kLongitud, kTipo, kDescripcion };
+  static const char* const kNombres[] = {"REGISTRO", "CAMPO", "LONGITUD", "TIPO", "DESCRIPCION"};
+  qsizetype posiciones[std::size(kNombres)] = {};
+  QList<QStringView> columnas;
+  QString registroAnterior;  // the REGISTRO of the last field line
+  QStringList claves;        // the keys of its record types
+  int n = 0;
+  for (QStringView linea : QStringView(texto).tokenize(u'\n')) {
+    ++n;
     if (linea.endsWith(u'\r')) linea.chop(1);
     if (linea.trimmed().isEmpty() || linea.startsWith(u'#')) continue;
-    const QStringList columnas = linea.split(u'\t');
+    columnas.clear();
+    for (const QStringView c : linea.tokenize(u'\t')) columnas.append(c);
     if (cabecera.isEmpty()) {
-      for (const QString& c : columnas) cabecera.append(c.trimmed().toUpper());
-      for (const char* necesaria : {"REGISTRO", "CAMPO", "LONGITUD", "TIPO"})
-        if (!cabecera.contains(QString::fromLatin1(necesaria)))
-          return fallar(Fallo::LineaErronea, n + 1, QString::fromLatin1(necesaria));
+      for (const QStringView c : std::as_const(columnas)) cabecera.append(c.trimmed().toString().toUpper());
+      for (qsizetype i = 0; i < qsizetype(std::size(kNombres)); ++i) {
+        posiciones[i] = cabecera.indexOf(QString::fromLatin1(kNombres[i]));
+        if (posiciones[i] < 0 && i != kDescripcion)
+          return fallar(Fallo::LineaErronea, n, QString::fromLatin1(kNombres[i]));
+      }
       continue;
     }
-    auto valor = [&](const char* columna) {
-      return columnas.value(cabecera.indexOf(QString::fromLatin1(columna))).trimmed();
+    auto valor = [&](Columna columna) {
+      const qsizetype i = posiciones[columna];
+      return i >= 0 && i < columnas.size() ? columnas.at(i).trimmed() : QStringView();
     };
     CampoFormato campo;
-    campo.strNombre = valor("CAMPO");
-    campo.strDescripcion = valor("DESCRIPCION");
+    campo.strNombre = valor(kCampo).toString();
+    campo.strDescripcion = valor(kDescripcion).toString();
     bool numero = false;
-    campo.intLongitud = valor("LONGITUD").toInt(&numero);
-    if (campo.strNombre.isEmpty() || valor("REGISTRO").isEmpty())
-      return fallar(Fallo::LineaErronea, n + 1, linea);
-    if (!numero || campo.intLongitud < 1) return fallar(Fallo::LineaErronea, n + 1, valor("LONGITUD"));
-    if (!booTipoCampo(valor("TIPO"), campo.tipo)) return fallar(Fallo::LineaErronea, n + 1, valor("TIPO"));
-    for (const QString& parte : valor("REGISTRO").split(u',', Qt::SkipEmptyParts)) {
-      const QString tipo = parte.trimmed();
-      const QString clave = tipo.toUpper();
-      if (!registros.contains(clave)) {
-        registros.insert(clave, RegistroFormato{tipo, {}, 0});
-        orden.append(tipo);
+    campo.intLongitud = valor(kLongitud).toInt(&numero);
+    const QStringView registro = valor(kRegistro);
+    if (campo.strNombre.isEmpty() || registro.isEmpty()) return fallar(Fallo::LineaErronea, n, linea.toString());
+    if (!numero || campo.intLongitud < 1) return fallar(Fallo::LineaErronea, n, valor(kLongitud).toString());
+    if (!booTipoCampo(valor(kTipo), campo.tipo)) return fallar(Fallo::LineaErronea, n, valor(kTipo).toString());
+    // Lines one after another mostly name the same record types.
+    if (registro != registroAnterior) {
+      registroAnterior = registro.toString();
+      claves.clear();
+      for (const QStringView parte : registro.tokenize(u',', Qt::SkipEmptyParts)) {
+        const QString tipo = parte.trimmed().toString();
+        const QString clave = tipo.toUpper();
+        if (!registros.contains(clave)) {
+          RegistroFormato nuevo;
+          nuevo.strTipo = tipo;
+          registros.insert(clave, nuevo);
+          orden.append(tipo);
+        }
+        claves.append(clave);
       }
-      RegistroFormato& r = registros[clave];
-      if (r.objCampo(campo.strNombre)) return fallar(Fallo::CampoRepetido, n + 1, campo.strNombre);
-      CampoFormato c = campo;
-      c.intPosicion = r.intLongitud + 1;
-      r.intLongitud += c.intLongitud;
-      r.campos.append(c);
     }
+    for (const QString& clave : std::as_const(claves))
+      if (!registros[clave].booAgregarCampo(campo)) return fallar(Fallo::CampoRepetido, n, campo.strNombre);
   }
   if (registros.isEmpty()) return fallar(Fallo::SinRegistros, 0, ruta);
   // A record type's own field must hold its name.
@@ -108,8 +157,9 @@ bool GestorFicheros::booCargarFormato(const QString& ruta) {
 }
 
 const RegistroFormato* GestorFicheros::objRegistro(const QString& tipo) const {
-  if (tipo.trimmed().isEmpty()) return orden_.size() == 1 ? &*registros_.constFind(orden_.first().toUpper()) : nullptr;
-  const auto it = registros_.constFind(tipo.trimmed().toUpper());
+  const QString clave = claveTexto(tipo);
+  if (clave.isEmpty()) return orden_.size() == 1 ? &*registros_.constFind(orden_.first().toUpper()) : nullptr;
+  const auto it = registros_.constFind(clave);
   return it == registros_.constEnd() ? nullptr : &*it;
 }
 

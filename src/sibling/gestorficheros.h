@@ -26,9 +26,19 @@ struct CampoFormato {
 
 struct RegistroFormato {
   QString strTipo;
-  QList<CampoFormato> campos;  // in line order
+  QList<CampoFormato> campos;  // in line order, added by booAgregarCampo
   int intLongitud = 0;         // every line of the type is this long
+  // A field by its name, compared without regard to letter case.
   const CampoFormato* objCampo(const QString& nombre) const;
+  // Adds a field at the end of the line, where its position follows;
+  // false (and nothing added) when the type has a field of that name.
+  bool booAgregarCampo(CampoFormato campo);
+
+ private:
+  // Plain ASCII names are found by their upper-case key; any other name
+  // in the type keeps QString's case-insensitive comparison, field by field.
+  QHash<QString, qsizetype> indice_;
+  bool soloAscii_ = true;
 };
 
 // The record-layout engine: makes and reads fixed-layout text lines by

@@ -157,17 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CasoFallo>& info) { return std::string(info.param.nombre); });
 
 // The masters are loaded at the first print: a fault that only their whole
-// load finds lets the program start, and each print then says what it is,
-// with nothing printed or stamped.
-TEST_F(Presentacion, UnMaestroDanadoSeDiceAlImprimirYNadaSeImprime) {
+// load finds, in any of the four tables, lets the program start, and each
+// print then says what it is, with nothing printed or stamped.
+struct CasoMaestroDanado {
+  const char* nombre;
+  QStringList sql;
+  const char* mensaje;
+};
+
+class MaestroDanado : public Presentacion, public ::testing::WithParamInterface<CasoMaestroDanado> {};
+
+TEST_P(MaestroDanado, SeDiceAlImprimirYNadaSeImprime) {
   const QString definiciones = QDir(programa_).filePath(u"QUELTR03.MDB"_s);
-  ASSERT_TRUE(ejecutarEnFichero(definiciones, u"DROP INDEX IF EXISTS ux_PARTIDAS_MAESTRO"_s));
-  ASSERT_TRUE(ejecutarEnFichero(
-      definiciones, u"INSERT INTO PARTIDAS_MAESTRO (CONTADOR, PARTIDA, TIPODECLARACION) VALUES (20001, 0, 'N')"_s));
+  for (const QString& sql : GetParam().sql) ASSERT_TRUE(ejecutarEnFichero(definiciones, sql)) << sql.toStdString();
   frmDeclaracion* ventana = declaracionRellena();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   interaccion_.limpiar();
-  const QString mensaje = u"El contador 20001 aparece dos veces en la tabla PARTIDAS_MAESTRO."_s;
+  const QString mensaje = QString::fromUtf8(GetParam().mensaje);
   for (const int boton : {1, 2, 1}) {
     SCOPED_TRACE(boton);
     const Vistos vistos = pulsar(ventana, boton);
@@ -182,6 +188,21 @@ TEST_F(Presentacion, UnMaestroDanadoSeDiceAlImprimirYNadaSeImprime) {
   EXPECT_FALSE(QFile::exists(internet()));
   cerrarDeclaracion(ventana);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presentacion, MaestroDanado,
+    ::testing::Values(
+        CasoMaestroDanado{"ContadorRepetido",
+                          {u"DROP INDEX IF EXISTS ux_PARTIDAS_MAESTRO"_s,
+                           u"INSERT INTO PARTIDAS_MAESTRO (CONTADOR, PARTIDA, TIPODECLARACION) VALUES (20001, 0, 'N')"_s},
+                          "El contador 20001 aparece dos veces en la tabla PARTIDAS_MAESTRO."},
+        CasoMaestroDanado{"ApartadoDeTipoErroneo",
+                          {u"INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('200', 'Q', 'S1')"_s},
+                          "Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."},
+        CasoMaestroDanado{"TraduccionRepetida",
+                          {u"INSERT INTO TRADUCCION_REGISTROS (DEFINICION, CAMPO) VALUES ('detalle_di', 'OTRA')"_s},
+                          "El nombre 'detalle_di' aparece dos veces en la tabla TRADUCCION_REGISTROS."}),
+    [](const ::testing::TestParamInfo<CasoMaestroDanado>& info) { return std::string(info.param.nombre); });
 
 // The section catalogue is read when the declaration window first needs
 // it: a fault that only the whole reading finds lets the program start, is

@@ -1,5 +1,5 @@
-// What start-up no longer reads whole (the rule rows, the records below the
-// declaration's root) is read when the user first needs it: a fault there
+// What start-up no longer reads whole (the rule rows, the deduction rows,
+// the records below the declaration's root) is read when the user first needs it: a fault there
 // is told to the user then, through the running program's own windows.
 
 #include "guionmodal.h"
@@ -13,6 +13,7 @@
 #include "shell/logic/aplicacion.h"
 #include "sibling/agentecontrol.h"
 #include "sibling/controlcalculos.h"
+#include "sibling/gestordeducciones.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ TEST_F(PrimerUsoTest, UnFalloQueElArranqueNoLeeSeDiceAlPrimerUsoUnaVez) {
        "UPDATE REGLAS_FORMULAS SET OPERACION = 'RAIZ' WHERE rowid = (SELECT min(rowid) FROM REGLAS_FORMULAS)",
        "Control de Cálculos",
        "Las tablas de reglas de cálculo tienen errores:\nREGLAS_FORMULAS:1: operación desconocida: RAIZ", true},
+      {"una fila de deducciones dañada",
+       "UPDATE DED_CONCEPTOS SET EJERCICIO_DESDE = 2010, EJERCICIO_HASTA = 2000, COD_CONCEPTO = 'ROTO' "
+       "WHERE rowid = (SELECT min(rowid) FROM DED_CONCEPTOS)",
+       "Gestor de Deducciones", "ROTO: EJERCICIO_DESDE es posterior a EJERCICIO_HASTA", true},
       {"un registro de la declaración que falta", "DELETE FROM DefRegistros WHERE REGISTRO = 'ACTIVIDADES'", "",
        "No existe la definición de registro 'ACTIVIDADES'.", false},
   };
@@ -91,6 +96,7 @@ TEST_F(PrimerUsoTest, UnFalloQueElArranqueNoLeeSeDiceAlPrimerUsoUnaVez) {
     ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
     EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
     EXPECT_TRUE(aplicacion()->objAgenteControl->objControlCalculos().booPendiente());
+    EXPECT_TRUE(aplicacion()->objAgenteControl->objGestorDeducciones().booPendiente());
 
     frmDeclaracion* ventana = nueva();
     EXPECT_EQ(ventana != nullptr, c.abierta) << interaccion_.textos().join(u'\n').toStdString();
@@ -116,16 +122,20 @@ TEST_F(PrimerUsoTest, UnFalloQueElArranqueNoLeeSeDiceAlPrimerUsoUnaVez) {
   }
 }
 
-// With the generated definitions nothing is told: the rule rows wait for
-// the first declaration, which reads them and is made as before.
+// With the generated definitions nothing is told: the rule and deduction
+// rows wait for the first declaration, which reads them and is made as before.
 TEST_F(PrimerUsoTest, LasReglasSeLeenConLaPrimeraDeclaracion) {
   ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
   const ControlCalculos& control = aplicacion()->objAgenteControl->objControlCalculos();
+  const GestorDeducciones& deducciones = aplicacion()->objAgenteControl->objGestorDeducciones();
   EXPECT_TRUE(control.booPendiente());
+  EXPECT_TRUE(deducciones.booPendiente());
   frmDeclaracion* ventana = nueva();
   ASSERT_TRUE(ventana) << interaccion_.textos().join(u'\n').toStdString();
   EXPECT_FALSE(control.booPendiente());
+  EXPECT_FALSE(deducciones.booPendiente());
   EXPECT_TRUE(control.objUltimoFallo().booCorrecto());
+  EXPECT_TRUE(deducciones.objUltimoFallo().booCorrecto());
   EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
   cerrarDeclaracion(ventana);
 }

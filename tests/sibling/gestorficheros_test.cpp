@@ -123,6 +123,43 @@ TEST_F(Formato, UnaLineaSeLeePorSuTipo) {
   EXPECT_EQ(gestor_.strLeerCampo(u"GRV  disco lleno"_s, u"TEXTO"_s).trimmed(), u"disco llen"_s);
 }
 
+// A field is found by its name in any case and with blanks around it, in
+// a layout of plain names and in one that has a name with other letters.
+struct CasoNombre {
+  const char* nombre;
+  QString lineas;
+  const char* buscado;
+  int posicion;  // 0 when not found
+};
+
+class NombreDeCampo : public Formato, public ::testing::WithParamInterface<CasoNombre> {};
+
+TEST_P(NombreDeCampo, SeEncuentraSinMirarMayusculasNiBlancos) {
+  const CasoNombre& c = GetParam();
+  ASSERT_TRUE(cargar(c.lineas));
+  const RegistroFormato* r = gestor_.objRegistro(u" x1 "_s);
+  ASSERT_TRUE(r);
+  const CampoFormato* campo = r->objCampo(QString::fromUtf8(c.buscado));
+  EXPECT_EQ(campo ? campo->intPosicion : 0, c.posicion);
+  // Writing finds it the same way.
+  QString linea = gestor_.strNuevaLinea(u"X1"_s);
+  EXPECT_EQ(gestor_.booEscribirCampo(linea, u"1"_s, QString::fromUtf8(c.buscado), u"x1"_s), c.posicion > 0);
+}
+
+const QString kConEnye = u"X1\tTIPO\t3\tR\t\nX1\tAÑO\t4\tN\t\nX1\tCUENTA\t2\tN\t\n"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    GestorFicheros, NombreDeCampo,
+    ::testing::Values(CasoNombre{"Igual", kDos, "CUENTA", 10},
+                      CasoNombre{"EnMinusculas", kDos, "cuenta", 10},
+                      CasoNombre{"ConBlancos", kDos, " Cuenta\t", 10},
+                      CasoNombre{"OtroNombre", kDos, "CUENTAS", 0},
+                      CasoNombre{"DeOtroTipo", kDos, "SALDO", 0},
+                      CasoNombre{"ConEnye", kConEnye, "año", 4},
+                      CasoNombre{"SimpleTrasUnaEnye", kConEnye, " cuenta", 8},
+                      CasoNombre{"EnyeSinEnye", kConEnye, "ANO", 0}),
+    [](const ::testing::TestParamInfo<CasoNombre>& info) { return std::string(info.param.nombre); });
+
 struct CasoRoto {
   const char* nombre;
   const char* lineas;
@@ -150,6 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRoto{"TipoDesconocido", "A\tB\t1\tA\t\nA\tC\t1\tZ\t\n", Fallo::LineaErronea, 5},
                       CasoRoto{"SinNombreDeCampo", "A\t\t1\tA\t\n", Fallo::LineaErronea, 4},
                       CasoRoto{"CampoRepetido", "A,B\tC\t1\tA\t\nB\tC\t2\tN\t\n", Fallo::CampoRepetido, 5},
+                      CasoRoto{"TipoDosVecesEnSuLista", "A\tB\t1\tA\t\nA, a\tC\t1\tA\t\n", Fallo::CampoRepetido, 5},
+                      CasoRoto{"CampoRepetidoEnMinusculas", "A\tCuenta\t1\tA\t\nA\tCUENTA\t2\tN\t\n",
+                               Fallo::CampoRepetido, 5},
+                      CasoRoto{"CampoConEnyeRepetido", "A\tB\t1\tA\t\nA\tAño\t1\tA\t\nA\taÑo\t2\tN\t\n",
+                               Fallo::CampoRepetido, 6},
                       CasoRoto{"TipoMasLargoQueSuCampo", "LARGO\tT\t2\tR\t\n", Fallo::LineaErronea, 0},
                       CasoRoto{"SinRegistros", "", Fallo::SinRegistros, 0}),
     [](const ::testing::TestParamInfo<CasoRoto>& info) { return std::string(info.param.nombre); });

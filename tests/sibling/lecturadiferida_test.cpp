@@ -115,6 +115,71 @@ TEST(LecturaDiferida, LasReglasSeLeenAlArrancarSoloSiFaltaUnaTabla) {
   }
 }
 
+// The deductions manager likewise: start-up checks its three tables, the
+// first question reads their rows, once, and a damaged row is told then
+// through the server's notices with the message reading them at once gives.
+TEST(LecturaDiferida, LasDeduccionesSeLeenConLaPrimeraPregunta) {
+  const QString kConceptoDanado =
+      u"UPDATE DED_CONCEPTOS SET EJERCICIO_DESDE = 2010, EJERCICIO_HASTA = 2000, COD_CONCEPTO = 'ROTO' "
+      u"WHERE rowid = (SELECT min(rowid) FROM DED_CONCEPTOS)"_s;
+  struct Caso {
+    const char* nombre;
+    QStringList sentencias;
+    bool abierta;
+    bool preparada;  // what start-up answers
+  };
+  const Caso casos[] = {
+      {"completas", {}, true, true},
+      {"una fila dañada", {kConceptoDanado}, true, true},
+      {"falta una tabla", {u"DROP TABLE DED_NORMATIVAS"_s}, true, false},
+      {"base cerrada", {}, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Definiciones definiciones(c.sentencias);
+    ASSERT_TRUE(definiciones.valida());
+    ServidorAplicaciones servidores[2];
+    GestorDeducciones diferido;
+    GestorDeducciones deUnaVez;
+    for (int i = 0; i < 2; ++i) {
+      servidores[i].objBDLectura().strRuta(definiciones.ruta());
+      if (c.abierta) servidores[i].objBDLectura().booAbrir();
+    }
+    diferido.objServidor(&servidores[0]);
+    deUnaVez.objServidor(&servidores[1]);
+    const bool cargadas = deUnaVez.booCargar();
+    EXPECT_EQ(diferido.booPreparar(), c.preparada);
+    EXPECT_EQ(diferido.booPendiente(), c.preparada);
+    EXPECT_TRUE(servidores[0].colTomarAvisos().isEmpty());
+    if (!c.preparada) {
+      EXPECT_FALSE(cargadas);
+      EXPECT_EQ(diferido.objUltimoFallo().strTitulo(), deUnaVez.objUltimoFallo().strTitulo());
+      EXPECT_EQ(diferido.objUltimoFallo().strMensaje(), deUnaVez.objUltimoFallo().strMensaje());
+      continue;
+    }
+    EXPECT_TRUE(diferido.objUltimoFallo().booCorrecto());
+    // The first question reads; its answers are those of reading at once.
+    EXPECT_EQ(diferido.strDescripcion(u"CON_LIMITE"_s, false), deUnaVez.strDescripcion(u"CON_LIMITE"_s, false));
+    EXPECT_FALSE(diferido.strDescripcion(u"CON_LIMITE"_s, false).isEmpty());
+    EXPECT_FALSE(diferido.booPendiente());
+    EXPECT_EQ(diferido.colOpcionesTipo(u"CON_LIMITE"_s, false, {}), deUnaVez.colOpcionesTipo(u"CON_LIMITE"_s, false, {}));
+    EXPECT_EQ(diferido.strConvertirCodigo(u"DED_CON_LIM_LST"_s), u"CON_LIM"_s);
+    const QList<Resultado> avisos = servidores[0].colTomarAvisos();
+    if (cargadas) {
+      EXPECT_TRUE(avisos.isEmpty());
+      EXPECT_TRUE(diferido.objUltimoFallo().booCorrecto());
+    } else {
+      ASSERT_EQ(avisos.size(), 1);
+      EXPECT_EQ(avisos.first().strTitulo(), u"Gestor de Deducciones"_s);
+      EXPECT_EQ(avisos.first().strMensaje(), deUnaVez.objUltimoFallo().strMensaje());
+      EXPECT_TRUE(avisos.first().strMensaje().contains(u"ROTO: EJERCICIO_DESDE es posterior a EJERCICIO_HASTA"_s));
+    }
+    // Read once: a later question neither reads again nor tells it again.
+    diferido.strTitulo(u"CON_LIMITE"_s, false);
+    EXPECT_TRUE(servidores[0].colTomarAvisos().isEmpty());
+  }
+}
+
 // The first use reads the rows, once: the same rules as reading them at
 // start-up, and a damaged row is told through the server's notices (the
 // program shows them) with the very message start-up gave, and the

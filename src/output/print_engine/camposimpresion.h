@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace quelt {
 
 class GestorFicheros;
@@ -64,9 +66,10 @@ struct PasoImpresion {
 };
 const QList<PasoImpresion>& colOrdenRegistros();
 
-// Every record type and field that the print-data file is written with, as
-// (record type, layout field) pairs.
-QList<QPair<QString, QString>> colCamposFormato();
+// Hands every record type and field that the print-data file is written
+// with, as (record type, layout field), in order (a pair may come again),
+// to visitar until it answers false; false then.
+bool booRecorrerCamposFormato(const std::function<bool(const QString& tipo, const QString& campo)>& visitar);
 // The first of them that a loaded layout lacks; an empty pair when it has
 // them all.
 QPair<QString, QString> objCampoQueFalta(const GestorFicheros& formato);

@@ -2,6 +2,7 @@
 
 #include "common/abridorprogramas.h"
 #include "common/ayudasformulario.h"
+#include "common/clavetexto.h"
 #include "common/importes.h"
 #include "common/procesoexterno.h"
 #include "common/rutas.h"
@@ -30,8 +31,6 @@ namespace {
 const QStringList kMaestros{u"200N"_s, u"200B"_s, u"200A"_s, u"201"_s};
 const QStringList kConjuntos{u"200_N"_s, u"200_B"_s, u"200_A"_s, u"201_N"_s};
 constexpr qint32 kMaximoFilas = 32767;
-
-QString k(const QString& texto) { return u"K_"_s + texto.trimmed().toUpper(); }
 
 // A whole number read from the leading numeric part of a text with "." as
 // the decimal point, rounded to the nearest, halves to the even one.
@@ -139,18 +138,29 @@ bool clsImpresion::booCargarLista(ListaPtr& lista, const QString& registro, cons
   return true;
 }
 
+std::optional<ConsultaBD> clsImpresion::objConsultaApartados() {
+  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"APARTADOSPDF"_s, u"DefAccesoBD"_s);
+  if (!acceso) return std::nullopt;
+  ConsultaBD consulta = acceso->objConsulta();
+  consulta.Inicializar(1);
+  consulta.AgregarFiltro(u"MODELO"_s, u"-"_s);
+  consulta.EstablecerOperador(u"MODELO"_s, ConsultaBD::Distinto);
+  return consulta;
+}
+
+std::optional<ConsultaBD> clsImpresion::objConsultaTraducciones() {
+  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"TRADUCCION_REGISTROS"_s, u"DefAccesoBD"_s);
+  if (!acceso) return std::nullopt;
+  return acceso->objConsulta();
+}
+
 bool clsImpresion::booCargarApartados() {
   const QString titulo = u"booCargarApartados"_s;
   lstApartados_.reset();
   colApartadosModelo_.clear();
   for (const QString& c : kConjuntos) colApartadosModelo_.insert(c, {});
-  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"APARTADOSPDF"_s, u"DefAccesoBD"_s);
-  if (!acceso) return false;
-  ConsultaBD consulta = acceso->objConsulta();
-  consulta.Inicializar(1);
-  consulta.AgregarFiltro(u"MODELO"_s, u"-"_s);
-  consulta.EstablecerOperador(u"MODELO"_s, ConsultaBD::Distinto);
-  if (!booCargarLista(lstApartados_, u"APARTADO_PDF"_s, consulta, titulo)) return false;
+  const std::optional<ConsultaBD> consulta = objConsultaApartados();
+  if (!consulta || !booCargarLista(lstApartados_, u"APARTADO_PDF"_s, *consulta, titulo)) return false;
   bool bien = true;
   for (qint32 i = 1; i <= lstApartados_->lngNumElementos(); ++i) {
     const QString m = lstApartados_->strValor(i, u"MODELO"_s).trimmed().toUpper();
@@ -174,12 +184,12 @@ bool clsImpresion::booCargarApartados() {
       }
       for (const QString& tipo : std::as_const(tipos)) {
         QHash<QString, qint16>& conjunto = colApartadosModelo_[f + u'_' + tipo];
-        if (conjunto.contains(k(a))) {
+        if (conjunto.contains(claveTexto(a))) {
           mensajes_.Agregar(titulo, 21, {a, f, tipo});
           bien = false;
           continue;
         }
-        conjunto.insert(k(a), static_cast<qint16>(i));
+        conjunto.insert(claveTexto(a), static_cast<qint16>(i));
       }
     }
   }
@@ -213,16 +223,16 @@ bool clsImpresion::booCargarPartidas() {
   bool bien = true;
   for (qint32 i = 1; i <= lstPartidas_->lngNumElementos(); ++i) {
     const QString contador = QString::number(lstPartidas_->lngValor(i, u"CONTADOR"_s));
-    if (colPartidasContador_.contains(k(contador))) {
+    if (colPartidasContador_.contains(claveTexto(contador))) {
       mensajes_.Agregar(titulo, 18, {contador});
       bien = false;
     } else {
-      colPartidasContador_.insert(k(contador), static_cast<qint16>(i));
+      colPartidasContador_.insert(claveTexto(contador), static_cast<qint16>(i));
     }
     const qint64 partida = lstPartidas_->lngValor(i, u"PARTIDA"_s);
     if (partida < 1) continue;
     const QString tipo = lstPartidas_->strValor(i, u"TIPODECLARACION"_s).trimmed().toUpper();
-    const QString clave = k(tipo + u'_' + QString::number(partida));
+    const QString clave = claveTexto(tipo + u'_' + QString::number(partida));
     if (colPartidasNumero_.contains(clave)) {
       mensajes_.Agregar(titulo, 19, {QString::number(partida), tipo});
       bien = false;
@@ -241,7 +251,7 @@ bool clsImpresion::booAgregarMaestro(const QString& clave) {
   // counter's look-ups; every row stays in the list.
   QHash<QString, qint16> indice;
   for (qint32 i = 1; i <= lista->lngNumElementos(); ++i) {
-    const QString c = k(QString::number(lista->lngValor(i, u"CONTADOR"_s)));
+    const QString c = claveTexto(QString::number(lista->lngValor(i, u"CONTADOR"_s)));
     if (!indice.contains(c)) indice.insert(c, static_cast<qint16>(i));
   }
   colIndicesMaestros_.insert(clave.toUpper(), indice);
@@ -251,11 +261,10 @@ bool clsImpresion::booAgregarMaestro(const QString& clave) {
 
 bool clsImpresion::booCargarTraducciones() {
   colTraducciones_.clear();
-  const DefAccesoPtr acceso = servidor_.objDefAccesoBD(u"TRADUCCION_REGISTROS"_s, u"DefAccesoBD"_s);
-  if (!acceso) return false;
-  ConsultaBD consulta = acceso->objConsulta();
+  const std::optional<ConsultaBD> consulta = objConsultaTraducciones();
   ListaPtr lista;
-  if (!booCargarLista(lista, u"TRADUCCION_REGISTROS"_s, consulta, u"booCargarTraducciones"_s)) return false;
+  if (!consulta || !booCargarLista(lista, u"TRADUCCION_REGISTROS"_s, *consulta, u"booCargarTraducciones"_s))
+    return false;
   for (qint32 i = 1; i <= lista->lngNumElementos(); ++i) {
     const QString definicion = lista->strValor(i, u"DEFINICION"_s).trimmed();
     if (colTraducciones_.contains(definicion.toUpper())) {
@@ -284,12 +293,12 @@ bool clsImpresion::booInicializar() {
 
 bool clsImpresion::booComprobar() {
   const MensajesImpresion::Operacion operacion(mensajes_);
-  // The small tables are read and checked whole; of the two long ones,
-  // only that they can be read, as their load will read them.
-  if (!booCargarApartados() || !booListaLegible(u"PARTIDA_MAESTRO"_s, objConsultaPartidas()) ||
-      !booListaLegible(u"LST_MAESTRO"_s, objConsultaMaestro(kMaestros.first())))
-    return false;
-  return booCargarTraducciones();
+  // Only that each table can be read as its load will read it, in the
+  // load's order; what only its rows can show is told at the first use.
+  return booListaLegible(u"APARTADO_PDF"_s, objConsultaApartados()) &&
+         booListaLegible(u"PARTIDA_MAESTRO"_s, objConsultaPartidas()) &&
+         booListaLegible(u"LST_MAESTRO"_s, objConsultaMaestro(kMaestros.first())) &&
+         booListaLegible(u"TRADUCCION_REGISTROS"_s, objConsultaTraducciones());
 }
 
 bool clsImpresion::booMaestros() {
@@ -310,7 +319,7 @@ RegistroPtr clsImpresion::objDatoMaestro_PorPartida(const QString& p_strModelo, 
   mensajes_.Vaciar();
   if (!booMaestros()) return nullptr;
   const ClaveModelo m = objClaveModelo(p_strModelo);
-  const qint16 fila = colPartidasNumero_.value(k(m.tipo + u'_' + QString::number(p_lngPartida)), -1);
+  const qint16 fila = colPartidasNumero_.value(claveTexto(m.tipo + u'_' + QString::number(p_lngPartida)), -1);
   if (fila <= 0 || !lstPartidas_) {
     mensajes_.Agregar(QString(), 7, {QString::number(p_lngPartida), p_strModelo});
     return nullptr;
@@ -330,7 +339,7 @@ RegistroPtr clsImpresion::objMaestroContador(const QString& p_strModelo, qint32 
     mensajes_.Agregar(u"objDatoMaestro_PorContador"_s, 23, {p_strModelo});
     return nullptr;
   }
-  const qint16 fila = colIndicesMaestros_[clave].value(k(QString::number(p_lngContador)), -1);
+  const qint16 fila = colIndicesMaestros_[clave].value(claveTexto(QString::number(p_lngContador)), -1);
   if (fila <= 0) {
     mensajes_.Agregar(QString(), 8, {QString::number(p_lngContador)});
     return nullptr;
@@ -351,7 +360,7 @@ bool clsImpresion::booGenerable(const QString& forma, const QString& tipo, const
     mensajes_.Agregar(QString(), 9, {forma, tipo});
     return false;
   }
-  return it->contains(k(apartado));
+  return it->contains(claveTexto(apartado));
 }
 
 QString clsImpresion::strGenerarA03(const RegistroPtr& p_Dec, const RegistroDatos& maestro,

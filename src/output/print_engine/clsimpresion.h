@@ -47,8 +47,8 @@ class clsImpresion final : public iImpresion {
   // Loads the masters now; its caller decides what a failed load means
   // (the operations then work on what was loaded).
   bool booInicializar() override;
-  // Start-up's check: the sections and the translations are read and
-  // checked whole (small tables), the box masters only found readable.
+  // Start-up's check: each master table only found readable; a fault in
+  // its rows fails the first use.
   bool booComprobar() override;
 
   // p_strModelo is the model code ("200", "200A", "200B", "201").
@@ -99,9 +99,11 @@ class clsImpresion final : public iImpresion {
   bool booCargarLista(ListaPtr& lista, const QString& registro, const ConsultaBD& consulta, const QString& titulo);
   // Whether a master table could be read into records of that definition.
   bool booListaLegible(const QString& registro, const std::optional<ConsultaBD>& consulta);
-  // The queries of the box masters (none without their access definition).
+  // The queries of the masters (none without their access definition).
+  std::optional<ConsultaBD> objConsultaApartados();
   std::optional<ConsultaBD> objConsultaPartidas();
   std::optional<ConsultaBD> objConsultaMaestro(const QString& clave);
+  std::optional<ConsultaBD> objConsultaTraducciones();
   bool booCargarApartados();
   bool booCargarPartidas();
   bool booAgregarMaestro(const QString& clave);
@@ -117,12 +119,12 @@ class clsImpresion final : public iImpresion {
   ServidorAplicaciones& servidor_;
   GestorFicheros& formato_;
   ListaPtr lstApartados_;
-  QHash<QString, QHash<QString, qint16>> colApartadosModelo_;  // "200_N" -> "K_" + section -> row
+  QHash<QString, QHash<QString, qint16>> colApartadosModelo_;  // "200_N" -> section key -> row
   ListaPtr lstPartidas_;
-  QHash<QString, qint16> colPartidasContador_;  // "K_" + counter -> row
-  QHash<QString, qint16> colPartidasNumero_;    // "K_" + type + "_" + box number -> row
+  QHash<QString, qint16> colPartidasContador_;  // counter -> row
+  QHash<QString, qint16> colPartidasNumero_;    // type key + "_" + box number -> row
   QHash<QString, ListaPtr> maestros_;           // master key -> its box rows
-  QHash<QString, QHash<QString, qint16>> colIndicesMaestros_;  // master key -> "K_" + counter -> row
+  QHash<QString, QHash<QString, qint16>> colIndicesMaestros_;  // master key -> counter -> row
   QHash<QString, QString> colTraducciones_;     // upper-cased name -> declaration's name
   enum class Carga { Pendiente, Hecha, Fallida };
   Carga carga_ = Carga::Pendiente;

@@ -1,8 +1,8 @@
 // The print engine as start-up leaves it: its masters checked, not loaded.
 // The check refuses what the load could not read, with the load's own
 // messages; the first operation that needs the masters loads them, and
-// when that load fails the operation fails with its messages, as does
-// every later one.
+// when that load fails (a fault in the rows of any of the four tables)
+// the operation fails with its messages, as does every later one.
 
 #include "entornoimpresion.h"
 
@@ -68,12 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "PARTIDAS_MAESTRO"},
         CasoIlegible{"SinDefinicionDelMaestro", {u"DELETE FROM DefRegistros WHERE REGISTRO = 'LST_MAESTRO'"_s},
                      "LST_MAESTRO"},
-        CasoIlegible{"ApartadoDeTipoErroneo",
-                     {u"INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('200', 'Q', 'S1')"_s},
-                     "Tipo='Q'"},
-        CasoIlegible{"TraduccionRepetida",
-                     {u"INSERT INTO TRADUCCION_REGISTROS (DEFINICION, CAMPO) VALUES ('detalle_di', 'OTRA')"_s},
-                     "detalle_di"}),
+        // The two small tables are only found readable too, with the
+        // filter their reading uses.
+        CasoIlegible{"ApartadosIlegibles",
+                     {u"DROP TABLE APARTADOS_PDF"_s, u"CREATE VIEW APARTADOS_PDF AS SELECT * FROM PERDIDA"_s},
+                     "no such table: main.PERDIDA"},
+        CasoIlegible{"SinColumnaDelModeloEnApartados",
+                     {u"ALTER TABLE APARTADOS_PDF RENAME COLUMN MODELO TO MODELO_ANTES"_s}, "no such column: MODELO"},
+        CasoIlegible{"SinAccesoALosApartados", {u"DELETE FROM DefAccesoBD WHERE ACCESO = 'APARTADOSPDF'"_s},
+                     "APARTADOSPDF"},
+        CasoIlegible{"TraduccionesIlegibles",
+                     {u"DROP TABLE TRADUCCION_REGISTROS"_s,
+                      u"CREATE VIEW TRADUCCION_REGISTROS AS SELECT * FROM PERDIDA"_s},
+                     "no such table: main.PERDIDA"},
+        CasoIlegible{"SinDefinicionDeLasTraducciones",
+                     {u"DELETE FROM DefRegistros WHERE REGISTRO = 'TRADUCCION_REGISTROS'"_s}, "TRADUCCION_REGISTROS"}),
     [](const ::testing::TestParamInfo<CasoIlegible>& info) { return std::string(info.param.nombre); });
 
 // Damage only the whole load finds: start-up goes on, and the first use
@@ -132,7 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
                          "El contador 20001 aparece dos veces en la tabla PARTIDAS_MAESTRO."},
         CasoCargaFallida{"NumeroRepetidoEnUnTipo",
                          {u"INSERT INTO PARTIDAS_MAESTRO (CONTADOR, PARTIDA, TIPODECLARACION) VALUES (99001, 20001, 'n')"_s},
-                         "La casilla 20001 del tipo de declaración 'N' aparece dos veces"}),
+                         "La casilla 20001 del tipo de declaración 'N' aparece dos veces"},
+        CasoCargaFallida{"ApartadoDeTipoErroneo",
+                         {u"INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('200', 'Q', 'S1')"_s},
+                         "Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."},
+        CasoCargaFallida{"ApartadoRepetidoTrasLosComodines",
+                         {u"INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('*', 'N', 'bal_200')"_s},
+                         "El apartado 'bal_200' aparece dos veces para el modelo '200' del Tipo 'N'"},
+        CasoCargaFallida{"TraduccionRepetida",
+                         {u"INSERT INTO TRADUCCION_REGISTROS (DEFINICION, CAMPO) VALUES ('detalle_di', 'OTRA')"_s},
+                         "El nombre 'detalle_di' aparece dos veces en la tabla TRADUCCION_REGISTROS."}),
     [](const ::testing::TestParamInfo<CasoCargaFallida>& info) { return std::string(info.param.nombre); });
 
 // The look-ups of the running program answer as those of an engine whose

@@ -109,17 +109,55 @@ INSTANTIATE_TEST_SUITE_P(
                      "El campo 'F1E_IDIOMA' aparece dos veces en un mismo registro"},
         CasoArranque{"FaltaUnCampo", "A01\tF1E_DEC_CIF\t", "A01\tF1E_NIF_DEC\t", "", false,
                      "Al formato le falta el campo 'F1E_DEC_CIF' del registro 'A01'."},
-        CasoArranque{"MaestroDeTipoErroneo", "", "",
-                     "INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('200', 'Q', 'S1')", false,
-                     "Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."},
-        // The long masters are loaded at the first print; start-up still
-        // finds them missing or unreadable.
+        // The masters are loaded at the first print; start-up still finds
+        // them missing or unreadable.
+        CasoArranque{"SinTablaDeApartados", "", "", "DROP TABLE APARTADOS_PDF", false,
+                     "No se pueden leer las filas de 'APARTADOS_PDF'."},
+        CasoArranque{"TraduccionesIlegibles", "", "",
+                     "DROP TABLE TRADUCCION_REGISTROS; CREATE VIEW TRADUCCION_REGISTROS AS SELECT * FROM PERDIDA",
+                     false, "No se pueden leer las filas de 'TRADUCCION_REGISTROS'."},
         CasoArranque{"SinTablaDeCasillas", "", "", "DROP TABLE PARTIDAS_MAESTRO", false,
                      "No se pueden leer las filas de 'PARTIDAS_MAESTRO'."},
         CasoArranque{"MaestroIlegible", "", "",
                      "DROP TABLE LST_MAESTRO; CREATE VIEW LST_MAESTRO AS SELECT * FROM PERDIDA", false,
                      "No se pueden leer las filas de 'LST_MAESTRO'."}),
     [](const ::testing::TestParamInfo<CasoArranque>& info) { return std::string(info.param.nombre); });
+
+// A fault that only the rows of a master show lets the program start
+// without a word; the first look-up, and every later one, fails with it.
+struct CasoFilaDanada {
+  const char* nombre;
+  const char* sql;
+  const char* mensaje;
+};
+
+class FilaDanada : public Programa, public ::testing::WithParamInterface<CasoFilaDanada> {};
+
+TEST_P(FilaDanada, ElProgramaArrancaYLaPrimeraBusquedaLaDice) {
+  const CasoFilaDanada& c = GetParam();
+  ejecutarEnDefiniciones(QString::fromUtf8(c.sql));
+  ASSERT_TRUE(booArrancar()) << interaccion_.textos().join(u'\n').toStdString();
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+  iImpresion* impresion = aplicacion()->objBoundaryMain->objGesImpresion();
+  ASSERT_TRUE(impresion);
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    EXPECT_FALSE(impresion->objDatoMaestro_PorPartida(u"200"_s, 20052));
+    ASSERT_EQ(impresion->colMensajes().size(), 1);
+    EXPECT_EQ(impresion->colMensajes().first().texto, QString::fromUtf8(c.mensaje));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impresion, FilaDanada,
+    ::testing::Values(
+        CasoFilaDanada{"ApartadoDeTipoErroneo",
+                       "INSERT INTO APARTADOS_PDF (MODELO, TIPO, APARTADO) VALUES ('200', 'Q', 'S1')",
+                       "Apartado de tipo erróneo en la tabla APARTADOS_PDF: Modelo '200', Tipo='Q'."},
+        CasoFilaDanada{"TraduccionRepetida",
+                       "INSERT INTO TRADUCCION_REGISTROS (DEFINICION, CAMPO) VALUES ('detalle_di', 'OTRA')",
+                       "El nombre 'detalle_di' aparece dos veces en la tabla TRADUCCION_REGISTROS."}),
+    [](const ::testing::TestParamInfo<CasoFilaDanada>& info) { return std::string(info.param.nombre); });
 
 // A user's road: a new model 200 declaration from the wizard, an amount typed
 // on a balance-sheet detail page reached from the declaration window, both
