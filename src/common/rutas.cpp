@@ -9,11 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QMutex>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace quelt {
 namespace {
@@ -31,6 +36,16 @@ QString parteFichero(const QString& ruta) {
   return r.mid(r.lastIndexOf(kBarra) + 1).trimmed();
 }
 
+bool esAscii(const char* texto) {
+  for (; *texto; ++texto)
+    if (static_cast<unsigned char>(*texto) >= 0x80) return false;
+  return true;
+}
+
+bool esAscii(const QString& texto) {
+  return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // Finds an entry of a folder whose name equals nombre without regard to case.
 QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
   // Every INI read and every file touched comes here when its path is
@@ -40,10 +55,19 @@ QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
   const QString ruta = carpeta.isEmpty() ? QStringLiteral(".") : carpeta;
   DIR* lista = ::opendir(QFile::encodeName(ruta).constData());
   if (!lista) return {};
+  // Two ASCII names are equal without regard to case exactly when their
+  // bytes are, so only the other entries of a big folder (/tmp, a home) are
+  // decoded: one of them may still fold to the ASCII name.
+  const QByteArray ascii = esAscii(nombre) ? nombre.toLatin1() : QByteArray();
   QString unica;
   int coincidencias = 0;
   while (const dirent* e = ::readdir(lista)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    if (!ascii.isEmpty() && esAscii(e->d_name)) {
+      if (qstricmp(e->d_name, ascii.constData()) == 0 && ++coincidencias == 1)
+        unica = QString::fromLatin1(e->d_name);
+      continue;
+    }
     const QString entrada = QFile::decodeName(e->d_name);
     if (entrada.compare(nombre, Qt::CaseInsensitive) == 0 && ++coincidencias == 1) unica = entrada;
   }
@@ -58,6 +82,111 @@ QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
     if (entrada.compare(nombre, Qt::CaseInsensitive) == 0) return entrada;
   }
   return {};
+}
+
+// What tells whether a folder's entries may have changed: making, removing
+// or renaming an entry changes the folder's modification and change times.
+struct EstadoCarpeta {
+  quint64 dispositivo = 0;
+  quint64 inodo = 0;
+  qint64 modificado = 0;
+  qint64 cambiado = 0;
+  bool operator==(const EstadoCarpeta&) const = default;
+};
+
+bool leerEstado(const QByteArray& ruta, EstadoCarpeta& estado) {
+  struct stat datos {};
+  if (::stat(ruta.constData(), &datos) != 0) return false;
+  const auto nanosegundos = [](const timespec& t) {
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+  };
+  estado = {static_cast<quint64>(datos.st_dev), static_cast<quint64>(datos.st_ino),
+            nanosegundos(datos.st_mtim), nanosegundos(datos.st_ctim)};
+  return true;
+}
+
+// A path found by looking names up in their folders (an INI asked for as
+// "QUELT_2003.INI" and installed as "QUELT_2003.ini" is read dozens of times
+// at start-up), kept with the folders it listed. While the path found is
+// there and none of those folders changed, a new look-up would find the
+// same path; a file renamed or removed, or another spelling made beside it,
+// is looked up again (a spelling made within the same tick of the file
+// system's clock as the folder's previous change shows at its next change).
+// Paths not found are not kept: a file made later is found at once.
+struct Resolucion {
+  QString nativa;
+  QByteArray codificada;  // nativa as the system takes it
+  QList<QPair<QByteArray, EstadoCarpeta>> carpetas;
+};
+
+// More paths than a session asks for; past them the table starts again empty.
+constexpr qsizetype kResolucionesMaximas = 512;
+
+QMutex& cerrojoResoluciones() {
+  static QMutex cerrojo;
+  return cerrojo;
+}
+
+QHash<QString, Resolucion>& resoluciones() {
+  static QHash<QString, Resolucion> guardadas;
+  return guardadas;
+}
+
+bool sigueValida(const Resolucion& r) {
+  struct stat datos {};
+  if (::stat(r.codificada.constData(), &datos) != 0) return false;
+  for (const auto& [carpeta, estado] : r.carpetas) {
+    EstadoCarpeta ahora;
+    if (!leerEstado(carpeta, ahora) || !(ahora == estado)) return false;
+  }
+  return true;
+}
+
+// The path with each run of "/" made one and none at its end (the root stays
+// "/"): what the look-up gives when every name exists as written.
+QString sinBarrasRepetidas(const QString& r) {
+  if (!r.contains(QStringLiteral("//")) && (r.size() == 1 || !r.endsWith(u'/'))) return r;
+  QString unida;
+  unida.reserve(r.size());
+  for (const QChar c : r) {
+    if (c == u'/' && unida.endsWith(u'/')) continue;
+    unida += c;
+  }
+  if (unida.size() > 1 && unida.endsWith(u'/')) unida.chop(1);
+  return unida;
+}
+
+// rutaNativa's look-up, name by name. The folders listed go to `carpetas`
+// with their state before the listing; `guardable` says whether every name
+// was found and every such state read.
+QString resolver(const QString& r, bool absoluta, QList<QPair<QByteArray, EstadoCarpeta>>& carpetas,
+                 bool& guardable) {
+  const QStringList partes = r.split(u'/', Qt::SkipEmptyParts);
+  QString resultado = absoluta ? QStringLiteral("/") : QString();
+  bool resolviendo = true;
+  guardable = true;
+  for (const QString& parte : partes) {
+    QString nombre = parte;
+    if (resolviendo && parte != QStringLiteral(".") && parte != QStringLiteral("..")) {
+      const QString candidata = resultado + parte;
+      if (!QFileInfo::exists(candidata)) {
+        const QByteArray carpeta = QFile::encodeName(resultado.isEmpty() ? QStringLiteral(".") : resultado);
+        EstadoCarpeta estado;
+        if (!leerEstado(carpeta, estado)) guardable = false;
+        carpetas.append({carpeta, estado});
+        const QString encontrada = buscarSinMayusculas(resultado, parte);
+        if (encontrada.isEmpty()) {
+          resolviendo = false;
+          guardable = false;
+        } else {
+          nombre = encontrada;
+        }
+      }
+    }
+    resultado += nombre + u'/';
+  }
+  if (!partes.isEmpty() && resultado.size() > 1) resultado.chop(1);
+  return resultado;
 }
 
 }  // namespace
@@ -235,26 +364,31 @@ QString rutaNativa(const QString& rutaPrograma) {
   if (r.size() >= 2 && r.at(1) == u':' && r.at(0).isLetter()) r = u'/' + r.mid(2);
   if (r.isEmpty()) return r;
 
+  // A path that exists as written is its own answer: every name is found
+  // with its exact spelling, first of all.
+  const QString escrita = sinBarrasRepetidas(r);
+  struct stat datos {};
+  if (::stat(QFile::encodeName(escrita).constData(), &datos) == 0) return escrita;
+
+  // Only absolute paths are kept: a relative one depends on the current folder.
   const bool absoluta = r.startsWith(u'/');
-  const QStringList partes = r.split(u'/', Qt::SkipEmptyParts);
-  QString resultado = absoluta ? QStringLiteral("/") : QString();
-  bool resolviendo = true;
-  for (const QString& parte : partes) {
-    QString nombre = parte;
-    if (resolviendo && parte != QStringLiteral(".") && parte != QStringLiteral("..")) {
-      const QString candidata = resultado + parte;
-      if (!QFileInfo::exists(candidata)) {
-        const QString encontrada = buscarSinMayusculas(resultado, parte);
-        if (encontrada.isEmpty()) {
-          resolviendo = false;
-        } else {
-          nombre = encontrada;
-        }
-      }
-    }
-    resultado += nombre + u'/';
+  if (absoluta) {
+    QMutexLocker bloqueo(&cerrojoResoluciones());
+    const auto guardada = resoluciones().constFind(r);
+    if (guardada != resoluciones().constEnd() && sigueValida(*guardada)) return guardada->nativa;
   }
-  if (!partes.isEmpty() && resultado.size() > 1) resultado.chop(1);
+  QList<QPair<QByteArray, EstadoCarpeta>> carpetas;
+  bool guardable = false;
+  const QString resultado = resolver(r, absoluta, carpetas, guardable);
+  if (absoluta) {
+    QMutexLocker bloqueo(&cerrojoResoluciones());
+    if (guardable && !carpetas.isEmpty()) {
+      if (resoluciones().size() >= kResolucionesMaximas) resoluciones().clear();
+      resoluciones().insert(r, {resultado, QFile::encodeName(resultado), std::move(carpetas)});
+    } else {
+      resoluciones().remove(r);
+    }
+  }
   return resultado;
 }
 

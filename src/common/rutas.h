@@ -83,6 +83,8 @@ void establecerCarpetaPrograma(const QString& carpeta);
 // - each component that does not exist with its exact name is looked up in
 //   its folder without regard to case ("_HTML" finds "_Html"); when nothing
 //   matches, the rest of the path is kept as written.
+// A path found so is remembered while it is there and the folders looked in
+// stay as they were, so that asking for it again lists no folder.
 QString rutaNativa(const QString& rutaPrograma);
 // The reverse: a path of this system written with "\".
 QString rutaPrograma(const QString& rutaNativa);

@@ -57,4 +57,9 @@ QString ServiciosAlmacenPrograma::strConvertirCodigo(const QString& objLista) {
   return deducciones_ ? deducciones_->strConvertirCodigo(objLista) : objLista;
 }
 
+ConexionBD* ServiciosAlmacenPrograma::objBDDefiniciones() {
+  ConexionBD& bd = servidor_.objBDLectura();
+  return bd.booAbierta() ? &bd : nullptr;
+}
+
 }  // namespace quelt

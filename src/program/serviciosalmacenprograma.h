@@ -29,6 +29,8 @@ class ServiciosAlmacenPrograma final : public ServiciosAlmacen {
                                                const QString& concepto, qint32 ejercicio,
                                                qint32 primerEjercicio, bool completo) override;
   QString strConvertirCodigo(const QString& objLista) override;
+  // The application server's read connection, while it is open.
+  ConexionBD* objBDDefiniciones() override;
 
  private:
   ServidorAplicaciones& servidor_;

@@ -92,14 +92,19 @@ bool clsGestorDeclaraciones::booInicializar(qint32 p_lngEjercicio) {
 bool clsGestorDeclaraciones::booCargarTablasImportacion() {
   lstTablasImportacion_.clear();
   const QString definiciones = strComponerRuta(strCarpetaPrograma(), QStringLiteral("QUELTR03.MDB"));
-  ConexionBD conexion;
+  const QString nativa = rutaNativa(definiciones);
+  // The program's own connection to the same file, when it has one, spares
+  // opening the file and reading its tables a second time.
+  ConexionBD propia;
+  ConexionBD* conexion = servicios_->objBDDefiniciones();
+  if (!conexion || conexion->strRuta() != nativa) conexion = &propia;
   FilasBD filas;
-  if (!conexion.booConectar(rutaNativa(definiciones), ConexionBD::Acceso::Lectura) ||
-      !conexion.booLeerTabla({.tabla = QStringLiteral("TABLA_IMPORTACION"), .columnas = {QStringLiteral("TABLA")},
-                              .ordenEscritura = false},
-                             filas)) {
+  if ((conexion == &propia && !propia.booConectar(nativa, ConexionBD::Acceso::Lectura)) ||
+      !conexion->booLeerTabla({.tabla = QStringLiteral("TABLA_IMPORTACION"), .columnas = {QStringLiteral("TABLA")},
+                               .ordenEscritura = false},
+                              filas)) {
     avisar(strTextoPrograma(QStringLiteral("DECLARACIONES"), 20), strTextoPrograma(QStringLiteral("DECLARACIONES"), 23)
-                                              .arg(definiciones, conexion.strUltimoError()));
+                                              .arg(definiciones, conexion->strUltimoError()));
     return false;
   }
   for (const QVariantList& fila : std::as_const(filas.filas)) {

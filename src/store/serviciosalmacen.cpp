@@ -25,4 +25,6 @@ std::optional<ConceptoDeduccion> ServiciosAlmacen::objConcepto(const QString&, b
 
 QString ServiciosAlmacen::strConvertirCodigo(const QString& objLista) { return objLista; }
 
+ConexionBD* ServiciosAlmacen::objBDDefiniciones() { return nullptr; }
+
 }  // namespace quelt

@@ -6,6 +6,8 @@
 
 namespace quelt {
 
+class ConexionBD;
+
 // What the declaration store asks of the calculation library and of the
 // application server: message texts, value-list look-ups and this year's
 // deduction rules. The program installs the implementation over those
@@ -48,6 +50,10 @@ class ServiciosAlmacen {
                                                        qint32 primerEjercicio, bool completo);
   // The list key of a deduction kind's list name.
   virtual QString strConvertirCodigo(const QString& objLista);
+
+  // The program's open read connection to the definitions database, for
+  // readings that would otherwise open the file a second time; none here.
+  virtual ConexionBD* objBDDefiniciones();
 };
 
 }  // namespace quelt

@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <vector>
 
 using namespace quelt;
@@ -300,6 +302,43 @@ TEST_F(Ini, UnFicheroDeMuchasClavesSeLeeUnaVezYSigueLosCambiosDeFuera) {
   EXPECT_EQ(leerIni(fichero, u"Grande"_s, u"Clave7"_s, QString()).strValor, u"w7"_s);
   ASSERT_TRUE(escribirIni(fichero, u"Grande"_s, u"Clave8"_s, u"x8"_s).booEscrito);
   EXPECT_EQ(leerIni(fichero, u"Grande"_s, u"Clave8"_s, QString()).strValor, u"x8"_s);
+  EXPECT_TRUE(grabadora_.mensajes().isEmpty());
+}
+
+// The program asks for its INI in other letters than the installed file's:
+// each read follows the file as it is renamed, replaced or removed.
+TEST_F(Ini, UnFicheroPedidoEnOtrasLetrasSeSigueAlCambiarDeNombre) {
+  const QString fichero = programa(u"PROGRAMA.INI"_s);
+  struct Paso {
+    const char* nombre;
+    std::function<bool()> cambio;
+    QString esperado;
+  };
+  const auto escrito = [this](const QString& nombre, const QByteArray& contenido) {
+    return [=, this] {
+      QFile f(nativa(nombre));
+      return f.open(QIODevice::WriteOnly) && f.write(contenido) == contenido.size();
+    };
+  };
+  const std::vector<Paso> pasos = {
+      {"instalado", escrito(u"Programa.ini"_s, "[S]\r\nk=uno\r\n"), u"uno"_s},
+      {"renombrado", [this] { return QFile::rename(nativa(u"Programa.ini"_s), nativa(u"programa.Ini"_s)); }, u"uno"_s},
+      {"sustituido en otras letras",
+       [&, this] { return QFile::remove(nativa(u"programa.Ini"_s)) && escrito(u"PROGRAMA.ini"_s, "[S]\r\nk=dos\r\n")(); },
+       u"dos"_s},
+      {"la grafia pedida al lado", escrito(u"PROGRAMA.INI"_s, "[S]\r\nk=tres\r\n"), u"tres"_s},
+      {"solo queda la otra", [this] { return QFile::remove(nativa(u"PROGRAMA.INI"_s)); }, u"dos"_s},
+      {"borrado", [this] { return QFile::remove(nativa(u"PROGRAMA.ini"_s)); }, u"-"_s},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.nombre);
+    ASSERT_TRUE(paso.cambio());
+    // Set back as an installed folder's are, so that the next change shows
+    // in the folder's times even within the same tick of the clock.
+    const timespec antes[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(dir_.path()).constData(), antes, 0), 0);
+    for (int vez = 0; vez < 3; ++vez) EXPECT_EQ(leerIni(fichero, u"s"_s, u"K"_s, u"-"_s).strValor, paso.esperado);
+  }
   EXPECT_TRUE(grabadora_.mensajes().isEmpty());
 }
 

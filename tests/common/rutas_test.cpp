@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace quelt;
 using namespace Qt::StringLiterals;
@@ -133,6 +137,108 @@ TEST_F(RutasEnDisco, DeVariasGrafiasSeTomaLaPrimeraPorOrdenDeNombre) {
       if (esperada.isEmpty() && e.compare(c.pedida, Qt::CaseInsensitive) == 0) esperada = e;
     const QString obtenida = rutaNativa(programa(carpeta + u'\\' + c.pedida));
     EXPECT_EQ(obtenida, nativa(carpeta + u'/' + (esperada.isEmpty() ? c.pedida : esperada)));
+  }
+}
+
+// Names outside ASCII are compared as the program's texts are: an accented
+// letter in other case, and a sign that folds to an ASCII letter (the
+// Kelvin sign to "k"), are found like any other spelling.
+TEST_F(RutasEnDisco, LosNombresConLetrasFueraDeAsciiSeEncuentranComoLosDemas) {
+  struct Caso {
+    const char* nombre;
+    QStringList entradas;
+    QString pedida;
+    QString esperada;
+  };
+  const std::vector<Caso> casos = {
+      {"acento", {u"año.txt"_s, u"otro.txt"_s}, u"AÑO.TXT"_s, u"año.txt"_s},
+      {"acento pedido en ascii", {u"año.txt"_s}, u"ANO.TXT"_s, u"ANO.TXT"_s},
+      {"signo que se pliega", {u"\u212A.txt"_s}, u"k.TXT"_s, u"\u212A.txt"_s},
+      {"ascii entre otras", {u"ñ.txt"_s, u"Kilo.Txt"_s, u"\u212Ailo.txt"_s}, u"kilo.txt"_s, {}},
+  };
+  ASSERT_EQ(u"\u212A"_s.compare(u"k"_s, Qt::CaseInsensitive), 0);
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString carpeta = u"LETRAS"_s + QString::number(++n);
+    for (const QString& e : c.entradas) escribir(nativa(carpeta + u'/' + e), "x");
+    QString esperada = c.esperada;
+    if (esperada.isEmpty()) {
+      // Several spellings: the first in the order of names.
+      for (const QString& e : QDir(nativa(carpeta)).entryList(QDir::Files, QDir::Name))
+        if (esperada.isEmpty() && e.compare(c.pedida, Qt::CaseInsensitive) == 0) esperada = e;
+    }
+    EXPECT_EQ(rutaNativa(programa(carpeta + u'\\' + c.pedida)), nativa(carpeta + u'/' + esperada));
+  }
+}
+
+// A name found in other letters is looked up once; whatever happens to the
+// file or its folder afterwards shows at the next look-up, as if the name
+// were looked up again. Each case: the folder's entries, the first answer,
+// what changes, the answer after the change (both relative to the folder).
+TEST_F(RutasEnDisco, UnNombreEncontradoSigueAlFicheroQueCambiaDeNombreSeBorraOSeCrea) {
+  using Cambio = std::function<bool(const QString& carpeta)>;
+  const auto renombrar = [](QString de, QString a) -> Cambio {
+    return [=](const QString& c) { return QDir(c).rename(de, a); };
+  };
+  const auto borrar = [](QString f) -> Cambio { return [=](const QString& c) { return QFile::remove(c + u'/' + f); }; };
+  const auto crear = [](QString f) -> Cambio {
+    return [=](const QString& c) {
+      QDir().mkpath(QFileInfo(c + u'/' + f).path());
+      QFile nuevo(c + u'/' + f);
+      return nuevo.open(QIODevice::WriteOnly) && nuevo.write("y") == 1;
+    };
+  };
+  struct Caso {
+    const char* nombre;
+    QStringList entradas;
+    QString pedida;
+    QString primera;
+    std::vector<Cambio> cambios;
+    QString despues;  // empty: the first spelling of a sorted listing
+  };
+  const QString ini = u"QUELT_2003.INI"_s;
+  const std::vector<Caso> casos = {
+      {"renombrado", {u"QUELT_2003.ini"_s}, ini, u"QUELT_2003.ini"_s,
+       {renombrar(u"QUELT_2003.ini"_s, u"Quelt_2003.Ini"_s)}, u"Quelt_2003.Ini"_s},
+      {"borrado", {u"QUELT_2003.ini"_s}, ini, u"QUELT_2003.ini"_s, {borrar(u"QUELT_2003.ini"_s)}, ini},
+      {"borrado y hecho en otras letras", {u"QUELT_2003.ini"_s}, ini, u"QUELT_2003.ini"_s,
+       {borrar(u"QUELT_2003.ini"_s), crear(u"quelt_2003.INI"_s)}, u"quelt_2003.INI"_s},
+      {"la grafia exacta hecha al lado", {u"QUELT_2003.ini"_s}, ini, u"QUELT_2003.ini"_s, {crear(ini)}, ini},
+      {"otra grafia al lado", {u"quelt_2003.ini"_s}, ini, u"quelt_2003.ini"_s, {crear(u"QUELT_2003.ini"_s)}, {}},
+      {"otra grafia al lado, al reves", {u"QUELT_2003.ini"_s}, ini, u"QUELT_2003.ini"_s,
+       {crear(u"quelt_2003.ini"_s)}, {}},
+      {"carpeta renombrada", {u"Datos/2003abcd.s03"_s}, uR"(DATOS\2003ABCD.S03)"_s, u"Datos/2003abcd.s03"_s,
+       {renombrar(u"Datos"_s, u"datos"_s)}, u"datos/2003abcd.s03"_s},
+      {"carpeta borrada", {u"Datos/2003abcd.s03"_s}, uR"(DATOS\2003ABCD.S03)"_s, u"Datos/2003abcd.s03"_s,
+       {borrar(u"Datos/2003abcd.s03"_s), [](const QString& c) { return QDir(c).rmdir(u"Datos"_s); }},
+       u"DATOS/2003ABCD.S03"_s},
+      {"hecho donde no habia", {}, ini, ini, {crear(u"quelt_2003.ini"_s)}, u"quelt_2003.ini"_s},
+      {"exacto y luego en otras letras", {ini}, ini, ini, {borrar(ini), crear(u"Quelt_2003.ini"_s)},
+       u"Quelt_2003.ini"_s},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString carpeta = u"SIGUE"_s + QString::number(++n);
+    QDir().mkpath(nativa(carpeta));
+    for (const QString& e : c.entradas) escribir(nativa(carpeta + u'/' + e), "x");
+    // Set back as an installed folder's are, so that a change made within
+    // the same tick of the clock as the listing still shows in its times.
+    const timespec antes[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const QString& e : QDir(nativa(carpeta)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(nativa(carpeta + u'/' + e)).constData(), antes, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(nativa(carpeta)).constData(), antes, 0), 0);
+
+    const QString pedida = programa(carpeta + u'\\' + c.pedida);
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(rutaNativa(pedida), nativa(carpeta + u'/' + c.primera));
+    for (const Cambio& cambio : c.cambios) ASSERT_TRUE(cambio(nativa(carpeta)));
+    QString despues = c.despues;
+    if (despues.isEmpty()) {
+      for (const QString& e : QDir(nativa(carpeta)).entryList(QDir::Files, QDir::Name))
+        if (despues.isEmpty() && e.compare(c.pedida, Qt::CaseInsensitive) == 0) despues = e;
+    }
+    for (int vez = 0; vez < 2; ++vez) EXPECT_EQ(rutaNativa(pedida), nativa(carpeta + u'/' + despues));
   }
 }
 

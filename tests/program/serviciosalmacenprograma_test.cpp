@@ -74,5 +74,16 @@ TEST_F(ServiciosAlmacenProgramaTest, SinGestorDeDeduccionesNoSeInventaNingunaReg
   EXPECT_EQ(servicios.strConvertirCodigo(QStringLiteral("DED_COMP_BAS_LST")), QStringLiteral("DED_COMP_BAS_LST"));
 }
 
+// The store reads the definitions through the application server's own
+// connection while it is open, and never through a closed one.
+TEST_F(ServiciosAlmacenProgramaTest, LasDefinicionesSeLeenPorLaConexionAbiertaDelServidor) {
+  ServiciosAlmacenPrograma servicios(servidor_, &deducciones_);
+  EXPECT_EQ(servicios.objBDDefiniciones(), &servidor_.objBDLectura());
+  servidor_.objBDLectura().Cerrar();
+  EXPECT_EQ(servicios.objBDDefiniciones(), nullptr);
+  ServiciosAlmacen ninguno;
+  EXPECT_EQ(ninguno.objBDDefiniciones(), nullptr);
+}
+
 }  // namespace
 }  // namespace quelt::pruebas

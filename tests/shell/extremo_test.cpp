@@ -459,6 +459,68 @@ TEST_F(ExtremoTest, UnaColumnaRenombradaDeUnaTablaDeDefinicionesDetieneSuPaso) {
   }
 }
 
+// This year's catalogue reads the list tables a new declaration carries
+// from the definitions the program has open: a start gets every row of
+// TABLA_IMPORTACION, and a table the definitions lack or spoilt stops the
+// start at the catalogue's step with its message, naming the file, once.
+TEST_F(ExtremoTest, LasTablasDeImportacionSeLeenDeLasDefinicionesOElArranqueSeDetiene) {
+  const QString definiciones = nativa("QUELTR03.MDB");
+  const QString original = definiciones + QStringLiteral(".original");
+  ASSERT_TRUE(QFile::copy(definiciones, original));
+  QStringList esperadas;
+  {
+    QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("importacion"));
+    bd.setDatabaseName(definiciones);
+    ASSERT_TRUE(bd.open());
+    QSqlQuery q(QStringLiteral("SELECT TABLA FROM TABLA_IMPORTACION WHERE TABLA IS NOT NULL ORDER BY rowid"), bd);
+    while (q.next()) esperadas << q.value(0).toString();
+    bd.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("importacion"));
+  ASSERT_GE(esperadas.size(), 2);
+
+  struct Caso {
+    const char* sentencia;  // empty: the definitions as generated
+    const char* motivo;     // in the message's text; empty: no message
+  };
+  const Caso casos[] = {
+      {"", ""},
+      {"DROP TABLE TABLA_IMPORTACION", "TABLA_IMPORTACION"},
+      {"ALTER TABLE TABLA_IMPORTACION RENAME COLUMN TABLA TO TABLA_ANTES", "TABLA"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sentencia);
+    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
+    if (*c.sentencia) {
+      ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
+    }
+    interaccion_.limpiar();
+    fin_ = false;
+    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    if (!*c.motivo) {
+      ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
+      ASSERT_NE(arranque_->app().objGesDeclaraciones, nullptr);
+      EXPECT_EQ(arranque_->app().objGesDeclaraciones->lstTablasImportacion(), esperadas);
+      EXPECT_EQ(arranque_->app().objGesDeclaracionesAnterior->lstTablasImportacion(), QStringList());
+      EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+      arranque_->TerminarAplicacion();
+      continue;
+    }
+    EXPECT_FALSE(arranque_->Main());
+    EXPECT_EQ(arranque_->secuencia().pasoFallido(), QStringLiteral("declaraciones"));
+    EXPECT_TRUE(fin_);
+    EXPECT_EQ(aplicacion(), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(interaccion_.mensajes().size(), 1) << interaccion_.textos().join(u'\n').toStdString();
+    EXPECT_EQ(interaccion_.titulos().at(0), QStringLiteral("Inicializar"));
+    const QString texto = interaccion_.textos().at(0);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se pueden leer las tablas de importación de '%1': ")
+                                     .arg(strComponerRuta(rutaPrograma(programa_), QStringLiteral("QUELTR03.MDB")))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString::fromLatin1(c.motivo))) << texto.toStdString();
+  }
+}
+
 // The running program, for a road through its pages.
 class PaginasProgramaTest : public ProgramaPrueba {
  protected:

@@ -4,6 +4,7 @@
 #include "entornoalmacen.h"
 #include "rutas.h"
 #include "interacciongrabadora.h"
+#include "sibling/conexionbd.h"
 #include "store/clsgestordeclaraciones.h"
 
 #include <gtest/gtest.h>
@@ -369,6 +370,69 @@ TEST_F(Catalogo, BuscaPorNombreYSellaLaImpresionSoloEnMemoria) {
   EXPECT_EQ(fila.value(QStringLiteral("PRINT_TIPO")).toString(), QStringLiteral("Impresión"));
   EXPECT_EQ(fila.value(QStringLiteral("PRINT_FECHA")).toString(), QStringLiteral("2004/03/16"));
   EXPECT_EQ(fila.value(QStringLiteral("PRINT_HORA")).toString(), QStringLiteral("09:00:00"));
+}
+
+// Services that hand over an open connection.
+class ServiciosConDefiniciones final : public ServiciosAlmacen {
+ public:
+  explicit ServiciosConDefiniciones(ConexionBD* bd) : bd_(bd) {}
+  ConexionBD* objBDDefiniciones() override { return bd_; }
+
+ private:
+  ConexionBD* bd_;
+};
+
+// The import tables are read through the program's connection when it is
+// the one to the program folder's definitions; any other connection, or
+// none, and the catalogue reads the file itself. The connection handed over
+// keeps the file it opened, which was then replaced by one that lists other
+// tables: which rows come back tells which file was read.
+TEST_F(Catalogo, LasTablasDeImportacionSeLeenPorLaConexionDeLasDefinicionesDelPrograma) {
+  ASSERT_TRUE(entorno.valido());
+  ASSERT_TRUE(entorno.definir({}, {u"SOCIOS"_s, u"ADMINISTRADORES"_s}));
+  const QString otra = QDir(entorno.carpetaTrabajo()).filePath(u"OTRAS.MDB"_s);
+  ASSERT_TRUE(QFile::copy(entorno.definiciones(), otra));
+  ConexionBD delPrograma;
+  ConexionBD deOtroFichero;
+  ASSERT_TRUE(delPrograma.booConectar(entorno.definiciones(), ConexionBD::Acceso::Lectura));
+  ASSERT_TRUE(deOtroFichero.booConectar(otra, ConexionBD::Acceso::Lectura));
+  ASSERT_TRUE(delPrograma.booEjecutar(u"SELECT 1 FROM TABLA_IMPORTACION LIMIT 0"_s));
+  const QString apartadas = entorno.definiciones() + u".abiertas"_s;
+  ASSERT_TRUE(QFile::rename(entorno.definiciones(), apartadas) && QFile::copy(apartadas, entorno.definiciones()));
+  ASSERT_TRUE(entorno.definir({}, {u"PARTICIPADAS"_s}));
+
+  struct Caso {
+    const char* nombre;
+    ConexionBD* conexion;
+    QStringList esperadas;
+  };
+  const Caso casos[] = {
+      {"la del programa", &delPrograma, {u"SOCIOS"_s, u"ADMINISTRADORES"_s}},
+      {"la de otro fichero", &deOtroFichero, {u"PARTICIPADAS"_s}},
+      {"ninguna", nullptr, {u"PARTICIPADAS"_s}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    clsGestorDeclaraciones catalogo(entorno.carpetaTrabajoPrograma(),
+                                    std::make_shared<ServiciosConDefiniciones>(c.conexion));
+    EXPECT_TRUE(catalogo.booInicializar(2003));
+    EXPECT_EQ(catalogo.lstTablasImportacion(), c.esperadas);
+    EXPECT_TRUE(catalogo.colTomarAvisos().isEmpty());
+  }
+  // A failed reading through the program's connection is told as before and
+  // leaves the connection open for the program's own readings.
+  ASSERT_TRUE(delPrograma.booEjecutar(u"SELECT 1"_s));
+  ASSERT_TRUE(ejecutarEn(apartadas, u"DROP TABLE TABLA_IMPORTACION"_s));
+  clsGestorDeclaraciones catalogo(entorno.carpetaTrabajoPrograma(),
+                                  std::make_shared<ServiciosConDefiniciones>(&delPrograma));
+  EXPECT_FALSE(catalogo.booInicializar(2003));
+  const QList<Resultado> avisos = catalogo.colTomarAvisos();
+  ASSERT_EQ(avisos.size(), 1);
+  mostrar(avisos);
+  EXPECT_EQ(grabadora.titulos(), QStringList{u"Inicializar"_s});
+  EXPECT_TRUE(grabadora.textos().at(0).contains(u"TABLA_IMPORTACION"_s)) << grabadora.textos().at(0).toStdString();
+  EXPECT_TRUE(delPrograma.booAbierta());
+  EXPECT_TRUE(delPrograma.booEjecutar(u"SELECT 1 FROM PARTIDAS_MAESTRO LIMIT 0"_s));
 }
 
 TEST_F(Catalogo, LasDefinicionesOLaBaseDeTrabajoQueFaltanSeExplican) {
