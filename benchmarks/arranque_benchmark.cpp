@@ -15,6 +15,7 @@
 #include "program/entornoarranqueqt.h"
 #include "program/ventanasaplicacionqt.h"
 #include "program/motorpaginas.h"
+#include "shell/frmmain.h"
 #include "shell/logic/boundarymain.h"
 #include "sibling/definicionmenu.h"
 #include "sibling/servidoraplicaciones.h"
@@ -94,7 +95,8 @@ class Programa {
 };
 
 // The minimal program: the definitions opened, the main menu group read
-// and laid out as menus, an MDI area, the window shown.
+// and laid out as menus, an MDI area, the window shown at the size the
+// program's frame opens at (both paint and fill the same window).
 class Minimo {
  public:
   explicit Minimo(QString programa) : programa_(std::move(programa)) {}
@@ -126,6 +128,7 @@ class Minimo {
         accion->setVisible(m.booVisible);
       }
     }
+    ventana_->resize(frmMain::kAnchoInicial, frmMain::kAltoInicial);
     ventana_->show();
     QApplication::processEvents();
     return !menus.isEmpty();

@@ -43,7 +43,7 @@ frmMain::frmMain(boundaryMain& boundary) : boundary_(boundary) {
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // The status line is there from the start, so the area keeps its size.
   statusBar()->setObjectName(QStringLiteral("barraEstado"));
-  resize(1024, 720);
+  resize(kAnchoInicial, kAltoInicial);
   // A pointer left as the hourglass goes back to normal when the mouse
   // moves over the frame.
   area_->viewport()->setMouseTracking(true);

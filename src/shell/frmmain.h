@@ -24,6 +24,10 @@ class frmMain final : public QMainWindow, public iVentanaPrincipal {
   explicit frmMain(boundaryMain& boundary);
   ~frmMain() override;
 
+  // The size the frame opens at when no earlier place is kept.
+  static constexpr int kAnchoInicial = 1024;
+  static constexpr int kAltoInicial = 720;
+
   int Estado() const override { return estado_; }
   void Mostrar() override;
   void Descargar() override;
