@@ -148,6 +148,7 @@ bool Arranque::Main() {
   secuencia_.establecerAnuncio({});
   if (bien && app_.objBoundaryMain) {
     app_.objBoundaryMain->IniciarAplicacion();
+    if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().TerminarLectura();
   } else {
     TerminarAplicacion();
   }
@@ -249,7 +250,11 @@ bool Arranque::booAbrirBDLectura() {
   secuencia_.alLiberar(QStringLiteral("bd-lectura"), [this] {
     if (app_.objServidorAplicaciones) app_.objServidorAplicaciones->objBDLectura().Cerrar();
   });
-  return bd.booAbrir(false) || mostrar(bd.objUltimoFallo());
+  if (!bd.booAbrir(false)) return mostrar(bd.objUltimoFallo());
+  // The start reads the definitions many times: one read transaction for
+  // all of it takes the file's lock and checks its journal once.
+  bd.booComenzarLectura();
+  return true;
 }
 
 bool Arranque::booAbrirBDEscritura() {

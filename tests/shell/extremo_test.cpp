@@ -521,6 +521,24 @@ TEST_F(ExtremoTest, LasTablasDeImportacionSeLeenDeLasDefinicionesOElArranqueSeDe
   }
 }
 
+// The start reads the definitions inside one read transaction, which ends
+// with the start: the running program holds no lock on the file, so another
+// program can change it, and the first-use reads see the change.
+TEST_F(ExtremoTest, ElArranqueNoDejaBloqueadasLasDefiniciones) {
+  const QString definiciones = nativa("QUELTR03.MDB");
+  arranque_ = std::make_unique<Arranque>(entornoArranque());
+  ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
+  ConexionBD& bd = arranque_->app().objServidorAplicaciones->objBDLectura();
+  ASSERT_TRUE(bd.booAbierta());
+  // Only a connection outside a transaction can begin one of its own.
+  EXPECT_TRUE(bd.booComenzarLectura());
+  bd.TerminarLectura();
+  EXPECT_TRUE(ejecutarEn(definiciones, {QStringLiteral("CREATE TABLE DESPUES_DEL_ARRANQUE (A TEXT)")}));
+  EXPECT_TRUE(bd.booExisteTabla(QStringLiteral("DESPUES_DEL_ARRANQUE")));
+  arranque_->TerminarAplicacion();
+  EXPECT_TRUE(interaccion_.mensajes().isEmpty()) << interaccion_.textos().join(u'\n').toStdString();
+}
+
 // The running program, for a road through its pages.
 class PaginasProgramaTest : public ProgramaPrueba {
  protected:
