@@ -73,6 +73,14 @@ struct Programa {
   AgenteControl agente;
 };
 
+// A definitions database for a start-up, and what the start-up answers.
+struct CasoArranque {
+  const char* nombre;
+  QStringList sentencias;
+  bool abierta;
+  bool preparada;
+};
+
 const QString kFilaDanada =
     u"UPDATE REGLAS_FORMULAS SET OPERACION = 'RAIZ' WHERE rowid = (SELECT min(rowid) FROM REGLAS_FORMULAS)"_s;
 
@@ -80,20 +88,14 @@ const QString kFilaDanada =
 // its message are those of reading everything at once. Otherwise the rows
 // wait for the first use.
 TEST(LecturaDiferida, LasReglasSeLeenAlArrancarSoloSiFaltaUnaTabla) {
-  struct Caso {
-    const char* nombre;
-    QStringList sentencias;
-    bool abierta;
-    bool preparada;  // what start-up answers
-  };
-  const Caso casos[] = {
+  const CasoArranque casos[] = {
       {"completas", {}, true, true},
       {"una fila dañada", {kFilaDanada}, true, true},
       {"falta una tabla", {u"DROP TABLE REGLAS_ESTADOS"_s}, true, false},
       {"falta la tabla y hay una fila dañada", {kFilaDanada, u"DROP TABLE LINEAS_APLICABLES"_s}, true, false},
       {"base cerrada", {}, false, false},
   };
-  for (const Caso& c : casos) {
+  for (const CasoArranque& c : casos) {
     SCOPED_TRACE(c.nombre);
     Definiciones definiciones(c.sentencias);
     ASSERT_TRUE(definiciones.valida());
@@ -122,19 +124,13 @@ TEST(LecturaDiferida, LasDeduccionesSeLeenConLaPrimeraPregunta) {
   const QString kConceptoDanado =
       u"UPDATE DED_CONCEPTOS SET EJERCICIO_DESDE = 2010, EJERCICIO_HASTA = 2000, COD_CONCEPTO = 'ROTO' "
       u"WHERE rowid = (SELECT min(rowid) FROM DED_CONCEPTOS)"_s;
-  struct Caso {
-    const char* nombre;
-    QStringList sentencias;
-    bool abierta;
-    bool preparada;  // what start-up answers
-  };
-  const Caso casos[] = {
+  const CasoArranque casos[] = {
       {"completas", {}, true, true},
       {"una fila dañada", {kConceptoDanado}, true, true},
       {"falta una tabla", {u"DROP TABLE DED_NORMATIVAS"_s}, true, false},
       {"base cerrada", {}, false, false},
   };
-  for (const Caso& c : casos) {
+  for (const CasoArranque& c : casos) {
     SCOPED_TRACE(c.nombre);
     Definiciones definiciones(c.sentencias);
     ASSERT_TRUE(definiciones.valida());
