@@ -178,6 +178,23 @@ class ExtremoTest : public ::testing::Test {
   QString ini() const { return strComponerRuta(rutaPrograma(programa_), QStringLiteral("QUELT_2003.ini")); }
   QString nativa(const char* relativa) const { return QDir(programa_).filePath(QString::fromLatin1(relativa)); }
 
+  // The definitions as the build made them, spoiled by one statement (none
+  // when empty): the first call keeps the generated file to go back to.
+  bool estropearDefiniciones(const char* sentencia) {
+    const QString definiciones = nativa("QUELTR03.MDB");
+    const QString original = definiciones + QStringLiteral(".original");
+    if (!QFile::exists(original) && !QFile::copy(definiciones, original)) return false;
+    if (!QFile::remove(definiciones) || !QFile::copy(original, definiciones)) return false;
+    return !*sentencia || ejecutarEn(definiciones, {QString::fromLatin1(sentencia)});
+  }
+  // A new start-up, nothing told or ended yet.
+  void prepararArranque(Arranque::Entorno entorno) {
+    interaccion_.limpiar();
+    fin_ = false;
+    arranque_ = std::make_unique<Arranque>(std::move(entorno));
+  }
+  void prepararArranque() { prepararArranque(entornoArranque()); }
+
   QTemporaryDir raiz_;
   QString programa_;
   bool habiaWindows_ = false;
@@ -282,9 +299,6 @@ TEST_F(ExtremoTest, PrimeraVezTraeLasDeclaracionesDelAnoAnteriorYSalirLoCierraTo
 // work fails: the main window never appears and everything built so far is
 // released, the single-instance lock included.
 TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
-  const QString definiciones = nativa("QUELTR03.MDB");
-  const QString original = definiciones + QStringLiteral(".original");
-  ASSERT_TRUE(QFile::copy(definiciones, original));
   struct Caso {
     const char* paso;
     const char* sentencia;  // spoils the definitions; empty: none
@@ -298,19 +312,14 @@ TEST_F(ExtremoTest, UnPasoDeCalculoQueFallaDetieneElArranqueYLoLiberaTodo) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.paso);
-    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    if (*c.sentencia) {
-      ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
-    }
-    interaccion_.limpiar();
+    ASSERT_TRUE(estropearDefiniciones(c.sentencia));
     aviso_.textos.clear();
-    fin_ = false;
     Arranque::Entorno entorno = entornoArranque();
     const QString paso = QString::fromLatin1(c.paso);
     if (paso == u"agente-interface") entorno.crearAgenteInterface = [](ServidorAplicaciones*, const QString&) {
       return std::shared_ptr<AgenteInterface>();
     };
-    arranque_ = std::make_unique<Arranque>(std::move(entorno));
+    prepararArranque(std::move(entorno));
     if (paso == u"defregistros") {
       // The definitions connection is lost just before the step.
       SecuenciaArranque& s = arranque_->secuencia();
@@ -364,9 +373,7 @@ TEST_F(ExtremoTest, UnaTablaDeReglasDanadaSeDiceEnElIdiomaDelPrograma) {
     SCOPED_TRACE(c.idioma);
     ASSERT_TRUE(EscribirIni(ini(), QStringLiteral("Preferencias"), QStringLiteral("Idioma"),
                             QString::fromLatin1(c.idioma)));
-    interaccion_.limpiar();
-    fin_ = false;
-    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    prepararArranque();
     EXPECT_FALSE(arranque_->Main());
     EXPECT_EQ(arranque_->secuencia().pasoFallido(), QStringLiteral("control-calculos"));
     EXPECT_EQ(interaccion_.titulos(), QStringList{QString::fromUtf8(c.titulo)});
@@ -379,9 +386,6 @@ TEST_F(ExtremoTest, UnaTablaDeReglasDanadaSeDiceEnElIdiomaDelPrograma) {
 // lacks stops the start at its step; the application server's message about
 // it reaches the user once, from the step that read it.
 TEST_F(ExtremoTest, UnaDefinicionQueFaltaDetieneSuPasoYSuMensajeSeMuestraUnaVez) {
-  const QString definiciones = nativa("QUELTR03.MDB");
-  const QString original = definiciones + QStringLiteral(".original");
-  ASSERT_TRUE(QFile::copy(definiciones, original));
   struct Caso {
     const char* paso;
     const char* sentencia;
@@ -398,11 +402,8 @@ TEST_F(ExtremoTest, UnaDefinicionQueFaltaDetieneSuPasoYSuMensajeSeMuestraUnaVez)
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.paso);
-    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
-    interaccion_.limpiar();
-    fin_ = false;
-    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    ASSERT_TRUE(estropearDefiniciones(c.sentencia));
+    prepararArranque();
     EXPECT_FALSE(arranque_->Main());
     EXPECT_EQ(arranque_->secuencia().pasoFallido(), QString::fromLatin1(c.paso));
     EXPECT_TRUE(fin_);
@@ -423,9 +424,6 @@ TEST_F(ExtremoTest, UnaDefinicionQueFaltaDetieneSuPasoYSuMensajeSeMuestraUnaVez)
 // renamed: the step fails naming the table and the missing column, instead
 // of reading no row and going on as if the table were empty.
 TEST_F(ExtremoTest, UnaColumnaRenombradaDeUnaTablaDeDefinicionesDetieneSuPaso) {
-  const QString definiciones = nativa("QUELTR03.MDB");
-  const QString original = definiciones + QStringLiteral(".original");
-  ASSERT_TRUE(QFile::copy(definiciones, original));
   struct Caso {
     const char* paso;
     const char* sentencia;
@@ -443,11 +441,8 @@ TEST_F(ExtremoTest, UnaColumnaRenombradaDeUnaTablaDeDefinicionesDetieneSuPaso) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sentencia);
-    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
-    interaccion_.limpiar();
-    fin_ = false;
-    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    ASSERT_TRUE(estropearDefiniciones(c.sentencia));
+    prepararArranque();
     EXPECT_FALSE(arranque_->Main());
     EXPECT_EQ(arranque_->secuencia().pasoFallido(), QString::fromLatin1(c.paso));
     EXPECT_TRUE(fin_);
@@ -464,13 +459,10 @@ TEST_F(ExtremoTest, UnaColumnaRenombradaDeUnaTablaDeDefinicionesDetieneSuPaso) {
 // TABLA_IMPORTACION, and a table the definitions lack or spoilt stops the
 // start at the catalogue's step with its message, naming the file, once.
 TEST_F(ExtremoTest, LasTablasDeImportacionSeLeenDeLasDefinicionesOElArranqueSeDetiene) {
-  const QString definiciones = nativa("QUELTR03.MDB");
-  const QString original = definiciones + QStringLiteral(".original");
-  ASSERT_TRUE(QFile::copy(definiciones, original));
   QStringList esperadas;
   {
     QSqlDatabase bd = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("importacion"));
-    bd.setDatabaseName(definiciones);
+    bd.setDatabaseName(nativa("QUELTR03.MDB"));
     ASSERT_TRUE(bd.open());
     QSqlQuery q(QStringLiteral("SELECT TABLA FROM TABLA_IMPORTACION WHERE TABLA IS NOT NULL ORDER BY rowid"), bd);
     while (q.next()) esperadas << q.value(0).toString();
@@ -490,13 +482,8 @@ TEST_F(ExtremoTest, LasTablasDeImportacionSeLeenDeLasDefinicionesOElArranqueSeDe
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sentencia);
-    ASSERT_TRUE(QFile::remove(definiciones) && QFile::copy(original, definiciones));
-    if (*c.sentencia) {
-      ASSERT_TRUE(ejecutarEn(definiciones, {QString::fromLatin1(c.sentencia)}));
-    }
-    interaccion_.limpiar();
-    fin_ = false;
-    arranque_ = std::make_unique<Arranque>(entornoArranque());
+    ASSERT_TRUE(estropearDefiniciones(c.sentencia));
+    prepararArranque();
     if (!*c.motivo) {
       ASSERT_TRUE(arranque_->Main()) << interaccion_.textos().join(u'\n').toStdString();
       ASSERT_NE(arranque_->app().objGesDeclaraciones, nullptr);

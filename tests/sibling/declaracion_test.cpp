@@ -369,12 +369,17 @@ struct PlantillaReal {
   QTemporaryDir dir;
   ConexionBD conexion;
 
-  bool abrir(const QString& nombre) {
-    const QString ruta = QDir(dir.path()).filePath(nombre);
+  QString ruta;
+
+  // The server open and the template copied under that name, the copy not
+  // yet open.
+  bool copiar(const QString& nombre) {
+    ruta = QDir(dir.path()).filePath(nombre);
     conexion.strRuta(ruta);
     return pruebas::abrirServidor(servidor) &&
-           pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta) && conexion.booAbrir();
+           pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta);
   }
+  bool abrir(const QString& nombre) { return copiar(nombre) && conexion.booAbrir(); }
 };
 
 // A long list saved for the first time: every row gets a key of its own, of
@@ -514,45 +519,39 @@ TEST(DeclaracionReal, UnCampoDeFilaGuardadoEnOtraColumnaVuelveACargarse) {
   EXPECT_TRUE(grabadora.mensajes().isEmpty());
 }
 
-// The rows of every kind of deduction share the file's table
-// DETALLE_DEDUCCION, each list under its CLAVE: a save writes each list's rows
-// with their CLAVE, a load gives each list its own rows, and rows of a CLAVE
-// that no list has (an earlier program's) stay in the file. A file made
-// before a field of the rows existed gets its column when it is opened.
 // A declaration file opened for reading whose table of several lists lost
 // the column that tells their rows apart is refused with a message naming
 // the table and the column, instead of showing those lists empty. (Opened
 // for writing, the load first gives the table the columns it lacks.)
 TEST(DeclaracionReal, SinLaColumnaQueSeparaSusListasNoSeLee) {
-  pruebas::InteraccionGrabadora grabadora;
-  ServidorAplicaciones servidor;
-  ASSERT_TRUE(pruebas::abrirServidor(servidor));
-  QTemporaryDir dir;
-  const QString ruta = QDir(dir.path()).filePath(u"2003COLU.S03"_s);
-  ASSERT_TRUE(pruebas::copiar(QDir(pruebas::carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
+  PlantillaReal plantilla;
+  ASSERT_TRUE(plantilla.copiar(u"2003COLU.S03"_s));
   {
     ConexionBD conexion;
-    ASSERT_TRUE(conexion.booConectar(ruta, ConexionBD::Acceso::Escritura));
+    ASSERT_TRUE(conexion.booConectar(plantilla.ruta, ConexionBD::Acceso::Escritura));
     ASSERT_TRUE(conexion.booEjecutar(
         u"INSERT INTO DETALLE_DEDUCCION (CLAVE_INSERCION, CLAVE, CONCEPTO) VALUES ('K_1', 'COMP_BAS', 'BF01')"_s));
     ASSERT_TRUE(conexion.booEjecutar(u"ALTER TABLE DETALLE_DEDUCCION RENAME COLUMN CLAVE TO CLAVE_ANTES"_s));
   }
-  const QByteArray original = pruebas::bytes(ruta);
-  ConexionBD conexion;
-  conexion.strRuta(ruta);
-  conexion.booSoloLectura(true);
-  ASSERT_TRUE(conexion.booAbrir());
-  DatosDeclaracion declaracion(servidor);
-  EXPECT_FALSE(declaracion.booCargar(conexion));
+  const QByteArray original = pruebas::bytes(plantilla.ruta);
+  plantilla.conexion.booSoloLectura(true);
+  ASSERT_TRUE(plantilla.conexion.booAbrir());
+  DatosDeclaracion declaracion(plantilla.servidor);
+  EXPECT_FALSE(declaracion.booCargar(plantilla.conexion));
   const Resultado fallo = declaracion.objUltimoFallo();
   EXPECT_EQ(fallo.strTitulo(), u"booCargar"_s);
   EXPECT_TRUE(fallo.strMensaje().contains(u"DETALLE_DEDUCCION"_s)) << fallo.strMensaje().toStdString();
   EXPECT_TRUE(fallo.strMensaje().contains(u"no such column: CLAVE"_s)) << fallo.strMensaje().toStdString();
-  conexion.Cerrar();
-  EXPECT_EQ(pruebas::bytes(ruta), original);
-  EXPECT_TRUE(grabadora.mensajes().isEmpty());
+  plantilla.conexion.Cerrar();
+  EXPECT_EQ(pruebas::bytes(plantilla.ruta), original);
+  EXPECT_TRUE(plantilla.grabadora.mensajes().isEmpty());
 }
 
+// The rows of every kind of deduction share the file's table
+// DETALLE_DEDUCCION, each list under its CLAVE: a save writes each list's rows
+// with their CLAVE, a load gives each list its own rows, and rows of a CLAVE
+// that no list has (an earlier program's) stay in the file. A file made
+// before a field of the rows existed gets its column when it is opened.
 TEST(DeclaracionReal, LasDeduccionesDeCadaClaseCompartenSuTabla) {
   pruebas::InteraccionGrabadora grabadora;
   ServidorAplicaciones servidor;
