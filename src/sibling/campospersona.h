@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace quelt {
@@ -41,10 +42,9 @@ class CamposPersona {
   QList<QList<Campo>> colPersonas(const QString& registro) const;
 
  private:
-  QList<Campo> campos_;
-  // The positions in campos_ of each record's rows, by the record's name
-  // case-folded: a whole declaration asks for every record it holds.
-  QHash<QString, QList<qsizetype>> porRegistro_;
+  // Each record's rows by person, under the record's key (claveTexto): a
+  // whole declaration asks for every record it holds.
+  QHash<QString, QMap<int, QList<Campo>>> porRegistro_;
 };
 
 }  // namespace quelt

@@ -21,9 +21,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include <sqlite3.h>
-
-
 using namespace Qt::StringLiterals;
 
 namespace quelt {
@@ -100,6 +97,15 @@ QString nombrePlegado(QString nombre) {
 
 bool booAscii(const QString& texto) {
   return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// The statement that inserts one row of those columns, its values bound by
+// position.
+QString sqlInsercion(const QString& tabla, const QStringList& columnas) {
+  QStringList nombres;
+  for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
+  return u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
+                                                 QStringList(nombres.size(), u"?"_s).join(u", "_s));
 }
 
 }  // namespace
@@ -237,13 +243,19 @@ bool ConexionBD::booConectar(const QString& rutaNativa, Acceso acceso) {
 }
 
 bool ConexionBD::booConsultar(const QString& sql, const QVariantList& valores, FilasBD& filas) {
+  return consultar(sql, valores, filas, nullptr);
+}
+
+bool ConexionBD::consultar(const QString& sql, const QVariantList& valores, FilasBD& filas, sqlite3_stmt** guardada) {
   filas = FilasBD();
   filasAfectadas_ = 0;
   if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
   if (sqlite3* directo = manejador(db_); directo && SentenciaSqlite::booAdmite(valores)) {
     QString motivo;
-    if (!SentenciaSqlite::booEjecutar(directo, sql, valores, filas, filasAfectadas_, motivo)) return error(motivo);
-    return true;
+    const bool bien =
+        guardada ? SentenciaSqlite::booEjecutarGuardada(directo, *guardada, sql, valores, filas, filasAfectadas_, motivo)
+                 : SentenciaSqlite::booEjecutar(directo, sql, valores, filas, filasAfectadas_, motivo);
+    return bien || error(motivo);
   }
   QSqlQuery q(db_);
   q.setForwardOnly(true);
@@ -290,13 +302,7 @@ QString ConexionBD::sqlLectura(const Lectura& lectura, QVariantList& valores) {
 bool ConexionBD::booLeerTabla(const Lectura& lectura, FilasBD& filas) {
   QVariantList valores;
   const QString sql = sqlLectura(lectura, valores);
-  sqlite3* directo = lectura.guardada && booAbierta() ? manejador(db_) : nullptr;
-  if (!directo || !SentenciaSqlite::booAdmite(valores)) return booConsultar(sql, valores, filas);
-  filas = FilasBD();
-  filasAfectadas_ = 0;
-  QString motivo;
-  return SentenciaSqlite::booEjecutarGuardada(directo, guardadas_[sql], sql, valores, filas, filasAfectadas_, motivo) ||
-         error(motivo);
+  return consultar(sql, valores, filas, lectura.guardada ? &guardadas_[sql] : nullptr);
 }
 
 bool ConexionBD::booLeerTextos(const Lectura& lectura, TextosBD& textos) {
@@ -403,14 +409,14 @@ bool ConexionBD::insertar(const QString& tabla, const QStringList& columnas, qsi
                           const std::function<QVariant(qsizetype, qsizetype)>& valor) {
   if (filas == 0) return true;
   if (!booAbierta()) return error(strTextoPrograma(u"BASE_DATOS"_s, 6));
+  if (sqlite3* directo = manejador(db_)) {
+    QString motivo;
+    return SentenciaSqlite::booInsertar(directo, sqlInsercion(tabla, columnas), filas, columnas.size(), valor,
+                                        motivo) ||
+           error(motivo);
+  }
   QStringList nombres;
   for (const QString& c : columnas) nombres.append(strIdentificadorSql(c));
-  if (sqlite3* directo = manejador(db_)) {
-    const QString sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
-                                                                QStringList(nombres.size(), u"?"_s).join(u", "_s));
-    QString motivo;
-    return SentenciaSqlite::booInsertar(directo, sql, filas, columnas.size(), valor, motivo) || error(motivo);
-  }
   // Named parameters: Qt makes up a name for every positional value it
   // binds, which costs more than the insert itself on long lists.
   QStringList marcas;
@@ -433,13 +439,9 @@ bool ConexionBD::booInsertarRegistros(const QString& tabla, const QList<Registro
   QStringList columnas;
   for (const auto& [columna, campo] : campos) columnas.append(columna);
   if (sqlite3* directo = booAbierta() ? manejador(db_) : nullptr) {
-    QStringList nombres;
-    for (const QString& c : std::as_const(columnas)) nombres.append(strIdentificadorSql(c));
-    const QString sql = u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(strIdentificadorSql(tabla), nombres.join(u", "_s),
-                                                                QStringList(nombres.size(), u"?"_s).join(u", "_s));
     QString motivo;
     return SentenciaSqlite::booInsertarTextos(
-               directo, sql, registros.size(), columnas.size(),
+               directo, sqlInsercion(tabla, columnas), registros.size(), columnas.size(),
                [&](qsizetype f, qsizetype k) -> const std::optional<QString>& {
                  return registros.at(f)->valorBaseDatos(campos.at(k).second);
                },
@@ -530,15 +532,11 @@ std::optional<bool> ConexionBD::existeEnPrincipal(const QString& plegado) const 
   if (!version) return std::nullopt;
   if (tablasLeidas_ && *version == versionTablas_) return columnas_.contains(plegado);
   if (!nombresLeidos_ || *version != versionNombres_) {
-    FilasBD filas;
-    int cambios = 0;
-    QString motivo;
-    if (!SentenciaSqlite::booEjecutar(manejador(db_),
-                                      u"SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view')"_s, {},
-                                      filas, cambios, motivo))
+    QStringList nombres;
+    if (!leerEsquema(u"SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view')"_s, {}, nombres))
       return std::nullopt;
     nombresTablas_.clear();
-    for (const QVariantList& f : std::as_const(filas.filas)) nombresTablas_.insert(nombrePlegado(f.value(0).toString()));
+    for (const QString& n : std::as_const(nombres)) nombresTablas_.insert(nombrePlegado(n));
     nombresLeidos_ = true;
     versionNombres_ = *version;
   }
@@ -637,15 +635,7 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
   if (!def) return fallo(u"CargarLista"_s, strTextoPrograma(u"BASE_DATOS"_s, 8));
   TextosBD leidas;
   if (!leerLista(consulta, QString(), leidas)) return false;
-  // Column position -> field position and type, worked out once.
-  struct Destino {
-    int columna;
-    int campo;
-    const TipoDato* tipo;
-  };
-  QList<Destino> mapa;
-  for (const auto& [columna, campo] : colCamposEnTabla(consulta.strTabla(), *def))
-    if (const int c = leidas.columna(columna); c >= 0) mapa.append({c, campo, &def->objCampo(campo + 1)->objTipo()});
+  const QList<Destino> mapa = colDestinos(consulta.strTabla(), *def, leidas.columnas);
   for (const QList<std::optional<QString>>& valores : std::as_const(leidas.filas)) {
     RegistroPtr fila = def->objNuevoRegistro();
     for (const Destino& d : std::as_const(mapa))
@@ -653,6 +643,15 @@ bool ConexionBD::CargarLista(ListaRegistros& lista, const ConsultaBD& consulta) 
     lista.Insertar(0, fila);
   }
   return true;
+}
+
+QList<ConexionBD::Destino> ConexionBD::colDestinos(const QString& tabla, const DefinicionRegistro& definicion,
+                                                   const QStringList& columnasLeidas) const {
+  QList<Destino> mapa;
+  for (const auto& [columna, campo] : colCamposEnTabla(tabla, definicion))
+    if (const int c = posicionColumna(columnasLeidas, columna); c >= 0)
+      mapa.append({c, campo, &definicion.objCampo(campo + 1)->objTipo()});
+  return mapa;
 }
 
 bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD& consulta, int modo) {
@@ -681,10 +680,7 @@ bool ConexionBD::GuardarRegistro(const RegistroDatos& registro, const ConsultaBD
 
   QStringList quoted;
   for (const QString& c : columnas) quoted.append(strIdentificadorSql(c));
-  const Sentencia insertar{u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(
-                               strIdentificadorSql(tabla), quoted.join(u", "_s),
-                               QStringList(columnas.size(), u"?"_s).join(u", "_s)),
-                           valores};
+  const Sentencia insertar{sqlInsercion(tabla, columnas), valores};
   QStringList asignaciones;
   for (const QString& c : quoted) asignaciones.append(c + u" = ?"_s);
   const Sentencia actualizar{u"UPDATE %1 SET %2 WHERE %3"_s.arg(strIdentificadorSql(tabla),

@@ -25,6 +25,7 @@ class ConsultaBD;
 class DefinicionRegistro;
 class ListaRegistros;
 class RegistroDatos;
+class TipoDato;
 
 // Rows read at once: the column names in their order and each row's values
 // in that order.
@@ -153,6 +154,16 @@ class ConexionBD {
   // (the field's column, without regard to letter case), in the table's
   // order, each with its field's position from 0.
   QList<QPair<QString, int>> colCamposEnTabla(const QString& tabla, const DefinicionRegistro& definicion) const;
+  // Where each of those fields stands among the columns a reading gave:
+  // column position, field position and the field's type, worked out once
+  // for all the rows.
+  struct Destino {
+    int columna;
+    int campo;
+    const TipoDato* tipo;
+  };
+  QList<Destino> colDestinos(const QString& tabla, const DefinicionRegistro& definicion,
+                             const QStringList& columnasLeidas) const;
   // Deletes every row of a table; with filters, the rows whose columns hold
   // those values (without regard to letter case).
   bool booVaciarTabla(const QString& tabla, const QList<QPair<QString, QVariant>>& filtros = {});
@@ -222,6 +233,8 @@ class ConexionBD {
   // The first column of the rows of a statement on the schema; false when it
   // fails.
   // The statement of a reading, its values in `valores`.
+  // booConsultar, over the statement kept in `guardada` when given.
+  bool consultar(const QString& sql, const QVariantList& valores, FilasBD& filas, sqlite3_stmt** guardada);
   static QString sqlLectura(const Lectura& lectura, QVariantList& valores);
   // The rows of a query's statement (CargarLista), with `limite` after it.
   bool leerLista(const ConsultaBD& consulta, const QString& limite, TextosBD& leidas);

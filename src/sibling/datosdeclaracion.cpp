@@ -113,28 +113,16 @@ bool leerFilas(ConexionBD& conexion, const TablaLista& lista, QList<RegistroPtr>
     lectura.sinMayusculas = true;
   }
   const DefinicionRegistro& def = *lista.fila;
-  const QList<QPair<QString, int>> campos = conexion.colCamposEnTabla(lista.tabla, def);
-  // Column position -> field position and type, worked out once.
-  struct Destino {
-    int columna;
-    int campo;
-    const TipoDato* tipo;
-  };
-  QList<Destino> mapa;
+  QList<ConexionBD::Destino> mapa;
   QStringList columnas;
   const auto cabecera = [&](const QStringList& nombres) {
     columnas = nombres;
-    for (const auto& [columna, f] : campos)
-      for (int c = 0; c < nombres.size(); ++c)
-        if (nombres[c].compare(columna, Qt::CaseInsensitive) == 0) {
-          mapa.append({c, f, &def.objCampo(f + 1)->objTipo()});
-          break;
-        }
+    mapa = conexion.colDestinos(lista.tabla, def, nombres);
     return true;
   };
   const auto fila = [&](const FilaLeida& valores) {
     RegistroPtr registro = def.objNuevoRegistro();
-    for (const Destino& d : std::as_const(mapa)) {
+    for (const ConexionBD::Destino& d : std::as_const(mapa)) {
       ValorLeido v = normalizarValorLeido(valores.texto(d.columna), *d.tipo);
       if (!v.valido) {
         error = texto(11).arg(lista.tabla, columnas.at(d.columna), v.valor.value_or(QString()));

@@ -109,6 +109,24 @@ std::optional<QString> texto(sqlite3_stmt* s, int c) {
   }
 }
 
+// Binds every value of a statement; `textos` keeps the bytes of the texts
+// bound until the statement has run.
+bool enlazarValores(sqlite3* db, sqlite3_stmt* s, const QVariantList& valores, QList<QByteArray>& textos,
+                    QString& error) {
+  if (sqlite3_bind_parameter_count(s) != valores.size()) {
+    error = u"Parameter count mismatch"_s;
+    return false;
+  }
+  textos.resize(valores.size());
+  for (int i = 0; i < valores.size(); ++i) {
+    if (enlazar(s, i + 1, valores.at(i), textos[i]) != SQLITE_OK) {
+      error = QString::fromUtf8(sqlite3_errmsg(db));
+      return false;
+    }
+  }
+  return true;
+}
+
 // The row a statement stands on, for a reader of booRecorrerTextos.
 class FilaSqlite final : public FilaLeida {
  public:
@@ -146,14 +164,7 @@ class Preparada {
   // The statement, no longer finalised here.
   sqlite3_stmt* soltar() { return std::exchange(s_, nullptr); }
   bool enlazar(const QVariantList& valores, QList<QByteArray>& textos, QString& error) const {
-    if (sqlite3_bind_parameter_count(s_) != valores.size()) {
-      error = u"Parameter count mismatch"_s;
-      return false;
-    }
-    textos.resize(valores.size());
-    for (int i = 0; i < valores.size(); ++i)
-      if (quelt::enlazar(s_, i + 1, valores.at(i), textos[i]) != SQLITE_OK) return this->error(error);
-    return true;
+    return enlazarValores(db_, s_, valores, textos, error);
   }
   bool error(QString& error) const {
     error = QString::fromUtf8(sqlite3_errmsg(db_));
@@ -262,19 +273,8 @@ bool SentenciaSqlite::booEjecutarGuardada(sqlite3* db, sqlite3_stmt*& guardada, 
   }
   // Bound and stepped as a statement of its own, then reset so that it
   // holds no lock and no value until its next reading.
-  QList<QByteArray> textos(valores.size());
-  bool bien = true;
-  if (sqlite3_bind_parameter_count(guardada) != valores.size()) {
-    error = u"Parameter count mismatch"_s;
-    bien = false;
-  }
-  for (int i = 0; bien && i < valores.size(); ++i) {
-    if (enlazar(guardada, i + 1, valores.at(i), textos[i]) != SQLITE_OK) {
-      error = QString::fromUtf8(sqlite3_errmsg(db));
-      bien = false;
-    }
-  }
-  bien = bien && leerFilas(db, guardada, filas, cambios, error);
+  QList<QByteArray> textos;
+  const bool bien = enlazarValores(db, guardada, valores, textos, error) && leerFilas(db, guardada, filas, cambios, error);
   sqlite3_reset(guardada);
   sqlite3_clear_bindings(guardada);
   // One that failed is prepared afresh next time.
