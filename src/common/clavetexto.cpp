@@ -18,4 +18,10 @@ QString claveTexto(const QString& texto) {
   return r;
 }
 
+bool booAscii(QStringView texto) {
+  for (const QChar c : texto)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
 }  // namespace quelt

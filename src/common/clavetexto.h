@@ -9,4 +9,8 @@ namespace quelt {
 // other text takes QString's own conversion, with the same result.
 QString claveTexto(const QString& texto);
 
+// Whether every character of a text is plain ASCII: the cheap paths that
+// compare or convert keys by hand hold only then.
+bool booAscii(QStringView texto);
+
 }  // namespace quelt

@@ -1,5 +1,6 @@
 #include "common/rutas.h"
 
+#include "common/clavetexto.h"
 #include "common/comparticion.h"
 #include "common/errorcomun.h"
 #include "common/textosprograma.h"
@@ -14,7 +15,6 @@
 #include <QMutex>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <cstring>
 
 #include <dirent.h>
@@ -42,10 +42,6 @@ bool esAscii(const char* texto) {
   return true;
 }
 
-bool esAscii(const QString& texto) {
-  return std::all_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 // Finds an entry of a folder whose name equals nombre without regard to case.
 QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
   // Every INI read and every file touched comes here when its path is
@@ -58,7 +54,7 @@ QString buscarSinMayusculas(const QString& carpeta, const QString& nombre) {
   // Two ASCII names are equal without regard to case exactly when their
   // bytes are, so only the other entries of a big folder (/tmp, a home) are
   // decoded: one of them may still fold to the ASCII name.
-  const QByteArray ascii = esAscii(nombre) ? nombre.toLatin1() : QByteArray();
+  const QByteArray ascii = booAscii(nombre) ? nombre.toLatin1() : QByteArray();
   QString unica;
   int coincidencias = 0;
   while (const dirent* e = ::readdir(lista)) {

@@ -1,5 +1,6 @@
 #include "sibling/conexionbd.h"
 
+#include "common/clavetexto.h"
 #include "common/textosprograma.h"
 #include "sibling/consultabd.h"
 #include "sibling/conversionsql.h"
@@ -93,10 +94,6 @@ QString nombrePlegado(QString nombre) {
   for (QChar& c : nombre)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
   return nombre;
-}
-
-bool booAscii(const QString& texto) {
-  return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // The statement that inserts one row of those columns, its values bound by

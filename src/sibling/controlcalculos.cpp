@@ -48,24 +48,23 @@ bool ControlCalculos::instalar(const TablaReglas& tabla, QStringList errores, bo
   return false;
 }
 
-bool ControlCalculos::booCargar() {
+bool ControlCalculos::booCargar() { return leer(true); }
+
+bool ControlCalculos::leer(bool conDeducciones) const {
   TablaReglas tabla;
   LectorReglas lector(tabla);
   ServidorAplicaciones* servidor = agente_.objServidor();
-  if (!servidor || !servidor->objBDLectura().booAbierta()) {
-    return instalar(tabla, {strTextoPrograma(u"REGLAS"_s, 48)});
-  }
+  if (!servidor || !servidor->objBDLectura().booAbierta())
+    return instalar(tabla, {strTextoPrograma(u"REGLAS"_s, 48)}, conDeducciones);
   lector.booLeerBaseDatos(servidor->objBDLectura());
-  return instalar(tabla, lector.colErrores());
+  return instalar(tabla, lector.colErrores(), conDeducciones);
 }
 
 bool ControlCalculos::booCargar(const TablaReglas& tabla) { return instalar(tabla, {}); }
 
 bool ControlCalculos::booPreparar() {
   ServidorAplicaciones* servidor = agente_.objServidor();
-  if (!servidor || !servidor->objBDLectura().booAbierta()) return booCargar();
-  for (LectorReglas::Clase clase : LectorReglas::colClases())
-    if (!servidor->objBDLectura().booExisteTabla(LectorReglas::strTabla(clase))) return booCargar();
+  if (!servidor || !LectorReglas::booTablasPresentes(servidor->objBDLectura())) return booCargar();
   pendiente_ = true;
   return true;
 }
@@ -73,20 +72,12 @@ bool ControlCalculos::booPreparar() {
 void ControlCalculos::cargarPendiente() const {
   if (!pendiente_) return;
   pendiente_ = false;
-  ServidorAplicaciones* servidor = agente_.objServidor();
-  TablaReglas tabla;
-  LectorReglas lector(tabla);
-  QStringList errores{strTextoPrograma(u"REGLAS"_s, 48)};
-  if (servidor && servidor->objBDLectura().booAbierta()) {
-    lector.booLeerBaseDatos(servidor->objBDLectura());
-    errores = lector.colErrores();
-  }
   // The deductions manager reads its own tables from the same database, at
   // its own first question; it is left as it is, also when this comes from
   // inside it.
-  if (instalar(tabla, errores, false)) return;
+  if (leer(false)) return;
   falloPendiente_ = true;
-  if (servidor) servidor->anotarAviso(fallo_);
+  if (ServidorAplicaciones* servidor = agente_.objServidor()) servidor->anotarAviso(fallo_);
 }
 
 std::shared_ptr<const MotorReglas> ControlCalculos::objMotor() const {
@@ -117,7 +108,7 @@ void ControlCalculos::CalcularDeclaracion(DatosDeclaracion& declaracion, Informe
     // The automatic application of deductions reads totals the rules compute
     // and gives amounts that other totals read: the deductions manager runs
     // the rules around each kind it applies.
-    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_, &estructura);
+    agente_.objGestorDeducciones().CalcularDeclaracion(raiz, *motor_, estructura);
     const QList<bool> estados = motor_->colEstados({14, 15, 17, 18}, raiz, &estructura);
     declaracion.booEstado14(estados.at(0));
     declaracion.booEstado15(estados.at(1));

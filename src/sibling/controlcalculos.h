@@ -68,6 +68,8 @@ class ControlCalculos {
   // The reading booPreparar left: a fault is kept in objUltimoFallo and also
   // goes to the application server's notices, so that the user is told.
   void cargarPendiente() const;
+  // Reads every rule table of the server's definitions and installs them.
+  bool leer(bool conDeducciones) const;
 
   AgenteControl& agente_;
   GestorDefRegistros gestorDefRegistros_;

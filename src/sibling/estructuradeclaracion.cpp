@@ -1,5 +1,6 @@
 #include "sibling/estructuradeclaracion.h"
 
+#include "common/clavetexto.h"
 #include "sibling/definicionregistro.h"
 #include "sibling/listaregistros.h"
 #include "sibling/registrodatos.h"
@@ -56,7 +57,7 @@ void reunirRegistros(const RegistroPtr& registro, QHash<QString, RegistroPtr>& r
     const RegistroPtr hijo = registro->objRegistroIndice(i);
     if (!hijo) continue;
     for (const QString& nombre : {def.objCampo(i + 1)->strNombre(), hijo->objDefinicion()->strNombre()}) {
-      const QString clave = nombre.trimmed().toUpper();
+      const QString clave = claveTexto(nombre);
       if (!registros.contains(clave)) registros.insert(clave, hijo);
     }
     reunirRegistros(hijo, registros);
@@ -82,11 +83,11 @@ RegistroPtr EstructuraDeclaracion::objRegistro(const QString& nombre) const {
   if (!registros_) {
     registros_.emplace();
     if (raiz_ && raiz_->objDefinicion()) {
-      registros_->insert(raiz_->objDefinicion()->strNombre().trimmed().toUpper(), raiz_);
+      registros_->insert(claveTexto(raiz_->objDefinicion()->strNombre()), raiz_);
       reunirRegistros(raiz_, *registros_);
     }
   }
-  return registros_->value(nombre.trimmed().toUpper());
+  return registros_->value(claveTexto(nombre));
 }
 
 }  // namespace quelt

@@ -20,7 +20,6 @@ class EstructuraDeclaracion {
  public:
   explicit EstructuraDeclaracion(RegistroPtr raiz) : raiz_(std::move(raiz)) {}
 
-  const RegistroPtr& objRaiz() const { return raiz_; }
   // The rows of every list whose row definition has that name (upper
   // case), depth first in field order.
   const QList<RegistroPtr>* colFilas(const QString& nombreMayusculas) const;

@@ -31,12 +31,6 @@ bool enBlanco(const QString& texto) {
   return QStringView(texto).trimmed().isEmpty();
 }
 
-// The text without blanks at its ends; trimmed only when it has one.
-QStringView sinBlancos(const QString& texto) {
-  if (texto.isEmpty() || (!texto.front().isSpace() && !texto.back().isSpace())) return texto;
-  return QStringView(texto).trimmed();
-}
-
 ValorLeido leido(const ValorRegla& v) { return {v.nulo, v.numerico, v.marca, v.importe, &v.texto}; }
 
 }  // namespace
@@ -173,16 +167,6 @@ ValorLeido EvaluadorReglas::leer(const Operando& o, bool conImporte) const {
   return v;
 }
 
-// What leer(o, false).texto points at, read straight for a field.
-const QString& EvaluadorReglas::texto(const Operando& o) const {
-  if (o.tipo != Tipo::Campo) return *leer(o, false).texto;
-  const RegistroDatos* r = ambito_.resolver(o.registro).registro;
-  const int i = ambito_.intCampo(r, o);
-  if (i < 0) return kSinTexto;
-  const std::optional<QString>& valor = r->valorBaseDatos(i);
-  return valor ? *valor : kSinTexto;
-}
-
 bool ValorLeido::verdadero() const {
   if (nulo) return false;
   if (marca) return marcaActiva(*texto);
@@ -298,9 +282,9 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
     case Funcion::Marca:
       r = MarcasDeclaracion::booMarca(ambito_.resolver(reglas_.intRegimenes()).registro, c.marca);
       break;
-    case Funcion::Vacio: r = enBlanco(texto(c.izquierda)); break;
+    case Funcion::Vacio: r = enBlanco(*leer(c.izquierda, false).texto); break;
     case Funcion::NifInvalido: {
-      const QString& izquierda = texto(c.izquierda);
+      const QString& izquierda = *leer(c.izquierda, false).texto;
       r = !enBlanco(izquierda) && !nif::clasificar(izquierda).valido;
       break;
     }
@@ -315,7 +299,7 @@ bool EvaluadorReglas::comparar(const ReglasCompiladas::Comparacion& c) const {
       if (izquierda.numerico && derecha.numerico) {
         orden = izquierda.importe < derecha.importe ? -1 : izquierda.importe > derecha.importe ? 1 : 0;
       } else {
-        orden = sinBlancos(*izquierda.texto).compare(sinBlancos(*derecha.texto), Qt::CaseInsensitive);
+        orden = QStringView(*izquierda.texto).trimmed().compare(QStringView(*derecha.texto).trimmed(), Qt::CaseInsensitive);
       }
       switch (c.operador) {
         case Operador::Igual: r = orden == 0; break;

@@ -131,7 +131,6 @@ class EvaluadorReglas {
 
  private:
   bool comparar(const ReglasCompiladas::Comparacion& c) const;
-  const QString& texto(const ReglasCompiladas::Operando& o) const;
   Moneda suma(const QList<ReglasCompiladas::Termino>& terminos) const;
   Moneda producto(const QList<ReglasCompiladas::Termino>& terminos) const;
   std::optional<std::pair<qint64, qint64>> fraccion(const ReglasCompiladas::Operando& o) const;

@@ -46,8 +46,6 @@ bool nombraClave(const Fila& f, const QString& buscada) {
   return false;
 }
 
-bool nombraMaestro(const Fila& f, const QString& maestro) { return nombraClave(f, claveTexto(maestro)); }
-
 qint32 entero(const Fila& f, const QString& columna) { return f.value(columna).trimmed().toInt(); }
 
 QString descripcion(const Fila& f) { return textoSegunIdioma(f.value(u"DES_CAS"_s), f.value(u"DES_EUS"_s)); }
@@ -89,9 +87,7 @@ bool GestorDeducciones::leer() const {
 }
 
 bool GestorDeducciones::booPreparar() {
-  if (!servidor_ || !servidor_->objBDLectura().booAbierta()) return booCargar();
-  for (LectorReglas::Clase clase : kClases)
-    if (!servidor_->objBDLectura().booExisteTabla(LectorReglas::strTabla(clase))) return booCargar();
+  if (!servidor_ || !LectorReglas::booTablasPresentes(servidor_->objBDLectura(), kClases)) return booCargar();
   errores_.clear();
   pendiente_ = true;
   return true;
@@ -128,10 +124,9 @@ bool GestorDeducciones::instalar(const TablaReglas& tabla) const {
 }
 
 const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool diferimiento) const {
-  cargarPendiente();
   const QString k = claveTexto(deduccion);
   const Fila* cualquiera = nullptr;
-  for (const Fila& f : configuraciones_) {
+  for (const Fila& f : filasConfiguracion()) {
     if (claveTexto(f.value(u"DEDUCCION"_s)) != k) continue;
     if (esDiferimiento(f) == diferimiento) return &f;
     if (!cualquiera) cualquiera = &f;
@@ -141,19 +136,18 @@ const Fila* GestorDeducciones::configuracion(const QString& deduccion, bool dife
 }
 
 const Fila* GestorDeducciones::configuracionPorMaestro(const QString& maestro) const {
-  cargarPendiente();
-  for (const Fila& f : configuraciones_) {
-    if (claveTexto(f.value(u"OBJ_MAESTRO"_s)) == claveTexto(maestro)) return &f;
+  const QString clave = claveTexto(maestro);
+  for (const Fila& f : filasConfiguracion()) {
+    if (claveTexto(f.value(u"OBJ_MAESTRO"_s)) == clave) return &f;
   }
   return nullptr;
 }
 
 QList<const Fila*> GestorDeducciones::conceptos(const QString& maestro, const QString& concepto) const {
-  cargarPendiente();
   QList<const Fila*> filas;
   const QString claveMaestro = claveTexto(maestro);
   const QString claveConcepto = concepto.isNull() ? QString() : claveTexto(concepto);
-  for (const Fila& f : conceptos_) {
+  for (const Fila& f : filasConceptos()) {
     if (nombraClave(f, claveMaestro) && (concepto.isNull() || claveTexto(f.value(u"COD_CONCEPTO"_s)) == claveConcepto))
       filas.append(&f);
   }
@@ -189,8 +183,7 @@ QString GestorDeducciones::strClave(const QString& deduccion, bool diferimiento)
 }
 
 QString GestorDeducciones::strConvertirCodigo(const QString& objLista) const {
-  cargarPendiente();
-  for (const Fila& f : configuraciones_) {
+  for (const Fila& f : filasConfiguracion()) {
     if (claveTexto(f.value(u"OBJ_LISTA"_s)) == claveTexto(objLista)) return f.value(u"CLAVE"_s).trimmed();
   }
   return objLista.trimmed();
@@ -198,11 +191,10 @@ QString GestorDeducciones::strConvertirCodigo(const QString& objLista) const {
 
 GestorDeducciones::Opciones GestorDeducciones::colOpcionesTipo(const QString& deduccion, bool diferimiento,
                                                                const QString&) const {
-  cargarPendiente();
   Opciones opciones;
-  const QString maestro = strDescripcion(deduccion, diferimiento);
-  for (const Fila& f : normativas_) {
-    if (nombraMaestro(f, maestro))
+  const QString maestro = claveTexto(strDescripcion(deduccion, diferimiento));
+  for (const Fila& f : filasNormativas()) {
+    if (nombraClave(f, maestro))
       opciones.append({f.value(u"CODIGO"_s).trimmed(), opcionTexto(f.value(u"CODIGO"_s).trimmed(), descripcion(f))});
   }
   return opciones;
@@ -387,9 +379,8 @@ void GestorDeducciones::describir(const RegistroPtr& maestro, const Fila& conf) 
 }
 
 QList<const Fila*> GestorDeducciones::colCadena() const {
-  cargarPendiente();
   QList<const Fila*> cadena;
-  for (const Fila& f : configuraciones_) cadena.append(&f);
+  for (const Fila& f : filasConfiguracion()) cadena.append(&f);
   std::stable_sort(cadena.begin(), cadena.end(),
                    [](const Fila* a, const Fila* b) { return entero(*a, u"ORDEN"_s) < entero(*b, u"ORDEN"_s); });
   return cadena;
@@ -407,21 +398,20 @@ void GestorDeducciones::Calcular(ColeccionRegistros& registros, const RegistroPt
 }
 
 void GestorDeducciones::CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor,
-                                            const EstructuraDeclaracion* estructura) const {
-  motor.CalcularDeclaracion(raiz, estructura);
+                                            const EstructuraDeclaracion& estructura) const {
+  motor.CalcularDeclaracion(raiz, &estructura);
   bool pendiente = false;
   for (const Fila* conf : colCadena()) {
     const QString nombre = conf->value(u"OBJ_MAESTRO"_s).trimmed();
-    const RegistroPtr maestro =
-        estructura ? estructura->objRegistro(nombre) : RegistroDatos::objRegistroDeclaracion(raiz, nombre);
+    const RegistroPtr maestro = estructura.objRegistro(nombre);
     describir(maestro, *conf);
     if (!maestro || !maestro->booTieneCampo(u"APLICACION"_s) || claveTexto(maestro->strValor(u"APLICACION"_s)) != u"A"_s)
       continue;
     // The maximum of this kind reads what the kinds before it applied.
-    if (pendiente) motor.CalcularDeclaracion(raiz, estructura);
+    if (pendiente) motor.CalcularDeclaracion(raiz, &estructura);
     pendiente = aplicar(maestro, *conf);
   }
-  if (pendiente) motor.CalcularDeclaracion(raiz, estructura);
+  if (pendiente) motor.CalcularDeclaracion(raiz, &estructura);
 }
 
 RegistroPtr GestorDeducciones::objTotales(const RegistroPtr& raiz, const QString& deduccion, bool diferimiento) const {

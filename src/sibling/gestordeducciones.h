@@ -125,10 +125,10 @@ class GestorDeducciones {
   // The whole declaration: the rules, then each kind with automatic
   // application in the order of the chain (ORDEN), every kind after the
   // rules have computed its maximum from the kinds applied before it, and
-  // the rules again once something was applied. `estructura`, when given,
-  // is that of `raiz`, shared with the other passes of the calculation.
+  // the rules again once something was applied. `estructura` is that of
+  // `raiz`, shared with the other passes of the calculation.
   void CalcularDeclaracion(const RegistroPtr& raiz, const MotorReglas& motor,
-                           const EstructuraDeclaracion* estructura = nullptr) const;
+                           const EstructuraDeclaracion& estructura) const;
 
   // The record of totals of a kind in a declaration (GENERADO, APLICADO,
   // PENDIENTE, CUOTA); nullptr when the request or the record is unknown.
@@ -150,6 +150,19 @@ class GestorDeducciones {
   QList<const TablaReglas::Fila*> colCadena() const;
   // Reads the rows booPreparar() left for later; nothing once read.
   void cargarPendiente() const;
+  // The rows of the three tables, read first if booPreparar() left them.
+  const QList<TablaReglas::Fila>& filasConfiguracion() const {
+    cargarPendiente();
+    return configuraciones_;
+  }
+  const QList<TablaReglas::Fila>& filasNormativas() const {
+    cargarPendiente();
+    return normativas_;
+  }
+  const QList<TablaReglas::Fila>& filasConceptos() const {
+    cargarPendiente();
+    return conceptos_;
+  }
   bool leer() const;
   bool instalar(const TablaReglas& tabla) const;
 

@@ -34,12 +34,6 @@ bool booSoloDigitos(QStringView texto) {
   return true;
 }
 
-bool booAscii(QStringView texto) {
-  for (const QChar c : texto)
-    if (c.unicode() >= 0x80) return false;
-  return true;
-}
-
 }  // namespace
 
 const CampoFormato* RegistroFormato::objCampo(const QString& nombre) const {
@@ -132,7 +126,7 @@ bool GestorFicheros::booCargarFormato(const QString& ruta) {
       claves.clear();
       for (const QStringView parte : registro.tokenize(u',', Qt::SkipEmptyParts)) {
         const QString tipo = parte.trimmed().toString();
-        const QString clave = tipo.toUpper();
+        const QString clave = claveTexto(tipo);
         if (!registros.contains(clave)) {
           RegistroFormato nuevo;
           nuevo.strTipo = tipo;
@@ -158,7 +152,7 @@ bool GestorFicheros::booCargarFormato(const QString& ruta) {
 
 const RegistroFormato* GestorFicheros::objRegistro(const QString& tipo) const {
   const QString clave = claveTexto(tipo);
-  if (clave.isEmpty()) return orden_.size() == 1 ? &*registros_.constFind(orden_.first().toUpper()) : nullptr;
+  if (clave.isEmpty()) return orden_.size() == 1 ? &*registros_.constFind(claveTexto(orden_.first())) : nullptr;
   const auto it = registros_.constFind(clave);
   return it == registros_.constEnd() ? nullptr : &*it;
 }
@@ -215,7 +209,8 @@ QString GestorFicheros::strLeerCampo(const QString& linea, const QString& campo,
 
 QString GestorFicheros::strTipoLinea(const QString& linea) const {
   for (const QString& tipo : orden_) {
-    const RegistroFormato& r = registros_[tipo.toUpper()];
+    // Every type of the order has its layout.
+    const RegistroFormato& r = *registros_.constFind(claveTexto(tipo));
     for (const CampoFormato& c : r.campos)
       if (c.tipo == TipoCampoFormato::Registro &&
           linea.mid(c.intPosicion - 1, c.intLongitud).trimmed().compare(r.strTipo, Qt::CaseInsensitive) == 0)

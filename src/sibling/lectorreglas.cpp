@@ -333,6 +333,13 @@ QList<LectorReglas::Clase> LectorReglas::colClases() {
   return lista;
 }
 
+bool LectorReglas::booTablasPresentes(const ConexionBD& baseDatos, const QList<Clase>& clases) {
+  if (!baseDatos.booAbierta()) return false;
+  for (Clase clase : clases)
+    if (!baseDatos.booExisteTabla(strTabla(clase))) return false;
+  return true;
+}
+
 bool LectorReglas::fallo(const QString& origen, const QString& texto) {
   errores_.append(origen + u": "_s + texto);
   return false;

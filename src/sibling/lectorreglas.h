@@ -37,6 +37,9 @@ class LectorReglas {
   // The table that holds the rows of a kind, and its columns.
   static QString strTabla(Clase clase);
   static QStringList colColumnas(Clase clase);
+  // Whether an open definitions database holds a table for each of those
+  // kinds: what start-up checks before leaving their rows to the first use.
+  static bool booTablasPresentes(const ConexionBD& baseDatos, const QList<Clase>& clases = colClases());
 
   // The rule tables of a definitions database (of those kinds; all by
   // default), each in the order of its rows; a missing table is a fault.

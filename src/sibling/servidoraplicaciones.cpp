@@ -37,26 +37,23 @@ qint64 entero(const QHash<QString, QVariant>& fila, const QString& columna, qint
   return entero(fila.value(columna), porDefecto);
 }
 
-// Values of rows read at once, by the position of their columns: a column
-// named as a row by name would find it (its upper-cased name; the last of
-// equal names), -1 when there is none.
+// Values of rows read at once, by the position of their columns (-1 when
+// the reading has none of that name).
 class Columnas {
  public:
-  explicit Columnas(const FilasBD& filas) : filas_(filas) {
-    for (const QString& c : filas.columnas) nombres_.append(c.toUpper());
-  }
-  int operator()(const QString& nombre) const { return static_cast<int>(nombres_.lastIndexOf(nombre)); }
-  const QVariant& valor(qsizetype fila, int columna) const {
-    static const QVariant ninguno;
-    const QVariantList& valores = filas_.filas.at(fila);
-    return columna >= 0 && columna < valores.size() ? valores.at(columna) : ninguno;
-  }
+  explicit Columnas(const FilasBD& filas) : filas_(filas) {}
+  int operator()(const QString& nombre) const { return filas_.columna(nombre); }
+  QVariant valor(qsizetype fila, int columna) const { return filas_.filas.at(fila).value(columna); }
   QString texto(qsizetype fila, int columna) const { return valor(fila, columna).toString(); }
 
  private:
   const FilasBD& filas_;
-  QStringList nombres_;  // upper-cased
 };
+
+// The key of a definition in the cache of its table.
+QString claveDefinicion(const QString& tabla, const QString& nombre) {
+  return claveTexto(tabla) + u'|' + claveTexto(nombre);
+}
 
 // A text as the engine's NOCASE compares it: only A-Z folded.
 QString sinMayusculas(QString texto) {
@@ -96,32 +93,6 @@ bool ServidorAplicaciones::Inicializar(qint32) {
   return true;
 }
 
-bool ServidorAplicaciones::leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                                     const QString& valorClave, bool exacto, FilasBD& leidas,
-                                     QList<qsizetype>& orden) {
-  if (!bdLectura_.booAbierta()) {
-    avisar(operacion, kNoAbierta);
-    return false;
-  }
-  // Definitions are read one by one, each by its name: the statement of a
-  // table's rows by name is prepared once.
-  ConexionBD::Lectura lectura{
-      .tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false, .guardada = !columnaClave.isEmpty()};
-  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
-  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
-    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
-    return false;
-  }
-  orden.clear();
-  for (qsizetype i = 0; i < leidas.filas.size(); ++i) orden.append(i);
-  // Rows come in their ORDEN when the table has that column.
-  if (const int c = leidas.columna(u"ORDEN"_s); c >= 0)
-    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
-      return entero(leidas.filas.at(a).value(c)) < entero(leidas.filas.at(b).value(c));
-    });
-  return true;
-}
-
 QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString& operacion, const QString& tabla,
                                                                   const QString& columnaClave,
                                                                   const QString& valorClave, bool exacto,
@@ -135,15 +106,29 @@ QList<ServidorAplicaciones::Fila> ServidorAplicaciones::leerFilas(const QString&
 FilasBD ServidorAplicaciones::leerOrdenadas(const QString& operacion, const QString& tabla,
                                             const QString& columnaClave, const QString& valorClave, bool exacto,
                                             bool* leida) {
+  if (leida) *leida = false;
+  if (!bdLectura_.booAbierta()) {
+    avisar(operacion, kNoAbierta);
+    return {};
+  }
+  // Definitions are read one by one, each by its name: the statement of a
+  // table's rows by name is prepared once.
+  ConexionBD::Lectura lectura{
+      .tabla = tabla, .sinMayusculas = !exacto, .ordenEscritura = false, .guardada = !columnaClave.isEmpty()};
+  if (!columnaClave.isEmpty()) lectura.filtros.append({columnaClave, valorClave.trimmed()});
   FilasBD leidas;
-  QList<qsizetype> orden;
-  const bool bien = leerTabla(operacion, tabla, columnaClave, valorClave, exacto, leidas, orden);
-  if (leida) *leida = bien;
-  FilasBD filas;
-  filas.columnas = leidas.columnas;
-  filas.filas.reserve(orden.size());
-  for (const qsizetype i : std::as_const(orden)) filas.filas.append(leidas.filas.at(i));
-  return filas;
+  if (!bdLectura_.booLeerTabla(lectura, leidas)) {
+    avisar(operacion, kTablaIlegible, tabla, bdLectura_.strUltimoError());
+    leidas.filas.clear();
+    return leidas;
+  }
+  if (leida) *leida = true;
+  // Rows come in their ORDEN when the table has that column.
+  if (const int c = leidas.columna(u"ORDEN"_s); c >= 0)
+    std::stable_sort(leidas.filas.begin(), leidas.filas.end(), [c](const QVariantList& a, const QVariantList& b) {
+      return entero(a.value(c)) < entero(b.value(c));
+    });
+  return leidas;
 }
 
 FilasBD ServidorAplicaciones::leerFilasAgrupadas(const QString& operacion, const QString& tabla,
@@ -191,7 +176,7 @@ bool ServidorAplicaciones::CargarDefiniciones(const QString& raiz) {
 
 bool ServidorAplicaciones::booComprobarDefinicion(const QString& raiz, const QString& tabla) {
   const QString operacion = u"objDefRegistro"_s;
-  const QString clave = tabla.trimmed().toUpper() + u'|' + raiz.trimmed().toUpper();
+  const QString clave = claveDefinicion(tabla, raiz);
   if (registros_.contains(clave) || comprobados_.contains(clave)) return true;
   if (!bdLectura_.booAbierta()) {
     avisar(operacion, kNoAbierta);
@@ -220,14 +205,14 @@ bool ServidorAplicaciones::booComprobarDefinicion(const QString& raiz, const QSt
 }
 
 DefRegistroPtr ServidorAplicaciones::objDefRegistro(const QString& nombre, int, const QString& tabla) {
-  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  const QString clave = claveDefinicion(tabla, nombre);
   if (auto it = registros_.constFind(clave); it != registros_.constEnd()) return *it;
   return cargarRegistro(nombre, tabla);
 }
 
 DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const QString& tabla) {
   const QString operacion = u"objDefRegistro"_s;
-  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  const QString clave = claveDefinicion(tabla, nombre);
   const FilasBD cabecera = leerFilasAgrupadas(operacion, tabla, u"REGISTRO"_s, nombre);
   if (cabecera.filas.isEmpty()) {
     if (bdLectura_.booAbierta())
@@ -259,7 +244,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
     campo.EstablecerHija(f.texto(i, cDefinicion), f.texto(i, cTabla));
     campo.EstablecerFiltro(f.texto(i, cFiltro));
     if (!campo.objTipo().booEscalar()) {
-      const QString claveHija = tabla.trimmed().toUpper() + u'|' + campo.strDefinicion().toUpper();
+      const QString claveHija = claveDefinicion(tabla, campo.strDefinicion());
       if (campo.objTipo().booRegistro() && registrosEnCurso_.contains(claveHija)) {
         avisar(operacion, kRegistroCircular, nombre);
         completa = false;
@@ -281,7 +266,7 @@ DefRegistroPtr ServidorAplicaciones::cargarRegistro(const QString& nombre, const
 
 DefAccesoPtr ServidorAplicaciones::objDefAccesoBD(const QString& nombre, const QString& tabla) {
   const QString operacion = u"objDefAccesoBD"_s;
-  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  const QString clave = claveDefinicion(tabla, nombre);
   if (auto it = accesos_.constFind(clave); it != accesos_.constEnd()) return *it;
   const FilasBD cabecera = leerOrdenadas(operacion, tabla, u"ACCESO"_s, nombre);
   if (cabecera.filas.isEmpty()) {
@@ -339,23 +324,20 @@ QString ServidorAplicaciones::strMensaje(const QString& grupo, int numero, const
     // The whole table, its four columns taken by position: the first
     // message asked for (the main window's caption) reads every one.
     Mensajes textos;
-    FilasBD leidas;
-    QList<qsizetype> orden;
-    if (leerTabla(u"strMensaje"_s, tabla, {}, {}, false, leidas, orden)) {
-      const Columnas c(leidas);
-      const int g = c(u"GRUPO"_s), n = c(u"NUMERO"_s), cas = c(u"TEXTO_CAS"_s), eus = c(u"TEXTO_EUS"_s);
-      // The rows of a group mostly follow one another: its messages are
-      // looked up once a run.
-      QString anterior;
-      TextosGrupo* delGrupo = nullptr;
-      for (const qsizetype i : std::as_const(orden)) {
-        const QString grupoFila = c.texto(i, g);
-        if (!delGrupo || grupoFila != anterior) {
-          anterior = grupoFila;
-          delGrupo = &textos[claveTexto(grupoFila)];
-        }
-        delGrupo->insert(entero(c.valor(i, n)), {c.texto(i, cas), c.texto(i, eus)});
+    const FilasBD leidas = leerOrdenadas(u"strMensaje"_s, tabla, {}, {}, false);
+    const Columnas c(leidas);
+    const int g = c(u"GRUPO"_s), n = c(u"NUMERO"_s), cas = c(u"TEXTO_CAS"_s), eus = c(u"TEXTO_EUS"_s);
+    // The rows of a group mostly follow one another: its messages are
+    // looked up once a run.
+    QString anterior;
+    TextosGrupo* delGrupo = nullptr;
+    for (qsizetype i = 0; i < leidas.filas.size(); ++i) {
+      const QString grupoFila = c.texto(i, g);
+      if (!delGrupo || grupoFila != anterior) {
+        anterior = grupoFila;
+        delGrupo = &textos[claveTexto(grupoFila)];
       }
+      delGrupo->insert(entero(c.valor(i, n)), {c.texto(i, cas), c.texto(i, eus)});
     }
     if (!bdLectura_.booAbierta()) return {};
     it = mensajes_.insert(claveTabla, textos);
@@ -374,7 +356,7 @@ void ServidorAplicaciones::strIdioma(const QString& idioma) {
 }
 
 ListaValoresPtr ServidorAplicaciones::objListaValores(const QString& nombre, const QString& tabla) {
-  const QString clave = tabla.trimmed().toUpper() + u'|' + nombre.trimmed().toUpper();
+  const QString clave = claveDefinicion(tabla, nombre);
   if (auto it = listas_.constFind(clave); it != listas_.constEnd()) return *it;
   QList<ListaValores::Elemento> elementos;
   const QList<Fila> filas = leerFilas(u"objListaValores"_s, tabla, u"LISTA"_s, nombre);

@@ -128,10 +128,6 @@ class ServidorAplicaciones {
   // The same rows in that order, their values by position.
   FilasBD leerOrdenadas(const QString& operacion, const QString& tabla, const QString& columnaClave,
                         const QString& valorClave, bool exacto = false, bool* leida = nullptr);
-  // The same rows as read, and their positions in that order; false (with
-  // its notice kept) when the table cannot be read.
-  bool leerTabla(const QString& operacion, const QString& tabla, const QString& columnaClave,
-                 const QString& valorClave, bool exacto, FilasBD& leidas, QList<qsizetype>& orden);
   // The rows leerFilas gives for a value of the column (compared without
   // regard to letter case), by position: the first few by leerOrdenadas, then from
   // the whole table read once and grouped, as the first declaration reads

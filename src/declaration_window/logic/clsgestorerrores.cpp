@@ -93,10 +93,7 @@ bool clsGestorErrores::booComprobar() {
   return true;
 }
 
-bool clsGestorErrores::booListo() {
-  if (!cargado_) cargado_ = booCargar();
-  return cargado_;
-}
+bool clsGestorErrores::booListo() { return cargado_ || booCargar(); }
 
 bool clsGestorErrores::booCargar() {
   cargado_ = false;

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace quelt {
 
 class GestorFicheros;
@@ -43,6 +41,10 @@ struct CampoImpresion {
   QString strSoloRegistro;
   QString strSoloTipos;
   QString strCampoSigno;
+
+  // Whether the row applies to that record type (strSoloTipos empty: to all
+  // of the family's), without regard to letter case.
+  bool booAplica(const QString& tipo) const;
 };
 
 // A family of list records: its record types and its mapping.
@@ -66,10 +68,9 @@ struct PasoImpresion {
 };
 const QList<PasoImpresion>& colOrdenRegistros();
 
-// Hands every record type and field that the print-data file is written
-// with, as (record type, layout field), in order (a pair may come again),
-// to visitar until it answers false; false then.
-bool booRecorrerCamposFormato(const std::function<bool(const QString& tipo, const QString& campo)>& visitar);
+// Every record type and field that the print-data file is written with, as
+// (record type, layout field), in order; a pair may come again.
+const QList<QPair<QString, QString>>& colCamposFormato();
 // The first of them that a loaded layout lacks; an empty pair when it has
 // them all.
 QPair<QString, QString> objCampoQueFalta(const GestorFicheros& formato);

@@ -115,8 +115,7 @@ QString clsImpresion::strTraduccion(const QString& nombre) const {
 bool clsImpresion::booListaLegible(const QString& registro, const std::optional<ConsultaBD>& consulta) {
   if (!consulta || !servidor_.objDefRegistro(registro, 0, u"DefRegistros"_s)) return false;
   if (servidor_.objBDLectura().booListaLegible(*consulta)) return true;
-  const Resultado fallo = servidor_.objBDLectura().objUltimoFallo();
-  mensajes_.AgregarTexto(fallo.strTitulo(), fallo.strMensaje());
+  mensajes_.AgregarResultado(servidor_.objBDLectura().objUltimoFallo());
   return false;
 }
 
@@ -126,8 +125,7 @@ bool clsImpresion::booCargarLista(ListaPtr& lista, const QString& registro, cons
   if (!definicion) return false;
   lista = definicion->objNuevaLista();
   if (!servidor_.objBDLectura().CargarLista(*lista, consulta)) {
-    const Resultado fallo = servidor_.objBDLectura().objUltimoFallo();
-    mensajes_.AgregarTexto(fallo.strTitulo(), fallo.strMensaje());
+    mensajes_.AgregarResultado(servidor_.objBDLectura().objUltimoFallo());
     return false;
   }
   // Row positions are 16-bit numbers.
@@ -182,14 +180,15 @@ bool clsImpresion::booCargarApartados() {
         bien = false;
         continue;
       }
+      const QString claveApartado = claveTexto(a);
       for (const QString& tipo : std::as_const(tipos)) {
         QHash<QString, qint16>& conjunto = colApartadosModelo_[f + u'_' + tipo];
-        if (conjunto.contains(claveTexto(a))) {
+        if (conjunto.contains(claveApartado)) {
           mensajes_.Agregar(titulo, 21, {a, f, tipo});
           bien = false;
           continue;
         }
-        conjunto.insert(claveTexto(a), static_cast<qint16>(i));
+        conjunto.insert(claveApartado, static_cast<qint16>(i));
       }
     }
   }
@@ -223,16 +222,16 @@ bool clsImpresion::booCargarPartidas() {
   bool bien = true;
   for (qint32 i = 1; i <= lstPartidas_->lngNumElementos(); ++i) {
     const QString contador = QString::number(lstPartidas_->lngValor(i, u"CONTADOR"_s));
-    if (colPartidasContador_.contains(claveTexto(contador))) {
+    if (colPartidasContador_.contains(contador)) {
       mensajes_.Agregar(titulo, 18, {contador});
       bien = false;
     } else {
-      colPartidasContador_.insert(claveTexto(contador), static_cast<qint16>(i));
+      colPartidasContador_.insert(contador, static_cast<qint16>(i));
     }
     const qint64 partida = lstPartidas_->lngValor(i, u"PARTIDA"_s);
     if (partida < 1) continue;
     const QString tipo = lstPartidas_->strValor(i, u"TIPODECLARACION"_s).trimmed().toUpper();
-    const QString clave = claveTexto(tipo + u'_' + QString::number(partida));
+    const QString clave = tipo + u'_' + QString::number(partida);
     if (colPartidasNumero_.contains(clave)) {
       mensajes_.Agregar(titulo, 19, {QString::number(partida), tipo});
       bien = false;
@@ -251,7 +250,7 @@ bool clsImpresion::booAgregarMaestro(const QString& clave) {
   // counter's look-ups; every row stays in the list.
   QHash<QString, qint16> indice;
   for (qint32 i = 1; i <= lista->lngNumElementos(); ++i) {
-    const QString c = claveTexto(QString::number(lista->lngValor(i, u"CONTADOR"_s)));
+    const QString c = QString::number(lista->lngValor(i, u"CONTADOR"_s));
     if (!indice.contains(c)) indice.insert(c, static_cast<qint16>(i));
   }
   colIndicesMaestros_.insert(clave.toUpper(), indice);
@@ -319,7 +318,7 @@ RegistroPtr clsImpresion::objDatoMaestro_PorPartida(const QString& p_strModelo, 
   mensajes_.Vaciar();
   if (!booMaestros()) return nullptr;
   const ClaveModelo m = objClaveModelo(p_strModelo);
-  const qint16 fila = colPartidasNumero_.value(claveTexto(m.tipo + u'_' + QString::number(p_lngPartida)), -1);
+  const qint16 fila = colPartidasNumero_.value(m.tipo + u'_' + QString::number(p_lngPartida), -1);
   if (fila <= 0 || !lstPartidas_) {
     mensajes_.Agregar(QString(), 7, {QString::number(p_lngPartida), p_strModelo});
     return nullptr;
@@ -339,7 +338,7 @@ RegistroPtr clsImpresion::objMaestroContador(const QString& p_strModelo, qint32 
     mensajes_.Agregar(u"objDatoMaestro_PorContador"_s, 23, {p_strModelo});
     return nullptr;
   }
-  const qint16 fila = colIndicesMaestros_[clave].value(claveTexto(QString::number(p_lngContador)), -1);
+  const qint16 fila = colIndicesMaestros_[clave].value(QString::number(p_lngContador), -1);
   if (fila <= 0) {
     mensajes_.Agregar(QString(), 8, {QString::number(p_lngContador)});
     return nullptr;

@@ -37,7 +37,7 @@ void MensajesImpresion::AgregarTexto(const QString& titulo, const QString& texto
 }
 
 void MensajesImpresion::TomarAvisosServidor() {
-  for (const Resultado& aviso : servidor_.colTomarAvisos()) AgregarTexto(aviso.strTitulo(), aviso.strMensaje());
+  for (const Resultado& aviso : servidor_.colTomarAvisos()) AgregarResultado(aviso);
 }
 
 QString MensajesImpresion::strTexto(int numero, const QStringList& valores) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/interaccionusuario.h"
+#include "common/resultado.h"
 
 #include <QList>
 #include <QString>
@@ -41,6 +42,8 @@ class MensajesImpresion {
   void Agregar(const QString& titulo, int numero, const QStringList& valores = {},
                Icono icono = Icono::Informacion);
   void AgregarTexto(const QString& titulo, const QString& texto, Icono icono = Icono::Informacion);
+  // A failure as its operation reported it: its title and text.
+  void AgregarResultado(const Resultado& fallo) { AgregarTexto(fallo.strTitulo(), fallo.strMensaje()); }
   void AgregarMensajes(const QList<PeticionMensaje>& mensajes) { mensajes_ += mensajes; }
   QString strTexto(int numero, const QStringList& valores = {}) const;
   // Appends the notices the application server kept (a definition the

@@ -43,10 +43,6 @@ bool booConstructor(const QString& tipo, Constructor& c) {
   return false;
 }
 
-bool booAplica(const CampoImpresion& c, const QString& tipo) {
-  return c.strSoloTipos.isEmpty() || c.strSoloTipos.split(u',').contains(tipo, Qt::CaseInsensitive);
-}
-
 // Integer digits of a number text without its leading zeros ("0" for none).
 QString strEntero(const QString& texto) {
   QString signo, entero, decimales;
@@ -145,7 +141,7 @@ static QString strGenerarFila(clsImpresion02& b, const RegistroDatos& fila, cons
   for (int i = 1; i <= definicion->intNumCampos() && (bien || !alPrimerFallo); ++i) {
     const QString nombre = definicion->objCampo(i)->strNombre();
     for (const CampoImpresion& c : familia->campos) {
-      if (c.strCampo.compare(nombre, Qt::CaseInsensitive) != 0 || !booAplica(c, tipo)) continue;
+      if (c.strCampo.compare(nombre, Qt::CaseInsensitive) != 0 || !c.booAplica(tipo)) continue;
       clsImpresion02::Origen origen{&fila, nombre};
       QString valor;
       switch (c.conversion) {
