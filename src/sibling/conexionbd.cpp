@@ -189,11 +189,11 @@ bool ConexionBD::booAbierta() const { return db_.isValid() && db_.isOpen(); }
 
 void ConexionBD::OlvidarColumnas() {
   columnas_.clear();
-  tablasLeidas_ = false;
+  versionTablas_.reset();
   sueltas_.clear();
-  sueltasLeidas_ = false;
+  versionSueltas_.reset();
   nombresTablas_.clear();
-  nombresLeidos_ = false;
+  versionNombres_.reset();
 }
 
 void ConexionBD::Cerrar() {
@@ -527,15 +527,14 @@ std::optional<qint64> ConexionBD::leerVersionEsquema() const {
 std::optional<bool> ConexionBD::existeEnPrincipal(const QString& plegado) const {
   const std::optional<qint64> version = leerVersionEsquema();
   if (!version) return std::nullopt;
-  if (tablasLeidas_ && *version == versionTablas_) return columnas_.contains(plegado);
-  if (!nombresLeidos_ || *version != versionNombres_) {
+  if (versionTablas_ == version) return columnas_.contains(plegado);
+  if (versionNombres_ != version) {
     QStringList nombres;
     if (!leerEsquema(u"SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view')"_s, {}, nombres))
       return std::nullopt;
     nombresTablas_.clear();
     for (const QString& n : std::as_const(nombres)) nombresTablas_.insert(nombrePlegado(n));
-    nombresLeidos_ = true;
-    versionNombres_ = *version;
+    versionNombres_ = version;
   }
   return nombresTablas_.contains(plegado);
 }
@@ -544,7 +543,7 @@ bool ConexionBD::leerTablas() const {
   const std::optional<qint64> leida = leerVersionEsquema();
   if (!leida) return false;
   const qint64 version = *leida;
-  if (tablasLeidas_ && version == versionTablas_) return true;
+  if (versionTablas_ == version) return true;
   sqlite3* directo = manejador(db_);
   FilasBD filas;
   int cambios = 0;
@@ -559,7 +558,6 @@ bool ConexionBD::leerTablas() const {
   columnas_.clear();
   for (const QVariantList& f : std::as_const(filas.filas))
     columnas_[nombrePlegado(f.value(0).toString())].append(f.value(1).toString());
-  tablasLeidas_ = true;
   versionTablas_ = version;
   return true;
 }
@@ -576,11 +574,10 @@ bool ConexionBD::booExisteTabla(const QString& tabla, const QString& esquema) co
 
 std::optional<QStringList> ConexionBD::columnasSueltas(const QString& tabla, const QString& plegado) const {
   const std::optional<qint64> version = leerVersionEsquema();
-  if (!version || (tablasLeidas_ && *version == versionTablas_)) return std::nullopt;
-  if (!sueltasLeidas_ || *version != versionSueltas_) {
+  if (!version || versionTablas_ == version) return std::nullopt;
+  if (versionSueltas_ != version) {
     sueltas_.clear();
-    sueltasLeidas_ = true;
-    versionSueltas_ = *version;
+    versionSueltas_ = version;
   }
   if (const auto it = sueltas_.constFind(plegado); it != sueltas_.constEnd()) return *it;
   if (sueltas_.size() >= kMaximoSueltas) return std::nullopt;

@@ -259,8 +259,8 @@ class ConexionBD {
   // once the file's tables have changed; false when they cannot be read so.
   bool leerTablas() const;
   mutable QHash<QString, QStringList> columnas_;  // folded name -> columns
-  mutable bool tablasLeidas_ = false;             // columnas_ holds every table
-  mutable qint64 versionTablas_ = 0;              // the schema counter they were read at
+  // The schema counter at which columnas_ was read with every table.
+  mutable std::optional<qint64> versionTablas_;
   // The columns of one table of the main schema read on their own, while
   // the whole schema has not been read at this counter and few tables have
   // been asked for (a start-up needs a handful of a large database's
@@ -268,8 +268,7 @@ class ConexionBD {
   std::optional<QStringList> columnasSueltas(const QString& tabla, const QString& plegado) const;
   static constexpr qsizetype kMaximoSueltas = 8;
   mutable QHash<QString, QStringList> sueltas_;  // folded name -> columns
-  mutable bool sueltasLeidas_ = false;
-  mutable qint64 versionSueltas_ = 0;
+  mutable std::optional<qint64> versionSueltas_;
   // The schema counter; nullopt when the file cannot say it.
   std::optional<qint64> leerVersionEsquema() const;
   // Whether the main schema has a table or view of that folded name: the
@@ -278,8 +277,7 @@ class ConexionBD {
   // none of their columns); nullopt when neither can be read.
   std::optional<bool> existeEnPrincipal(const QString& plegado) const;
   mutable QSet<QString> nombresTablas_;  // folded names of the main schema
-  mutable bool nombresLeidos_ = false;
-  mutable qint64 versionNombres_ = 0;
+  mutable std::optional<qint64> versionNombres_;
   mutable QString ultimoError_;
   mutable QString operacionFallida_;
   int filasAfectadas_ = 0;

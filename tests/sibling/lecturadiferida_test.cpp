@@ -2,6 +2,7 @@
 // definitions, and what the first use reads: on copies of the generated
 // definitions database, spoiled on purpose.
 
+#include "fuentesprueba.h"
 #include "interacciongrabadora.h"
 #include "rutas.h"
 
@@ -38,8 +39,7 @@ class Definiciones {
  public:
   explicit Definiciones(const QStringList& sentencias = {}) {
     ruta_ = dir_.filePath(u"QUELTR03.MDB"_s);
-    valida_ = QFile::copy(QDir(carpetaPrograma()).filePath(u"QUELTR03.MDB"_s), ruta_) &&
-              QFile(ruta_).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    valida_ = copiar(QDir(carpetaPrograma()).filePath(u"QUELTR03.MDB"_s), ruta_);
     {
       QSqlDatabase bd = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"lectura-diferida"_s);
       bd.setDatabaseName(ruta_);
@@ -293,8 +293,7 @@ TEST(LecturaDiferida, LaRaizSeCompruebaAlArrancarYElRestoAlPrimerUso) {
     ConexionBD fichero;
     QTemporaryDir dir;
     const QString ruta = dir.filePath(u"DECLARACION.MDB"_s);
-    ASSERT_TRUE(QFile::copy(QDir(carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
-    QFile(ruta).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(copiar(QDir(carpetaPrograma()).filePath(u"_NEW/NEW.MDB"_s), ruta));
     fichero.strRuta(ruta);
     ASSERT_TRUE(fichero.booAbrir(false));
     DatosDeclaracion declaracion(p.servidor);
